@@ -1,0 +1,53 @@
+#include "common/numeric.h"
+
+#include <cassert>
+
+namespace vrx {
+
+long long readPacked(std::span<const char> bytes) {
+  long long v = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const int hi = b >> 4, lo = b & 0x0f;
+    v = v * 10 + (hi <= 9 ? hi : 0);
+    if (i + 1 < bytes.size()) v = v * 10 + (lo <= 9 ? lo : 0);
+    else if (lo == 0x0d || lo == 0x0b) v = -v;
+  }
+  return v;
+}
+
+void putPacked(std::span<char> bytes, long long value, char positiveSign) {
+  const bool negative = value < 0;
+  unsigned long long v = negative ? static_cast<unsigned long long>(-value)
+                                  : static_cast<unsigned long long>(value);
+  const int sign = negative ? 0x0d : (positiveSign == 'C' ? 0x0c : 0x0f);
+  if (bytes.empty()) return;
+  // last byte: one digit and the sign
+  std::size_t i = bytes.size() - 1;
+  bytes[i] = static_cast<char>(((v % 10) << 4) | static_cast<unsigned>(sign));
+  v /= 10;
+  while (i-- > 0) {
+    const unsigned lo = v % 10;
+    v /= 10;
+    const unsigned hi = v % 10;
+    v /= 10;
+    bytes[i] = static_cast<char>((hi << 4) | lo);
+  }
+  assert(v == 0 && "packed value does not fit its field");
+}
+
+uint64_t readBigEndian(std::span<const char> bytes) {
+  uint64_t v = 0;
+  for (char c : bytes) v = (v << 8) | static_cast<unsigned char>(c);
+  return v;
+}
+
+void putBigEndian(std::span<char> bytes, uint64_t value) {
+  for (std::size_t i = bytes.size(); i-- > 0;) {
+    bytes[i] = static_cast<char>(value & 0xff);
+    value >>= 8;
+  }
+  assert((bytes.size() >= 8 || value == 0) && "integer does not fit its field");
+}
+
+}  // namespace vrx

@@ -1,0 +1,9 @@
+// DOMAIN-WORK-AREA (record 4): work record of the domain-field steps.
+#pragma once
+#include "common/records/field.h"
+
+namespace vrx {
+#define F(name, off, len, enc) inline constexpr Field name{Rec::DomainWork, off, len, Enc::enc};
+
+#undef F
+}  // namespace vrx

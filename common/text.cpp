@@ -1,0 +1,71 @@
+#include "common/text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vrx {
+
+void moveText(std::span<char> dst, std::string_view src) {
+  const std::size_t n = std::min(dst.size(), src.size());
+  std::copy_n(src.data(), n, dst.data());
+  std::fill(dst.begin() + static_cast<std::ptrdiff_t>(n), dst.end(), kBlank);
+}
+
+std::string padded(std::string_view src, std::size_t width) {
+  std::string out(width, kBlank);
+  moveText(out, src);
+  return out;
+}
+
+bool isBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == kBlank; });
+}
+
+std::string_view trimRight(std::string_view text) {
+  const auto end = text.find_last_not_of(kBlank);
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+std::string_view trimLeft(std::string_view text) {
+  const auto start = text.find_first_not_of(kBlank);
+  return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+}
+
+bool equalsPadded(std::string_view field, std::string_view value) {
+  if (value.size() > field.size()) return false;
+  return field.substr(0, value.size()) == value && isBlank(field.substr(value.size()));
+}
+
+void putDigits(std::span<char> dst, long long value) {
+  if (value < 0) value = -value;
+  for (std::size_t i = dst.size(); i-- > 0;) {
+    dst[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+}
+
+long long readDigits(std::string_view text) {
+  long long v = 0;
+  for (char c : text) v = v * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+  return v;
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string zeroSuppressed(long long value, std::size_t width) {
+  std::string out(width, '0');
+  putDigits(out, value);
+  for (std::size_t i = 0; i + 1 < out.size() && out[i] == '0'; ++i) out[i] = kBlank;
+  return out;
+}
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace vrx

@@ -1,0 +1,45 @@
+// Fixed-width text: names, lines and fields are blank-padded to their width
+// and compared on the full width, trailing blanks included.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vrx {
+
+inline constexpr char kBlank = ' ';
+
+// MOVE of alphanumeric text: left-justified, blank-padded, cut at the width.
+void moveText(std::span<char> dst, std::string_view src);
+inline void fillBlanks(std::span<char> dst) { moveText(dst, {}); }
+
+// The value blank-padded (or cut) to `width` characters.
+std::string padded(std::string_view src, std::size_t width);
+
+bool isBlank(std::string_view text);
+std::string_view trimRight(std::string_view text);
+std::string_view trimLeft(std::string_view text);
+inline std::string_view trim(std::string_view t) { return trimLeft(trimRight(t)); }
+
+// Full-width comparison: `value` is taken blank-padded to the field's width.
+bool equalsPadded(std::string_view field, std::string_view value);
+
+inline std::string_view view(std::span<const char> s) { return {s.data(), s.size()}; }
+inline std::string_view view(std::span<char> s) { return {s.data(), s.size()}; }
+
+// Display digits: leading zeros, cut on the left to the width (COBOL MOVE of
+// a number to a numeric display field).
+void putDigits(std::span<char> dst, long long value);
+// Value of display digits; blanks count as zeros, anything else that is not
+// a digit also reads as zero (as a run time tolerates unclean fields).
+long long readDigits(std::string_view text);
+bool allDigits(std::string_view text);
+
+// A count with leading zeros shown as blanks, the last digit always shown.
+std::string zeroSuppressed(long long value, std::size_t width);
+
+std::string upper(std::string_view text);
+
+}  // namespace vrx

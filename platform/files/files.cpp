@@ -1,0 +1,403 @@
+#include "platform/files/files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/console/console.h"
+#include "platform/loader/loader.h"
+
+namespace vrx::files {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr Status kOk{'0', '0'};
+constexpr Status kEnd{'1', '0'};
+constexpr Status kSequence{'2', '1'};
+constexpr Status kDuplicate{'2', '2'};
+constexpr Status kNoRecord{'2', '3'};
+constexpr Status kPermanent{'3', '0'};
+constexpr Status kTooLong{'3', '4'};
+constexpr Status kMissing{'3', '5'};
+constexpr Status kNoPermission{'3', '7'};
+constexpr Status kWrongLength{'3', '9'};
+constexpr Status kAlreadyOpen{'4', '1'};
+constexpr Status kNotOpen{'4', '2'};
+constexpr Status kNoCurrent{'4', '3'};
+constexpr Status kNoPosition{'4', '6'};
+constexpr Status kNotInput{'4', '7'};
+constexpr Status kNotOutput{'4', '8'};
+constexpr Status kNotInputOutput{'4', '9'};
+
+std::string trimmedPath(const std::string& p) {
+  const auto end = p.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : p.substr(0, end + 1);
+}
+
+std::string relativeNumber(long n) {
+  char num[32];
+  std::snprintf(num, sizeof num, "%010ld", n);
+  return num;
+}
+
+std::string tempNameFor(const std::string& path) {
+  return path + ".tmp" + std::to_string(::getpid());
+}
+}  // namespace
+
+// Keyed and sequential files are held in memory while open: the records in
+// key order for indexed files, in file order otherwise. Output is written
+// to a temporary file on close and moved over the original.
+struct File::Impl {
+  // indexed: key -> record; relative: number (as 10 digits) -> record
+  std::map<std::string, std::string> byKey;
+  std::map<std::string, std::string>::iterator pos;
+  // Fresh: before any START or read (reading begins at the first record);
+  // Positioned: pos is the next record; Lost: a START found nothing or the
+  // end was read, so a READ NEXT has no position.
+  enum class Where { Fresh, Positioned, Lost } where = Where::Fresh;
+  std::string currentKey;  // key of the last record read (rewrite/delete)
+  bool haveCurrent = false;
+  // sequential and line sequential
+  std::vector<std::string> records;
+  std::size_t next = 0;
+  bool dirty = false;
+  std::string out;  // text written to a line-sequential output
+};
+
+File::File(Org org, std::size_t recordLength, KeySpec key)
+    : org_(org), recordLength_(recordLength), key_(key) {
+  if (org_ == Org::Indexed && key_.length == 0) key_ = {0, recordLength_};
+}
+
+File::~File() {
+  if (open_) close();
+}
+
+Status File::open(const std::string& rawPath, OpenMode mode) {
+  if (open_) return kAlreadyOpen;
+  const std::string path = trimmedPath(rawPath);
+  if (path.empty()) return kMissing;
+  auto impl = std::make_unique<Impl>();
+  std::error_code ec;
+  const bool exists = fs::is_regular_file(path, ec);
+  if (mode == OpenMode::Input && !exists) return kMissing;
+  if (mode == OpenMode::InputOutput && !exists && org_ == Org::LineSequential) return kMissing;
+
+  const bool readExisting = exists && mode != OpenMode::Output;
+  if (readExisting) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return kNoPermission;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (org_ == Org::LineSequential) {
+      std::size_t start = 0;
+      while (start < data.size()) {
+        auto nl = data.find('\n', start);
+        if (nl == std::string::npos) nl = data.size();
+        std::string line = data.substr(start, nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > recordLength_) line.resize(recordLength_);
+        line.resize(recordLength_, ' ');
+        impl->records.push_back(std::move(line));
+        start = nl + 1;
+      }
+      if (mode == OpenMode::Extend) impl->out = data;
+    } else {
+      const std::size_t stride = recordLength_ + 1;
+      if (data.size() % stride != 0) return kWrongLength;
+      for (std::size_t off = 0; off < data.size(); off += stride) {
+        if (data[off + recordLength_] != '\n') return kWrongLength;
+        std::string rec = data.substr(off, recordLength_);
+        if (org_ == Org::Indexed) {
+          std::string key = rec.substr(key_.offset, key_.length);
+          if (!impl->byKey.emplace(std::move(key), std::move(rec)).second) return kWrongLength;
+        } else if (org_ == Org::Relative) {
+          if (rec.find_first_not_of('\0') != std::string::npos)
+            impl->byKey.emplace(relativeNumber(static_cast<long>(off / stride + 1)), std::move(rec));
+        } else {
+          impl->records.push_back(std::move(rec));
+        }
+      }
+    }
+  } else if (mode != OpenMode::Input) {
+    // a new (or replaced) file: make sure its folder can take it
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) return kMissing;
+    impl->dirty = true;  // an output open creates the file even when nothing is written
+  }
+  impl->pos = impl->byKey.end();
+  impl_ = std::move(impl);
+  path_ = path;
+  mode_ = mode;
+  open_ = true;
+  return kOk;
+}
+
+Status File::close() {
+  if (!open_) return kNotOpen;
+  open_ = false;
+  Status result = kOk;
+  if (mode_ != OpenMode::Input && impl_->dirty) {
+    const std::string temp = tempNameFor(path_);
+    {
+      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+      if (!out) {
+        impl_.reset();
+        return kNoPermission;
+      }
+      if (org_ == Org::LineSequential) {
+        out << impl_->out;
+      } else if (org_ == Org::Relative) {
+        long expect = 1;
+        for (const auto& [num, rec] : impl_->byKey) {
+          const long n = std::stol(num);
+          for (; expect < n; ++expect) out << std::string(recordLength_, '\0') << '\n';
+          out << rec << '\n';
+          expect = n + 1;
+        }
+      } else if (org_ == Org::Indexed) {
+        for (const auto& [key, rec] : impl_->byKey) out << rec << '\n';
+      } else {
+        for (const auto& rec : impl_->records) out << rec << '\n';
+      }
+      if (!out.flush()) result = kPermanent;
+    }
+    std::error_code ec;
+    if (result.ok()) fs::rename(temp, path_, ec);
+    if (ec || !result.ok()) {
+      fs::remove(temp, ec);
+      result = kPermanent;
+    }
+  }
+  impl_.reset();
+  return result;
+}
+
+Status File::readNext(std::span<char> record) {
+  if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;
+  Impl& m = *impl_;
+  m.haveCurrent = false;
+  if (org_ == Org::Indexed || org_ == Org::Relative) {
+    if (m.where == Impl::Where::Lost) return kNoPosition;
+    if (m.where == Impl::Where::Fresh) {
+      m.pos = m.byKey.begin();
+      m.where = Impl::Where::Positioned;
+    }
+    if (m.pos == m.byKey.end()) {
+      m.where = Impl::Where::Lost;
+      return kEnd;
+    }
+    std::copy_n(m.pos->second.data(), std::min(record.size(), recordLength_), record.data());
+    m.currentKey = m.pos->first;
+    m.haveCurrent = true;
+    if (org_ == Org::Relative) relativeKey = std::stol(m.pos->first);
+    ++m.pos;
+    return kOk;
+  }
+  if (m.next >= m.records.size()) {
+    if (m.next > m.records.size()) return kNoPosition;
+    ++m.next;
+    return kEnd;
+  }
+  const std::string& rec = m.records[m.next++];
+  std::copy_n(rec.data(), std::min(record.size(), recordLength_), record.data());
+  m.haveCurrent = true;
+  return kOk;
+}
+
+Status File::start(std::string_view key) {
+  if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;
+  if (org_ != Org::Indexed && org_ != Org::Relative) return kNoPosition;
+  Impl& m = *impl_;
+  const std::string k = org_ == Org::Relative
+                            ? relativeNumber(std::atol(std::string(key).c_str()))
+                            : std::string(key.substr(0, std::min(key.size(), key_.length)));
+  m.haveCurrent = false;
+  m.pos = m.byKey.lower_bound(k);
+  if (m.pos == m.byKey.end()) {
+    m.where = Impl::Where::Lost;  // nothing at or after the key: no stale record follows
+    return kNoRecord;
+  }
+  m.where = Impl::Where::Positioned;
+  return kOk;
+}
+
+Status File::readKey(std::span<char> record) {
+  if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;
+  Impl& m = *impl_;
+  m.haveCurrent = false;
+  if (org_ != Org::Indexed && org_ != Org::Relative) return readNext(record);
+  const std::string k = org_ == Org::Relative
+                            ? relativeNumber(relativeKey)
+                            : std::string(record.data() + key_.offset, key_.length);
+  auto it = m.byKey.find(k);
+  if (it == m.byKey.end()) {
+    m.where = Impl::Where::Lost;
+    return kNoRecord;
+  }
+  std::copy_n(it->second.data(), std::min(record.size(), recordLength_), record.data());
+  m.currentKey = it->first;
+  m.haveCurrent = true;
+  m.pos = std::next(it);
+  m.where = Impl::Where::Positioned;
+  return kOk;
+}
+
+Status File::write(std::span<const char> record) {
+  if (!open_ || mode_ == OpenMode::Input) return kNotOutput;
+  Impl& m = *impl_;
+  std::string rec(record.data(), std::min(record.size(), recordLength_));
+  rec.resize(recordLength_, ' ');
+  m.dirty = true;
+  switch (org_) {
+    case Org::Indexed: {
+      std::string key = rec.substr(key_.offset, key_.length);
+      if (mode_ == OpenMode::Output && !m.byKey.empty() && key <= m.byKey.rbegin()->first)
+        return m.byKey.count(key) ? kDuplicate : kSequence;
+      if (!m.byKey.emplace(std::move(key), std::move(rec)).second) return kDuplicate;
+      return kOk;
+    }
+    case Org::Relative: {
+      if (relativeKey <= 0) relativeKey = m.byKey.empty() ? 1 : std::stol(m.byKey.rbegin()->first) + 1;
+      if (!m.byKey.emplace(relativeNumber(relativeKey), std::move(rec)).second) return kDuplicate;
+      return kOk;
+    }
+    case Org::Sequential:
+      m.records.push_back(std::move(rec));
+      return kOk;
+    case Org::LineSequential:
+      return writeAdvancing(record, 1);
+  }
+  return kPermanent;
+}
+
+Status File::rewrite(std::span<const char> record) {
+  if (!open_ || mode_ != OpenMode::InputOutput) return kNotInputOutput;
+  Impl& m = *impl_;
+  std::string rec(record.data(), std::min(record.size(), recordLength_));
+  rec.resize(recordLength_, ' ');
+  if (org_ == Org::Indexed) {
+    auto it = m.byKey.find(rec.substr(key_.offset, key_.length));
+    if (it == m.byKey.end()) return kNoRecord;
+    it->second = std::move(rec);
+  } else if (org_ == Org::Relative) {
+    auto it = m.byKey.find(relativeNumber(relativeKey));
+    if (it == m.byKey.end()) return kNoRecord;
+    it->second = std::move(rec);
+  } else {
+    if (!m.haveCurrent || m.next == 0) return kNoCurrent;
+    m.records[m.next - 1] = std::move(rec);
+  }
+  m.dirty = true;
+  return kOk;
+}
+
+Status File::remove(std::string_view key) {
+  if (!open_ || mode_ != OpenMode::InputOutput) return kNotInputOutput;
+  if (org_ != Org::Indexed && org_ != Org::Relative) return kNoCurrent;
+  Impl& m = *impl_;
+  const std::string k = org_ == Org::Relative ? relativeNumber(relativeKey)
+                                              : std::string(key.substr(0, std::min(key.size(), key_.length)));
+  auto it = m.byKey.find(k);
+  if (it == m.byKey.end()) return kNoRecord;
+  const bool wasNext = m.where == Impl::Where::Positioned && m.pos == it;
+  auto after = m.byKey.erase(it);
+  if (wasNext) m.pos = after;
+  m.dirty = true;
+  return kOk;
+}
+
+Status File::writeAdvancing(std::span<const char> record, int lines) {
+  if (!open_ || mode_ == OpenMode::Input) return kNotOutput;
+  if (org_ != Org::LineSequential) return write(record);
+  if (record.size() > recordLength_) return kTooLong;
+  Impl& m = *impl_;
+  std::string_view text(record.data(), record.size());
+  const auto end = text.find_last_not_of(' ');
+  text = end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+  if (lines <= 0) {
+    m.out += '\r';
+  } else {
+    for (int i = 1; i < lines; ++i) m.out += '\n';
+  }
+  m.out.append(text);
+  m.out += '\n';
+  m.dirty = true;
+  return kOk;
+}
+
+Status File::writeAfterPage(std::span<const char> record) {
+  if (!open_ || mode_ == OpenMode::Input) return kNotOutput;
+  if (record.size() > recordLength_) return kTooLong;
+  impl_->out += '\f';
+  return writeAdvancing(record, 1);
+}
+
+namespace {
+bool ending = false;
+}
+
+Status checked(std::string_view fileName, std::string_view operation, Status s) {
+  if (!s.failed()) return s;
+  console::error("VRX FILE ERROR: " + std::string(operation) + " of " + trimmedPath(std::string(fileName)) +
+                 " ended with status " + std::string(s.text()));
+  if (!ending) {
+    ending = true;
+    loader::callCloseEntries();
+  }
+  std::exit(2);
+}
+
+Status checked(const File& file, std::string_view operation, Status s) {
+  return checked(file.path(), operation, s);
+}
+
+Status writeIndexedFile(const std::string& path, std::size_t recordLength, KeySpec key,
+                        const std::vector<std::string>& records) {
+  File f(key.length ? Org::Indexed : Org::Sequential, recordLength, key);
+  Status s = f.open(path, OpenMode::Output);
+  if (!s.ok()) return s;
+  std::vector<std::string> sorted;
+  for (const auto& r : records) {
+    std::string rec = r;
+    rec.resize(recordLength, ' ');
+    sorted.push_back(std::move(rec));
+  }
+  if (key.length)
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const std::string& a, const std::string& b) {
+      return a.compare(key.offset, key.length, b, key.offset, key.length) < 0;
+    });
+  for (const auto& r : sorted) {
+    s = f.write(r);
+    if (!s.ok()) {
+      f.close();
+      return s;
+    }
+  }
+  return f.close();
+}
+
+Status readFixedFile(const std::string& path, std::size_t recordLength, std::vector<std::string>& records) {
+  File f(Org::Sequential, recordLength);
+  Status s = f.open(path, OpenMode::Input);
+  if (!s.ok()) return s;
+  std::string rec(recordLength, ' ');
+  while ((s = f.readNext(rec)).ok()) records.push_back(rec);
+  f.close();
+  return s.atEnd() ? kOk : s;
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+  std::vector<std::string> out;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) out.push_back(line);
+  return out;
+}
+
+}  // namespace vrx::files

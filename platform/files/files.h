@@ -1,0 +1,126 @@
+// The file handler: indexed, relative, record-sequential and line-sequential
+// files with the two-character file statuses of standard COBOL.
+//
+//   "00" success           "02" success, duplicate key follows (not used)
+//   "10" end of file       "21" key out of sequence (sequential write)
+//   "22" duplicate key     "23" no record for the key
+//   "30" permanent error   "34" out of space / record too long
+//   "35" file missing      "37" no permission for the mode
+//   "39" file does not fit its record length
+//   "41" already open      "42" close of a file not open
+//   "43" rewrite/delete without a current record
+//   "46" read next without a valid position
+//   "47" read of a file not open for input   "48" write not open for output
+//   "49" rewrite/delete not open for input-output
+//
+// File forms on disk (what tests and the design import write):
+// - indexed, relative and record sequential: fixed-length records, each
+//   followed by a newline, in key (record-number) order. A reader cuts
+//   records by length, not by newline, so packed bytes are safe. A file
+//   whose size is not a multiple of record length + 1 opens with "39".
+// - line sequential: one record per line, trailing blanks dropped on write,
+//   padded with blanks to the record length on read.
+// - print output (line sequential written with advancing): a record written
+//   after advancing n lines is preceded by n - 1 empty lines; after a page
+//   advance it begins with a form feed; with a zero advance (overprint) it
+//   begins with a carriage return.
+// Files opened for output, input-output or extend are written to a
+// temporary file beside the original and moved over it on close, so an
+// interrupted run never leaves a half-written file.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrx::files {
+
+struct Status {
+  char code[2] = {'0', '0'};
+  constexpr Status() = default;
+  constexpr Status(char a, char b) : code{a, b} {}
+  std::string_view text() const { return {code, 2}; }
+  char cls() const { return code[0]; }
+  bool ok() const { return code[0] == '0'; }
+  bool atEnd() const { return code[0] == '1'; }
+  bool failed() const { return code[0] >= '3'; }  // "3x", "4x", "9x"
+  bool operator==(std::string_view s) const { return text() == s; }
+};
+
+enum class Org { LineSequential, Sequential, Relative, Indexed };
+enum class OpenMode { Input, Output, InputOutput, Extend };
+
+struct KeySpec {
+  std::size_t offset = 0;
+  std::size_t length = 0;
+};
+
+class File {
+ public:
+  File(Org org, std::size_t recordLength, KeySpec key = {});
+  ~File();  // an open file is closed (and moved into place)
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  Status open(const std::string& path, OpenMode mode);
+  Status close();
+  bool isOpen() const { return open_; }
+  const std::string& path() const { return path_; }
+  std::size_t recordLength() const { return recordLength_; }
+
+  // Next record in key (or file) order from the current position.
+  Status readNext(std::span<char> record);
+  // Indexed: position at the first key not less than `key` (key length).
+  // Relative: `key` holds the record number as digits. A START that finds
+  // nothing leaves no position ("23"; the next readNext gives "46").
+  Status start(std::string_view key);
+  // Indexed: random read of the record whose key equals the key field of
+  // `record`; relative: of record number `relativeKey`.
+  Status readKey(std::span<char> record);
+  // Indexed: insert ("22" on a duplicate); sequential: append; relative:
+  // write at `relativeKey` (or the next number in sequential access).
+  Status write(std::span<const char> record);
+  Status rewrite(std::span<const char> record);
+  Status remove(std::string_view key);
+  // Relative files: the record number of the last read or the next write.
+  long relativeKey = 0;
+
+  // Print output on a line-sequential file.
+  Status writeAdvancing(std::span<const char> record, int lines);
+  Status writeAfterPage(std::span<const char> record);
+
+  struct Impl;
+
+ private:
+  Org org_;
+  std::size_t recordLength_;
+  KeySpec key_;
+  bool open_ = false;
+  OpenMode mode_ = OpenMode::Input;
+  std::string path_;
+  std::unique_ptr<Impl> impl_;
+};
+
+// For files whose status no program tests (control cards, generated
+// source, print file): a status of "3" or above is the run time's
+// file-error report: a message naming the file, the operation and the
+// status on the console, the close entries of every loaded program, and the
+// end of the process with exit status 2. Returns `s` otherwise.
+Status checked(const File& file, std::string_view operation, Status s);
+Status checked(std::string_view fileName, std::string_view operation, Status s);
+
+// Write a whole indexed (or record-sequential) file from records, in key
+// order; for tests and the design import. Returns "00" or a failure status.
+Status writeIndexedFile(const std::string& path, std::size_t recordLength, KeySpec key,
+                        const std::vector<std::string>& records);
+// Read every record of a fixed-length record file.
+Status readFixedFile(const std::string& path, std::size_t recordLength,
+                     std::vector<std::string>& records);
+// Read every line of a line-sequential file as text (no padding).
+std::vector<std::string> readLines(const std::string& path);
+
+}  // namespace vrx::files

@@ -1,0 +1,41 @@
+// Base of the generator programs: entered by name with the twelve common
+// records, they make every call through one call step.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/loader/program.h"
+
+namespace vrx {
+
+// CALL-NAME: program name in characters 1-8, VKIO function string in 9-14.
+using CallName = std::array<char, 14>;
+
+class GenProgram : public Program {
+ public:
+  int16_t enter(Params params) final;
+
+ protected:
+  // One call of the program on the records of `lk` (also reachable as lk()).
+  virtual void run() = 0;
+
+  const GenLinkage& lk() const { return *lk_; }
+
+  // The call step: a non-blank function string moves into FUNCTION-CODE and
+  // is cleared; the named program is called with the same twelve records;
+  // its return code becomes this program's.
+  void callStep(CallName& callName);
+  // Move a 14-character call-name literal ("VKIO    GJLGAD") into CALL-NAME
+  // and run the call step.
+  void call(std::string_view callNameLiteral);
+
+  CallName callName_{};
+  int16_t returnCode_ = 0;
+
+ private:
+  const GenLinkage* lk_ = nullptr;
+};
+
+}  // namespace vrx
