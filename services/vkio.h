@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/files/files.h"
@@ -104,6 +105,78 @@ class VKIO final : public GenProgram {
   files::File print_{files::Org::LineSequential, 133};
 
   // --- storage of the design-file requests ---
+
+  // One keyed design file (JLJAB, JLJAD, JLJAR, JLJAT, JLJX4, JLJUX): its
+  // file object and name, its control block in the common records, and what
+  // the open-and-read step does differently for it.
+  enum class AfterRead : uint8_t { None, Language, Trace, XpTests };
+  enum class ExactMatch : uint8_t {
+    OwnerRule,  // exact key unless the owner is "AAAAA" + 3 blanks or blank
+    Always,     // JLJAR: the key must be found exactly
+    Never,      // JLJUX: the next record at or after the key
+  };
+  struct KeyedFile {
+    files::File VKIO::*file;
+    std::string VKIO::*name;
+    Field readCount, openCount, status, openSw, startSw, key, record;
+    std::optional<Field> result;   // JLJAR has none: STATUS carries it
+    std::optional<Field> foundSw;  // JLJX4-FOUND-SW
+    // Set to "NF" / "X" when the open fails, so that a get request of the
+    // file never reads "found" after an aborted open.
+    std::optional<Field> getResult, getFoundSw;
+    std::string_view openError;  // first line printed on an open failure
+    bool acceptBlankOpenStatus;  // "  " accepted besides "00"
+    bool abortOnOpenFailure;
+    bool countOnPositioning;     // READ-COUNT + 1 after every positioning read
+    ExactMatch exactMatch;
+    std::array<AfterRead, 3> afterRead;
+    bool traceOnDebug3;          // else the trace is on "DEBUG4 " only
+    bool setsClosedFileCount;    // CLOSED-FILE-COUNT at the close at end of file
+  };
+  static const KeyedFile kJljab, kJljad, kJljar, kJljat, kJljx4, kJljux;
+
+  // The name stores JLJEX and JLJXR: their start key is taken from VKIO's own
+  // record buffer (the record last read, or the record a caller put there).
+  struct NameStoreFile {
+    files::File VKIO::*file;
+    std::string VKIO::*name;
+    std::string VKIO::*buffer;
+    Field readCount, openCount, startSw, status, openSw, end, record;
+    std::size_t keyLength;  // the key is at record offset 0
+    files::OpenMode mode;
+    std::string_view openError;
+    bool countReads;  // READ-COUNT + 1 after every record read (JLJXR)
+  };
+  static const NameStoreFile kJljex, kJljxr;
+
+  // The open-and-read step of a keyed file: opens it on first use (an open
+  // failure prints two lines and, but for JLJX4, aborts), positions it at
+  // KEY when START-SW is "1", closes it on "C", else reads the next record.
+  // The R... requests, GJLGUX and the get-next requests run it.
+  void accessKeyedFile(const KeyedFile& f);
+  // The same for JLJEX and JLJXR (RJLJEX, RJLJXR and their get steps).
+  void accessNameStore(const NameStoreFile& f);
+
+  void openKeyedFile(const KeyedFile& f);
+  void positionKeyedFile(const KeyedFile& f);
+  void readOnKeyedFile(const KeyedFile& f);
+  void afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead);
+  void languageStep(const KeyedFile& f, bool positioning);
+  void reportOpenFailure(std::string_view openError, files::Status status);
+  void openPrintFile();
+
+  // The name-store record buffers, low values until the first read.
+  std::string jljexBuffer_ = std::string(3606, '\0');
+  std::string jljxrBuffer_ = std::string(71, '\0');
+  // "X" while the records read continue a COMPUTE statement (decimal-comma
+  // conversion), kept for the whole run.
+  char computeContinuationSw_ = ' ';
+  // Set by the trace-line step once the generated PROCEDURE DIVISION header
+  // has passed; JLJX4 is then no longer reopened.
+  bool x4ProcedureHeaderSeen_ = false;
+  // The print file is created by the first open of the run and extended by
+  // every later one, so lines already printed are never lost.
+  bool printOpenedOnce_ = false;
 
   // --- storage of the line writer, get-next, kind-positioning, JLJAS and
   // working-storage copy requests ---

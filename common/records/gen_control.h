@@ -16,12 +16,14 @@ F(DEBUG_WORD,       0x000d,  7, Text)    // card columns 2-8
 F(LISTING_SW,       0x0043,  1, Text)    // card column 56: "1" lines go to VRXLC
 
 // JLJAB control block and record
+F(VERB_COUNT_SW,    0x0047,  1, Text)    // card column 60: "T" asks for the verb counts
 F(JLGAB_READ_COUNT, 0x005d,  4, Binary)
 F(JLGAB_OPEN_COUNT, 0x0061,  2, Binary)
 F(JLGAB_STATUS,     0x0063,  2, Text)
 F(JLGAB_OPEN_SW,    0x0065,  1, Text)
 F(JLGAB_START_SW,   0x0066,  1, Text)
-F(JLGAB_RESULT,     0x0068,  2, Text)    // alias: JLGAB-FOUND-SW
+F(JLGAB_RESULT,     0x0068,  2, Text)
+F(JLGAB_FOUND_SW,   0x006b,  1, Text)    // "X": the last GJLGAB found no record of the key
 F(JLGAB_KEY,        0x006c, 14, Text)
 F(JLGAB_RECORD,     0x0089, 84, Text)
 F(JLGAB_RECORD_KEY, 0x008a, 14, Text)    // record positions 2-15
@@ -34,6 +36,7 @@ F(JLGAD_STATUS,     0x00e3,  2, Text)
 F(JLGAD_OPEN_SW,    0x00e5,  1, Text)
 F(JLGAD_START_SW,   0x00e6,  1, Text)
 F(JLGAD_RESULT,     0x00e8,  2, Text)
+F(JLGAD_FOUND_SW,   0x00eb,  1, Text)
 F(JLGAD_KEY,        0x00ec, 14, Text)
 F(JLGAD_RECORD,     0x011c, 84, Text)
 F(JLGAD_RECORD_KEY, 0x011d, 14, Text)
@@ -45,6 +48,7 @@ F(JLGAR_OPEN_COUNT, 0x0174,  2, Binary)
 F(JLGAR_STATUS,     0x0176,  2, Text)
 F(JLGAR_OPEN_SW,    0x0178,  1, Text)
 F(JLGAR_START_SW,   0x0179,  1, Text)
+F(JLGAR_RESULT,     0x017a,  2, Text)    // result of the last GJLGAR
 F(JLGAR_KEY,        0x017d, 37, Text)
 F(JLGAR_RECORD,     0x01a3, 90, Text)
 
@@ -55,7 +59,15 @@ F(JLGAT_STATUS,     0x020f,  2, Text)
 F(JLGAT_OPEN_SW,    0x0211,  1, Text)
 F(JLGAT_START_SW,   0x0212,  1, Text)
 F(JLGAT_RESULT,     0x0213,  2, Text)
+F(JLGAT_FOUND_SW,   0x0215,  1, Text)
+F(MEMBER_WORDS,     0x0220, 10, Text)    // word 1; alias JLGAT-CURRENT-1
+F(JLGAT_CURRENT_2,  0x022a, 10, Text)    // current values 2-3 of the JLJAT conditions
+F(JLGAT_CURRENT_3,  0x0234, 10, Text)
+F(JLGAT_CONDITION_1, 0x023e, 10, Text)   // set by the condition records "@@", "@1", "@2"
+F(JLGAT_CONDITION_2, 0x0248, 10, Text)
+F(JLGAT_CONDITION_3, 0x0252, 10, Text)
 F(JLGAT_KEY,        0x025d, 14, Text)
+F(JLGAT_ALT_KEY,    0x026b, 14, Text)    // the JLJAT key that VKV0B positions at
 F(JLGAT_RECORD,     0x027a, 84, Text)
 F(JLGAT_RECORD_KEY, 0x027b, 14, Text)
 F(JLGAT_TEXT,       0x0289, 69, Text)
@@ -88,6 +100,14 @@ F(JLGAZ_OPEN_SW,    0x1199,  1, Text)
 F(JLGAZ_CLOSE_SW,   0x119a,  1, Text)
 F(JLGAZ_LINE,       0x1225, 132, Text)   // columns 1-80 are written
 
+// JLJAS control block and record
+F(JLGAS_WRITE_COUNT, 0x12a9, 4, Binary)  // requests since the open
+F(JLGAS_OPEN_COUNT, 0x12ad,  2, Binary)
+F(JLGAS_STATUS,     0x12af,  2, Text)    // "E " after the close
+F(JLGAS_OPEN_SW,    0x12b1,  1, Text)
+F(JLGAS_CLOSE_SW,   0x12b2,  1, Text)    // "C": the next request closes the file
+F(JLGAS_RECORD,     0x12cf, 84, Text)
+
 // Print file control block and message line
 F(PRINT_LINE_COUNT, 0x1323,  3, Packed)
 F(PRINT_CLOSE_SW,   0x1328,  1, Text)    // "C": the next X1DISP closes the print file
@@ -95,7 +115,51 @@ F(PRINT_OPEN_SW,    0x132b,  1, Text)
 F(PRINT_CONTROL,    0x132c,  1, Text)
 F(MESSAGE_LINE,     0x132d, 80, Text)
 
+F(GENERATOR_BANNER, 0x13cd, 25, Text)
+F(GENERATOR_STAMP,  0x13e6, 20, Text)    // the driver's compile stamp
+F(SOURCE_COMPUTER_OPTION,0x13fa, 30, Text)// option A
+F(OBJECT_COMPUTER_OPTION,0x1418, 30, Text)// option B
+F(COMPUTER_OPTION,  0x1436, 30, Text)    // option C; alias MACHINE-WORD
+F(DIALECT_OPTION,   0x1454, 30, Text)    // option D; alias COBOL-DIALECT
+F(PERIOD_OPTION,    0x1472,  3, Text)    // option D col 41; alias LANGUAGE-SUFFIX
+F(SYSTEM_OPTION,    0x1475, 30, Text)    // option E; alias OS-OPTION
+F(DATABASE_OPTION,  0x1493, 30, Text)    // option F; alias DATA-BASE-TYPE
+F(INSTALLATION_OPTION,0x14b1, 40, Text)  // option G
+F(SITE_OPTION,      0x14d9, 30, Text)    // option H
+F(DISK_DEVICE_OPTION,0x14f7,  4, Text)   // option I
+F(TAPE_DEVICE_OPTION,0x14fb,  4, Text)   // option J
+F(PRINTER_DEVICE_OPTION,0x14ff,  4, Text)// option K
+F(ONLINE_OPTION,    0x1503, 30, Text)    // option L; alias ENVIRONMENT-WORD
+F(TP_MONITOR_OPTION,0x1521,  6, Text)    // option P
 F(LANGUAGE_WORD,    0x1527, 15, Text)    // national language of the generated program
+F(OPTION_DIGIT_1,   0x1536,  1, Text)    // option M; alias COMMENT-OPTION
+F(OPTION_DIGIT_2,   0x1537,  1, Text)    // option M col 41; alias COMMENT-OPTION-2
+F(ABEND_OPTION,     0x1538,  8, Text)    // alias ABEND-ROUTINE, first of ABEND-ROUTINE-LIST
+F(ABEND_ROUTINE_LIST,0x1538, 128, Text)  // option 5: routine (8) and four parameters (30 each)
+F(ABND1_VALUE,      0x1540, 30, Text)    // filler keywords "ABND1".."ABND4": the four parameters
+F(ABND2_VALUE,      0x155e, 30, Text)
+F(ABND3_VALUE,      0x157c, 30, Text)
+F(ABND4_VALUE,      0x159a, 30, Text)
+F(ABEND_LIST_SW,    0x15b8,  1, Text)
+F(OPTION_TEXT_1,    0x15b9, 30, Text)    // option 3; alias ABEND-SECTION-NAME
+F(BEGIN_STORAGE_OPTION,0x15d7,  1, Text) // option 7; alias OPTION-7-SW
+F(OPTION_TEXT_2,    0x15d8, 10, Text)    // option 6
+F(OPTION_NUMBER_1,  0x15e2,  2, Text)    // option N (always "04")
+F(OPTION_NUMBER_2,  0x15e4,  2, Text)    // option O
+F(EJECT_OPTION,     0x15e6, 10, Text)    // option Q; alias EJECT-WORD
+F(EJECT_WORD_2,     0x15f0,  4, Text)    // option Q col 41
+F(OPTION_DIGIT_3,   0x15f4,  1, Text)    // option R
+F(OPTION_NUMBER_3,  0x15f5,  3, Text)    // option S
+F(YES_OPTION_1,     0x15f8,  1, Text)    // option T col 2; alias JLKXX-CALL-SW
+F(DISPLAY_SET_OPTION,0x15f9,  8, Text)   // option T; alias JLKXX-FILE-NAME
+F(JLKXX_PROGRAM,    0x1601,  8, Text)    // option T
+F(INDENT_CAP_SW,    0x1609,  1, Text)    // "X": cap the next deep area code at "4"; alias MARGIN-CAP-SW
+F(OPTION_U_CHAR,    0x160a,  1, Text)    // option U
+F(OPTION_FLAG_1,    0x160b,  1, Text)    // option X; alias OPTION-X-CHAR
+F(BATCH_CBL_LINE,   0x160c, 60, Text)    // option 1
+F(CICS_CBL_LINE,    0x1648, 60, Text)    // option 2
+F(OPTION_PRINT_LINE,0x1685, 22, Text)    // option 4; between quotes at 0x1684 and 0x169b
+F(YES_OPTION_2,     0x169c,  1, Text)    // option Y; alias OPTION-Y-SW
 
 #undef F
 }  // namespace vrx

@@ -6,9 +6,42 @@
 namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::NameTable, off, len, Enc::enc};
 
+F(DATABASE_OPTION_COPY,0x0beb, 30, Text) // DATABASE-OPTION as the options step left it
+F(WS_BANNER_SW,     0x7ecd,  1, Text)    // blanked before the WORKING-STORAGE banner
+F(R8_NAME_ENTRY,    0x8934,  5, Text)    // entry n: R8_NAME_ENTRY.entry(n, 5); twenty entries fit
+F(R8_TABLE_END_SW,  0x8998,  1, Text)    // the switch after entry 20
+F(LONG_NAME,        0x0b95, 40, Text)    // GENAME input
+F(LONG_NAME_OVERFLOW, 0x0bbd, 10, Text)  // LONG-NAME characters 31-40
+F(SHORT_NAME,       0x0bc7, 30, Text)    // GENAME output
+F(OVERFLOW_LENGTH,  0x0be5,  2, Digits)
+F(STEP_POSITION,    0x0be7,  2, Digits)
+F(STEP_CHARACTER,   0x0be9,  2, Binary)  // low-order byte holds the character being stepped
+F(W_QUALIFY_OFF_SW, 0x7ecd,  1, Text)    // not blank: no W qualification; alias UNPREFIXED-NAMES-SWITCH
+F(RECORD_PREFIX,    0x7f20,  5, Text)    // name-class slots; alias NAME-A-PREFIX
+F(RECORD_NAME,      0x7f25, 30, Text)    // alias NAME-A-RESULT
+F(SECOND_PREFIX,    0x7f43,  5, Text)    // alias NAME-B-PREFIX
+F(SECOND_NAME,      0x7f48, 30, Text)    // alias NAME-B-RESULT
+F(TOKEN_REFERENCE,  0x7f66, 12, Text)    // GTOKEN input "@" and reference; alias TOKEN-KEY
+F(TOKEN_NAME,       0x7f72, 30, Text)    // GTOKEN output; alias TOKEN-TEXT
+F(QUALIFIER_NAME,   0x7f90, 30, Text)    // GQUAL output
+F(Z_SLOT_NAME,      0x8026, 30, Text)    // alias NAME-Z
+F(ZX_SLOT_NAME,     0x8044, 30, Text)    // alias NAME-ZX
+F(X_SLOT_NAME,      0x8062, 30, Text)    // alias NAME-X
+F(MISC4_VALUE,      0x8890, 30, Text)    // filler keyword "MISC4"
+F(PUT_CONTROL_SW,   0x88ee,  1, Text)    // not blank: no name-reference expansion
 F(AREA_OVERRIDE_SW,   0x8a3f,  1, Text)  // "X": area code from AREA-OVERRIDE-CODE
 F(AREA_OVERRIDE_CODE, 0x8a41,  1, Text)
 F(KEEP_PERIODS_SW,    0x8a42,  1, Text)  // "Y": the line writer keeps sentence periods
+F(SUBSCRIPT_TEXT,   0x8a51, 10, Text)    // subscript of the current name; "(SUBSC)" takes it
+F(PENDING_OPERAND,  0x8ab0, 30, Text)    // operand for a "?" still in the line; alias EXTRA-LINE-OPERAND
+
+// Target words of the JLJUX record read last
+F(SITE_OPTION_SW,   0x8a43,  1, Text)    // H card column 41
+F(OPTION_I_SW,      0x8a46,  1, Text)    // I card column 41
+F(DLI_OPTION_SW,    0x8a47,  1, Text)    // S card column 41
+F(UX_TP_MONITOR_WORD, 0x8af6,  6, Text)
+F(UX_DATABASE_WORD,   0x8afc, 30, Text)
+F(UX_SYSTEM_WORD,     0x8b1a, 30, Text)
 
 // JLJUX control block and record
 F(JLGUX_READ_COUNT, 0x8b38,  4, Binary)
@@ -17,11 +50,20 @@ F(JLGUX_STATUS,     0x8b3e,  2, Text)
 F(JLGUX_OPEN_SW,    0x8b40,  1, Text)
 F(JLGUX_START_SW,   0x8b41,  1, Text)
 F(JLGUX_RESULT,     0x8b42,  2, Text)
+F(JLGUX_FOUND_SW,   0x8b44,  1, Text)    // "X": the last GJLGUX found no record of the key
 F(JLGUX_KEY,        0x8b45, 50, Text)
 F(JLGUX_RECORD,     0x8b77, 131, Text)
 
+F(DEBUG_SWITCH,     0x8bfa,  1, Text)    // "X": the first control card asks for debugging
+F(JLGUX_TARGET_SW,  0x8c4e,  1, Text)    // "X": the record read is for another target
+F(FROM_NAME,        0x8c5d, 30, Text)
+F(LINE_NUMBER_COUNT,0x8c81,  2, Packed)  // entries of LINE-NUMBER-TABLE
+F(LINE_NUMBER_ENTRY,0x8c89, 13, Text)    // entry n: LINE_NUMBER_ENTRY.entry(n, 13); ten entries
+F(LINE_NUMBER_OPTION,0x8d29,  1, Text)   // "Y": the program's LN record says YES
+F(WSCPY_VALUE,      0x8d0b, 30, Text)    // filler keyword "WSCPY"; alias COPY-ITEM-OVERRIDE
 F(WS_COPY_SW,       0x8d2b,  1, Text)    // "X": lines pass the working-storage copy step
 F(SOURCE_PATH,      0x8d5f, 88, Text)    // path of the generated source
+F(RUN_STATE_COPY,   0x8dc5, 2402, Text)  // run-state area 3 as restored; holds the PATH- fields
 F(PATH_JLJAB,       0x8ef3, 60, Text)    // also JLJAD
 F(PATH_JLJAR,       0x8f6b, 60, Text)
 F(PATH_JLJEX,       0x905b, 60, Text)
@@ -31,6 +73,30 @@ F(PATH_JLJAS,       0x932b, 60, Text)
 F(PATH_JLLXX,       0x95bf, 60, Text)    // control cards
 F(PATH_JLJX4,       0x9673, 60, Text)
 F(PATH_JLJAT,       0x96eb, 60, Text)    // JLJUX's path is derived from it
+
+// Working-storage copy step (reset statements of a resident program)
+F(MODNAME_VALUE,    0xcd10, 25, Text)    // filler keyword "MODNAME@"
+F(WS_COPY_POSITION, 0xcd29,  4, Binary)  // scan position; 1 is column 7
+F(WS_COPY_ACTIVE_SW, 0xcd2d, 1, Text)    // "Y" from WORKING-STORAGE SECTION to LINKAGE SECTION
+F(VALUE_SEEK_SW,    0xcd2e,  1, Text)    // "Y": the next line is searched for the item's VALUE
+F(VALUE_PENDING_SW, 0xcd2f,  1, Text)    // "Y": VALUE found, its value not begun
+F(VALUE_QUOTE_SW,   0xcd30,  1, Text)    // "Y": the value began with a quote
+F(QUALIFY_PREFIX,   0xcd31,  5, Text)    // first five characters of a qualified level-01 name
+F(WS_COPY_COUNT,    0xcd36,  3, Digits)  // next position in RESET-NAME or RESET-VALUE
+F(PRESTORED_LINE,   0xcd39, 71, Text)    // the "#" JLJXR record being written or read back
+F(PRESTORED_SEQUENCE, 0xcd3a, 4, Binary) // positions 2-5
+F(PRESTORED_TEXT,   0xcd3e, 66, Text)    // positions 6-71
+F(RESET_MOVE_LINE,  0xcd80, 66, Text)    // "     MOVE " and RESET-VALUE
+F(RESET_VALUE,      0xcd8a, 56, Text)
+F(RESET_TO_LINE,    0xcdc2, 66, Text)    // "       TO ", RESET-NAME, RESET-TO-END
+F(RESET_NAME,       0xcdcc, 30, Text)
+F(RESET_TO_END,     0xcdea,  1, Text)    // "." or blank when an OF line follows
+F(RESET_OF_LINE,    0xce04, 66, Text)    // "       OF " and RESET-RECORD-NAME
+F(RESET_RECORD_NAME, 0xce0e, 31, Text)
+
+F(JLGAT_CURRENT_4,  0xcfc1, 10, Text)    // fourth current value of the JLJAT conditions
+F(JLGAT_CONDITION_4, 0xcfcb, 10, Text)   // set by the condition record "@3"
+F(CENTURY_BREAK,    0xcfe7,  2, Digits)  // filler keyword "CENTBRK@"
 
 // JLJX4 control block and record
 F(JLJX4_READ_COUNT, 0xd007,  4, Binary)
@@ -42,15 +108,54 @@ F(JLJX4_RESULT,     0xd012,  2, Text)
 F(JLJX4_FOUND_SW,   0xd015,  1, Text)
 F(JLJX4_KEY,        0xd016, 16, Text)
 F(JLJX4_RECORD,     0xd037, 86, Text)
+F(X4_TEXT,          0xd048, 66, Text)    // JLJX4-RECORD positions 18-83
 
+// JLJCX4 and JLJX4O trace outputs: control blocks and lines
+F(JLJCX4_LINE_COUNT, 0xd08d, 4, Binary)
+F(JLJCX4_OPEN_COUNT, 0xd091, 2, Binary)
+F(JLJCX4_STATUS,    0xd093,  2, Text)    // "E " after the close
+F(JLJCX4_OPEN_SW,   0xd095,  1, Text)    // "1" open, "0" closed
+F(JLJCX4_CLOSE_SW,  0xd096,  1, Text)    // "C": the next request closes the file
+F(JLJCX4_LINE,      0xd121, 132, Text)   // columns 1-80 are written
+F(JLJX4O_LINE_COUNT, 0xd1a5, 4, Binary)
+F(JLJX4O_OPEN_COUNT, 0xd1a9, 2, Binary)
+F(JLJX4O_STATUS,    0xd1ab,  2, Text)
+F(JLJX4O_OPEN_SW,   0xd1ad,  1, Text)
+F(JLJX4O_CLOSE_SW,  0xd1ae,  1, Text)
+F(JLJX4O_LINE,      0xd239, 132, Text)
+// Copy of the design record the X4 trace follows
+F(X4_DESIGN_RECORD, 0xd2bd, 84, Text)
+F(X4_DESIGN_KEY,    0xd2be, 14, Text)    // record positions 2-15
+F(X4_DESIGN_KIND,   0xd2c7,  2, Text)    // positions 11-12, inside the key
+F(X4_DESIGN_KEY_TAIL, 0xd2c9, 3, Text)   // positions 13-15
+F(X4_STATEMENT_CODE, 0xd2cc, 2, Text)    // positions 16-17
+F(X4_DESIGN_NAME,   0xd2ce, 30, Text)    // positions 18-47
+
+F(CX4_OPEN_SW,      0xd095,  1, Text)
+F(CX4_CLOSE_SW,     0xd096,  1, Text)
+F(X4O_OPEN_SW,      0xd1ad,  1, Text)
+F(X4O_CLOSE_SW,     0xd1ae,  1, Text)
 F(OUTPUT_MODE,      0xd311,  1, Text)    // alias: WORKSTATION-TARGET-SW (position 54034)
+F(X4_STOP_SW,       0xd312,  1, Text)    // "X": no X4 group lines after the PROCEDURE DIVISION header
+F(X4_SOURCE_SW,     0xd313,  1, Text)    // "B": the design record is JLJAB's, else JLJAD's
+F(PERFORMING_FORM_SW, 0xd314, 1, Text)   // "X": a group's first line in the PERFORMING form
+F(X4_COPY_SW,       0xd316,  1, Text)    // "X": every generated line goes as an X4 copy to both outputs
 F(SECOND_OUTPUT_SW, 0xd317,  1, Text)
 F(MARKER_LINE_SW,   0xd318,  1, Text)
 F(MARKER_TEXT,      0xd319, 64, Text)
 F(SOURCE_DIRECTORY, 0xd373, 88, Text)    // directory part of SOURCE-PATH, set by VKIO
+F(LAST_TRACED_KEY,  0xd3cb, 14, Text)    // design key the X4 trace last started a group for
+F(X4_BANNER_SW,     0xd3d9,  1, Text)    // "X": the LINKAGE banner before the next X4 copy
+F(ENCYCLOPEDIA_PATH,0xd3e5, 30, Text)    // G card columns 41-70
+F(IT_SUBSCRIPT_SW,  0xd403,  1, Text)    // "Y": the word IT stands for Q-IT-Q-SUB
 
+F(JNAME_SEEN_SW,    0xdd64,  1, Text)    // "X" after a JNAME word was replaced
 F(XP_PCB_SW,        0xdd65,  1, Text)
 F(XP_RECORD_SW,     0xdd66,  1, Text)
+F(PCB_PREFIX,       0xdd67,  5, Text)    // used for the JNAME prefix on JNAME-PCB records; overlaps PCB-PREFIX-SW
+F(PCB_PREFIX_SW,    0xdd69,  1, Text)    // "J" once PCB-PREFIX was used
+F(MISC5_VALUE,      0xddc9,  2, Text)    // filler keyword "MISC5"
+F(RETURN_CODE_OVERRIDE,0xddc7,  2, Binary)// a return code a generator leaves; zero = none
 
 #undef F
 }  // namespace vrx
