@@ -7,7 +7,9 @@ namespace vrx {
 
 GenLinkage::GenLinkage(Params params) {
   assert(params.size() == areas_.size());
-  std::copy_n(params.begin(), areas_.size(), areas_.begin());
+  // A short parameter list leaves the missing records empty rather than
+  // reading past the caller's list.
+  std::copy_n(params.begin(), std::min(params.size(), areas_.size()), areas_.begin());
 }
 
 long long GenLinkage::num(const Field& f) const {
@@ -33,12 +35,23 @@ void GenLinkage::setNum(const Field& f, long long value) const {
 }
 
 GenRecords::GenRecords() {
-  for (std::size_t i = 0; i < store_.size(); ++i) {
-    store_[i].assign(kRecordSizes[i + 1], kBlank);
-    areas_[i] = Area(store_[i]);
-  }
-  linkage_ = GenLinkage(Params(areas_.data(), areas_.size()));
+  for (std::size_t i = 0; i < store_.size(); ++i) store_[i].assign(kRecordSizes[i + 1], kBlank);
+  bindAreas();
   applyStartValues(linkage_);
+}
+
+GenRecords::GenRecords(const GenRecords& other) : store_(other.store_) { bindAreas(); }
+
+GenRecords& GenRecords::operator=(const GenRecords& other) {
+  // Same sizes on both sides: copy the bytes, the views stay valid.
+  for (std::size_t i = 0; i < store_.size(); ++i) store_[i] = other.store_[i];
+  bindAreas();
+  return *this;
+}
+
+void GenRecords::bindAreas() {
+  for (std::size_t i = 0; i < store_.size(); ++i) areas_[i] = Area(store_[i]);
+  linkage_ = GenLinkage(Params(areas_.data(), areas_.size()));
 }
 
 void GenRecords::reset() {

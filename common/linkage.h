@@ -61,6 +61,9 @@ class GenLinkage {
 class GenRecords {
  public:
   GenRecords();  // a fresh set: every record blank, then the start values
+  // A copy owns its own bytes (a snapshot), never a view of the original's.
+  GenRecords(const GenRecords& other);
+  GenRecords& operator=(const GenRecords& other);
   void reset();
 
   GenLinkage& linkage() { return linkage_; }
@@ -71,6 +74,8 @@ class GenRecords {
   std::array<std::vector<char>, 12> store_;
   std::array<Area, 12> areas_{};
   GenLinkage linkage_;
+
+  void bindAreas();
 };
 
 // Start values of the common records: what a fresh set holds before a run

@@ -9,8 +9,8 @@ long long readPacked(std::span<const char> bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     const int hi = b >> 4, lo = b & 0x0f;
-    v = v * 10 + (hi <= 9 ? hi : 0);
-    if (i + 1 < bytes.size()) v = v * 10 + (lo <= 9 ? lo : 0);
+    v = shiftInDigit(v, hi <= 9 ? hi : 0);
+    if (i + 1 < bytes.size()) v = shiftInDigit(v, lo <= 9 ? lo : 0);
     else if (lo == 0x0d || lo == 0x0b) v = -v;
   }
   return v;
@@ -18,8 +18,7 @@ long long readPacked(std::span<const char> bytes) {
 
 void putPacked(std::span<char> bytes, long long value, char positiveSign) {
   const bool negative = value < 0;
-  unsigned long long v = negative ? static_cast<unsigned long long>(-value)
-                                  : static_cast<unsigned long long>(value);
+  unsigned long long v = magnitude(value);
   const int sign = negative ? 0x0d : (positiveSign == 'C' ? 0x0c : 0x0f);
   if (bytes.empty()) return;
   // last byte: one digit and the sign

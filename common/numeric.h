@@ -14,6 +14,16 @@ void putPacked(std::span<char> bytes, long long value, char positiveSign = 'F');
 // Digits a packed field of `len` bytes holds.
 constexpr int packedDigits(std::size_t len) { return static_cast<int>(len * 2 - 1); }
 
+// Magnitude of a value, LLONG_MIN included.
+constexpr unsigned long long magnitude(long long v) {
+  return v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+}
+// Append one decimal digit to `v`, keeping its low-order 18 digits (what a
+// long long holds safely), as a move into an 18-digit item would.
+constexpr long long shiftInDigit(long long v, int digit) {
+  return (v % 100'000'000'000'000'000) * 10 + digit;
+}
+
 uint64_t readBigEndian(std::span<const char> bytes);
 void putBigEndian(std::span<char> bytes, uint64_t value);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/numeric.h"
+
 namespace vrx {
 
 void moveText(std::span<char> dst, std::string_view src) {
@@ -37,16 +39,16 @@ bool equalsPadded(std::string_view field, std::string_view value) {
 }
 
 void putDigits(std::span<char> dst, long long value) {
-  if (value < 0) value = -value;
+  unsigned long long v = magnitude(value);
   for (std::size_t i = dst.size(); i-- > 0;) {
-    dst[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
+    dst[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
   }
 }
 
 long long readDigits(std::string_view text) {
   long long v = 0;
-  for (char c : text) v = v * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+  for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);
   return v;
 }
 

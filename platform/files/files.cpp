@@ -56,11 +56,24 @@ std::string tempNameFor(const std::string& path) {
 struct File::Impl {
   // indexed: key -> record; relative: number (as 10 digits) -> record
   std::map<std::string, std::string> byKey;
-  std::map<std::string, std::string>::iterator pos;
+  // The position is a key, not a record, so records written or deleted in
+  // an input-output open are met (or missed) by READ NEXT as their keys say.
   // Fresh: before any START or read (reading begins at the first record);
-  // Positioned: pos is the next record; Lost: a START found nothing or the
-  // end was read, so a READ NEXT has no position.
+  // Positioned: the next record is the first key not less than posKey
+  // (after a START) or greater than it (after a read); Lost: a START or a
+  // random read found nothing or the end was read, so a READ NEXT has no
+  // position.
   enum class Where { Fresh, Positioned, Lost } where = Where::Fresh;
+  std::string posKey;
+  bool posInclusive = false;
+  std::map<std::string, std::string>::iterator nextRecord() {
+    return posInclusive ? byKey.lower_bound(posKey) : byKey.upper_bound(posKey);
+  }
+  void positionAt(const std::string& key, bool inclusive) {
+    where = Where::Positioned;
+    posKey = key;
+    posInclusive = inclusive;
+  }
   std::string currentKey;  // key of the last record read (rewrite/delete)
   bool haveCurrent = false;
   // sequential and line sequential
@@ -106,7 +119,11 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
         impl->records.push_back(std::move(line));
         start = nl + 1;
       }
-      if (mode == OpenMode::Extend) impl->out = data;
+      if (mode == OpenMode::Extend) {
+        impl->out = data;
+        // a last line without its newline must not run into the first new one
+        if (!impl->out.empty() && impl->out.back() != '\n') impl->out += '\n';
+      }
     } else {
       const std::size_t stride = recordLength_ + 1;
       if (data.size() % stride != 0) return kWrongLength;
@@ -130,7 +147,6 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
     if (!parent.empty() && !fs::is_directory(parent, ec)) return kMissing;
     impl->dirty = true;  // an output open creates the file even when nothing is written
   }
-  impl->pos = impl->byKey.end();
   impl_ = std::move(impl);
   path_ = path;
   mode_ = mode;
@@ -184,19 +200,16 @@ Status File::readNext(std::span<char> record) {
   m.haveCurrent = false;
   if (org_ == Org::Indexed || org_ == Org::Relative) {
     if (m.where == Impl::Where::Lost) return kNoPosition;
-    if (m.where == Impl::Where::Fresh) {
-      m.pos = m.byKey.begin();
-      m.where = Impl::Where::Positioned;
-    }
-    if (m.pos == m.byKey.end()) {
+    const auto it = m.where == Impl::Where::Fresh ? m.byKey.begin() : m.nextRecord();
+    if (it == m.byKey.end()) {
       m.where = Impl::Where::Lost;
       return kEnd;
     }
-    std::copy_n(m.pos->second.data(), std::min(record.size(), recordLength_), record.data());
-    m.currentKey = m.pos->first;
+    std::copy_n(it->second.data(), std::min(record.size(), recordLength_), record.data());
+    m.currentKey = it->first;
     m.haveCurrent = true;
-    if (org_ == Org::Relative) relativeKey = std::stol(m.pos->first);
-    ++m.pos;
+    if (org_ == Org::Relative) relativeKey = std::stol(it->first);
+    m.positionAt(it->first, false);
     return kOk;
   }
   if (m.next >= m.records.size()) {
@@ -218,12 +231,12 @@ Status File::start(std::string_view key) {
                             ? relativeNumber(std::atol(std::string(key).c_str()))
                             : std::string(key.substr(0, std::min(key.size(), key_.length)));
   m.haveCurrent = false;
-  m.pos = m.byKey.lower_bound(k);
-  if (m.pos == m.byKey.end()) {
+  const auto it = m.byKey.lower_bound(k);
+  if (it == m.byKey.end()) {
     m.where = Impl::Where::Lost;  // nothing at or after the key: no stale record follows
     return kNoRecord;
   }
-  m.where = Impl::Where::Positioned;
+  m.positionAt(it->first, true);
   return kOk;
 }
 
@@ -243,8 +256,7 @@ Status File::readKey(std::span<char> record) {
   std::copy_n(it->second.data(), std::min(record.size(), recordLength_), record.data());
   m.currentKey = it->first;
   m.haveCurrent = true;
-  m.pos = std::next(it);
-  m.where = Impl::Where::Positioned;
+  m.positionAt(it->first, false);
   return kOk;
 }
 
@@ -263,8 +275,11 @@ Status File::write(std::span<const char> record) {
       return kOk;
     }
     case Org::Relative: {
-      if (relativeKey <= 0) relativeKey = m.byKey.empty() ? 1 : std::stol(m.byKey.rbegin()->first) + 1;
-      if (!m.byKey.emplace(relativeNumber(relativeKey), std::move(rec)).second) return kDuplicate;
+      // A record number of zero appends after the highest record and stays
+      // zero, so a loop of writes appends record after record.
+      const long n =
+          relativeKey > 0 ? relativeKey : (m.byKey.empty() ? 1 : std::stol(m.byKey.rbegin()->first) + 1);
+      if (!m.byKey.emplace(relativeNumber(n), std::move(rec)).second) return kDuplicate;
       return kOk;
     }
     case Org::Sequential:
@@ -305,9 +320,7 @@ Status File::remove(std::string_view key) {
                                               : std::string(key.substr(0, std::min(key.size(), key_.length)));
   auto it = m.byKey.find(k);
   if (it == m.byKey.end()) return kNoRecord;
-  const bool wasNext = m.where == Impl::Where::Positioned && m.pos == it;
-  auto after = m.byKey.erase(it);
-  if (wasNext) m.pos = after;
+  m.byKey.erase(it);
   m.dirty = true;
   return kOk;
 }
@@ -321,6 +334,9 @@ Status File::writeAdvancing(std::span<const char> record, int lines) {
   const auto end = text.find_last_not_of(' ');
   text = end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
   if (lines <= 0) {
+    // Overprint: the record goes over the line before it, so that line's
+    // newline becomes a carriage return.
+    if (!m.out.empty() && m.out.back() == '\n') m.out.pop_back();
     m.out += '\r';
   } else {
     for (int i = 1; i < lines; ++i) m.out += '\n';

@@ -22,8 +22,9 @@
 //   padded with blanks to the record length on read.
 // - print output (line sequential written with advancing): a record written
 //   after advancing n lines is preceded by n - 1 empty lines; after a page
-//   advance it begins with a form feed; with a zero advance (overprint) it
-//   begins with a carriage return.
+//   advance it begins with a form feed; with a zero advance (overprint) the
+//   newline ending the line before becomes a carriage return, so the record
+//   is printed over that line.
 // Files opened for output, input-output or extend are written to a
 // temporary file beside the original and moved over it on close, so an
 // interrupted run never leaves a half-written file.
@@ -82,7 +83,7 @@ class File {
   // `record`; relative: of record number `relativeKey`.
   Status readKey(std::span<char> record);
   // Indexed: insert ("22" on a duplicate); sequential: append; relative:
-  // write at `relativeKey` (or the next number in sequential access).
+  // write at `relativeKey`, or after the highest record when it is 0.
   Status write(std::span<const char> record);
   Status rewrite(std::span<const char> record);
   Status remove(std::string_view key);

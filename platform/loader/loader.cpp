@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -25,7 +26,9 @@ struct Registry {
   std::map<std::string, Program*, std::less<>> testPrograms;
   std::map<std::string, std::string, std::less<>> options;
   std::map<std::string, void*, std::less<>> libraries;  // handles by path
+  std::string lastLoadError;  // why the last library load failed
   unsigned nextCreated = 1;
+  bool closing = false;  // the close entries are running
 };
 
 Registry& registry() {
@@ -36,6 +39,11 @@ Registry& registry() {
 std::string programName(std::string_view name) {
   const auto end = name.find(' ');
   return std::string(name.substr(0, end));
+}
+
+// A name that could reach outside the library folder is never loaded.
+bool loadableName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
 std::string executableFolder() {
@@ -75,7 +83,8 @@ std::vector<std::string> libraryFolders() {
     while (!rest.empty()) {
       const auto colon = rest.find(':');
       const auto dir = rest.substr(0, colon);
-      if (!dir.empty()) out.emplace_back(dir);
+      // Relative entries would depend on the current folder: skipped.
+      if (!dir.empty() && dir.front() == '/') out.emplace_back(dir);
       if (colon == std::string_view::npos) break;
       rest.remove_prefix(colon + 1);
     }
@@ -102,15 +111,23 @@ bool loadLibraryFile(const std::string& path, std::string* error) {
 }
 
 bool loadLibrary(std::string_view libraryName, std::string* error) {
-  const std::string file = programName(libraryName) + ".so";
+  auto fail = [&](std::string why) {
+    registry().lastLoadError = why;
+    if (error) *error = std::move(why);
+    return false;
+  };
+  const std::string name = programName(libraryName);
+  if (!loadableName(name)) return fail("\"" + std::string(libraryName) + "\" is not a library name");
+  const std::string file = name + ".so";
   for (const auto& dir : libraryFolders()) {
     std::error_code ec;
-    const auto candidate = std::filesystem::absolute(std::filesystem::path(dir) / file, ec);
-    if (ec || !std::filesystem::exists(candidate, ec)) continue;
-    return loadLibraryFile(candidate.string(), error);
+    const auto candidate = std::filesystem::path(dir) / file;
+    if (!std::filesystem::exists(candidate, ec)) continue;
+    std::string why;
+    if (loadLibraryFile(candidate.string(), &why)) return true;
+    return fail(why);
   }
-  if (error) *error = "no library " + file + " in the toolset's library folder";
-  return false;
+  return fail("no library " + file + " in the toolset's library folder");
 }
 
 Program* find(std::string_view rawName) {
@@ -119,7 +136,7 @@ Program* find(std::string_view rawName) {
   if (auto t = reg.testPrograms.find(name); t != reg.testPrograms.end()) return t->second;
   Entry* entry = lookup(name);
   if (!entry) {
-    loadLibrary(name);
+    if (loadLibrary(name)) reg.lastLoadError = name + ".so does not hold it";
     entry = lookup(name);
     if (!entry) return nullptr;
   }
@@ -141,8 +158,8 @@ bool isEmptyProgram(std::string_view rawName) {
 int16_t call(std::string_view name, Params params) {
   Program* program = find(name);
   if (!program) {
-    console::error("PROGRAM NOT FOUND: " + programName(name) +
-                   " - no loaded library holds it and no library of that name is in the toolset's folder");
+    const std::string shown = programName(name).empty() ? "\"" + std::string(name) + "\"" : programName(name);
+    console::error("PROGRAM NOT FOUND: " + shown + " - " + registry().lastLoadError);
     callCloseEntries();
     std::exit(3);
   }
@@ -150,16 +167,25 @@ int16_t call(std::string_view name, Params params) {
 }
 
 int16_t callCloseEntries() {
+  // A close entry that ends the run (a file error, an unknown program)
+  // comes back here: no second round; what is still open is closed as the
+  // process ends.
+  auto& reg = registry();
+  if (reg.closing) return 0;
+  reg.closing = true;
   std::vector<Entry*> made;
-  for (auto& [name, entry] : registry().programs)
+  for (auto& [name, entry] : reg.programs)
     if (entry.instance && entry.instance->hasCloseEntry()) made.push_back(&entry);
   std::sort(made.begin(), made.end(), [](Entry* a, Entry* b) { return a->created > b->created; });
   int16_t rc = 0;
   for (Entry* e : made)
     if (int16_t r = e->instance->closeEntry(); r != 0) rc = r;
-  for (auto& [name, program] : registry().testPrograms)
-    if (program->hasCloseEntry())
-      if (int16_t r = program->closeEntry(); r != 0) rc = r;
+  std::vector<Program*> standIns;
+  for (auto& [name, program] : reg.testPrograms)
+    if (program->hasCloseEntry()) standIns.push_back(program);
+  for (Program* p : standIns)
+    if (int16_t r = p->closeEntry(); r != 0) rc = r;
+  reg.closing = false;
   return rc;
 }
 

@@ -3,8 +3,9 @@
 // A call by name looks in every loaded library's programs; when none holds
 // the name it loads the library named like the program ("<NAME>.so") from
 // the toolset's library folder: the folders of VRX_LIBRARY_PATH (colon
-// separated) or, when it is unset, the folder of the running executable.
-// The current folder is never searched. A name that cannot be found ends the
+// separated, absolute paths only) or, when it is unset, the folder of the
+// running executable. The current folder is never searched, and a name
+// holding "/" is never loaded. A name that cannot be found ends the
 // run with a message naming it.
 #pragma once
 

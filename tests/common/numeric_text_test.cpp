@@ -1,0 +1,154 @@
+// Packed decimal, big-endian integers, display digits and fixed-width text.
+#include <climits>
+#include <string>
+
+#include "common/linkage.h"
+#include "common/numeric.h"
+#include "common/records.h"
+#include "common/text.h"
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+std::string bytes(std::initializer_list<int> b) {
+  std::string s;
+  for (int c : b) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+TEST(Packed, WritesAndReadsTheStandardForms) {
+  struct Case {
+    long long value;
+    char positiveSign;
+    std::string packed;
+  };
+  const Case cases[] = {
+      {0, 'F', bytes({0x00, 0x0f})},
+      {7, 'F', bytes({0x00, 0x7f})},
+      {123, 'F', bytes({0x12, 0x3f})},
+      {123, 'C', bytes({0x12, 0x3c})},
+      {-123, 'F', bytes({0x12, 0x3d})},
+      {999, 'F', bytes({0x99, 0x9f})},
+      {12345, 'F', bytes({0x12, 0x34, 0x5f})},
+      {-1, 'C', bytes({0x00, 0x00, 0x1d})},
+  };
+  for (const auto& c : cases) {
+    std::string out(c.packed.size(), '\x55');
+    putPacked(out, c.value, c.positiveSign);
+    EXPECT_EQ(out, c.packed) << c.value;
+    EXPECT_EQ(readPacked(c.packed), c.value) << c.value;
+  }
+  // Other sign and digit nibbles a run time meets: B is negative, A and E
+  // positive; a digit nibble above 9 reads as zero.
+  EXPECT_EQ(readPacked(bytes({0x12, 0x3b})), -123);
+  EXPECT_EQ(readPacked(bytes({0x12, 0x3a})), 123);
+  EXPECT_EQ(readPacked(bytes({0x1a, 0x3e})), 103);
+  EXPECT_EQ(packedDigits(3), 5);
+}
+
+TEST(Packed, LongFieldsKeepTheirLowOrderDigits) {
+  // Ten bytes hold 19 digits, one more than a long long holds safely.
+  const std::string nines = bytes({0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9f});
+  EXPECT_EQ(readPacked(nines), 999'999'999'999'999'999);
+  std::string wide(12, '\0');
+  putPacked(wide, LLONG_MIN);  // its magnitude is representable only unsigned
+  EXPECT_EQ(static_cast<unsigned char>(wide.back()) & 0x0f, 0x0d);
+  EXPECT_EQ(readDigits(std::string(25, '9')), 999'999'999'999'999'999);
+}
+
+TEST(BigEndian, WritesAndReadsUnsignedIntegers) {
+  struct Case {
+    uint64_t value;
+    std::string be;
+  };
+  const Case cases[] = {
+      {0, bytes({0, 0})}, {28, bytes({0, 28})}, {0x1234, bytes({0x12, 0x34})},
+      {0xffff, bytes({0xff, 0xff})}, {0x01020304, bytes({1, 2, 3, 4})}, {200, bytes({200})},
+  };
+  for (const auto& c : cases) {
+    std::string out(c.be.size(), '?');
+    putBigEndian(out, c.value);
+    EXPECT_EQ(out, c.be) << c.value;
+    EXPECT_EQ(readBigEndian(c.be), c.value) << c.value;
+  }
+}
+
+TEST(Text, MovesAndComparisonsOnTheFullWidth) {
+  std::string field(6, 'X');
+  moveText(field, "AB");
+  EXPECT_EQ(field, "AB    ");
+  moveText(field, "ABCDEFGH");
+  EXPECT_EQ(field, "ABCDEF") << "cut at the width";
+  EXPECT_EQ(padded("G5X", 6), "G5X   ");
+  EXPECT_TRUE(equalsPadded("G5X   ", "G5X"));
+  EXPECT_FALSE(equalsPadded("G5XA  ", "G5X"));
+  EXPECT_FALSE(equalsPadded("G5X", "G5X   X"));
+  EXPECT_TRUE(isBlank("   "));
+  EXPECT_TRUE(isBlank(""));
+  EXPECT_EQ(trim("  A B  "), "A B");
+  EXPECT_EQ(trimRight("    "), "");
+  EXPECT_EQ(upper("russian"), "RUSSIAN");
+}
+
+TEST(Text, DisplayDigits) {
+  struct Case {
+    long long value;
+    std::size_t width;
+    std::string digits, suppressed;
+  };
+  const Case cases[] = {
+      {0, 3, "000", "  0"}, {5, 3, "005", "  5"}, {120, 3, "120", "120"},
+      {12345, 3, "345", "345"},  // cut on the left, as a MOVE does
+      {-42, 4, "0042", "  42"},
+  };
+  for (const auto& c : cases) {
+    std::string out(c.width, '?');
+    putDigits(out, c.value);
+    EXPECT_EQ(out, c.digits) << c.value;
+    EXPECT_EQ(zeroSuppressed(c.value, c.width), c.suppressed) << c.value;
+  }
+  EXPECT_EQ(readDigits(" 12"), 12) << "blanks read as zeros";
+  EXPECT_EQ(readDigits("1A2"), 102);
+  EXPECT_TRUE(allDigits("0123"));
+  EXPECT_FALSE(allDigits("01 3"));
+  EXPECT_FALSE(allDigits(""));
+}
+
+TEST(Linkage, FieldsByEncoding) {
+  GenRecords records;
+  const GenLinkage& lk = records.linkage();
+  lk.setNum(MOVE_COUNT, 123);  // packed, 3 bytes
+  EXPECT_EQ(lk.num(MOVE_COUNT), 123);
+  EXPECT_EQ(lk.bytes(MOVE_COUNT)[2], '\x3f');
+  lk.setNum(FRAME_RUN_COUNT, 28);  // big-endian, 2 bytes
+  EXPECT_EQ(lk.text(FRAME_RUN_COUNT), bytes({0, 28}));
+  lk.setNum(STATEMENT_LEVEL, 7);  // display digits
+  EXPECT_EQ(lk.text(STATEMENT_LEVEL), "07");
+  lk.set(FUNCTION_CODE, "G5X");
+  EXPECT_TRUE(lk.is(FUNCTION_CODE, "G5X"));
+  EXPECT_EQ(lk.text(FUNCTION_CODE), "G5X   ");
+}
+
+TEST(Linkage, RecordSizes) {
+  GenRecords records;
+  const std::size_t exact[][2] = {{2, 10993}, {3, 38778}, {5, 55614}, {6, 40767}, {7, 9047}, {12, 57080}};
+  for (auto [r, size] : exact) EXPECT_EQ(records.record(static_cast<Rec>(r)).size(), size) << r;
+  // The others are "at most" sizes: room for every offset programs name.
+  for (int r : {1, 4, 8, 9, 10, 11}) EXPECT_GE(records.record(static_cast<Rec>(r)).size(), 8192u) << r;
+}
+
+TEST(Linkage, ACopyOfTheRecordsIsASnapshot) {
+  GenRecords records;
+  records.linkage().set(FUNCTION_CODE, "BEFORE");
+  const GenRecords snapshot = records;
+  records.linkage().set(FUNCTION_CODE, "AFTER ");
+  EXPECT_EQ(GenLinkage(snapshot.params()).text(FUNCTION_CODE), "BEFORE");
+  GenRecords other;
+  other = records;
+  records.linkage().set(FUNCTION_CODE, "LATER ");
+  EXPECT_EQ(other.linkage().text(FUNCTION_CODE), "AFTER ");
+}
+
+}  // namespace
+}  // namespace vrx::test

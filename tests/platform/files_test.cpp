@@ -1,0 +1,329 @@
+// The file handler: statuses, positions, independent opens, file forms on
+// disk and the temporary file of output opens.
+#include "platform/files/files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+using files::File;
+using files::OpenMode;
+using files::Org;
+
+constexpr std::size_t kLen = 12;
+constexpr files::KeySpec kKey{0, 4};
+
+std::string rec(std::string_view key, std::string_view text) { return padded(std::string(key) + std::string(text), kLen); }
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeRaw(const std::string& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  // An indexed file of keys AAAA, CCCC, EEEE.
+  std::string indexedFile() {
+    const std::string path = dir.file("keyed.dat");
+    EXPECT_TRUE(files::writeIndexedFile(path, kLen, kKey,
+                                        {rec("EEEE", "five"), rec("AAAA", "one"), rec("CCCC", "three")})
+                    .ok());
+    return path;
+  }
+  std::string readNext(File& f, files::Status* status = nullptr) {
+    std::string r(kLen, '?');
+    const auto s = f.readNext(r);
+    if (status) *status = s;
+    return s.ok() ? r : std::string(s.text());
+  }
+  TempDir dir;
+};
+
+TEST_F(FilesTest, IndexedStartFindsTheFirstKeyNotLess) {
+  const std::string path = indexedFile();
+  struct Case {
+    std::string key, status, next;
+  };
+  const Case cases[] = {
+      {"AAAA", "00", rec("AAAA", "one")},   {"BBBB", "00", rec("CCCC", "three")},
+      {"CC", "00", rec("CCCC", "three")},   {"    ", "00", rec("AAAA", "one")},
+      {"EEEE", "00", rec("EEEE", "five")},  {"EEEF", "23", "46"},  // nothing: no position
+      {"ZZZZ", "23", "46"},
+  };
+  for (const auto& c : cases) {
+    File f(Org::Indexed, kLen, kKey);
+    ASSERT_TRUE(f.open(path, OpenMode::Input).ok());
+    // A record read before the START must not come back after a failed one.
+    readNext(f);
+    EXPECT_EQ(f.start(c.key).text(), c.status) << c.key;
+    EXPECT_EQ(readNext(f), c.next) << c.key;
+    f.close();
+  }
+}
+
+TEST_F(FilesTest, IndexedReadNextRunsInKeyOrderToTheEnd) {
+  const std::string path = indexedFile();
+  File f(Org::Indexed, kLen, kKey);
+  ASSERT_TRUE(f.open(path, OpenMode::Input).ok());
+  EXPECT_EQ(readNext(f), rec("AAAA", "one"));
+  EXPECT_EQ(readNext(f), rec("CCCC", "three"));
+  EXPECT_EQ(readNext(f), rec("EEEE", "five"));
+  EXPECT_EQ(readNext(f), "10");
+  EXPECT_EQ(readNext(f), "46") << "a read past the end has no position";
+  EXPECT_EQ(f.start("AAAA").text(), "00") << "a START positions again";
+  EXPECT_EQ(readNext(f), rec("AAAA", "one"));
+}
+
+TEST_F(FilesTest, InputOutputChangesAreSeenByThatOpenAndKeptOnClose) {
+  const std::string path = indexedFile();
+  File f(Org::Indexed, kLen, kKey);
+  ASSERT_TRUE(f.open(path, OpenMode::InputOutput).ok());
+  EXPECT_EQ(f.write(rec("BBBB", "two")).text(), "00");
+  EXPECT_EQ(f.write(rec("CCCC", "again")).text(), "22");
+  EXPECT_EQ(f.start("B").text(), "00");
+  EXPECT_EQ(readNext(f), rec("BBBB", "two")) << "a record written in this open is found";
+  // Written ahead of the position: the next READ NEXT reaches it.
+  EXPECT_EQ(f.write(rec("BBBC", "two+")).text(), "00");
+  EXPECT_EQ(readNext(f), rec("BBBC", "two+"));
+  EXPECT_EQ(f.rewrite(rec("CCCC", "THREE")).text(), "00");
+  EXPECT_EQ(f.rewrite(rec("DDDD", "none")).text(), "23");
+  EXPECT_EQ(readNext(f), rec("CCCC", "THREE")) << "a rewrite is seen";
+  EXPECT_EQ(f.remove("EEEE").text(), "00");
+  EXPECT_EQ(f.remove("EEEE").text(), "23");
+  EXPECT_EQ(readNext(f), "10") << "a deleted record is gone";
+  std::string keyed = rec("BBBB", "");
+  EXPECT_EQ(f.readKey(keyed).text(), "00");
+  EXPECT_EQ(keyed, rec("BBBB", "two"));
+  ASSERT_TRUE(f.close().ok());
+
+  std::vector<std::string> after;
+  ASSERT_TRUE(files::readFixedFile(path, kLen, after).ok());
+  EXPECT_EQ(after, (std::vector<std::string>{rec("AAAA", "one"), rec("BBBB", "two"), rec("BBBC", "two+"),
+                                             rec("CCCC", "THREE")}));
+}
+
+TEST_F(FilesTest, TwoOpensOfOneFileKeepTheirOwnPositions) {
+  const std::string path = indexedFile();
+  File a(Org::Indexed, kLen, kKey), b(Org::Indexed, kLen, kKey);
+  ASSERT_TRUE(a.open(path, OpenMode::Input).ok());
+  ASSERT_TRUE(b.open(path, OpenMode::Input).ok());
+  EXPECT_EQ(readNext(a), rec("AAAA", "one"));
+  EXPECT_EQ(b.start("EEEE").text(), "00");
+  EXPECT_EQ(readNext(a), rec("CCCC", "three"));
+  EXPECT_EQ(readNext(b), rec("EEEE", "five"));
+  EXPECT_EQ(b.start("ZZZZ").text(), "23");
+  EXPECT_EQ(readNext(a), rec("EEEE", "five")) << "b's failed START leaves a alone";
+  EXPECT_EQ(readNext(b), "46");
+}
+
+TEST_F(FilesTest, BadFilesGiveAFailureStatus) {
+  struct Case {
+    const char* name;
+    std::string data;  // "-": no file at all
+    Org org;
+    const char* status;
+  };
+  const std::string good = rec("AAAA", "one") + "\n" + rec("BBBB", "two") + "\n";
+  const Case cases[] = {
+      {"truncated", good.substr(0, good.size() - 5), Org::Indexed, "39"},
+      {"no last newline", good.substr(0, good.size() - 1), Org::Indexed, "39"},
+      {"longer records", padded("AAAA", kLen + 3) + "\n", Org::Indexed, "39"},
+      {"shorter records", padded("AAAA", kLen - 2) + "\n" + padded("BBBB", kLen - 2) + "\n", Org::Sequential, "39"},
+      {"duplicate keys", rec("AAAA", "one") + "\n" + rec("AAAA", "two") + "\n", Org::Indexed, "39"},
+      {"missing", "-", Org::Indexed, "35"},
+      {"missing", "-", Org::LineSequential, "35"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.file(std::string(c.name) + ".dat");
+    if (c.data != "-") writeRaw(path, c.data);
+    File f(c.org, kLen, kKey);
+    EXPECT_EQ(f.open(path, OpenMode::Input).text(), c.status) << c.name;
+    EXPECT_FALSE(f.isOpen()) << c.name;
+    std::string r(kLen, ' ');
+    EXPECT_TRUE(f.readNext(r).failed()) << c.name << ": reading a file that did not open";
+    EXPECT_EQ(f.close().text(), "42") << c.name;
+  }
+  File none(Org::Indexed, kLen, kKey);
+  EXPECT_EQ(none.open(dir.file("no-folder/x.dat"), OpenMode::Output).text(), "35");
+  EXPECT_EQ(none.open("   ", OpenMode::Input).text(), "35");
+}
+
+TEST_F(FilesTest, OperationsOutsideTheirModeFail) {
+  const std::string path = indexedFile();
+  std::string r(kLen, ' ');
+  File never(Org::Indexed, kLen, kKey);
+  EXPECT_TRUE(never.readNext(r).failed());
+  EXPECT_TRUE(never.start("AAAA").failed());
+  EXPECT_TRUE(never.write(rec("ZZZZ", "")).failed());
+  File in(Org::Indexed, kLen, kKey);
+  ASSERT_TRUE(in.open(path, OpenMode::Input).ok());
+  EXPECT_EQ(in.open(path, OpenMode::Input).text(), "41");
+  EXPECT_EQ(in.write(rec("ZZZZ", "")).text(), "48");
+  EXPECT_EQ(in.rewrite(rec("AAAA", "")).text(), "49");
+  in.close();
+  File out(Org::Indexed, kLen, kKey);
+  ASSERT_TRUE(out.open(dir.file("new.dat"), OpenMode::Output).ok());
+  EXPECT_EQ(out.readNext(r).text(), "47");
+  EXPECT_EQ(out.write(rec("BBBB", "")).text(), "00");
+  EXPECT_EQ(out.write(rec("AAAA", "")).text(), "21") << "an output open writes in key order";
+  EXPECT_EQ(out.write(rec("BBBB", "")).text(), "22");
+}
+
+TEST_F(FilesTest, OutputGoesToATemporaryFileMovedIntoPlaceOnClose) {
+  const std::string path = dir.file("out.dat");
+  writeRaw(path, rec("OLD ", "data") + "\n");
+  for (OpenMode mode : {OpenMode::Output, OpenMode::InputOutput, OpenMode::Extend}) {
+    const std::string before = contents(path);
+    File f(Org::Sequential, kLen);
+    ASSERT_TRUE(f.open(path, mode).ok());
+    ASSERT_TRUE(f.write(rec("NEW ", "data")).ok());
+    EXPECT_EQ(contents(path), before) << "nothing reaches the file before the close";
+    ASSERT_TRUE(f.close().ok());
+    EXPECT_NE(contents(path), before);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().filename(), "out.dat") << "no temporary file is left";
+  }
+  // An output open with nothing written still replaces the file.
+  File f(Org::Sequential, kLen);
+  ASSERT_TRUE(f.open(path, OpenMode::Output).ok());
+  ASSERT_TRUE(f.close().ok());
+  EXPECT_EQ(contents(path), "");
+  // The destructor closes an open file.
+  {
+    File g(Org::Sequential, kLen);
+    ASSERT_TRUE(g.open(path, OpenMode::Output).ok());
+    ASSERT_TRUE(g.write(rec("LAST", "")).ok());
+  }
+  EXPECT_EQ(contents(path), rec("LAST", "") + "\n");
+}
+
+TEST_F(FilesTest, LineSequentialTrimsOnWriteAndPadsOnRead) {
+  const std::string path = dir.file("lines.txt");
+  File out(Org::LineSequential, 8);
+  ASSERT_TRUE(out.open(path, OpenMode::Output).ok());
+  for (std::string line : {"ONE     ", "  TWO   ", "        ", "EIGHT..."}) ASSERT_TRUE(out.write(line).ok());
+  ASSERT_TRUE(out.close().ok());
+  EXPECT_EQ(contents(path), "ONE\n  TWO\n\nEIGHT...\n");
+
+  writeRaw(path, "ONE\r\nLONGER THAN EIGHT\n\nlast");
+  File in(Org::LineSequential, 8);
+  ASSERT_TRUE(in.open(path, OpenMode::Input).ok());
+  std::vector<std::string> got;
+  std::string r(8, '?');
+  while (in.readNext(r).ok()) got.push_back(r);
+  EXPECT_EQ(got, (std::vector<std::string>{"ONE     ", "LONGER T", "        ", "last    "}));
+  EXPECT_EQ(in.readNext(r).text(), "46");
+
+  // Extend adds after the last line, even one without its newline.
+  File ext(Org::LineSequential, 8);
+  ASSERT_TRUE(ext.open(path, OpenMode::Extend).ok());
+  ASSERT_TRUE(ext.write(std::string("MORE")).ok());
+  ASSERT_TRUE(ext.close().ok());
+  EXPECT_EQ(files::readLines(path).back(), "MORE");
+  EXPECT_EQ(files::readLines(path).size(), 5u);
+}
+
+TEST_F(FilesTest, PrintAdvancingForms) {
+  struct Case {
+    const char* name;
+    int advance;  // lines; -1 for a page advance
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"one line", 1, "FIRST\nSECOND\n"},
+      {"three lines", 3, "FIRST\n\n\nSECOND\n"},
+      {"page", -1, "FIRST\n\fSECOND\n"},
+      {"overprint", 0, "FIRST\rSECOND\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.file("print.txt");
+    File f(Org::LineSequential, 10);
+    ASSERT_TRUE(f.open(path, OpenMode::Output).ok());
+    ASSERT_TRUE(f.writeAdvancing(padded("FIRST", 10), 1).ok());
+    const std::string second = padded("SECOND", 10);
+    ASSERT_TRUE((c.advance < 0 ? f.writeAfterPage(second) : f.writeAdvancing(second, c.advance)).ok());
+    ASSERT_TRUE(f.close().ok());
+    EXPECT_EQ(contents(path), c.expected) << c.name;
+  }
+  File f(Org::LineSequential, 10);
+  ASSERT_TRUE(f.open(dir.file("long.txt"), OpenMode::Output).ok());
+  EXPECT_EQ(f.writeAdvancing(std::string(11, 'X'), 1).text(), "34");
+}
+
+TEST_F(FilesTest, RelativeFilesByRecordNumber) {
+  const std::string path = dir.file("rel.dat");
+  File out(Org::Relative, kLen);
+  ASSERT_TRUE(out.open(path, OpenMode::Output).ok());
+  out.relativeKey = 0;
+  ASSERT_TRUE(out.write(rec("R1", "")).ok());
+  ASSERT_TRUE(out.write(rec("R2", "")).ok()) << "number zero appends each time";
+  out.relativeKey = 5;
+  ASSERT_TRUE(out.write(rec("R5", "")).ok());
+  EXPECT_EQ(out.write(rec("R5", "again")).text(), "22");
+  ASSERT_TRUE(out.close().ok());
+
+  File in(Org::Relative, kLen);
+  ASSERT_TRUE(in.open(path, OpenMode::InputOutput).ok());
+  std::string r(kLen, ' ');
+  EXPECT_EQ(readNext(in), rec("R1", ""));
+  EXPECT_EQ(in.relativeKey, 1);
+  EXPECT_EQ(readNext(in), rec("R2", ""));
+  EXPECT_EQ(readNext(in), rec("R5", "")) << "empty slots 3 and 4 are skipped";
+  EXPECT_EQ(in.relativeKey, 5);
+  EXPECT_EQ(readNext(in), "10");
+  in.relativeKey = 4;
+  EXPECT_EQ(in.readKey(r).text(), "23");
+  in.relativeKey = 2;
+  EXPECT_EQ(in.readKey(r).text(), "00");
+  EXPECT_EQ(in.rewrite(rec("R2", "new")).text(), "00");
+  EXPECT_EQ(in.start("0000000002").text(), "00");
+  EXPECT_EQ(readNext(in), rec("R2", "new"));
+  EXPECT_EQ(in.start("6").text(), "23");
+  EXPECT_EQ(readNext(in), "46");
+  ASSERT_TRUE(in.close().ok());
+}
+
+TEST_F(FilesTest, RecordSequentialReadRewriteAndExtend) {
+  const std::string path = dir.file("seq.dat");
+  // Packed bytes (a newline among them) are safe: records are cut by length.
+  const std::string packed = padded(std::string("P\n\x0c\x1d", 4), kLen);
+  ASSERT_TRUE(files::writeIndexedFile(path, kLen, {}, {rec("S1", ""), packed}).ok());
+  File f(Org::Sequential, kLen);
+  ASSERT_TRUE(f.open(path, OpenMode::InputOutput).ok());
+  std::string r(kLen, ' ');
+  EXPECT_EQ(f.rewrite(rec("S0", "")).text(), "43") << "no record read yet";
+  EXPECT_EQ(readNext(f), rec("S1", ""));
+  EXPECT_EQ(f.rewrite(rec("S1", "changed")).text(), "00");
+  EXPECT_EQ(readNext(f), packed);
+  EXPECT_EQ(readNext(f), "10");
+  EXPECT_EQ(readNext(f), "46");
+  ASSERT_TRUE(f.close().ok());
+
+  File e(Org::Sequential, kLen);
+  ASSERT_TRUE(e.open(path, OpenMode::Extend).ok());
+  ASSERT_TRUE(e.write(rec("S3", "")).ok());
+  ASSERT_TRUE(e.close().ok());
+  std::vector<std::string> all;
+  ASSERT_TRUE(files::readFixedFile(path, kLen, all).ok());
+  EXPECT_EQ(all, (std::vector<std::string>{rec("S1", "changed"), packed, rec("S3", "")}));
+}
+
+TEST_F(FilesTest, CheckedEndsTheRunOnAFailureNamingFileAndStatus) {
+  EXPECT_EQ(files::checked("CARDS.DAT", "OPEN", files::Status('1', '0')).text(), "10");
+  EXPECT_EXIT(files::checked("/tmp/CARDS.DAT   ", "OPEN", files::Status('3', '5')), ::testing::ExitedWithCode(2),
+              "VRX FILE ERROR: OPEN of /tmp/CARDS.DAT ended with status 35");
+}
+
+}  // namespace
+}  // namespace vrx::test
