@@ -5,5 +5,9 @@
 namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::AccessTable, off, len, Enc::enc};
 
+F(ACCESS_ENTRY,     0x0000, 193, Text)   // entry 1, the work entry; entry n at 193(n-1)
+F(ACCESS_ENTRY_KIND,0x0000,  2, Text)    // "FD" file description; alias ACCESS-FUNCTION
+F(ACCESS_ENTRY_NAME,0x0002,  5, Text)    // alias AREA-WORD, ACCESS-NAME
+
 #undef F
 }  // namespace vrx

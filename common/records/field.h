@@ -65,7 +65,7 @@ inline constexpr std::size_t kRecordSizes[13] = {
     8192,   // 8 STATEMENT-AREA (5,064 reserved; fields are addressed up to +0x15d5)
     8192,   // 9 DATA-WORK-AREA (1,104 reserved)
     8192,   // 10 GEN-COUNTERS-AREA (3,696 reserved)
-    8192,   // 11 SPEED-TABLE-AREA (4,976 reserved)
+    126128, // 11 SPEED-TABLE-AREA: control fields, then 1,500 speed-table entries of 84
     57080,  // 12 NAME-TABLE-AREA
 };
 

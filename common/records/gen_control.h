@@ -38,6 +38,7 @@ F(JLGAD_START_SW,   0x00e6,  1, Text)
 F(JLGAD_RESULT,     0x00e8,  2, Text)
 F(JLGAD_FOUND_SW,   0x00eb,  1, Text)
 F(JLGAD_KEY,        0x00ec, 14, Text)
+F(RT_KEY_SAVE,      0x00fa, 14, Text)    // JLJAD key kept while an RT member is read
 F(JLGAD_RECORD,     0x011c, 84, Text)
 F(JLGAD_RECORD_KEY, 0x011d, 14, Text)
 F(JLGAD_TEXT,       0x012b, 69, Text)
@@ -67,6 +68,7 @@ F(JLGAT_CONDITION_1, 0x023e, 10, Text)   // set by the condition records "@@", "
 F(JLGAT_CONDITION_2, 0x0248, 10, Text)
 F(JLGAT_CONDITION_3, 0x0252, 10, Text)
 F(JLGAT_KEY,        0x025d, 14, Text)
+F(MEMBER_NAME,      0x025e,  8, Text)    // owner part of JLJAT-KEY; aliases GEN-REQUEST-CODE, BLOCK-CODE
 F(JLGAT_ALT_KEY,    0x026b, 14, Text)    // the JLJAT key that VKV0B positions at
 F(JLGAT_RECORD,     0x027a, 84, Text)
 F(JLGAT_RECORD_KEY, 0x027b, 14, Text)

@@ -6,10 +6,105 @@
 namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::GenWork, off, len, Enc::enc};
 
+F(FIELD_XX_MARK,    0x0056, 30, Text)    // "X@@@@@": FLDXX operands drop their first 6 characters; alias FLDXX-VALUE
+F(FIELD_ZZ_MARK,    0x0074, 30, Text)    // "Z@@@@@": FLDZZ likewise; alias FLDZZ-VALUE
+F(FIELD_ZX_MARK,    0x0092, 30, Text)    // "ZX@@@@": FLDZX likewise; alias FLDZX-VALUE
+F(FAMILY_WORD_SW,   0x002e,  1, Text)    // "X": template lines may hold family placeholder words
+F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes
+F(FCTNM_VALUE,      0x047e, 30, Text)    // filler keyword "FCTNM"
+F(ALIGNED_SW,       0x0517,  1, Text)    // "Y": set by a P card's alignment word
+F(WSCPY_SW,         0x0518,  1, Text)    // "X": "WSCPY" takes WSCPY-VALUE
+F(COPY_MEMBER_NAME, 0x056e, 30, Text)    // member of the COPY line VKT4B prepares
 F(KEY_NOT_FOUND_SW, 0x0592, 11, Digits)  // "00000000000" found, "00000000001" not found
+F(TEMPLATE_SAVE,    0x059d, 132, Text)   // TEMPLATE-LINE kept by the comment writers; alias SAVED-LINE
 F(TEMPLATE_LINE,    0x0621, 132, Text)   // the template line being filled
+F(ATTRIBUTE_CODE,   0x06a5,  2, Text)    // record kind that G5X and G9X position at
 F(JLGAD_KIND_SAVE,  0x06a7,  2, Text)    // JLGAD-RECORD characters 11-12, kept by RJLJAT
+F(RT_RECORD_TEXT,   0x06aa, 60, Text)    // text 33-62 of the last RT record and 30 blanks
+F(DESIGN_LINE,      0x06e8, 71, Text)    // five lead characters and the text of a VKT1D line
+F(DESIGN_LINE_TEXT, 0x06ed, 66, Text)    // the design text after its operation word
+F(GEN_PROGRAM_NAME, 0x0737,  8, Text)    // the program being generated
+F(DISPLAY_SET_NAME, 0x073f, 20, Text)    // text of the program's D1 record
+F(UPGM_VALUE,       0x0753, 30, Text)    // filler keyword "UPGM@"; alias PROGRAM-ID-NAME
+F(ALIGNMENT_WORD,   0x0a01, 11, Text)    // P card columns 41-51
+F(FAMILY_WORD_ONCE_SW, 0x0ca8, 1, Text)  // "Y": family words in the next line; include-line rules
+F(CONTINUATION_SW,  0x0cac,  1, Text)    // not blank: "-" in column 7; alias CONTINUATION-INDICATOR
+F(SEGN_VALUE,       0x1eeb, 11, Text)    // filler keyword "SEGN@"
+F(SEGL_VALUE,       0x1f00,  4, Text)    // filler keyword "SEGL@"; alias BLOCK-PARAMETER-2
+F(SEG_VALUE,        0x1f04,  2, Text)    // filler keyword "SEG@ "
+F(ACCESS_KIND,      0x2083,  7, Text)    // access kind of the current file or object; alias FILE-ACCESS-KIND
+F(FILE_TP_WORD,     0x2097,  6, Text)    // the current file's TP word
+F(SMAP_VALUE,       0x20ac,  8, Text)    // filler keyword "SMAP "
+F(MAPST_VALUE,      0x20b4,  8, Text)    // filler keyword "MAPST"
+F(PERIOD_PAIR,      0x20bc,  2, Text)    // closing periods VKRJX accepts; start value ".."
+F(IDMS_MODE,        0x20d7, 23, Text)    // text of the IDMS "MODE IS" clause
+F(CSIZE_VALUE,      0x2439,  5, Text)    // filler keyword "CSIZE"; alias COMMAREA-SIZE
+F(RDFLD_VALUE,      0x2494, 40, Text)    // filler keyword "RDFLD"
+F(SRBA_VALUE,       0x24bc,  3, Text)    // filler keyword "SRBA "; alias NUMBER-TEXT
+F(SRRN_VALUE,       0x24bf,  3, Text)    // filler keyword "SRRN "
+F(GTEQ_VALUE,       0x24c2,  4, Text)    // filler keyword "GTEQ "
+F(STORED_LINE_1,    0x24c6, 66, Text)    // filler keyword "VR001" takes the whole line
+F(STORED_LINE_2,    0x2508, 66, Text)    // "VR002"
+F(STORED_LINE_3,    0x254a, 66, Text)    // "VR003"
+F(MISC1_VALUE,      0x258c,  5, Text)    // filler keyword "MISC1"; alias MISC1-OPERAND
+F(MISC2_VALUE,      0x2591, 30, Text)    // "MISC2"; alias MISC2-OPERAND
+F(MISC3_VALUE,      0x25af, 30, Text)    // "MISC3"; alias MISC3-OPERAND
+F(MISC_VALUE,       0x25cd,  5, Text)    // "MISC@"; alias BLOCK-PARAMETER-1
+F(IMSC_VALUE,       0x25d5,  8, Text)    // "IMSC@"
+F(RECORD_CLAUSE,    0x25e2, 30, Text)    // clause after the name of an 01 record line
+F(ASTERISK_LINE,    0x260a, 80, Text)    // all "*"
+F(COMMENT_OPEN_LINE,0x260a, 40, Text)    // first half of ASTERISK-LINE: opens an unboxed comment
+F(COMMENT_CLOSE_LINE,0x2632, 40, Text)   // second half: closes it
+F(LINE_AREA_CODE,   0x26f3,  1, Text)    // "0".."5"+: where the text starts; aliases INDENT-LEVEL, LINE-MARGIN
+F(FIXED_INDENT_SW,  0x26f6,  1, Text)    // not blank: text in columns 12-72; aliases CONTINUATION-LAYOUT-SWITCH, WIDE-DATA-LINE-SW
+F(VERB_TOTAL_DISPLAY,0x26f7,  9, Digits) // divisor of the verb percentages
+F(DOMAIN_FIELD_SW,  0x2709,  1, Text)
+F(DIGIT_FIX_FIELD,  0x2709,  3, Text)    // number VKRK7 tidies (overlaps DOMAIN-FIELD-SW)
+F(PROGRAM_PREFIX_COPY,0x2716,  5, Text)  // first five characters of the program name, end of job
+F(SLOT_CODE,        0x2720,  6, Text)    // name-class slot found ("A@@@@@" ...)
+F(SLOT_QUALIFIER_WORK, 0x273b, 9, Text)  // qualifier of the slot
+F(SLOT_SUFFIX,      0x2744, 11, Text)    // characters after the slot up to a blank or period
+F(SCREEN_TEXT_SW,   0x06a9,  1, Text)    // "H" or "F": JLJAD texts of VKV0C go through VKVXZA
+F(IMS_PSEUDO_SW,    0x243e,  1, Text)    // "X": IMS program in pseudo-conversational mode
 F(XP_OWNER_NAME,    0x276a, 20, Text)    // when not blank, XP861-XP863 records set XP-RECORD-SW
+F(W_QUALIFY_SAVE,   0x2793, 30, Text)    // W-QUALIFY-NAME before the W qualification
+F(FIRST_CARD_SAVE,  0x2812, 100, Text)
+F(TEXT_WORK,        0x28d8, 150, Text)   // aliases WORK-LINE, NAME-BUILD-AREA
+F(SQUEEZE_WORK,     0x296e, 150, Text)
+F(SQUEEZE_LIMIT,    0x2a04,  2, Binary)  // 130; aliases WORK-LINE-LENGTH, NAME-BUILD-LENGTH
+F(ENCLOSE_WORK,     0x2a06, 150, Text)
+F(AIXKY_VALUE,      0x2b6e, 36, Text)    // filler keyword "AIXKY"
+F(AIXPT_VALUE,      0x2b92, 30, Text)    // filler keyword "AIXPT"
+F(ZERO_FILL_FIELD,  0x2bb8,  4, Text)    // VKRK8; aliases CONVERT-LENGTH-WORK, FILLER-LENGTH
+F(NUMBER_WORK,      0x2bbc,  5, Text)
+F(LINE_SEQUENCE,    0x2bc8,  6, Digits)  // sequence number of the generated lines; alias SOURCE-LINE-NUMBER
+// Contents table: 500 entries of 46 (title 30, line number 7, level 1,
+// keyword 8); entry 1 is the work entry the put-line request fills.
+F(COMMENT_LINE,     0x2bce, 62, Text)    // COMMENT-LINES: 50 entries of 62, "X"-filled = empty
+F(COMMENT_STYLE,    0x37ea,  1, Text)    // "2": the pending comment is boxed
+F(COMMENT_STYLE_SAVE,0x37eb,  1, Text)   // COMMENT-STYLE kept around a length comment
+F(FULL_NAME_SW,     0x37ec,  1, Text)    // "X": VKT4 uses the built data name
+F(CONTENTS_TABLE,   0x37ed, 23000, Text)
+F(CONTENTS_ENTRY,   0x37ed, 46, Text)    // entry n: CONTENTS_ENTRY.entry(n, 46)
+F(CONTENTS_TITLE,   0x37ed, 30, Text)    // blank: the line's first 30 characters
+F(CONTENTS_LINE_NUMBER, 0x380b, 7, Digits)
+F(CONTENTS_LEVEL,   0x3812,  1, Text)    // digit; not "0": record a contents entry
+F(CONTENTS_ENTRY_KEYWORD, 0x3813, 8, Text)
+F(CONTENTS_COUNT,   0x91c5,  5, Digits)  // entries recorded, entry 1 included; start value 1
+F(CONTENTS_KEYWORD, 0x91ca,  8, Text)
+F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the key of the record read
+F(FAMILY_WORD_OFF_SW, 0xd8bb, 1, Text)   // "Y": never replace family words
+F(CONTENTS_SUB,     0xd8c0,  2, Binary)
+F(CARD_SCAN_INDEX,  0xd8d0,  2, Binary)  // 5-card scan
+F(CARD_STORE_INDEX, 0xd8d2,  2, Binary)
+F(CATALOGUE_LINE_INDEX,0xd8da,  2, Binary)// catalogue text lines VKX8 has read
+F(COMMENT_LINE_INDEX,0xd8e2,  2, Binary)
+F(R8_NAME_COUNT,    0xd8e4,  2, Binary)
+F(START_SEQUENCE,   0xd8f9,  3, Packed)  // set by VKRCX; where the statement loop starts
+F(COMMENT_SUPPRESS_MODE,0xd8fc,  1, Text)// not blank: a suppressed comment block is dropped
+F(ACCESS_ENTRY_INDEX,0xd908,  2, Binary) // access-table entry VKRGX2 reached
+F(RECORD_ITEM_COUNT,0xd910,  2, Binary)  // record-description counter, reset per record
+F(COMMENT_SUPPRESS_SW,0xd912,  1, Text)  // not blank: VKT1A looks at RECORD-ITEM-COUNT first
 
 #undef F
 }  // namespace vrx

@@ -6,6 +6,22 @@ namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::IoRequest, off, len, Enc::enc};
 
 F(FUNCTION_CODE,    0x0000,  6, Text)    // the request to VKIO
+F(ACCESS_LOOKUP_STATUS,0x008f,  2, Text) // blank: VKRGX2 found the file's FD entry; "NF" not
+F(ACCESS_LOOKUP_NAME,0x0091,  5, Text)   // file prefix VKRGX2 looks for
+F(EJECT_DONE_SW,    0x01d0,  1, Text)    // "X" after an eject line
+F(MOVE_COUNT,       0x0322,  3, Packed)  // verb counters of the program analysis
+F(ADD_COUNT,        0x0325,  3, Packed)
+F(SUB_COUNT,        0x0328,  3, Packed)
+F(MULT_COUNT,       0x032b,  3, Packed)
+F(DIV_COUNT,        0x032e,  3, Packed)
+F(PERFORM_COUNT,    0x0331,  3, Packed)
+F(GO_COUNT,         0x0337,  3, Packed)
+F(EXAMINE_COUNT,    0x0340,  3, Packed)
+F(IF_COUNT,         0x0343,  3, Packed)
+F(COMPUTE_COUNT,    0x0346,  3, Packed)
+F(DISPLAY_COUNT,    0x0349,  3, Packed)
+F(OPTION_7_CODE,    0x034c,  3, Text)    // option 7 columns 41-43; lies on an unprinted verb counter of the row
+F(VERB_TOTAL,       0x0352,  3, Packed)
 F(STATEMENT_LEVEL,  0x03b7,  2, Digits)  // read by the trace step
 
 #undef F

@@ -6,7 +6,10 @@
 namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::NameTable, off, len, Enc::enc};
 
+F(COMMENT_SOURCE_SW,0x0000,  1, Text)    // not blank: the pending comment is the designer's
 F(DATABASE_OPTION_COPY,0x0beb, 30, Text) // DATABASE-OPTION as the options step left it
+F(TV_RECORD_SW,     0x0d18,  1, Text)    // "Y" while a TV-access record line is written
+F(ACCESS_KIND_WORD, 0x7eaf,  2, Text)
 F(WS_BANNER_SW,     0x7ecd,  1, Text)    // blanked before the WORKING-STORAGE banner
 F(R8_NAME_ENTRY,    0x8934,  5, Text)    // entry n: R8_NAME_ENTRY.entry(n, 5); twenty entries fit
 F(R8_TABLE_END_SW,  0x8998,  1, Text)    // the switch after entry 20
@@ -61,6 +64,7 @@ F(LINE_NUMBER_COUNT,0x8c81,  2, Packed)  // entries of LINE-NUMBER-TABLE
 F(LINE_NUMBER_ENTRY,0x8c89, 13, Text)    // entry n: LINE_NUMBER_ENTRY.entry(n, 13); ten entries
 F(LINE_NUMBER_OPTION,0x8d29,  1, Text)   // "Y": the program's LN record says YES
 F(WSCPY_VALUE,      0x8d0b, 30, Text)    // filler keyword "WSCPY"; alias COPY-ITEM-OVERRIDE
+F(EXTERNAL_SW,      0x8d2a,  1, Text)    // "Y": records are IS EXTERNAL
 F(WS_COPY_SW,       0x8d2b,  1, Text)    // "X": lines pass the working-storage copy step
 F(SOURCE_PATH,      0x8d5f, 88, Text)    // path of the generated source
 F(RUN_STATE_COPY,   0x8dc5, 2402, Text)  // run-state area 3 as restored; holds the PATH- fields

@@ -17,6 +17,34 @@ void applyStartValues(const GenLinkage& lk) {
   lk.set(JLGEX_MARKER, "<<<JLGEX>>>");
   lk.set(JLGXR_MARKER, "<<<JLGXR>>>");
   lk.set(KEY_NOT_FOUND_SW, "00000000000");
+  // Put-line request, text utilities and trace outputs. The contents table's
+  // entry 1 is the work entry, so the count starts at 1 and the first
+  // contents line lands in entry 2.
+  for (const Field& f : {SOURCE_LINES_TOTAL, SOURCE_LINES_DATA, SOURCE_LINES_PROC, LINE_SEQUENCE,
+                         JLJCX4_LINE_COUNT, JLJCX4_OPEN_COUNT, JLJX4O_LINE_COUNT,
+                         JLJX4O_OPEN_COUNT, STEP_CHARACTER})
+    lk.setNum(f, 0);
+  lk.setNum(CONTENTS_COUNT, 1);
+  lk.set(CONTENTS_LEVEL, "0");
+  lk.setNum(SQUEEZE_LIMIT, 130);
+  lk.set(PERIOD_PAIR, "..");
+  // Working-storage copy step: the scan position, the copy count, the
+  // first "#" record and the heads of the reset statement lines.
+  lk.setNum(WS_COPY_POSITION, 0);
+  lk.set(WS_COPY_COUNT, "000");
+  lk.set(PRESTORED_LINE, "#");
+  lk.setNum(PRESTORED_SEQUENCE, 0);
+  lk.set(RESET_MOVE_LINE, "     MOVE ");
+  lk.set(RESET_TO_LINE, "       TO ");
+  lk.set(RESET_OF_LINE, "       OF ");
+  // Comment writers: the box line "*", 62 blanks, "*", and all fifty
+  // comment lines empty ("X"-filled).
+  lk.set(COMMENT_BOX_LINE, "*" + std::string(62, ' ') + "*");
+  for (uint32_t n = 1; n <= 50; ++n) lk.set(COMMENT_LINE.entry(n, 62), std::string(62, 'X'));
+  // Speed table: entry 1 is the sort's work entry, so the count starts at 1.
+  lk.setNum(SPEED_TABLE_COUNT, 1);
+  lk.setNum(SPEED_TABLE_LIMIT, kSpeedTableCapacity);
+  lk.clear(SPEED_TABLE_SW);
 }
 
 }  // namespace vrx

@@ -1,0 +1,25 @@
+#include "services/text_steps.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/records.h"
+
+namespace vrx {
+
+std::size_t squeezeLimit(const GenLinkage& lk, std::size_t widest) {
+  return std::min<std::size_t>(static_cast<std::size_t>(lk.num(SQUEEZE_LIMIT)), widest);
+}
+
+void removeBlanks(const GenLinkage& lk) {
+  char* text = lk.bytes(TEXT_WORK).data();
+  char* work = lk.bytes(SQUEEZE_WORK).data();
+  const std::size_t limit = squeezeLimit(lk);
+  std::memset(work, ' ', TEXT_WORK.len);
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < limit; ++r)
+    if (text[r] != ' ') work[w++] = text[r];
+  std::memcpy(text, work, TEXT_WORK.len);
+}
+
+}  // namespace vrx

@@ -1,0 +1,218 @@
+#include "services/vkrk5.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "common/records.h"
+
+namespace vrx {
+
+VRX_PROGRAM(VKRK5, VKRK5);
+
+namespace {
+
+constexpr std::size_t kLine = 132;
+constexpr std::size_t kOperand = 72;
+
+struct Keyword {
+  std::string_view word;  // five characters
+  Field value;
+  bool prefix;  // replaces positions 1-5 only; else the whole operand
+};
+
+// Operand keywords at positions 1-5, compared on all five characters.
+constexpr Keyword kFirstKeywords[] = {
+    {"JNAME", JNAME_PREFIX, true},    {"GNAME", GNAME_PREFIX, true},
+    {"ENAME", ENAME_PREFIX, true},    {"FNAME", FNAME_PREFIX, true},
+    {"CNAME", CNAME_PREFIX, true},    {"HNAME", HNAME_PREFIX, true},
+    {"KNAME", KNAME_PREFIX, true},    {"WNAME", WNAME_PREFIX, true},
+    {"MNAME", MNAME_VALUE, false},    {"UNAME", UNAME_VALUE, false},
+    {"DBNAM", DBNAM_VALUE, false},    {"BNAME", BNAME_VALUE, false},
+    {"@FLD@", FLD_VALUE, false},      {"VAR1@", VAR1_VALUE, false},
+    {"HOLDF", HOLD_FIELD_MARK, false}, {"AFLD ", BASE_NAME_BLOCK, false},
+    {"UPGM@", UPGM_VALUE, false},     {"RDFLD", RDFLD_VALUE, false},
+    {"SRBA ", SRBA_VALUE, false},     {"SRRN ", SRRN_VALUE, false},
+    {"GTEQ ", GTEQ_VALUE, false},     {"SMAP ", SMAP_VALUE, false},
+    {"MAPST", MAPST_VALUE, false},    {"AIXPT", AIXPT_VALUE, false},
+    {"AIXKY", AIXKY_VALUE, false},    {"IMSC@", IMSC_VALUE, false},
+    {"SEG@ ", SEG_VALUE, false},      {"SEGN@", SEGN_VALUE, false},
+    {"SEGL@", SEGL_VALUE, false},     {"MISC@", MISC_VALUE, false},
+    {"MISC1", MISC1_VALUE, false},    {"MISC2", MISC2_VALUE, false},
+    {"MISC3", MISC3_VALUE, false},    {"MISC4", MISC4_VALUE, false},
+    {"MISC5", MISC5_VALUE, false},    {"FCTNM", FCTNM_VALUE, false},
+    {"FLDZZ", FIELD_ZZ_MARK, false},  {"FLDXX", FIELD_XX_MARK, false},
+    {"FLDZX", FIELD_ZX_MARK, false},  {"GADTX", JLGAD_TEXT.part(1, 66), false},
+    {"ABNDR", ABEND_OPTION, false},   {"ABND1", ABND1_VALUE, false},
+    {"ABND2", ABND2_VALUE, false},    {"ABND3", ABND3_VALUE, false},
+    {"ABND4", ABND4_VALUE, false},
+};
+
+// Keywords at positions 6-10: replaced by the first five characters of
+// their value, the rest of the operand kept.
+constexpr Keyword kSecondKeywords[] = {
+    {"JNAME", JNAME_PREFIX, true}, {"MNAME", MNAME_VALUE, true}, {"UNAME", UNAME_VALUE, true},
+    {"DBNAM", DBNAM_VALUE, true},  {"GNAME", GNAME_PREFIX, true}, {"ENAME", ENAME_PREFIX, true},
+    {"CNAME", CNAME_PREFIX, true}, {"FNAME", FNAME_PREFIX, true}, {"HNAME", HNAME_PREFIX, true},
+    {"KNAME", KNAME_PREFIX, true}, {"WNAME", WNAME_PREFIX, true}, {"@FLD@", FLD_VALUE, true},
+    {"AIXPT", AIXPT_VALUE, true},  {"AIXKY", AIXKY_VALUE, true},  {"BNAME", BNAME_VALUE, true},
+    {"SEG@ ", SEG_VALUE, true},    {"SEGN@", SEGN_VALUE, true},   {"SEGL@", SEGL_VALUE, true},
+    {"MISC@", MISC_VALUE, true},   {"MISC1", MISC1_VALUE, true},  {"MISC2", MISC2_VALUE, true},
+    {"MISC3", MISC3_VALUE, true},  {"ABNDR", ABEND_OPTION, true}, {"ABND1", ABND1_VALUE, true},
+    {"ABND2", ABND2_VALUE, true},  {"ABND3", ABND3_VALUE, true},  {"ABND4", ABND4_VALUE, true},
+    {"CSIZE", CSIZE_VALUE, true},  {"AFLD ", BASE_NAME_BLOCK, true}, {"HOLDF", HOLD_FIELD_MARK, true},
+};
+
+// Placeholders "(SUBSC)" that start at positions 1-126, each counted once.
+std::size_t countSubscripts(const char* line, std::size_t* first) {
+  std::size_t n = 0;
+  for (std::size_t p = 0; p < 126;) {
+    if (std::memcmp(line + p, "(SUBSC)", 7) == 0) {
+      if (n++ == 0) *first = p;
+      p += 7;
+    } else {
+      ++p;
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
+void fillTemplate(char* line, const char* operand) {
+  std::size_t taken = 0;
+  for (std::size_t p = 0; p < kLine; ++p) {
+    if (line[p] == '#') {
+      // A template with more "#" ahead of its "%" than the operand has
+      // characters is not supported; such "#" become blanks.
+      line[p] = taken < kOperand ? operand[taken] : ' ';
+      ++taken;
+      continue;
+    }
+    if (line[p] != '%') continue;
+    std::size_t len = kOperand;
+    while (len > 0 && operand[len - 1] == ' ') --len;
+    if (len == 0) {
+      line[p] = ' ';
+      return;
+    }
+    // Text behind the "%" moves right; what passes position 132 is lost.
+    if (p + len < kLine) std::memmove(line + p + len, line + p + 1, kLine - p - len);
+    std::memcpy(line + p, operand, std::min(len, kLine - p));
+    return;
+  }
+}
+
+bool VKRK5::takeStoredLine() {
+  const std::string_view op = lk().text(OPERAND_SLOT_1).substr(0, 5);
+  const Field* stored = op == "VR001"   ? &STORED_LINE_1
+                        : op == "VR002" ? &STORED_LINE_2
+                        : op == "VR003" ? &STORED_LINE_3
+                                        : nullptr;
+  if (!stored) return false;
+  lk().move(TEMPLATE_LINE, *stored);
+  lk().clear(OPERAND_SLOT_1);
+  return true;
+}
+
+void VKRK5::rewriteFirstKeyword() {
+  char* op = lk().bytes(OPERAND_SLOT_1).data();
+  for (const Keyword& k : kFirstKeywords) {
+    if (std::memcmp(op, k.word.data(), 5) != 0) continue;
+    if (k.prefix)
+      std::memcpy(op, lk().bytes(k.value).data(), 5);
+    else
+      lk().move(OPERAND_SLOT_1, k.value);
+    return;
+  }
+}
+
+void VKRK5::rewriteDataNameOrValue() {
+  const GenLinkage& l = lk();
+  const std::string_view op = l.text(OPERAND_SLOT_1);
+  const std::string_view word = op.substr(0, 5);
+  const char* suffix = word == "FLDM "   ? "-M"
+                       : word == "FLDF " ? "-F"
+                       : word == "FLDFC" ? "-K"
+                                         : nullptr;
+  if (suffix) {
+    // The builder works on BASE-NAME and NAME-SUFFIX: keep the caller's.
+    const Field names = BASE_NAME_BLOCK.part(1, 40);
+    std::array<char, 40> saved;
+    std::memcpy(saved.data(), l.bytes(names).data(), saved.size());
+    l.move(BASE_NAME_BLOCK, HOLD_FIELD_MARK);
+    l.set(NAME_SUFFIX, suffix);
+    l.move(TEXT_WORK, BASE_NAME_BLOCK);
+    call("VKRKX         ");
+    l.set(OPERAND_SLOT_1, l.text(TEXT_WORK).substr(0, kOperand));
+    l.set(names, std::string_view(saved.data(), saved.size()));
+    l.clear(BASE_NAME_BLOCK.part(41, 5));
+    return;
+  }
+  if (word == "CSIZE") {
+    l.move(OPERAND_SLOT_1, CSIZE_VALUE);
+  } else if (op.substr(0, 8) == "CENTBRK@") {
+    l.move(OPERAND_SLOT_1, CENTURY_BREAK);
+  } else if (op.substr(0, 8) == "MODNAME@") {
+    l.move(OPERAND_SLOT_1, MODNAME_VALUE);
+  } else if (word == "WSCPY") {
+    const bool copyOverride = l.ch(WSCPY_SW) == 'X' && !l.blank(WSCPY_VALUE);
+    l.move(OPERAND_SLOT_1, copyOverride ? WSCPY_VALUE : GNAME_PREFIX);
+  }
+}
+
+void VKRK5::rewriteSecondKeyword() {
+  char* op = lk().bytes(OPERAND_SLOT_1).data();
+  for (const Keyword& k : kSecondKeywords) {
+    if (std::memcmp(op + 5, k.word.data(), 5) != 0) continue;
+    const std::string_view v = lk().text(k.value);
+    for (std::size_t i = 0; i < 5; ++i) op[5 + i] = i < v.size() ? v[i] : ' ';
+    return;
+  }
+}
+
+void VKRK5::qualifyWName() {
+  const GenLinkage& l = lk();
+  const std::string_view w = l.text(WNAME_PREFIX);
+  const std::string_view name = l.text(W_QUALIFY_NAME);
+  if (l.text(W_TEST_NAME) != w || !l.blank(W_QUALIFY_OFF_SW) || isBlank(name)) return;
+  if (name.substr(0, 5) == w || name.substr(0, 5) == "WNAME") return;
+  l.move(W_QUALIFY_SAVE, W_QUALIFY_NAME);
+  std::string qualified;
+  qualified.reserve(30);
+  qualified.append(w).append("-").append(name.substr(0, 24));
+  l.set(W_QUALIFY_NAME, qualified);
+}
+
+void VKRK5::fillSubscripts() {
+  const GenLinkage& l = lk();
+  if (l.blank(SUBSCRIPT_TEXT)) return;
+  char* line = l.bytes(TEMPLATE_LINE).data();
+  // A line holds at most 18 placeholders; the bound also ends the loop for
+  // a subscript text that itself reads "(SUBSC)".
+  std::size_t first = 0;
+  for (int round = 0; round < 19 && countSubscripts(line, &first) > 0; ++round) {
+    std::memset(line + first, '#', 7);
+    l.move(OPERAND_SLOT_1, SUBSCRIPT_TEXT);
+    fillTemplate(line, l.bytes(OPERAND_SLOT_1).data());
+  }
+}
+
+void VKRK5::run() {
+  if (takeStoredLine()) return;
+  const GenLinkage& l = lk();
+  rewriteFirstKeyword();
+  if (l.is(OPERAND_SLOT_1, "SPACE")) l.set(OPERAND_SLOT_1, "SPACES");
+  rewriteDataNameOrValue();
+  if (l.text(OPERAND_SLOT_1).substr(0, 5) == "NSIGN") {
+    const char sign = l.ch(NSIGN_SW);
+    l.set(OPERAND_SLOT_1, sign == 'N' || sign == 'Q' || sign == 'U' ? "N" : "Y");
+  }
+  rewriteSecondKeyword();
+  qualifyWName();
+  fillTemplate(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
+  fillSubscripts();
+  l.clear(OPERAND_SLOT_1);
+}
+
+}  // namespace vrx

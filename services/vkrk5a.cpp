@@ -1,0 +1,28 @@
+#include "services/vkrk5a.h"
+
+#include <cstring>
+
+#include "common/records.h"
+
+namespace vrx {
+
+VRX_PROGRAM(VKRK5A, VKRK5A);
+
+void VKRK5A::fillNext(const Field& slot) {
+  const GenLinkage& l = lk();
+  if (l.blank(slot)) return;
+  char* line = l.bytes(TEMPLATE_LINE).data();
+  if (char* q = static_cast<char*>(std::memchr(line, '?', TEMPLATE_LINE.len))) *q = '%';
+  l.move(OPERAND_SLOT_1, slot);
+  call("VKRK5         ");
+}
+
+void VKRK5A::run() {
+  call("VKRK5         ");
+  fillNext(OPERAND_SLOT_2);
+  fillNext(OPERAND_SLOT_3);
+  lk().clear(OPERAND_SLOT_2);
+  lk().clear(OPERAND_SLOT_3);
+}
+
+}  // namespace vrx

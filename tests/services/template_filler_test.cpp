@@ -1,0 +1,116 @@
+// The template filler VKRK5 / VKRK5A: operand keywords, the fill pass, the
+// "?" places and the subscript placeholders.
+#include <string>
+
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+class TemplateFiller : public GenTest {
+ protected:
+  std::string fill(std::string_view program, std::string_view tmpl, std::string_view s1,
+                   std::string_view s2 = {}, std::string_view s3 = {}) {
+    lk().set(TEMPLATE_LINE, tmpl);
+    lk().set(OPERAND_SLOT_1, s1);
+    lk().set(OPERAND_SLOT_2, s2);
+    lk().set(OPERAND_SLOT_3, s3);
+    callProgram(program);
+    return std::string(trimRight(lk().text(TEMPLATE_LINE)));
+  }
+};
+
+TEST_F(TemplateFiller, OperandKeywordsAndFill) {
+  lk().set(JNAME_PREFIX, "JAB01");
+  lk().set(MNAME_VALUE, "PROG0001");
+  lk().set(WNAME_PREFIX, "WAB01");
+  struct Case {
+    std::string_view program, tmpl, s1, s2, expected;
+  };
+  const Case cases[] = {
+      {"VKRK5A", "MOVE % TO ?", "SPACE", "WS-A", "MOVE SPACES TO WS-A"},
+      {"VKRK5", "MOVE % TO X", "JNAME-SW", "", "MOVE JAB01-SW TO X"},
+      // a whole keyword replaces the whole operand
+      {"VKRK5", "MOVE % TO X", "MNAME-SW", "", "MOVE PROG0001 TO X"},
+      // the rest of the slot is not blank: no SPACES
+      {"VKRK5", "MOVE % TO X", "SPACE X", "", "MOVE SPACE X TO X"},
+      {"VKRK5", "A#B%C", "", "", "A B C"},
+      {"VKRK5", "#####-PSB-NAME", "JNAME", "", "JAB01-PSB-NAME"},
+      {"VKRK5A", "#####-?", "JNAME", "PSB-NAME", "JAB01-PSB-NAME"},
+      {"VKRK5A", "#####-?", "", "PSB-NAME", "     -PSB-NAME"},
+      // "#" behind the "%" stays for a later operand
+      {"VKRK5", "% ##", "AB", "", "AB ##"},
+      {"VKRK5", "MOVE %", "XXXXXWNAME-A", "", "MOVE XXXXXWAB01-A"},
+      // no "?": slot 2 still fills the next "%" or "#"
+      {"VKRK5A", "% #", "A", "B", "A B"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fill(c.program, c.tmpl, c.s1, c.s2), c.expected) << c.tmpl << " / " << c.s1;
+  EXPECT_TRUE(lk().blank(OPERAND_SLOT_1));
+  EXPECT_TRUE(lk().blank(OPERAND_SLOT_2));
+}
+
+TEST_F(TemplateFiller, LongOperandIsCutAtColumn132) {
+  std::string tmpl(99, 'A');
+  tmpl += "% TAIL";
+  const std::string op(72, 'X');
+  const std::string line = fill("VKRK5", tmpl, op);
+  ASSERT_EQ(line.size(), 132u);
+  EXPECT_EQ(line.substr(99), std::string(33, 'X'));
+}
+
+TEST_F(TemplateFiller, SubscriptsAndStoredLines) {
+  lk().set(SUBSCRIPT_TEXT, "(WS-IX)");
+  EXPECT_EQ(fill("VKRK5", "A(SUBSC) B(SUBSC)", ""), "A(WS-IX) B(WS-IX)");
+  lk().clear(SUBSCRIPT_TEXT);
+  EXPECT_EQ(fill("VKRK5", "A(SUBSC) B(SUBSC)", ""), "A(SUBSC) B(SUBSC)");
+  // a subscript text that reads "(SUBSC)" again must not loop for ever
+  lk().set(SUBSCRIPT_TEXT, "(SUBSC)");
+  EXPECT_EQ(fill("VKRK5", "A(SUBSC)", ""), "A(SUBSC)");
+
+  lk().set(STORED_LINE_2, "STORED LINE TWO");
+  EXPECT_EQ(fill("VKRK5", "MOVE % TO X", "VR002"), "STORED LINE TWO");
+  EXPECT_TRUE(lk().blank(OPERAND_SLOT_1));
+}
+
+TEST_F(TemplateFiller, WordValuesAndSign) {
+  lk().set(WSCPY_VALUE, "COPYMEMBER");
+  lk().set(GNAME_PREFIX, "GAB01");
+  EXPECT_EQ(fill("VKRK5", "%", "WSCPY"), "GAB01");
+  lk().set(WSCPY_SW, "X");
+  EXPECT_EQ(fill("VKRK5", "%", "WSCPY"), "COPYMEMBER");
+  lk().set(NSIGN_SW, "Q");
+  EXPECT_EQ(fill("VKRK5", "SIGN %", "NSIGN"), "SIGN N");
+  lk().set(NSIGN_SW, "A");
+  EXPECT_EQ(fill("VKRK5", "SIGN %", "NSIGN"), "SIGN Y");
+  lk().set(CENTURY_BREAK, "50");
+  EXPECT_EQ(fill("VKRK5", "VALUE %.", "CENTBRK@"), "VALUE 50.");
+  // "SRBA " is compared with its blank: "SRBAX" is no keyword
+  lk().set(SRBA_VALUE, "RBA");
+  EXPECT_EQ(fill("VKRK5", "%", "SRBA"), "RBA");
+  EXPECT_EQ(fill("VKRK5", "%", "SRBAX"), "SRBAX");
+}
+
+TEST_F(TemplateFiller, WQualification) {
+  lk().set(WNAME_PREFIX, "WAB01");
+  lk().set(W_TEST_NAME, "WAB01");
+  lk().set(W_QUALIFY_NAME, "COUNTER");
+  fill("VKRK5", "%", "X");
+  EXPECT_TRUE(lk().is(W_QUALIFY_NAME, "WAB01-COUNTER"));
+  fill("VKRK5", "%", "X");  // already qualified
+  EXPECT_TRUE(lk().is(W_QUALIFY_NAME, "WAB01-COUNTER"));
+}
+
+TEST_F(TemplateFiller, FieldDataNamesComeFromTheBuilder) {
+  lk().set(HOLD_FIELD_MARK, "ORDER-DATE");
+  lk().set(BASE_NAME, "CALLER-BASE");
+  lk().set(NAME_SUFFIX, "-X");
+  EXPECT_EQ(fill("VKRK5", "MOVE % TO X", "FLDM"), "MOVE ORDER-DATE-M TO X");
+  EXPECT_EQ(fill("VKRK5", "MOVE % TO X", "FLDFC"), "MOVE ORDER-DATE-K TO X");
+  // the caller's base name and suffix come back
+  EXPECT_TRUE(lk().is(BASE_NAME, "CALLER-BASE"));
+  EXPECT_TRUE(lk().is(NAME_SUFFIX, "-X"));
+}
+
+}  // namespace
+}  // namespace vrx::test

@@ -1,0 +1,95 @@
+// The text utilities VKRJX, VKRK4 and VKRK8 and the data-name builder VKRKX.
+#include <string>
+
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+class TextUtilities : public GenTest {
+ protected:
+  std::string run(std::string_view program, std::string_view text) {
+    lk().set(TEXT_WORK, text);
+    callProgram(program);
+    return std::string(trimRight(lk().text(TEXT_WORK)));
+  }
+};
+
+TEST_F(TextUtilities, SqueezeKeepsLiteralsAndClosesThePeriod) {
+  struct Case {
+    std::string_view in, out;
+  };
+  const Case cases[] = {
+      {"MOVE   A    TO   B .", "MOVE A TO B."},
+      {"MOVE A TO B.", "MOVE A TO B."},
+      {".", "."},
+      {"MOVE \"A  B\"   TO C", "MOVE \"A  B\" TO C"},
+      {"MOVE 'A  B'   TO C .", "MOVE 'A  B' TO C."},
+      {"   LEADING", " LEADING"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run("VKRJX", c.in), c.out) << c.in;
+  EXPECT_TRUE(lk().is(PERIOD_PAIR, ".."));
+}
+
+TEST_F(TextUtilities, EncloseAndZeroFill) {
+  lk().set(ENCLOSE_PAIR, "()");
+  EXPECT_EQ(run("VKRK4", "WS-IX"), "(WS-IX)");
+  lk().set(ENCLOSE_PAIR, " )");
+  EXPECT_EQ(run("VKRK4", ""), "");
+  lk().set(ENCLOSE_PAIR, "()");
+  std::string longText(140, 'A');
+  EXPECT_EQ(run("VKRK4", longText), "(" + std::string(129, 'A') + ")" + std::string(10, 'A'));
+
+  struct Case {
+    std::string_view in, out;
+  };
+  const Case fills[] = {{"12  ", "0012"}, {"7   ", "0007"}, {"    ", "    "}, {"1234", "1234"}};
+  for (const Case& c : fills) {
+    lk().set(ZERO_FILL_FIELD, c.in);
+    callProgram("VKRK8");
+    EXPECT_EQ(lk().text(ZERO_FILL_FIELD), c.out) << c.in;
+  }
+}
+
+class DataNameBuilder : public GenTest {
+ protected:
+  std::string build(std::string_view base, std::string_view suffix) {
+    lk().set(BASE_NAME, base);
+    lk().set(NAME_SUFFIX, suffix);
+    lk().set(TEXT_WORK, padded(base, 30) + std::string(suffix));
+    callProgram("VKRKX");
+    return std::string(trimRight(lk().text(TEXT_WORK)));
+  }
+};
+
+TEST_F(DataNameBuilder, PlacesKnownSuffixesWithinThirtyCharacters) {
+  // The name service answers with a marker so that a call shows.
+  StandIn vkio("VKIO", [this](Params) {
+    lk().set(SHORT_NAME, lk().text(LONG_NAME).substr(0, 30));
+    return 0;
+  });
+  const std::string base30 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
+  struct Case {
+    std::string base, suffix, expected;
+    int gename;
+  };
+  const Case cases[] = {
+      {"ORDER-AMOUNT1", "-X", "ORDER-AMOUNT1-X", 0},
+      {base30, "-X", "ABCDEFGHIJKLMNOPQRSTUVWXYZ12-X", 1},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1-Z", "-X", "ABCDEFGHIJKLMNOPQRSTUVWXYZ-Z-X", 1},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ12-Z", "-X", "ABCDEFGHIJKLMNOPQRSTUVWXYZ-Z-X", 1},
+      {"ACCEPT-DATE", "-MO-X", "ACCEPT-DATE-MO-X", 0},
+      {"ACCEPT-DATE", "-DY-X", "ACCEPT-DATE-DY-X", 0},
+      {"ACCEPT-DATE", "-YR-X", "ACCEPT-DATE-YR-X", 0},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXY", "-M", "ABCDEFGHIJKLMNOPQRSTUVWXY-M", 0},
+      {"ABGDE-GHIJKLMNOPQRSTUVWXYZ1234", "-M", "ABGDE-GHIJKLMNOPQRSTUVWXYZ1234", 1},
+  };
+  for (const Case& c : cases) {
+    const int before = vkio.calls;
+    EXPECT_EQ(build(c.base, c.suffix), c.expected) << c.base << c.suffix;
+    EXPECT_EQ(vkio.calls - before, c.gename) << c.base << c.suffix;
+  }
+}
+
+}  // namespace
+}  // namespace vrx::test
