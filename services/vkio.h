@@ -181,6 +181,62 @@ class VKIO final : public GenProgram {
   // --- storage of the line writer, get-next, kind-positioning, JLJAS and
   // working-storage copy requests ---
 
+  // The line writer: writes columns 1-80 of JLGAZ-LINE to the generated
+  // source (opening it on first use, closing it on JLGAZ-CLOSE-SW "C"),
+  // hands the line to the working-storage copy step and to VRXLC, counts it.
+  // Every request that emits a generated line runs it (line_writer.cpp).
+  void writeLine();
+  bool levelAdjustmentsApply();  // the section switches of the line writer
+  void adjustLevels();
+  void removeSentencePeriods();
+  void writeSourceLine(std::string_view columns1to80);
+  // Steps of the put-line work, empty until it lands (vkio_pending_trace.cpp):
+  void traceLine();        // the trace-line step, output mode "G"
+  void targetWordsStep();  // the target-word step of GJLGUX
+  // Get-next steps without a function string of their own (get_next.cpp).
+  void getJljex();   // the JLJEX get of the name services
+  void getJljx4();   // the JLJX4 get of the trace steps
+  void writeJljxr(); // the JLJXR write of the name services and the WS copy step
+  bool uxRecordForOtherTarget();  // the target rule of GJLGUX
+  // The get step of JLJAB, JLJAD, JLJAT and JLJX4: blank the outcome, run
+  // the access step, map the status; returns false when no record of the
+  // key was found.
+  bool getDesignRecord(const KeyedFile& f, const Field& foundSw);
+  void getNextDesignRecord(const KeyedFile& f, const Field& foundSw);
+  bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
+  void mapStatus(const Field& status, const Field& result) const;
+  void jljasStep();  // WJLJAS and PJLGAS
+  void positionAtKind(const Field& key, const Field& startSw);  // G5X and G9X
+  // The working-storage copy step (ws_copy.cpp).
+  void wsCopyStep();
+  void wsLevelSearch(std::size_t p);
+  void wsValueSearch(std::size_t p);
+  void wsValueStart(std::size_t p);
+  void wsValueCharacters(std::size_t p);
+  void wsRecordSetUp(std::size_t p);
+  void wsRecordLine(const Field& line);
+  void wsValueTooLong();
+  void wsValueEnd();
+  char wsScan(std::size_t p) const;
+
+  // Output file names (88 characters; the source copy taken at the first
+  // call is their base). The JLJCX4 and JLJX4O names are built here in
+  // output mode "G" for the put-line work.
+  std::string nameSource_, nameSecondOutput_, nameJljcx4_, nameJljx4o_;
+  // Section switches of the level adjustments: "N" at load, "Y" once the
+  // level-01 line of the Z record, the LINKAGE SECTION header and the
+  // PROCEDURE DIVISION header have passed.
+  char zRecordSw_ = 'N', linkageSw_ = 'N', procedureSw_ = 'N';
+  std::string groupName_ = std::string(5, ' ');  // current level-01 group
+  // Working-storage copy step: the line being read, its level number and
+  // the level-01 line's name.
+  std::string wsLineCopy_ = std::string(72, ' ');
+  std::string wsLevelNumber_ = "  ";
+  std::string level01Name_ = std::string(31, ' ');
+  // "X" each time GJLGAB ends without a record; the trace-line step tests
+  // and clears it.
+  char x4JljabEndSw_ = ' ';
+
   // --- storage of the put-line request, name services and trace outputs ---
 };
 

@@ -1,0 +1,267 @@
+// The get-next requests of VKIO: GJLGAB, GJLGAD, GJLGAR, GJLGAT, GJLGUX
+// and GJLGXR hand the generators the next record of a design work file.
+// Each runs the file's access step (which opens, positions, reads on or
+// closes as START-SW says), turns the file status into the result codes the
+// generators test, checks that the record belongs to the key asked for and
+// passes over the records that do not apply to this generation. Beside
+// them: the JLJEX get and the JLJXR write of the name services, the JLJX4
+// get of the trace steps, and PRESWS, which writes the pre-stored reset
+// lines kept in JLJXR.
+#include "common/records.h"
+#include "services/vkio.h"
+
+namespace vrx {
+
+namespace {
+
+// Result codes of a get: "  " found, "E " end of file, "DK" duplicate key,
+// "NF" not found; any other status stays as it is.
+std::string_view resultCode(std::string_view status, bool nameStore) {
+  if (status == "00" || (nameStore && status == "02")) return "  ";
+  if (status == "10") return "E ";
+  if (status == "22") return "DK";
+  if (status == "23") return "NF";
+  return status;
+}
+
+bool hasNoStar(std::string_view s) { return s.find('*') == std::string_view::npos; }
+
+}  // namespace
+
+void VKIO::mapStatus(const Field& status, const Field& result) const {
+  const std::string code(resultCode(lk().text(status), false));
+  lk().set(status, code);
+  lk().set(result, code);
+}
+
+// Key positions 1..length against record positions 2..length+1.
+bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t length) const {
+  return lk().text(key).substr(0, length) == lk().text(record).substr(1, length);
+}
+
+bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {
+  lk().clear(f.status);
+  lk().clear(*f.result);
+  lk().clear(foundSw);
+  accessKeyedFile(f);
+  mapStatus(f.status, *f.result);
+  return lk().blank(*f.result);
+}
+
+// GJLGAB and GJLGAD: the next record of the key asked for; "NOKEY" records
+// of type L, kind R1 are never handed out.
+void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
+  for (;;) {
+    if (!getDesignRecord(f, foundSw)) {
+      lk().set(foundSw, 'X');
+      lk().clear(f.record.part(11, 2));
+      lk().clear(f.record.part(16, 66));
+      if (&f == &kJljab) x4JljabEndSw_ = 'X';
+      return;
+    }
+    if (!designKeyMatches(f.key, f.record, 11)) {
+      lk().set(foundSw, 'X');
+      return;
+    }
+    if (!(lk().is(f.record.part(2, 1), "L") && lk().is(f.record.part(11, 2), "R1") &&
+          lk().is(f.record.part(16, 69), "NOKEY")))
+      return;
+    lk().set(f.startSw, 'N');
+  }
+}
+
+void VKIO::getJlgab() { getNextDesignRecord(kJljab, JLGAB_FOUND_SW); }
+void VKIO::getJlgad() { getNextDesignRecord(kJljad, JLGAD_FOUND_SW); }
+
+void VKIO::getJlgar() {
+  lk().clear(JLGAR_STATUS);
+  lk().clear(JLGAR_RESULT);
+  accessKeyedFile(kJljar);
+  mapStatus(JLGAR_STATUS, JLGAR_RESULT);
+}
+
+// JLJAT: condition records set the current conditions and are never handed
+// out; a record is handed out only while every condition that is set equals
+// its current value.
+void VKIO::getJlgat() {
+  static const Field kConditions[] = {JLGAT_CONDITION_1, JLGAT_CONDITION_2, JLGAT_CONDITION_3,
+                                      JLGAT_CONDITION_4};
+  // MEMBER-WORDS is the first current value (JLGAT-CURRENT-1).
+  static const Field kCurrent[] = {MEMBER_WORDS, JLGAT_CURRENT_2, JLGAT_CURRENT_3, JLGAT_CURRENT_4};
+  static constexpr std::string_view kMarks[] = {"@@", "@1", "@2", "@3"};
+  for (;;) {
+    if (!getDesignRecord(kJljat, JLGAT_FOUND_SW)) {
+      lk().set(JLGAT_FOUND_SW, 'X');
+      lk().clear(JLGAT_RECORD.part(2, 11));
+      lk().clear(JLGAT_CONDITION_1);
+      return;
+    }
+    if (!designKeyMatches(JLGAT_KEY, JLGAT_RECORD, 11)) {
+      lk().set(JLGAT_FOUND_SW, 'X');
+      for (int n = 0; n < 3; ++n) lk().clear(kConditions[n]);
+      return;
+    }
+    bool conditionRecord = false;
+    for (int n = 0; n < 4; ++n) {
+      if (lk().is(JLGAT_RECORD.part(16, 2), kMarks[n])) {
+        lk().move(kConditions[n], JLGAT_RECORD.part(18, 10));
+        conditionRecord = true;
+        break;
+      }
+    }
+    if (conditionRecord) {
+      lk().set(JLGAT_START_SW, 'N');
+      continue;
+    }
+    bool applies = true;
+    for (int n = 0; n < 4; ++n) {
+      if (!lk().blank(kConditions[n]) && lk().text(kConditions[n]) != lk().text(kCurrent[n]))
+        applies = false;
+    }
+    if (applies) return;
+    lk().set(JLGAT_START_SW, 'N');
+  }
+}
+
+void VKIO::getJlgux() {
+  const GenLinkage& r = lk();
+  r.clear(JLGUX_TARGET_SW);
+  if (!getDesignRecord(kJljux, JLGUX_FOUND_SW)) {
+    r.set(JLGUX_FOUND_SW, 'X');
+    r.clear(JLGUX_RECORD.part(52, 80));
+    return;
+  }
+  targetWordsStep();
+
+  // Key check: a "*" in the record's key positions matches any character.
+  const std::string_view key = r.text(JLGUX_KEY);
+  const std::string_view rec = r.text(JLGUX_RECORD);
+  bool matches;
+  if (hasNoStar(rec.substr(0, 30))) {
+    matches = key.substr(0, 30) == rec.substr(1, 30);
+  } else {
+    matches = true;
+    for (std::size_t pos = 2; pos <= 30 && rec[pos - 1] != ' '; ++pos) {
+      const char c = rec[pos - 1];
+      if (c != '*' && c != key[pos - 2]) matches = false;
+    }
+  }
+  if (!matches || key[30] != rec[31]) {
+    r.set(JLGUX_FOUND_SW, 'X');
+    return;
+  }
+  if (uxRecordForOtherTarget()) r.set(JLGUX_TARGET_SW, 'X');
+}
+
+// A JLJUX record is for another target when one of its target words is
+// neither "*", blank nor the generation's own option. A program under no
+// TP monitor (TP-PROGRAM-SW blank) has the TP word "NONE".
+bool VKIO::uxRecordForOtherTarget() {
+  const GenLinkage& r = lk();
+  auto open = [&](const Field& word) { return r.blank(word) || r.is(word, "*"); };
+  const bool tpProgram = !r.blank(TP_PROGRAM_SW);
+  const bool tpApplies = open(UX_TP_MONITOR_WORD) ||
+                         (tpProgram ? r.text(UX_TP_MONITOR_WORD) == r.text(TP_MONITOR_OPTION)
+                                    : r.is(UX_TP_MONITOR_WORD, "NONE"));
+  const bool dbApplies = open(UX_DATABASE_WORD) || r.text(UX_DATABASE_WORD) == r.text(DATABASE_OPTION);
+  const bool osApplies = open(UX_SYSTEM_WORD) || r.text(UX_SYSTEM_WORD) == r.text(SYSTEM_OPTION);
+  return !(tpApplies && dbApplies && osApplies);
+}
+
+void VKIO::getJlgxr() {
+  const GenLinkage& r = lk();
+  auto once = [&] {
+    jljxrBuffer_ = std::string(r.text(JLGXR_RECORD));
+    r.clear(JLGXR_STATUS);
+    r.clear(JLGXR_END);
+    accessNameStore(kJljxr);
+    r.set(JLGXR_END, resultCode(r.text(JLGXR_STATUS), true));
+  };
+  once();
+  if (r.is(JLGXR_END, "E ")) {
+    r.clear(JLGXR_RECORD);
+    r.set(JLGXR_START_SW, 'C');
+    once();
+  }
+}
+
+void VKIO::getJljex() {
+  const GenLinkage& r = lk();
+  for (;;) {
+    r.clear(JLGEX_STATUS);
+    r.clear(JLGEX_END);
+    accessNameStore(kJljex);
+    if (r.is(JLGEX_STATUS, "E ")) return;  // a close
+    r.set(JLGEX_END, resultCode(r.text(JLGEX_STATUS), true));
+    if (!r.is(JLGEX_END, "E ")) return;
+    r.clear(JLGEX_RECORD);
+    r.set(JLGEX_START_SW, 'C');
+  }
+}
+
+void VKIO::getJljx4() {
+  const GenLinkage& r = lk();
+  if (!getDesignRecord(kJljx4, JLJX4_FOUND_SW)) {
+    r.set(JLJX4_FOUND_SW, 'X');
+    r.clear(JLJX4_RECORD.part(11, 2));
+    r.clear(JLJX4_RECORD.part(18, 66));
+    return;
+  }
+  if (!designKeyMatches(JLJX4_KEY, JLJX4_RECORD, 14)) r.set(JLJX4_FOUND_SW, 'X');
+}
+
+void VKIO::writeJljxr() {
+  const GenLinkage& r = lk();
+  r.clear(JLGXR_STATUS);
+  r.clear(JLGXR_END);
+  if (!r.is(JLGXR_OPEN_SW, "1")) {
+    r.set(JLGXR_OPEN_SW, '1');
+    r.setNum(JLGXR_READ_COUNT, 0);
+    r.setNum(JLGXR_OPEN_COUNT, (r.num(JLGXR_OPEN_COUNT) + 1) % 1000);
+    const files::Status s = jljxr_.open(nameJljxr_, files::OpenMode::InputOutput);
+    r.set(JLGXR_STATUS, s.text());
+    if (s != "00" && s != "  ") {
+      reportOpenFailure("JLJXR OPEN ERROR", s);
+      r.set(JLGXR_END, "NF");
+      abort();
+    }
+  }
+  if (r.is(JLGXR_START_SW, "C")) {
+    const files::Status s = jljxr_.isOpen() ? jljxr_.close() : files::Status{'4', '2'};
+    r.set(JLGXR_STATUS, s.text());
+    r.set(JLGXR_STATUS, "E ");
+    r.set(JLGXR_END, "E ");
+    r.clear(JLGXR_START_SW);
+    r.set(JLGXR_OPEN_SW, '0');
+  } else {
+    if (r.is(JLGXR_START_SW, "1")) jljxr_.start(r.text(JLGXR_RECORD));
+    const files::Status s = jljxr_.write(r.text(JLGXR_RECORD));
+    r.set(JLGXR_STATUS, s.text());
+    r.setNum(JLGXR_READ_COUNT, (r.num(JLGXR_READ_COUNT) + 1) % 1000000000);
+  }
+  r.set(JLGXR_END, resultCode(r.text(JLGXR_STATUS), true));
+}
+
+// PRESWS: the "#" records of JLJXR, in key order, become generated lines:
+// the line sequence in columns 1-6 and the stored text in columns 7-72.
+void VKIO::presws() {
+  const GenLinkage& r = lk();
+  std::string first(JLGXR_RECORD.len, '\0');
+  first[0] = '#';
+  r.set(JLGXR_RECORD, first);
+  r.set(JLGXR_START_SW, '1');
+  jljxrBuffer_ = first;
+  accessNameStore(kJljxr);
+  r.clear(JLGXR_START_SW);
+  while (r.ch(JLGXR_RECORD) == '#' && r.is(JLGXR_STATUS, "00")) {
+    r.move(PRESTORED_LINE, JLGXR_RECORD);
+    r.setNum(LINE_SEQUENCE, (r.num(LINE_SEQUENCE) + 10) % 1000000);
+    r.clear(JLGAZ_LINE);
+    r.move(JLGAZ_LINE.part(1, 6), LINE_SEQUENCE);
+    r.move(JLGAZ_LINE.part(7, 66), JLGXR_RECORD.part(6, 66));
+    writeLine();
+    accessNameStore(kJljxr);
+  }
+}
+
+}  // namespace vrx

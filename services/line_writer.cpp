@@ -1,0 +1,219 @@
+// The generated-source line writer of VKIO. Every generated line reaches
+// the disk here: WJLJAZ and every request that emits lines fill JLGAZ-LINE
+// and run writeLine(). It opens the generated source (and in output mode
+// "G" with SECOND-OUTPUT-SW "C" the second output) on first use, turns the
+// template escapes back into their characters, adjusts some data-division
+// level numbers, removes sentence periods on request, writes columns 1-80,
+// feeds the working-storage copy step and the listing program VRXLC, and
+// counts the line.
+#include <array>
+
+#include "common/records.h"
+#include "platform/console/console.h"
+#include "platform/loader/loader.h"
+#include "services/vkio.h"
+
+namespace vrx {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool endsRun(char c) { return c == '.' || c == ' '; }
+bool isGJ(char c) { return c == 'G' || c == 'J'; }
+
+// The path cut after its first full stop, with `ext` behind it. Only the
+// file-name part is searched, so a full stop in a directory never cuts the
+// path; without a full stop the path is unchanged.
+std::string derivedName(std::string_view path, std::string_view ext) {
+  const std::size_t slash = path.find_last_of("\\/");
+  const std::size_t from = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t dot = path.find('.', from);
+  if (dot == std::string_view::npos) return std::string(path);
+  return std::string(path.substr(0, dot + 1)) + std::string(ext);
+}
+
+// Number of digits (1 to 3) at `from` (0-based) that a period or blank
+// ends; 0 when there is no such run.
+int digitRun(std::string_view s, std::size_t from) {
+  for (int n = 1; n <= 3; ++n) {
+    const std::size_t at = from + n - 1;
+    if (at >= s.size() || !isDigit(s[at])) return 0;
+    if (at + 1 < s.size() && endsRun(s[at + 1])) return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void VKIO::writeJljaz() { writeLine(); }
+
+void VKIO::writeLine() {
+  const GenLinkage& r = lk();
+  const char mode = r.ch(OUTPUT_MODE);
+  const bool writes = mode == ' ' || mode == 'C' || mode == 'G';
+  const bool second = mode == 'G' && r.ch(SECOND_OUTPUT_SW) == 'C';
+
+  // Names.
+  if (mode == 'G') {
+    const std::string_view copy = trimRight(sourcePathCopy_);
+    nameJljx4o_ = derivedName(copy, "G$$");
+    nameSource_ = derivedName(copy, "C$$");
+    nameJljcx4_ = derivedName(copy, "$$$");
+  }
+  if (mode == ' ' || mode == 'C')
+    nameSource_ = sourcePathCopy_;
+  else
+    nameSecondOutput_ = sourcePathCopy_;
+
+  // Open on first use.
+  if (writes && r.ch(JLGAZ_OPEN_SW) != '1') {
+    r.set(JLGAZ_OPEN_SW, '1');
+    r.setNum(JLGAZ_LINE_COUNT, 0);
+    r.setNum(JLGAZ_OPEN_COUNT, r.num(JLGAZ_OPEN_COUNT) + 1);
+    files::checked(nameSource_, "OPEN", source_.open(nameSource_, files::OpenMode::Output));
+    if (second)
+      files::checked(nameSecondOutput_, "OPEN",
+                     secondOutput_.open(nameSecondOutput_, files::OpenMode::Output));
+  }
+
+  // Close on request; the request is counted like a line.
+  if (writes && r.ch(JLGAZ_CLOSE_SW) == 'C') {
+    files::checked(source_, "CLOSE", source_.close());
+    r.set(JLGAZ_END, "E ");
+    r.set(JLGAZ_OPEN_SW, '0');
+    if (second && secondOutput_.isOpen()) files::checked(secondOutput_, "CLOSE", secondOutput_.close());
+    r.setNum(JLGAZ_LINE_COUNT, r.num(JLGAZ_LINE_COUNT) + 1);
+    return;
+  }
+
+  // Escapes of the template language.
+  Area line = r.bytes(JLGAZ_LINE);
+  for (std::size_t i = 0; i + 2 < line.size(); ++i) {
+    if (line[i] == '\'' && line[i + 1] == '`' && line[i + 2] == '\'') {
+      line[i + 1] = '?';
+      break;
+    }
+  }
+  for (char& c : line) {
+    if (c == '`' || c == '\x01') c = '%';
+    else if (c == '~') c = '@';
+    else if (c == '\x02') c = '!';
+  }
+
+  if (levelAdjustmentsApply()) adjustLevels();
+  if (r.ch(AREA_OVERRIDE_SW) == 'X' && r.ch(KEEP_PERIODS_SW) != 'Y') removeSentencePeriods();
+
+  // Marker line: it replaces the line and is written before it as well.
+  if ((mode == 'C' || mode == 'G') && r.ch(MARKER_LINE_SW) == 'X') {
+    r.clear(JLGAZ_LINE);
+    r.set(JLGAZ_LINE.part(1, 7), "SET   *");
+    r.move(JLGAZ_LINE.part(8, 64), MARKER_TEXT);
+    writeSourceLine(r.text(JLGAZ_LINE.part(1, 80)));
+  }
+
+  if (mode == 'G') traceLine();
+  if (writes) writeSourceLine(r.text(JLGAZ_LINE.part(1, 80)));
+
+  const std::string_view debug = r.text(DEBUG_WORD);
+  if (debug == "DEBUG2 " || debug == "DEBUG3 " || debug == "DEBUG4 ")
+    console::display(r.text(JLGAZ_LINE));
+
+  // Working-storage copy: from the WORKING-STORAGE SECTION header to the
+  // LINKAGE SECTION header, which is read once more.
+  if (r.ch(WS_COPY_SW) == 'X') {
+    const std::string_view text = r.text(JLGAZ_LINE.part(7, 66));
+    if (equalsPadded(text, " WORKING-STORAGE SECTION.")) {
+      r.set(WS_COPY_ACTIVE_SW, 'Y');
+    } else if (equalsPadded(text, " LINKAGE SECTION.")) {
+      wsCopyStep();
+      r.set(WS_COPY_ACTIVE_SW, 'N');
+    } else if (r.ch(WS_COPY_ACTIVE_SW) == 'Y') {
+      wsCopyStep();
+    }
+  }
+
+  // The listing program gets the line and the generated source's path,
+  // beside which it keeps the listing.
+  if (r.ch(LISTING_SW) == '1') {
+    std::array<Area, 2> params{r.bytes(JLGAZ_LINE), Area(sourcePathCopy_.data(), sourcePathCopy_.size())};
+    returnCode_ = loader::call("VRXLC", Params(params.data(), params.size()));
+  }
+
+  r.setNum(JLGAZ_LINE_COUNT, r.num(JLGAZ_LINE_COUNT) + 1);
+}
+
+void VKIO::writeSourceLine(std::string_view columns) {
+  files::checked(source_, "WRITE", source_.write(columns));
+  if (lk().ch(OUTPUT_MODE) == 'G' && lk().ch(SECOND_OUTPUT_SW) == 'C')
+    files::checked(secondOutput_, "WRITE", secondOutput_.write(columns));
+}
+
+// The level adjustments apply to the lines before the level-01 line of the
+// Z record (the W prefix with "Z" as its third character) and to the lines
+// from the LINKAGE SECTION header up to the PROCEDURE DIVISION header.
+bool VKIO::levelAdjustmentsApply() {
+  const std::string_view cols = lk().text(JLGAZ_LINE.part(7, 44));
+  if (zRecordSw_ == 'N') {
+    std::string zName(lk().text(WNAME_PREFIX));
+    zName[2] = 'Z';
+    if (!equalsPadded(cols, " 01  " + zName + ".")) return true;
+    zRecordSw_ = 'Y';
+    return false;
+  }
+  if (linkageSw_ == 'N') {
+    if (!equalsPadded(cols, " LINKAGE SECTION.")) return false;
+    linkageSw_ = 'Y';
+    return true;
+  }
+  if (procedureSw_ == 'N') {
+    if (!equalsPadded(cols, " PROCEDURE DIVISION.")) return true;
+    procedureSw_ = 'Y';
+    return false;
+  }
+  return false;
+}
+
+void VKIO::adjustLevels() {
+  Area line = lk().bytes(JLGAZ_LINE);
+  const std::string_view s(line.data(), line.size());
+  auto col = [&](std::size_t c) { return s[c - 1]; };
+  auto cols = [&](std::size_t from, std::size_t width) { return s.substr(from - 1, width); };
+  auto setLevel02 = [&] {
+    line[11] = '0';
+    line[12] = '2';
+  };
+
+  if (cols(8, 2) == "01") {
+    groupName_ = "     ";
+    if ((col(7) == ' ' && isGJ(col(14)) && col(17) == '.') || (col(17) == '-' && cols(18, 2) == "R."))
+      groupName_ = std::string(cols(12, 5));
+  }
+  const bool level05 = cols(12, 2) == "05" && isBlank(cols(7, 5));
+  if (level05 && isGJ(col(17))) {
+    if (cols(20, 3) == "-C." || (cols(20, 3) == "-C-" && digitRun(s, 22) > 0)) setLevel02();
+    return;
+  }
+  if (level05 && cols(15, 2) == "C-" && isDigit(col(17)) && !isBlank(groupName_)) {
+    const int n = digitRun(s, 16);
+    if (n == 0) return;
+    // after three digits the two columns behind their end must be blank too
+    if (n == 3 && !isBlank(cols(21, 2))) return;
+    setLevel02();
+  }
+}
+
+// Outside apostrophe literals, a period not followed by a digit becomes a
+// blank (columns 7-71).
+void VKIO::removeSentencePeriods() {
+  Area line = lk().bytes(JLGAZ_LINE);
+  bool inLiteral = false;
+  for (std::size_t i = 6; i < 71; ++i) {
+    if (line[i] == '\'') {
+      inLiteral = !inLiteral;
+    } else if (!inLiteral && line[i] == '.' && !isDigit(line[i + 1])) {
+      line[i] = ' ';
+    }
+  }
+}
+
+}  // namespace vrx
