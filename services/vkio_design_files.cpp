@@ -290,7 +290,9 @@ void VKIO::accessNameStore(const NameStoreFile& f) {
 void VKIO::readJllxx() {
   if (!lk().is(JLLXX_OPEN_SW, "1")) {
     lk().set(JLLXX_OPEN_SW, '1');
-    files::checked(nameJllxx_, "OPEN", controlCards_.open(nameJllxx_, files::OpenMode::Input));
+    const std::string label =
+        isBlank(nameJllxx_) ? std::string("the control cards (PATH-JLLXX is blank)") : nameJllxx_;
+    files::checked(label, "OPEN", controlCards_.open(nameJllxx_, files::OpenMode::Input));
   }
   if (lk().is(JLLXX_CLOSE_SW, "C")) {
     if (controlCards_.isOpen()) files::checked(controlCards_, "CLOSE", controlCards_.close());

@@ -13,7 +13,7 @@ void VKIO::x1disp() {
   if (!lk().is(PRINT_OPEN_SW, "1")) {
     lk().set(PRINT_OPEN_SW, '1');
     lk().setNum(PRINT_LINE_COUNT, 0);
-    openPrintFile();
+    if (!print_.isOpen()) openPrintFile();
   } else if (!print_.isOpen()) {
     // The abort closed the file and left its switch: the message lines of
     // the run continue in the same file.
@@ -35,7 +35,8 @@ void VKIO::openPrintFile() {
   // Created by the first open of the run, extended by every later one, so
   // a reopened print file keeps the lines already printed.
   const auto mode = printOpenedOnce_ ? files::OpenMode::Extend : files::OpenMode::Output;
-  files::checked(namePrint_, "OPEN", print_.open(namePrint_, mode));
+  const std::string label = isBlank(namePrint_) ? std::string("the print file (PATH-PRINT is blank)") : namePrint_;
+  files::checked(label, "OPEN", print_.open(namePrint_, mode));
   printOpenedOnce_ = true;
 }
 

@@ -83,6 +83,15 @@ TEST_F(PrintAndDispatch, CloseRequestOnAFreshRunLeavesAnEmptyPrintFile) {
   EXPECT_TRUE(printed().empty());
 }
 
+TEST_F(PrintAndDispatch, PrintFileThatCannotBeOpenedEndsTheRun) {
+  lk().set(PATH_PRINT, "");
+  EXPECT_EXIT(print("MESSAGE"), ::testing::ExitedWithCode(2),
+              "VRX FILE ERROR: OPEN of the print file \\(PATH-PRINT is blank\\) ended with status 35");
+  lk().set(PATH_PRINT, dir.file("NO-FOLDER/PRINT.LST"));
+  EXPECT_EXIT(print("MESSAGE"), ::testing::ExitedWithCode(2),
+              "VRX FILE ERROR: OPEN of .*NO-FOLDER/PRINT\\.LST ended with status 35");
+}
+
 TEST_F(PrintAndDispatch, SourceDirectoryEndsAtTheLastSeparator) {
   struct Case {
     std::string_view sourcePath, directory;
