@@ -1,0 +1,8 @@
+// Programs of the screen, message and report generators that the driver
+// calls and that are not written yet.
+#include "platform/loader/program.h"
+
+VRX_EMPTY_PROGRAM(VKS1);
+VRX_EMPTY_PROGRAM(VKS5);
+VRX_EMPTY_PROGRAM(VKVXZ);
+VRX_EMPTY_PROGRAM(VKVXZA);

@@ -1,0 +1,10 @@
+// Programs of the file, call and source-line generators that the driver
+// calls and that are not written yet.
+#include "platform/loader/program.h"
+
+VRX_EMPTY_PROGRAM(VKREX);
+VRX_EMPTY_PROGRAM(VKWBX);
+VRX_EMPTY_PROGRAM(VKWJX);
+VRX_EMPTY_PROGRAM(VKWJXA);
+VRX_EMPTY_PROGRAM(VKWKX);
+VRX_EMPTY_PROGRAM(VKWLX);

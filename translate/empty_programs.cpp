@@ -1,0 +1,9 @@
+// Programs of the statement translator and the statement generator that the
+// driver calls and that are not written yet.
+#include "platform/loader/program.h"
+
+VRX_EMPTY_PROGRAM(VKT9);
+VRX_EMPTY_PROGRAM(VKT5);
+VRX_EMPTY_PROGRAM(VKU8);
+VRX_EMPTY_PROGRAM(VKVXY);
+VRX_EMPTY_PROGRAM(VKX7);

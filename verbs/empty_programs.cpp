@@ -1,0 +1,6 @@
+// Programs of the verb and I/O generators that the driver calls and that
+// are not written yet.
+#include "platform/loader/program.h"
+
+VRX_EMPTY_PROGRAM(VKS3);
+VRX_EMPTY_PROGRAM(VKV1);
