@@ -285,6 +285,41 @@ TEST_F(DesignFiles, CommaLanguagesConvertTheRecordsRead) {
   EXPECT_EQ(lk().text(JLGAB_TEXT).substr(2, 30), padded("9,999.99", 30));
 }
 
+TEST_F(DesignFiles, JljuxLivesBesideJljat) {
+  const std::string key = padded("UXKEY", 50);
+  const std::string ux = " " + key + padded("UX TEXT", 80);
+  std::filesystem::create_directories(dir.path() / "JLJAT.FIL-D");
+  std::filesystem::create_directories(dir.path() / "JLJUX.FIL-D");
+  struct Case {
+    std::string jljat, jljux;  // the JLJAT path and the file JLJUX is read from
+  };
+  const Case cases[] = {
+      {"JLJAT.FIL", "JLJUX.FIL"},
+      {"DESIGN.DAT", "DESIGN.DAT"},                    // no "JLJAT.FIL": the JLJAT path itself
+      {"JLJAT.FIL-D/JLJAT.FIL", "JLJUX.FIL-D/JLJAT.FIL"},  // only the first is replaced
+  };
+  for (const auto& c : cases) {
+    loader::resetInstances();
+    lk().clear(JLGUX_OPEN_SW);
+    writeDesign(c.jljux, {ux}, 131, {1, 50});
+    lk().set(PATH_JLJAT, dir.file(c.jljat));
+    position(JLGUX_START_SW, JLGUX_KEY, key, "GJLGUX");
+    EXPECT_EQ(lk().text(JLGUX_RECORD), ux) << c.jljat;
+    EXPECT_EQ(lk().text(JLGUX_RESULT), "  ") << c.jljat;
+    EXPECT_EQ(lk().num(JLGUX_READ_COUNT), 2);
+    readOn(JLGUX_START_SW, "GJLGUX");  // its end closes it and shows the count
+    EXPECT_EQ(lk().text(JLGUX_OPEN_SW), "0");
+    EXPECT_EQ(lk().text(CLOSED_FILE_COUNT), "        2");
+    std::filesystem::remove(dir.file(c.jljux));
+  }
+  lk().set(PATH_JLJAT, dir.file("JLJAT.FIL"));  // no JLJUX.FIL now
+  position(JLGUX_START_SW, JLGUX_KEY, key, "GJLGUX");
+  EXPECT_EQ(lk().text(JLGUX_STATUS), "35");
+  EXPECT_EQ(lk().text(JLGUX_RESULT), "NF");
+  EXPECT_EQ(lk().text(JLGUX_FOUND_SW), "X");
+  EXPECT_EQ(printed(), (std::vector<std::string>{" JLJUX OPEN ERROR", " 35"}));
+}
+
 TEST_F(DesignFiles, ControlCardsAreReadToTheirEnd) {
   {
     std::ofstream out(dir.file("JLLXX.FIL"));
