@@ -1,0 +1,262 @@
+#include "platform/tools/COBOL/checker.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "common/text.h"
+#include "platform/console/console.h"
+#include "platform/files/files.h"
+#include "platform/loader/loader.h"
+#include "platform/process/paths.h"
+#include "platform/process/process.h"
+
+namespace vrx::checker {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A preprocessor that never ends its source would hold the check for ever.
+constexpr long kMaxLines = 1'000'000;
+
+struct Entry {
+  std::string name;
+  std::string options;
+};
+
+struct Check {
+  std::vector<Entry> entries;
+  std::string dialect;  // cobc's -std, empty for its default
+  std::vector<std::string> loaded;
+  bool ended = false;
+};
+Check* active = nullptr;
+
+void logLine(std::string_view line) {
+  const char* file = std::getenv("VRX_CHECK_LOG");
+  if (!file || !*file) return;
+  if (FILE* f = std::fopen(file, "a")) {
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fputc('\n', f);
+    std::fclose(f);
+  }
+}
+
+// The end of a check: the close entry of every preprocessor loaded.
+void endCheck() {
+  if (!active || active->ended) return;
+  active->ended = true;
+  if (active->loaded.empty()) return;
+  const int16_t rc = loader::callCloseEntries();
+  std::string names;
+  for (const auto& n : active->loaded) names += " " + n;
+  logLine("CLOSE ENTRIES" + names + " RC " + std::to_string(rc));
+}
+
+extern "C" void endCheckAtExit() {
+  if (!active || active->ended) return;
+  logLine("CHECK STOPPED");
+  endCheck();
+}
+
+void noteDialect(Check& check, std::string_view word) {
+  if (word == "OSVS" || word.substr(0, 4) == "VSC2") check.dialect = "ibm";
+  if (word == "ANS85") check.dialect = "cobol85";
+}
+
+std::string entryName(std::string_view text) {
+  text.remove_prefix(std::string_view("PREPROCESS(").size());
+  const auto close = text.find(')');
+  return std::string(close == std::string_view::npos ? text.substr(0, text.find(' ')) : text.substr(0, close));
+}
+
+bool readDirectivesFile(Check& check, const std::string& name) {
+  const auto host = paths::hostPath(name);
+  std::error_code ec;
+  if (!host || !fs::is_regular_file(*host, ec)) {
+    logLine("DIRECTIVES FILE NOT FOUND " + name);
+    console::display("COBOL: directives file " + name + " not found");
+    return false;
+  }
+  for (const auto& raw : files::readLines(*host)) {
+    const std::string_view line = trim(raw);
+    logLine("DIRECTIVE " + std::string(line));
+    if (line.substr(0, 11) == "PREPROCESS(") {
+      const auto close = line.find(')');
+      const std::string_view options = close == std::string_view::npos ? "" : trim(line.substr(close + 1));
+      check.entries.push_back({entryName(line), std::string(options)});
+    } else {
+      noteDialect(check, line);
+    }
+  }
+  return true;
+}
+
+// The command tail: source operand, options, DIRECTIVES"name", and
+// "PREPROCESS(" entries followed by their option words.
+std::string parseCommand(Check& check, std::vector<std::string> words) {
+  if (!words.empty() && !words.back().empty() && words.back().back() == ';') words.back().pop_back();
+  if (words.empty()) return {};
+  const std::string source = words[0].substr(0, words[0].find(','));
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (w.rfind("DIRECTIVES\"", 0) == 0) {
+      const std::string rest = w.substr(11);
+      readDirectivesFile(check, rest.substr(0, rest.find('"')));
+    } else if (w.rfind("PREPROCESS(", 0) == 0) {
+      Entry e{entryName(w), {}};
+      while (i + 1 < words.size() && words[i + 1].rfind("PREPROCESS(", 0) != 0 &&
+             words[i + 1].rfind("DIRECTIVES\"", 0) != 0)
+        e.options += (e.options.empty() ? "" : " ") + words[++i];
+      check.entries.push_back(e);
+    } else {
+      noteDialect(check, w);
+    }
+  }
+  return source;
+}
+
+// The program of a "PREPROCESS(" entry: a library in the current folder
+// (where the driver installs them) or at the full path given, else by name
+// through the loader.
+Program* loadPreprocessor(const std::string& entry, std::string& name) {
+  const std::string path = process::expandToolVariables(entry);
+  name = path.substr(paths::fileNameStart(path));
+  std::error_code ec;
+  std::string library;
+  if (paths::fileNameStart(path) != 0) {
+    if (auto host = paths::hostPath(path)) library = fs::absolute(*host + ".so", ec).string();
+  } else if (fs::is_regular_file(name + ".so", ec)) {
+    library = fs::absolute(name + ".so", ec).string();
+  }
+  if (!library.empty()) {
+    std::string error;
+    if (!loader::loadLibraryFile(library, &error)) logLine("LOAD FAILED " + library + ": " + error);
+  }
+  return loader::find(name);
+}
+
+std::string hex2(unsigned char c) {
+  static const char digits[] = "0123456789ABCDEF";
+  return {digits[c >> 4], digits[c & 15]};
+}
+
+std::string twoDigits(unsigned value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+
+// The lines a preprocessor hands back for `source`; false when the check
+// cannot go on.
+bool linesFromPreprocessor(Program& program, const std::string& name, const std::string& source,
+                           std::vector<std::string>& lines) {
+  std::array<char, 1> function{'\x00'};
+  std::string line = padded(source, 80);
+  std::array<char, 5> response{};
+  const std::array<Area, 3> params{Area(function), Area(line.data(), line.size()), Area(response)};
+  int16_t rc = program.enter(params);
+  logLine("FIRST " + name + " RC " + std::to_string(rc) + " STATUS " + hex2(response[0]) + " " +
+          std::string(trimRight(line)));
+  function[0] = '\x01';
+  for (long n = 0; n < kMaxLines; ++n) {
+    rc = program.enter(params);
+    const char code = response[2];
+    logLine(hex2(code) + " " + twoDigits(static_cast<unsigned char>(response[4])) + " " +
+            std::string(trimRight(line)));
+    if (code == '\x00') return true;
+    lines.push_back(line);
+  }
+  logLine("NO END OF SOURCE FROM " + name);
+  console::display("COBOL: " + name + " did not end its source");
+  return false;
+}
+
+int runCobc(const Check& check, const std::string& source, const std::vector<std::string>& lines) {
+  std::error_code ec;
+  const fs::path dir = fs::temp_directory_path(ec) / ("vrx-check-" + std::to_string(::getpid()));
+  fs::create_directories(dir, ec);
+  const fs::path file = dir / "check.cbl";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const auto& l : lines) out << trimRight(l) << '\n';
+  }
+  std::vector<std::string> argv{"cobc", "-fsyntax-only"};
+  if (!check.dialect.empty()) argv.push_back("-std=" + check.dialect);
+  argv.push_back("-I");
+  argv.push_back(fs::current_path(ec).string());
+  argv.push_back(file.string());
+  const int status = process::run(argv);
+  fs::remove_all(dir, ec);
+  logLine("COBC " + (check.dialect.empty() ? std::string("default") : check.dialect) + " STATUS " +
+          std::to_string(status));
+  if (status == 0)
+    console::display("COBOL: check of " + source + " found no errors");
+  else
+    console::display("COBOL: check of " + source + " found errors (cobc status " + std::to_string(status) + ")");
+  return status == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int runCheck(const std::vector<std::string>& words) {
+  static Check check;
+  check = Check{};
+  active = &check;
+  (void)loader::programOptions("");  // the loader's tables outlive the exit hook
+  static bool hooked = false;
+  if (!hooked) hooked = std::atexit(endCheckAtExit) == 0;
+
+  std::string tail;
+  for (const auto& w : words) tail += (tail.empty() ? "" : " ") + w;
+  logLine("COMMAND " + tail);
+  const std::string source = parseCommand(check, words);
+  if (source.empty()) {
+    console::display("COBOL: no source file named");
+    return 2;
+  }
+
+  Program* program = nullptr;
+  std::string programName;
+  for (const auto& e : check.entries) {
+    std::string base;
+    const std::string expanded = process::expandToolVariables(e.name);
+    base = upper(expanded.substr(paths::fileNameStart(expanded)));
+    if (base == "CICSPREP" || base == "XDB") {
+      logLine("PASSED OVER " + e.name + " (outside product)");
+      continue;
+    }
+    if (program) {
+      logLine("PASSED OVER " + e.name + " (one preprocessor per check)");
+      continue;
+    }
+    program = loadPreprocessor(e.name, programName);
+    if (!program) {
+      logLine("PREPROCESSOR NOT FOUND " + e.name);
+      console::display("COBOL: preprocessor " + e.name + " cannot be loaded");
+      return 3;
+    }
+    check.loaded.push_back(programName);
+    loader::setProgramOptions(programName, e.options);
+    logLine("PREPROCESS " + programName + (e.options.empty() ? "" : " " + e.options));
+  }
+
+  std::vector<std::string> lines;
+  if (program) {
+    const bool complete = linesFromPreprocessor(*program, programName, source, lines);
+    endCheck();
+    if (!complete) return 3;
+  } else {
+    const auto host = paths::hostPath(source);
+    std::error_code ec;
+    if (!host || !fs::is_regular_file(*host, ec)) {
+      logLine("SOURCE NOT FOUND " + source);
+      console::display("COBOL: cannot open " + source);
+      return 2;
+    }
+    lines = files::readLines(*host);
+  }
+  return runCobc(check, source, lines);
+}
+
+}  // namespace vrx::checker

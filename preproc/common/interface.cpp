@@ -1,0 +1,90 @@
+#include "preproc/common/interface.h"
+
+#include <cassert>
+#include <cstdlib>
+
+#include "platform/console/console.h"
+#include "platform/process/paths.h"
+
+namespace vrx::pp {
+
+PpCall::PpCall(Params params) {
+  assert(params.size() >= 3 && params[0].size() >= 1 && params[1].size() >= kLineWidth &&
+         params[2].size() >= 5);
+  function_ = params[0];
+  line_ = params[1].subspan(0, kLineWidth);
+  response_ = params[2];
+}
+
+void PpCall::blankIdentification() const { fillBlanks(line_.subspan(72, 3)); }
+
+InputFile::InputFile(std::string openError) : openError_(std::move(openError)) {}
+
+void InputFile::readRequest() {
+  if (openFlag_ != '1') {
+    openFlag_ = '1';
+    status_[0] = status_[1] = ' ';
+    // A name ends at its first blank; a drive letter maps to its folder.
+    const std::string_view name = view(std::span<const char>(name_.data(), name_.size()));
+    const auto host = paths::hostPath(name.substr(0, name.find(' ')));
+    const files::Status s =
+        host ? file_.open(*host, files::OpenMode::Input) : files::Status{'3', '5'};
+    if (s == "00") return;
+    fatalStop(openError_, 0);
+  }
+  char record[kLineWidth];
+  const files::Status s = file_.readNext(record);
+  status_[0] = s.code[0];
+  status_[1] = s.code[1];
+  if (s.cls() == '0') currentLine_.assign(record, kLineWidth);
+  if (s.cls() == '1') status_[0] = 'E', status_[1] = ' ';
+  if (status_[0] == 'E' && status_[1] == ' ') {
+    file_.close();
+    endFlag_[0] = 'E', endFlag_[1] = ' ';
+    openFlag_ = '0';
+  }
+}
+
+void InputFile::takeEndFlag() {
+  const std::string_view s(status_, 2);
+  if (s == "00" || s == "  ") {
+    endFlag_[0] = endFlag_[1] = ' ';
+  } else if (s == "10" || s == "E ") {
+    endFlag_[0] = 'E', endFlag_[1] = ' ';
+  } else {
+    endFlag_[0] = status_[0], endFlag_[1] = status_[1];
+  }
+}
+
+void InputFile::close() {
+  if (openFlag_ != '1') return;
+  file_.close();
+  openFlag_ = '0';
+}
+
+std::string replaceExtension(std::string_view rawName, std::string_view suffix) {
+  std::string name = padded(rawName, kLineWidth);
+  // Only the file-name part: a full stop in a folder name is no extension.
+  const std::size_t stop = name.find('.', paths::fileNameStart(trimRight(name)));
+  if (stop != std::string::npos)
+    for (std::size_t i = stop + 1; i < kLineWidth; ++i) name[i] = '@';
+  const std::size_t run = name.find("@@@");
+  if (run != std::string::npos && run < 78) name.replace(run, 3, suffix.substr(0, 3));
+  for (char& c : name)
+    if (c == '@') c = ' ';
+  return name;
+}
+
+int findStatementColumn(std::string_view rawLine) {
+  const std::string line = padded(rawLine, kLineWidth);
+  int column = 8;
+  for (std::size_t i = 7; i < kLineWidth && line[i] == ' '; ++i) ++column;
+  return column;
+}
+
+[[noreturn]] void fatalStop(std::string_view message, int16_t returnCode) {
+  console::display(message);
+  std::exit(returnCode != 0 ? returnCode : 1);
+}
+
+}  // namespace vrx::pp

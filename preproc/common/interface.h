@@ -1,0 +1,92 @@
+// What every source preprocessor shares: its three parameters, the line
+// codes, the input files it reads line by line, the file-name derivation and
+// the fatal stop.
+//
+// The checker loads a preprocessor library by name and calls its program
+// with PP-FUNCTION (1 byte), PP-LINE (80 bytes) and PP-RESPONSE (5 bytes):
+// first with function X'00' and the name of the file under check, then once
+// per line wanted. Every return blanks columns 73-75 of the line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/linkage.h"
+#include "platform/files/files.h"
+
+namespace vrx::pp {
+
+inline constexpr std::size_t kLineWidth = 80;
+
+// PP-LINE-CODE values.
+inline constexpr char kCodeSpace = ' ';
+inline constexpr char kCode1 = '\x01';
+inline constexpr char kCode2 = '\x02';
+inline constexpr char kEndOfSource = '\x00';
+
+// The three parameters of one call.
+class PpCall {
+ public:
+  explicit PpCall(Params params);
+  bool firstCall() const { return function_[0] == '\x00'; }
+  std::string_view line() const { return view(line_); }
+  void setLine(std::string_view text) const { moveText(line_, text); }
+  void setFirstStatus() const { response_[0] = '\x00'; }  // PP-FIRST-STATUS
+  void setLineCode(char code) const { response_[2] = code; }
+  void setColumn(int column) const { response_[4] = static_cast<char>(column); }
+  // Columns 73-75 are blank in every line handed back.
+  void blankIdentification() const;
+
+ private:
+  Area function_, line_, response_;
+};
+
+// A line-sequential input file of 80-byte records, read one request at a
+// time (READ-INPUT-LINE): the first request opens the file and reads
+// nothing, each later one reads a record; at the end the file is closed and
+// the next request opens it again.
+class InputFile {
+ public:
+  // `openError` is the console line of the fatal stop when it cannot be
+  // opened.
+  explicit InputFile(std::string openError);
+
+  void setName(std::string_view name) { name_ = padded(name, kLineWidth); }
+  const std::string& name() const { return name_; }
+
+  void readRequest();
+  // The end flag from the file status: "00" gives blanks, "10" and "E "
+  // give "E ", any other status stands.
+  void takeEndFlag();
+  bool atEnd() const { return endFlag_[0] != ' ' || endFlag_[1] != ' '; }
+  const std::string& currentLine() const { return currentLine_; }
+  bool isOpen() const { return openFlag_ == '1'; }
+  void close();  // the close entry's work
+
+ private:
+  std::string openError_;
+  std::string name_ = std::string(kLineWidth, ' ');
+  files::File file_{files::Org::LineSequential, kLineWidth};
+  char status_[2] = {' ', ' '};
+  char openFlag_ = ' ';
+  char endFlag_[2] = {' ', ' '};
+  std::string currentLine_ = std::string(kLineWidth, ' ');
+};
+
+// REPLACE-EXTENSION: the 80-character name with everything after the first
+// full stop of its file-name part replaced by the suffix. A name without a
+// full stop there stays as it is; every "@" in the name becomes a blank.
+std::string replaceExtension(std::string_view name, std::string_view suffix);
+
+// FIND-STATEMENT-COLUMN: 8 plus the blanks from column 8 up to the first
+// non-blank character (columns 8-80); 81 for a line blank from column 8.
+int findStatementColumn(std::string_view line);
+
+// A fatal preprocessor error: one console line, and the whole check ends.
+// The checker sees a non-zero status (the return code, else 1); the run
+// time that loaded the preprocessor calls its close entries on the way out.
+[[noreturn]] void fatalStop(std::string_view message, int16_t returnCode);
+
+}  // namespace vrx::pp
