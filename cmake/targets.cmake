@@ -26,8 +26,13 @@ add_executable(zulmir ${CMAKE_SOURCE_DIR}/stamps/zulmir.cpp)
 
 vrx_sources(HOST_SRC host)
 if(HOST_SRC)
-  add_executable(vrx ${HOST_SRC})
-  target_link_libraries(vrx PRIVATE vrxrt)
+  # The commands are a library of their own, so that their tests link them.
+  list(FILTER HOST_SRC EXCLUDE REGEX "/host/main\\.cpp$")
+  add_library(vrxhost STATIC ${HOST_SRC})
+  target_link_libraries(vrxhost PUBLIC vrxrt)
+  target_compile_definitions(vrxhost PRIVATE VRX_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
+  add_executable(vrx ${CMAKE_SOURCE_DIR}/host/main.cpp)
+  target_link_libraries(vrx PRIVATE vrxhost)
 endif()
 
 # Stand-ins for outside tools (checker, animator, emulation tools, listing

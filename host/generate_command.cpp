@@ -1,9 +1,226 @@
-// vrx generate: not complete yet.
+// vrx generate: prepares one generation run and starts it, as the front end
+// does. The design folder holds the work files under fixed names; the host
+// puts their paths and the source path into the three run-state areas,
+// saves them with VRXVG ("SV"), calls VRXAG by name, restores the areas
+// after the run ("RS") to read the line count the driver left, calls every
+// close entry (so every open file, the print file included, is closed and
+// moved into place), and reports the run from the print file.
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "common/text.h"
 #include "host/commands.h"
+#include "host/design_text.h"
+#include "host/generate_run.h"
+#include "platform/files/files.h"
+#include "platform/loader/loader.h"
 
-int runGenerateCommand(int, char**) {
-  std::fprintf(stderr, "vrx generate: not built yet\n");
-  return 2;
+namespace vrx::host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExitRefused = 2;  // bad arguments or a design folder the run cannot use
+constexpr int kExitNotGenerated = 1;
+
+int usage() {
+  std::fprintf(stderr, "usage: vrx generate [DESIGN-FOLDER] [--second-output C|G] [--source PATH]\n");
+  return kExitRefused;
+}
+
+std::string examplesFolder() {
+  if (const char* e = std::getenv("VRX_EXAMPLES"); e && *e) return e;
+#ifdef VRX_EXAMPLES_DIR
+  return VRX_EXAMPLES_DIR;
+#else
+  return "examples";
+#endif
+}
+
+}  // namespace
+
+RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& options) {
+  RunSetup setup;
+  std::error_code ec;
+  const fs::path design = fs::absolute(designFolder, ec);
+  if (!fs::is_directory(design, ec)) {
+    setup.error = "vrx generate: " + designFolder + " is not a design folder";
+    return setup;
+  }
+  setup.designFolder = design.lexically_normal().string();
+
+  // The files the run opens for input must be there; the two it opens for
+  // input-output are created empty.
+  for (std::string_view name : {"JLJAB", "JLJAR", "JLJAT", "JLJUX", "JLJEX", "JLJX4", "JLLXX"}) {
+    const WorkFile* f = findWorkFile(generationWorkFiles(), name);
+    if (!fs::exists(design / f->fileName, ec)) {
+      setup.error = "vrx generate: the design folder " + designFolder + " has no " +
+                    std::string(f->fileName) + " (the run reads it)";
+      return setup;
+    }
+  }
+  for (std::string_view name : {"JLJXR", "JLJAS"}) {
+    const WorkFile* f = findWorkFile(generationWorkFiles(), name);
+    if (fs::exists(design / f->fileName, ec)) continue;
+    if (!files::writeIndexedFile((design / f->fileName).string(), f->recordLength, f->key, {}).ok()) {
+      setup.error = "vrx generate: cannot create " + (design / f->fileName).string();
+      return setup;
+    }
+  }
+
+  // The source is named after the program of the first control card.
+  fs::path source;
+  if (!options.sourcePath.empty()) {
+    source = fs::absolute(options.sourcePath, ec).lexically_normal();
+  } else {
+    const auto cards = files::readLines((design / "JLLXX.FIL").string());
+    std::string name = cards.empty() ? "" : std::string(trim(padded(cards.front(), 80).substr(15, 5)));
+    const bool plain = !name.empty() && name.find_first_not_of(
+                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                                            "abcdefghijklmnopqrstuvwxyz-_") == std::string::npos;
+    source = design / ((plain ? name : std::string("SOURCE")) + ".CBL");
+  }
+  // Paths are passed relative to the design folder (the run works there)
+  // where that is shorter.
+  std::string sourceText = source.string();
+  const fs::path relative = source.lexically_relative(design);
+  if (!relative.empty() && relative.native().rfind("..", 0) != 0) sourceText = relative.string();
+  if (sourceText.size() > 88) {
+    setup.error = "vrx generate: the source path " + source.string() + " has " +
+                  std::to_string(sourceText.size()) + " characters; it must fit in 88";
+    return setup;
+  }
+  if (sourceText.find(' ') != std::string::npos) {
+    setup.error = "vrx generate: the source path " + sourceText + " holds a blank, which ends a path";
+    return setup;
+  }
+  setup.sourcePath = source.string();
+
+  // Run-state area 1: "00000", blanks, the second-output letter in 7.
+  setup.area1.fill(' ');
+  std::memcpy(setup.area1.data(), "00000", 5);
+  if (options.secondOutput) setup.area1[6] = options.secondOutput;
+  setup.area2.fill(' ');
+  moveText(setup.area2, sourceText);
+  // Run-state area 3: the work-file paths at their positions; the field at
+  // 2283 stays blank.
+  setup.area3.fill(' ');
+  struct Place {
+    std::size_t position;
+    std::string_view file;
+  };
+  static constexpr Place kPaths[] = {
+      {303, "JLJAB.FIL"},  {423, "JLJAR.FIL"}, {663, "JLJEX.FIL"},  {783, "JLJXR.FIL"},
+      {963, "PRINT.LST"},  {1383, "JLJAS.FIL"}, {2043, "JLLXX.FIL"}, {2223, "JLJX4.FIL"},
+      {2343, "JLJAT.FIL"},
+  };
+  for (const auto& p : kPaths)
+    moveText(std::span<char>(setup.area3).subspan(p.position - 1, 60), p.file);
+  setup.printPath = (design / "PRINT.LST").string();
+  return setup;
+}
+
+RunReport runGeneration(RunSetup& setup) {
+  RunReport report;
+  std::error_code ec;
+  // The run works in the design folder, where its relative paths point.
+  fs::current_path(setup.designFolder, ec);
+  if (ec) {
+    report.error = "vrx generate: cannot work in " + setup.designFolder;
+    return report;
+  }
+  // A print file left by an earlier run would be read as this run's.
+  fs::remove(setup.printPath, ec);
+  if (!std::getenv("VRX_RUNSTATE_LOG")) setenv("VRX_RUNSTATE_LOG", "RUNSTATE.LST", 1);
+
+  const Area areas[] = {Area(setup.area1), Area(setup.area2), Area(setup.area3)};
+  setup.area3[0] = 'S';
+  setup.area3[1] = 'V';
+  loader::call("VRXVG", Params(areas));
+  loader::call("VRXAG", Params());
+  setup.area3[0] = 'R';
+  setup.area3[1] = 'S';
+  loader::call("VRXVG", Params(areas));
+  loader::callCloseEntries();
+
+  report.lineCount = std::string(setup.area1.data(), 5);
+  for (const auto& line : files::readLines(setup.printPath)) {
+    const std::string_view text = trim(line);
+    if (!text.empty()) report.messages.emplace_back(text);
+  }
+  // The ends of a run without a program, and the failures of the work files.
+  static constexpr std::string_view kNotGenerated[] = {
+      "NO CONTROL CARD", "NO INPUT - RUN TERMINATED",
+      "INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED", "OPEN ERROR",
+      "INVALID I/O OPERATION"};
+  for (const auto& m : report.messages)
+    for (std::string_view end : kNotGenerated)
+      if (m.find(end) != std::string::npos) report.generated = false;
+  if (!fs::exists(setup.sourcePath, ec)) report.generated = false;
+  return report;
+}
+
+}  // namespace vrx::host
+
+int runGenerateCommand(int argc, char** argv) {
+  using namespace vrx::host;
+  std::string design;
+  GenerateOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--second-output" && i + 1 < argc) {
+      const std::string v = argv[++i];
+      if (v != "C" && v != "G") return usage();
+      options.secondOutput = v[0];
+    } else if (arg == "--source" && i + 1 < argc) {
+      options.sourcePath = argv[++i];
+    } else if (arg.rfind("--", 0) == 0 || !design.empty()) {
+      return usage();
+    } else {
+      design = arg;
+    }
+  }
+
+  if (design.empty()) {
+    // The bundled example, imported into a fresh design folder.
+    char tmpl[] = "/tmp/vrx-example-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+      std::fprintf(stderr, "vrx generate: cannot create a folder for the example\n");
+      return kExitRefused;
+    }
+    design = tmpl;
+    const Outcome imported = importDesign(examplesFolder(), design, generationWorkFiles());
+    if (!imported.ok) {
+      std::fprintf(stderr, "%s\n", imported.message.c_str());
+      return kExitRefused;
+    }
+    std::printf("vrx generate: the bundled example, imported into %s\n", design.c_str());
+  }
+
+  RunSetup setup = prepareRun(design, options);
+  if (!setup.error.empty()) {
+    std::fprintf(stderr, "%s\n", setup.error.c_str());
+    return kExitRefused;
+  }
+  const RunReport report = runGeneration(setup);
+  if (!report.error.empty()) {
+    std::fprintf(stderr, "%s\n", report.error.c_str());
+    return kExitRefused;
+  }
+  for (const auto& m : report.messages) std::printf("print: %s\n", m.c_str());
+  if (!report.generated) {
+    std::printf("vrx generate: no program generated (see %s)\n", setup.printPath.c_str());
+    return kExitNotGenerated;
+  }
+  std::printf("vrx generate: source %s\n", setup.sourcePath.c_str());
+  std::printf("vrx generate: %s generated lines\n", report.lineCount.c_str());
+  return 0;
 }

@@ -1,0 +1,295 @@
+// The text form of the design work files: layouts, line <-> record, and
+// the folder import and export.
+#include "host/design_text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "common/numeric.h"
+#include "common/text.h"
+
+namespace vrx::host {
+
+namespace fs = std::filesystem;
+using Form = NumberField::Form;
+
+namespace {
+
+std::vector<NumberField> sortedNumbers(const WorkFile& f) {
+  std::vector<NumberField> n = f.numbers;
+  std::sort(n.begin(), n.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+  return n;
+}
+
+bool printable(char c) { return c >= 0x20 && c <= 0x7e; }
+
+std::string columns(std::size_t from, std::size_t width) {
+  return width == 1 ? "column " + std::to_string(from)
+                    : "columns " + std::to_string(from) + "-" + std::to_string(from + width - 1);
+}
+
+long long maxFor(const NumberField& n) {
+  long long m = 1;
+  for (int i = 0; i < n.digits; ++i) m *= 10;
+  return m - 1;
+}
+
+// Packed decimal digits of a field, or -1 when the bytes are no positive
+// packed number.
+long long readPackedStrict(std::string_view bytes) {
+  long long v = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const int hi = b >> 4, lo = b & 0xf;
+    if (hi > 9) return -1;
+    v = v * 10 + hi;
+    if (i + 1 < bytes.size()) {
+      if (lo > 9) return -1;
+      v = v * 10 + lo;
+    } else if (lo != 0xf && lo != 0xc) {
+      return -1;
+    }
+  }
+  return v;
+}
+
+std::string readWholeFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t nl = text.find('\n', from);
+    if (nl == std::string::npos) nl = text.size();
+    std::string line = text.substr(from, nl - from);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    from = nl + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::size_t WorkFile::textWidth() const {
+  std::size_t w = recordLength;
+  for (const auto& n : numbers) w = w - n.length + static_cast<std::size_t>(n.digits);
+  return w;
+}
+
+const std::vector<WorkFile>& generationWorkFiles() {
+  // Design records of JLJAB, JLJAT (and JLJX4): position 1, the key of type,
+  // owner (8), kind (2) and a 3-byte packed sequence, then the text.
+  static const std::vector<WorkFile> kFiles = {
+      {"JLJAB", "JLJAB.FIL", 84, {1, 14}, {{12, 3, Form::Packed, 5, "sequence"}}},
+      {"JLJAT", "JLJAT.FIL", 84, {1, 14}, {{12, 3, Form::Packed, 5, "sequence"}}},
+      {"JLJUX", "JLJUX.FIL", 131, {1, 50}, {{48, 3, Form::Packed, 5, "sequence"}}},
+      {"JLJAR", "JLJAR.FIL", 90, {1, 37}, {}},
+      {"JLJEX", "JLJEX.FIL", 3606, {0, 3}, {{3, 2, Form::Binary, 3, "entry count"}}},
+      {"JLJX4",
+       "JLJX4.FIL",
+       86,
+       {1, 16},
+       {{12, 3, Form::Packed, 5, "sequence"}, {15, 2, Form::Packed, 3, "order"}}},
+      {"JLJXR", "JLJXR.FIL", 71, {0, 71}, {}},
+      {"JLJAS", "JLJAS.FIL", 84, {1, 24}, {}},
+      {"JLLXX", "JLLXX.FIL", 80, {0, 0}, {}},
+  };
+  return kFiles;
+}
+
+const WorkFile* findWorkFile(const std::vector<WorkFile>& table, std::string_view name) {
+  for (const auto& f : table)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+bool recordFromLine(const WorkFile& file, std::string_view line, std::string& record,
+                    std::string& error) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\t') {
+      error = "a tab at column " + std::to_string(i + 1) + " (columns count: use blanks)";
+      return false;
+    }
+    if (!printable(line[i])) {
+      error = "a character that is not printable text at column " + std::to_string(i + 1);
+      return false;
+    }
+  }
+  const std::size_t width = file.textWidth();
+  if (line.size() > width) {
+    error = "the line has " + std::to_string(line.size()) + " columns; a " + std::string(file.name) +
+            " line has at most " + std::to_string(width);
+    return false;
+  }
+  const std::string text = padded(line, width);
+  record.assign(file.recordLength, ' ');
+  std::size_t pos = 0, col = 0;
+  for (const auto& n : sortedNumbers(file)) {
+    record.replace(pos, n.offset - pos, text, col, n.offset - pos);
+    col += n.offset - pos;
+    const std::string digits = text.substr(col, static_cast<std::size_t>(n.digits));
+    if (!allDigits(digits)) {
+      error = columns(col + 1, digits.size()) + " (" + std::string(n.what) + ") must be " +
+              std::to_string(n.digits) + " digits, not \"" + digits + "\"";
+      return false;
+    }
+    const long long value = readDigits(digits);
+    std::span<char> bytes(record.data() + n.offset, n.length);
+    if (n.form == Form::Packed) {
+      putPacked(bytes, value);
+    } else {
+      if (n.length < 8 && value >= (1LL << (8 * n.length))) {
+        error = columns(col + 1, digits.size()) + " (" + std::string(n.what) + ") is too large";
+        return false;
+      }
+      putBigEndian(bytes, static_cast<uint64_t>(value));
+    }
+    col += static_cast<std::size_t>(n.digits);
+    pos = n.offset + n.length;
+  }
+  record.replace(pos, file.recordLength - pos, text, col, file.recordLength - pos);
+  return true;
+}
+
+bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& line,
+                    std::string& error) {
+  line.clear();
+  std::size_t pos = 0;
+  auto textPart = [&](std::size_t end) {
+    for (std::size_t i = pos; i < end; ++i) {
+      if (!printable(record[i])) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(record[i]));
+        error = "position " + std::to_string(i + 1) + " holds the byte X'" + hex +
+                "', which the text form cannot show";
+        return false;
+      }
+    }
+    line.append(record.substr(pos, end - pos));
+    return true;
+  };
+  for (const auto& n : sortedNumbers(file)) {
+    if (!textPart(n.offset)) return false;
+    const std::string_view bytes = record.substr(n.offset, n.length);
+    long long value = n.form == Form::Packed
+                          ? readPackedStrict(bytes)
+                          : static_cast<long long>(readBigEndian(std::span<const char>(bytes)));
+    if (value < 0 || value > maxFor(n)) {
+      error = "positions " + std::to_string(n.offset + 1) + "-" +
+              std::to_string(n.offset + n.length) + " (" + std::string(n.what) +
+              ") hold no number of " + std::to_string(n.digits) + " digits";
+      return false;
+    }
+    std::string digits(static_cast<std::size_t>(n.digits), '0');
+    putDigits(digits, value);
+    line += digits;
+    pos = n.offset + n.length;
+  }
+  if (!textPart(record.size())) return false;
+  line = std::string(trimRight(line));
+  return true;
+}
+
+Outcome importDesign(const std::string& textFolder, const std::string& designFolder,
+                     const std::vector<WorkFile>& table) {
+  std::error_code ec;
+  if (!fs::is_directory(textFolder, ec))
+    return {false, "vrx import: " + textFolder + " is not a folder"};
+  bool any = false;
+  for (const auto& f : table) any = any || fs::exists(fs::path(textFolder) / f.textFileName(), ec);
+  if (!any)
+    return {false, "vrx import: " + textFolder + " holds no design text file (" +
+                       table.front().textFileName() + " ...)"};
+
+  // Every file is read and checked before anything is written.
+  std::vector<std::vector<std::string>> records(table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const WorkFile& f = table[i];
+    const fs::path p = fs::path(textFolder) / f.textFileName();
+    if (!fs::exists(p, ec)) continue;
+    const std::vector<std::string> lines = splitLines(readWholeFile(p));
+    std::map<std::string, std::size_t> keys;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      std::string record, error;
+      const std::string where = p.string() + " line " + std::to_string(n + 1) + ": ";
+      if (!recordFromLine(f, lines[n], record, error)) return {false, where + error};
+      if (!f.lineSequential()) {
+        const std::string key = record.substr(f.key.offset, f.key.length);
+        const auto [it, fresh] = keys.emplace(key, n + 1);
+        if (!fresh)
+          return {false, where + "the record's key is the key of line " +
+                             std::to_string(it->second) + " already"};
+      }
+      records[i].push_back(std::move(record));
+    }
+  }
+
+  fs::create_directories(designFolder, ec);
+  if (!fs::is_directory(designFolder, ec))
+    return {false, "vrx import: cannot create the folder " + designFolder};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const WorkFile& f = table[i];
+    const std::string path = (fs::path(designFolder) / f.fileName).string();
+    files::Status s;
+    if (f.lineSequential()) {
+      files::File out(files::Org::LineSequential, f.recordLength);
+      s = out.open(path, files::OpenMode::Output);
+      for (const auto& r : records[i])
+        if (s.ok()) s = out.write(r);
+      if (s.ok()) s = out.close();
+    } else {
+      s = files::writeIndexedFile(path, f.recordLength, f.key, records[i]);
+    }
+    if (!s.ok())
+      return {false, "vrx import: writing " + path + " ended with status " + std::string(s.text())};
+  }
+  return {};
+}
+
+Outcome exportDesign(const std::string& designFolder, const std::string& textFolder,
+                     const std::vector<WorkFile>& table) {
+  std::error_code ec;
+  if (!fs::is_directory(designFolder, ec))
+    return {false, "vrx export: " + designFolder + " is not a folder"};
+  std::vector<std::pair<std::string, std::vector<std::string>>> out;
+  for (const auto& f : table) {
+    const std::string path = (fs::path(designFolder) / f.fileName).string();
+    if (!fs::exists(path, ec)) continue;
+    std::vector<std::string> records;
+    if (f.lineSequential()) {
+      records = files::readLines(path);
+    } else if (const files::Status s = files::readFixedFile(path, f.recordLength, records);
+               !s.ok() && !s.atEnd()) {
+      return {false, "vrx export: reading " + path + " ended with status " + std::string(s.text()) +
+                         (s == "39" ? " (its size does not fit its record length)" : "")};
+    }
+    std::vector<std::string> lines;
+    for (std::size_t n = 0; n < records.size(); ++n) {
+      std::string line, error;
+      if (!lineFromRecord(f, records[n], line, error))
+        return {false, "vrx export: " + path + " record " + std::to_string(n + 1) + ": " + error};
+      lines.push_back(std::move(line));
+    }
+    out.emplace_back(f.textFileName(), std::move(lines));
+  }
+  fs::create_directories(textFolder, ec);
+  if (!fs::is_directory(textFolder, ec))
+    return {false, "vrx export: cannot create the folder " + textFolder};
+  for (const auto& [name, lines] : out) {
+    std::ofstream o(fs::path(textFolder) / name, std::ios::binary | std::ios::trunc);
+    for (const auto& l : lines) o << l << '\n';
+    if (!o) return {false, "vrx export: cannot write " + (fs::path(textFolder) / name).string()};
+  }
+  return {};
+}
+
+}  // namespace vrx::host

@@ -1,0 +1,68 @@
+// The readable text form of the design work files, as people write
+// designs. Every record is one line, column for column as in the record,
+// except that numeric fields held in binary form (packed decimal, and the
+// few binary counts) are written as decimal digits. Trailing blanks may be
+// left out; a line is blank-padded to its record.
+//
+// Import reads a text folder (one <FILE>.TXT per work file) and writes the
+// work files of a design folder (<FILE>.FIL, every one, empty ones
+// included); nothing is written when any line is malformed. Export does the
+// reverse. The tables of work files are parameters, so that generation and
+// documentation designs share the readers and writers.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/files.h"
+
+namespace vrx::host {
+
+// A numeric field of a record that the text form shows as digits.
+struct NumberField {
+  enum class Form { Packed, Binary };
+  std::size_t offset;  // 0-based in the record
+  std::size_t length;  // bytes in the record
+  Form form;
+  int digits;  // columns in the text form
+  std::string_view what;
+};
+
+struct WorkFile {
+  std::string_view name;      // "JLJAB"
+  std::string_view fileName;  // in the design folder: "JLJAB.FIL"
+  std::size_t recordLength;
+  files::KeySpec key;  // length 0: line sequential (control cards)
+  std::vector<NumberField> numbers;
+
+  bool lineSequential() const { return key.length == 0; }
+  std::string textFileName() const { return std::string(name) + ".TXT"; }
+  std::size_t textWidth() const;
+};
+
+// The work files of a generation design, in the order they are imported.
+const std::vector<WorkFile>& generationWorkFiles();
+const WorkFile* findWorkFile(const std::vector<WorkFile>& table, std::string_view name);
+
+// One line of the text form into its record; false with `error` saying
+// what is wrong (columns and expectation).
+bool recordFromLine(const WorkFile& file, std::string_view line, std::string& record,
+                    std::string& error);
+// One record into its line (trailing blanks dropped); false when a byte
+// cannot be shown in text.
+bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& line,
+                    std::string& error);
+
+struct Outcome {
+  bool ok = true;
+  std::string message;  // for the user: which file, which line, what is wrong
+};
+
+Outcome importDesign(const std::string& textFolder, const std::string& designFolder,
+                     const std::vector<WorkFile>& table);
+Outcome exportDesign(const std::string& designFolder, const std::string& textFolder,
+                     const std::vector<WorkFile>& table);
+
+}  // namespace vrx::host

@@ -1,0 +1,36 @@
+// The steps of `vrx generate`, apart from its argument handling, so that
+// tests can prepare a run and look at the run-state areas it hands over.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vrx::host {
+
+struct GenerateOptions {
+  char secondOutput = 0;   // 'C' or 'G': character 7 of run-state area 1
+  std::string sourcePath;  // empty: <design>/<program>.CBL
+};
+
+struct RunSetup {
+  std::string error;  // not empty: the run cannot start, and why
+  std::string designFolder, sourcePath, printPath;
+  std::array<char, 25> area1{};
+  std::array<char, 88> area2{};
+  std::array<char, 2402> area3{};
+};
+
+struct RunReport {
+  std::string error;
+  bool generated = true;
+  std::string lineCount;  // positions 1-5 of area 1 after the run
+  std::vector<std::string> messages;  // the print file's lines
+};
+
+// Checks the design folder and fills the three areas.
+RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& options);
+// One run in this process (there is one per process).
+RunReport runGeneration(RunSetup& setup);
+
+}  // namespace vrx::host
