@@ -1,0 +1,48 @@
+// Chapters and routines of the manual that later work builds. Each is an
+// empty routine here, so a run goes through the whole order of chapters;
+// the inputs each one takes are set by its callers in the working storage
+// (storage.h). A test replaces them by deriving from Vrxac.
+#include "document/vrxac.h"
+
+namespace vrx::document {
+
+void Vrxac::chapterPreface() {}
+void Vrxac::textBlock() {}
+void Vrxac::chapterIndexByEntries() {}
+void Vrxac::chapterIndexByCatalogue() {}
+void Vrxac::membershipTest() {}
+void Vrxac::printLetter40() {}
+void Vrxac::printLetter80() {}
+void Vrxac::captureLine() {}
+void Vrxac::introductionChapter() {}
+void Vrxac::macrosChapter() {}
+void Vrxac::systemFlowCharts() {}
+void Vrxac::reportForm() {}
+void Vrxac::inputForm() {}
+void Vrxac::fileForm() {}
+void Vrxac::programForm() {}
+void Vrxac::whereUsedPreparation() {}
+void Vrxac::extendedWhereUsedBuilder() {}
+void Vrxac::whereUsedHeadings() {}
+void Vrxac::whereUsedListing() {}
+void Vrxac::processingRulesChapter() {}
+void Vrxac::operatorInstructionsChapter() {}
+void Vrxac::keyinInstructionsChapter() {}
+void Vrxac::jobControlChapter() {}
+void Vrxac::glossaryChapter() {}
+void Vrxac::referencesChapter() {}
+void Vrxac::notesChapter() {}
+void Vrxac::billingChapter() {}
+void Vrxac::appendicesChapter() {}
+void Vrxac::taskListChapter() {}
+void Vrxac::dataDictionaryChapter() {}
+void Vrxac::maintenanceLogChapter() {}
+void Vrxac::miscellaneousChapter() {}
+void Vrxac::statusReportChapter() {}
+void Vrxac::indexChapter() {}
+void Vrxac::statisticsChapter() {}
+void Vrxac::bookContents() {}
+void Vrxac::appendixIndex() {}
+
+
+}  // namespace vrx::document

@@ -1,0 +1,328 @@
+// Working storage of the documentation generator VRXAC.
+//
+// VRXAC is one program; all its routines share this storage. The routines
+// and fields go by different names in different corners of the system's
+// description; each has one C++ name here (that of the routine's or field's
+// owner) and the other names are listed below so a reader can find them.
+//
+// Alias map (C++ name <- other names):
+//   chapterPage()          <- chapter-page routine, PRINT-PAGE-HEADING, PAGE-HEADING
+//   printLine()            <- PRINT-LINE routine, page printer
+//   printLine_ (field)     <- PRINT-LINE (the line), PRINT-LINE-AREA, PRINT-AREA
+//   printHeaderBlock()     <- PRINT-HEADER-BLOCK, PRINT-FOOTNOTES
+//   writeMessage()         <- message routine, WRITE-MESSAGE, WRITE-MESSAGE-LINE
+//   messageLine            <- MESSAGE-LINE, MESSAGE-TEXT, MESSAGE-LINE-TEXT
+//   endOfRun()             <- end-of-run routine, END-OF-JOB
+//   chapterPreface()       <- chapter-preface routine, CHAPTER-PRINT
+//   membershipTest()       <- membership test, CHECK-OBJECT-SELECTED
+//   addWhereUsedEntry()    <- ADD-WHERE-USED-ENTRY, RECORD-REFERENCE, REGISTER-WHERE-USED
+//   whereUsedRecord        <- WHERE-USED-RECORD, REFERENCE-RECORD (first 135 characters)
+//   writeJljclLine()       <- WRITE-JLJCL-LINE, PUT-DEFINITION-CARD
+//   pageCounter            <- PAGE-COUNTER, PAGE-NUMBER
+//   lineCounter            <- LINE-COUNTER, PAGE-LINE-COUNT, LINE-COUNT
+//   pageLength             <- PAGE-LENGTH, PAGE-BODY-LIMIT
+//   pageLengthOption       <- PAGE-LENGTH-OPTION, PAGE-DEPTH
+//   headerLineCount        <- HEADER-LINE-COUNT, FOOTNOTE-LINE-COUNT
+//   headerTextName         <- HEADER-TEXT-NAME (the footnote records' name, "XA075")
+//   lineAdvance            <- LINE-ADVANCE, LINE-SPACING
+//   extraSpacing           <- EXTRA-SPACING, LINES-AFTER
+//   formFeedSwitch         <- FORM-FEED-SWITCH, PAGE-EJECT-FLAG
+//   overprintSwitch        <- OVERPRINT-SWITCH, OVERPRINT-FLAG
+//   suppressSwitch         <- SUPPRESS-SWITCH, PRINT-LINE-CONTROL
+//   tocMark                <- TOC-MARK, CONTENTS-MARKER, INDEX-MARKER
+//   tocRecord              <- TOC-RECORD, CONTENTS-ENTRY
+//   shortContents          <- SHORT-CONTENTS (queued contents entries of the right margin)
+//   bookCapture            <- book-mode capture, PAGE-BLOCK-FLAG
+//   pageBlock              <- PAGE-BLOCK, HELD-LINE-TABLE
+//   printSuppression       <- the print-suppression field, CONTENTS-FROM-FIELD-FLAG, PRINT-MODE-SWITCH
+//   captureKind            <- the capture-kind character, CAPTURE-KIND, LINE-MARK-CODE
+//   dictionaryState        <- DICTIONARY-STATE, CARD-OUTPUT-STATE
+//   dictionarySwitch1/2    <- the two dictionary switches, CARD-OUTPUT-OPTION / FIELD-CARD-OPTION
+//   applicationTitle       <- APPLICATION-TITLE, DOCUMENT-TITLE
+//   indexTitle             <- the index title, SECTION-NAME, CHAPTER-TITLE
+//   heading                <- the heading, SECTION-TITLE, CHAPTER-HEADING-LINE
+//   endFlag                <- the end flag, END-OF-DOCUMENT-SWITCH, FINAL-PAGE-SWITCH
+//   pageParity             <- PAGE-PARITY, BOOK-PRINT-MODE
+//   runStamp               <- RUN-STAMP, RUN-DATE-TIME
+//   presence               <- PRESENCE-FLAGS, OBJECT-TYPE-PRESENT
+//   section selection      <- SECTION-SELECTION, OBJECT-TYPE-LIST (control-card columns 21-46)
+//   systemSelection        <- SYSTEM-SELECTION, SELECTION-CODE
+//   trim option            <- TRIM-OPTION, DOCUMENT-STYLE, TRIM-MANUAL-OPTION (column 49)
+//   line-kind option       <- LINE-KIND-OPTION, VOCABULARY-OPTION (column 60)
+//   overheadNumbers        <- OVERHEAD-NUMBERS, ESTIMATE-TEAM-SIZE .. ESTIMATE-WORK-DAYS
+//
+// The three parameters are those the run-state store keeps, whose first area
+// the store gives 25 characters; this program takes it as 32 and never
+// looks at it, so only areas 2 and 3 are checked for their widths.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/text.h"
+
+namespace vrx::document {
+
+// A fixed-width text field of working storage, blank-padded.
+template <std::size_t N>
+struct Text {
+  std::array<char, N> c;
+  Text() { c.fill(kBlank); }
+  Text(std::string_view s) { set(s); }  // NOLINT: a MOVE of a literal
+  Text& operator=(std::string_view s) {
+    set(s);
+    return *this;
+  }
+  void set(std::string_view s) { moveText(c, s); }
+  void clear() { c.fill(kBlank); }
+  std::string_view view() const { return {c.data(), N}; }
+  std::string str() const { return std::string(c.data(), N); }
+  bool is(std::string_view s) const { return equalsPadded(view(), s); }
+  bool blank() const { return isBlank(view()); }
+  // 1-based columns, as the layouts give them.
+  char col(std::size_t n) const { return c[n - 1]; }
+  void setCol(std::size_t n, char ch) { c[n - 1] = ch; }
+  std::string_view cols(std::size_t from, std::size_t to) const { return view().substr(from - 1, to - from + 1); }
+  // Put `s` at column `from`, cut at the end of the field.
+  void put(std::size_t from, std::string_view s) {
+    for (std::size_t i = 0; i < s.size() && from - 1 + i < N; ++i) c[from - 1 + i] = s[i];
+  }
+  // Blank-padded MOVE into columns from..to.
+  void putField(std::size_t from, std::size_t to, std::string_view s) {
+    for (std::size_t i = 0; from - 1 + i < to && from - 1 + i < N; ++i) c[from - 1 + i] = i < s.size() ? s[i] : kBlank;
+  }
+  static constexpr std::size_t size() { return N; }
+};
+
+// Key of the design records (characters 2-15): kind, name, code, sequence.
+inline constexpr std::size_t kKeyLength = 14;
+inline constexpr std::size_t kDesignRecordLength = 84;
+
+// Control block of a design file (JLJAB, JLJAD, JLJAF, JLJAT, JLJBR, JLJRO).
+struct DesignFileBlock {
+  std::string name;       // "JLJAB"
+  std::string status = "  ";
+  char openSwitch = '0';  // "1" while open
+  char request = ' ';     // "1" start, "N" next, "C" close; JLJBR also "D", "W"
+  char notFound = ' ';
+  int openCount = 0;
+  long readCount = 0;
+  std::string key;     // FILE-KEY, the key length of the file
+  std::string record;  // the last record read
+  // reader results
+  char objectChanged = ' ';
+  char kindEnded = ' ';
+  char codeChanged = ' ';
+  std::string endStatus = "  ";
+
+  // The record's text (after its key) and key parts.
+  std::string_view text() const { return std::string_view(record).substr(1 + kKeyLength); }
+  char kind() const { return record[1]; }
+  std::string_view objectName() const { return std::string_view(record).substr(2, 8); }
+  std::string_view code() const { return std::string_view(record).substr(10, 2); }
+  // Set the requested key: kind, name, code and a zero sequence.
+  void setKey(char kind, std::string_view objectName, std::string_view code);
+  char keyKind() const { return key[0]; }
+  std::string_view keyName() const { return std::string_view(key).substr(1, 8); }
+  std::string_view keyCode() const { return std::string_view(key).substr(9, 2); }
+};
+
+// Control block of a line-sequential work file or writer-only file.
+struct WorkFileBlock {
+  std::string name;       // "JLJAM"
+  char openSwitch = '0';  // "1" while open
+  char openMode = ' ';    // "I" input, "O" output
+  char request = ' ';     // "C" close
+  std::string status = "  ";
+  long count = 0;         // records read or written since the open
+};
+
+struct DocumentStorage {
+  // --- parameters and names ---
+  std::string nameDesign;   // JLJAB, JLJAD and JLJAF (entry 6)
+  std::string nameJljat;    // entry 40
+  std::string nameJljas;    // entry 24
+  std::string nameJljbr;    // entry 8
+  std::string nameJljro;    // entry 10
+  std::string nameControl;  // entry 35
+  std::string nameManual;   // MANUAL-FILE-NAME
+  std::string nameMessage;  // derived from entry 24
+  std::string workFolder;   // the run's own folder for the fixed-name work files
+
+  // --- control card and options ---
+  Text<80> controlCard;
+  Text<80> keptCard;
+  Text<80> optionCard;
+  Text<5> systemSelection;
+  char bookFlag = ' ';
+  char pageParity = '9';
+  char billingFlag = ' ';
+  Text<21> runStamp;
+
+  Text<30> hostComputer{"IBM3081."};
+  Text<30> targetComputer{"IBM3081."};
+  Text<30> countryLanguage{"ENGLISH"};
+  Text<30> manufacturer{"IBM."};
+  Text<30> programLanguage{"ANS COBOL."};
+  Text<30> operatingSystem{"OS."};
+  Text<30> databaseMethod{"DL1."};
+  Text<40> author{"NEB PRODUCT DEVELOPMENT."};
+  Text<30> installation{"NEB."};
+  Text<4> diskType{"3340"};
+  Text<4> tapeType{"2400"};
+  Text<4> printerType{"1403"};
+  Text<30> textEditor{"TSO."};
+  Text<1> commentaryLevel{"0"};
+  Text<2> indentation{"04"};
+  Text<2> alignment{"00"};
+  Text<6> tpMonitor{"CICS. "};
+  Text<10> pageSeparators;
+  Text<1> xrefShortName{"N"};
+  Text<3> pageLengthOption{"056"};
+  Text<5> headerTextName{"XA075"};
+  Text<1> displayControl{"N"};
+  char tocMark = '=';
+  Text<8> x3Control{"N"};
+  Text<1> yOption{"N"};
+  Text<72> dictionaryControl;
+  Text<20> dictionaryName{"TARVO"};
+  char dictionarySwitch1 = ' ';
+  char dictionarySwitch2 = ' ';
+  Text<60> compilerOptionLine1{" CBL LIB,NOSEQ,NOXREF,BUF=8192,NOCLIST,NOSYM"};
+  Text<60> compilerOptionLine2{" CBL CICS (NOSEQ,DEBUG,XREF,NOLIST,NUM)"};
+  Text<30> abendSection;
+  Text<22> optionLine{"OPTION PRINT=CRITICAL "};
+  Text<128> abendArea{"ABEND"};  // ABEND-ROUTINE (1-8) and ABEND-USING-1..4 (9, 39, 69, 99)
+  Text<10> specialField6;
+  Text<75> extraLine1;
+  Text<75> extraLine2;
+
+  int headerLineCount = 0;  // 2 digits
+  int pageLength = 0;       // 3 digits
+
+  // --- page and print state ---
+  Text<202> printLine_;
+  int lineAdvance = 1;        // 2 digits
+  int extraSpacing = 0;       // packed, 1 digit
+  char formFeedSwitch = ' ';  // "F"
+  char overprintSwitch = ' '; // "X"
+  char suppressSwitch = ' ';  // "N" drop, "H" header block and new page
+  int physicalLineCount = 0;  // 5 digits
+  int sheetLimit = 77;        // packed, 3 digits
+  int lineCounter = 0;        // 3 digits
+  int pageCounter = 0;        // 4 digits
+  std::array<Text<10>, 5> headingFields;
+  std::array<Text<10>, 5> previousHeadings;
+  Text<7> levelChangeMarks;
+  Text<50> tocTitle;
+  Text<30> tocSubtitle;
+  Text<200> tocRecord;
+  std::vector<Text<66>> shortContents;  // at most 9 entries
+  std::vector<Text<200>> pageBlock;
+  char bookCapture = ' ';
+  char printSuppression = ' ';
+  char captureKind = ' ';
+  char chartOpen = ' ';
+  int chartLeftColumn = 0;
+  int chartRightColumn = 0;
+  char dictionaryState = ' ';  // "X" block asked for, "Y" block open
+  long dscCount = 0;
+  long pageEjectCount = 0;
+  long writtenCount = 0;       // records written to JLKAB
+  bool printStarted = false;   // the PRINT-LINE routine's first call was made
+  int remainingLines = 0;      // FILL-PAGE-BOTTOM
+  char manualOpen = '0';
+
+  // chapter-page routine (page heading)
+  Text<30> applicationTitle;
+  Text<50> indexTitle;
+  Text<50> heading;
+  char endFlag = ' ';
+  char continuationSwitch = ' ';
+  char codePrintoutSwitch = ' ';
+  char enrichedSyntaxSwitch = '0';
+
+  // text-block routine margins (the routine itself is built later)
+  int defaultLeftMargin = 3;
+  int defaultRightMargin = 66;
+
+  // --- hand-over fields of the routines built later ---
+  Text<8> prefaceName;       // chapter-preface routine: stored text name
+  char prefaceKind = ' ';    // its design kind
+  char pageStarted = ' ';    // its page-started switch
+  char objectsSwitch = ' ';  // its objects switch
+  char memberFlag = ' ';     // membership test result
+  char membershipKind = ' '; // the kind the caller set for the membership test
+
+  // --- front matter ---
+  std::array<char, 28> presence{};  // "C".."Z", "1", "3": "X" when present
+  Text<2> overheadCode;
+  Text<5> overheadField3;
+  Text<10> overheadField4;
+  Text<30> overheadField5;
+  Text<2> overheadField6;
+  Text<10> overheadNumbers;
+  long recordsReadTotal = 0;  // packed records-read total of JLJAB and JLJAF
+
+  // --- named-program table ---
+  std::array<Text<5>, 100> namedPrograms;
+  int namedCount = 0;
+  Text<64> namedR2Text;
+
+  // --- data-definition line ---
+  Text<7> recordType;
+  Text<80> dataDefinitionLine;
+
+  // --- where-used and field routines ---
+  Text<135> whereUsedRecord;
+  Text<5> numberField;
+  Text<40> text40;
+  int textLength = 0;
+  std::array<Text<250>, 3> extendedText;   // extended-list work fields
+  std::array<Text<35>, 5> extendedShort;
+
+  // --- text utilities ---
+  Text<250> workText;
+  Text<250> workResult;
+  std::array<Text<32>, 10> wordTable;
+  int wordPosition = 0;
+  Text<72> substitutionValue;
+  Text<72> textLine;
+  char frameCharacter = '|';
+  char tabCharacter = ' ';
+  std::array<Text<2>, 20> columnStops;
+  int textWidth = 0;
+  Text<8> currentObjectName;                 // "GNAME"
+  std::array<Text<60>, 3> requestAreaFields;  // "MISC1".."MISC3" sources
+
+  // --- messages and end of run ---
+  Text<80> messageLine;
+  char messageFileOpen = ' ';
+  long messageCount = 0;
+  int16_t returnCode = 0;
+
+  // --- design and work files ---
+  DesignFileBlock jljab, jljad, jljaf, jljat, jljbr, jljro;
+  char jljadPushBack = ' ';
+  WorkFileBlock jljam{"JLJAM"}, jljah{"JLJAH"}, jljag{"JLJAG"}, jljcl{"JLJCL"}, jljas{"JLJAS"};
+  Text<135> jljamRecord;
+  Text<60> jljahRecord;
+  Text<200> jljagRecord;
+  Text<84> jljasRecord;
+  char controlOpen = '0';
+
+  DocumentStorage();
+};
+
+// Return codes of a run: 0 a manual was produced; 4 the run ended early on
+// a message (no control card, missing overhead, letter not found ...);
+// 8 a design file could not be opened; 12 the parameters were refused.
+inline constexpr int16_t kRcEndedOnMessage = 4;
+inline constexpr int16_t kRcOpenError = 8;
+inline constexpr int16_t kRcRefused = 12;
+
+}  // namespace vrx::document

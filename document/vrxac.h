@@ -1,0 +1,183 @@
+// VRXAC: the documentation generator.
+//
+// Entered by name by the front end with three areas: the run-state area (32
+// characters, not used), the manual print file's name (88) and the
+// file-name table (a 2-character request code and 40 names of 60). It reads
+// the design files itself, prints the system manual to the manual file and
+// writes its progress and error messages to the message file. The second
+// entry point closes every file still open.
+//
+// The chapters and routines that later work builds are the virtual members
+// under "built later": each is empty here, and a test may put a recording
+// routine in its place by deriving from Vrxac.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "document/storage.h"
+#include "platform/files/files.h"
+#include "platform/loader/program.h"
+
+namespace vrx::document {
+
+// Thrown inside the program only, to leave the routines after the
+// end-of-run routine has run; caught by the entry.
+struct RunEnded {};
+
+class Vrxac : public Program, public DocumentStorage {
+ public:
+  Vrxac();
+  ~Vrxac() override;
+  int16_t enter(Params params) override;
+  bool hasCloseEntry() const override { return true; }
+  int16_t closeEntry() override;
+
+  // --- entry and chapter order ---
+  bool takeNames(Params params);
+  void versionMessage();
+  void resetRun();
+  bool readControlCards();
+  void documentKindAndSelection();
+  void chapterDriver();
+  void objectChapter(char kind);
+  void whereUsedChapter();
+  bool selected(char letter) const;
+  bool wholeSystem() const { return controlCard.cols(16, 20) == "     "; }
+  bool namedProgram() const;
+  bool bookMode() const { return controlCard.cols(16, 20) == "BOOK "; }
+  bool present(char kind) const;
+  bool detailExists(char kind);
+  void endRunWith(int16_t rc);  // end-of-run routine, then leave
+
+  // --- design-file readers and work files ---
+  void designAccess(DesignFileBlock& b);
+  void readDesign(DesignFileBlock& b);
+  void readJljab() { readDesign(jljab); }
+  void readJljad();
+  void readJljaf() { readDesign(jljaf); }
+  void readJljat() { readDesign(jljat); }
+  void readJljro();
+  // Ask the reader for the first record at the key, then for the next ones.
+  void startJljab(char kind, std::string_view name, std::string_view code);
+  void startJljad(char kind, std::string_view name, std::string_view code);
+  void startJljat(char kind, std::string_view name, std::string_view code);
+  void readWorkInput(WorkFileBlock& w);
+  void writeWorkOutput(WorkFileBlock& w);
+  void closeWork(WorkFileBlock& w);
+  void writeJljcl();
+  void writeStatistics();
+  void writeJljclLine();
+  void buildNamedProgramTable();
+  int findNamedReference();
+  void fetchObjectTitle();
+
+  // --- print line and page layout ---
+  void printLine();
+  void printText(std::string_view text, int advance = 1);
+  void printTocMark(std::string_view title, std::string_view subtitle);
+  void newPage();
+  void printHeaderBlock();
+  void fillPageBottom();
+  void sectionParityPage();
+  void manualWriter(char request = ' ');
+  void chapterPage();
+  void setTitles(std::string_view title, std::string_view head);
+
+  // --- control card, option cards and options in effect ---
+  void applyOptionCard();
+  void loadStoredOptions();
+  void countHeaderLines();
+  void validateOptions();
+  void printOptionsInEffect();
+  void printOptionRow(std::string_view label, std::string_view value, std::string_view explanation);
+
+  // --- front matter ---
+  void setPresenceFlags();
+  void readOverhead();
+  void printLetter();
+  void printFrontMatter();
+  void printShortContents();
+  void printDetailedContents();
+
+  // --- where-used entries and field routines ---
+  void addWhereUsedEntry();
+  void rightJustifyNumber();
+  void measureTextLength();
+
+  // --- text utilities ---
+  void squeezeBlanks();
+  void squeezeQuotes();
+  void splitWords();
+  void fillTextLine();
+  void frameTableLine();
+
+  // --- messages and end of job ---
+  void writeMessage();
+  void message(std::string_view text);
+  void endOfRun();
+  void closeAllQuietly();
+
+  // --- built later: chapters and routines of later work (empty here) ---
+  virtual void chapterPreface();
+  virtual void textBlock();
+  virtual void chapterIndexByEntries();
+  virtual void chapterIndexByCatalogue();
+  virtual void membershipTest();
+  virtual void printLetter40();
+  virtual void printLetter80();
+  virtual void captureLine();
+  virtual void introductionChapter();
+  virtual void macrosChapter();
+  virtual void systemFlowCharts();
+  virtual void reportForm();
+  virtual void inputForm();
+  virtual void fileForm();
+  virtual void programForm();
+  virtual void whereUsedPreparation();
+  virtual void extendedWhereUsedBuilder();
+  virtual void whereUsedHeadings();
+  virtual void whereUsedListing();
+  virtual void processingRulesChapter();
+  virtual void operatorInstructionsChapter();
+  virtual void keyinInstructionsChapter();
+  virtual void jobControlChapter();
+  virtual void glossaryChapter();
+  virtual void referencesChapter();
+  virtual void notesChapter();
+  virtual void billingChapter();
+  virtual void appendicesChapter();
+  virtual void taskListChapter();
+  virtual void dataDictionaryChapter();
+  virtual void maintenanceLogChapter();
+  virtual void miscellaneousChapter();
+  virtual void statusReportChapter();
+  virtual void indexChapter();
+  virtual void statisticsChapter();
+  virtual void bookContents();
+  virtual void appendixIndex();
+
+ protected:
+  files::File& fileOf(const DesignFileBlock& b);
+  files::File& fileOf(const WorkFileBlock& w);
+  std::string workPath(std::string_view name) const;
+  void makeWorkFolder();
+  void removeWorkFolder();
+
+  bool bound_ = false;
+  std::unique_ptr<files::File> fJljab_, fJljad_, fJljaf_, fJljat_, fJljbr_, fJljro_;
+  std::unique_ptr<files::File> fJljam_, fJljah_, fJljag_, fJljcl_, fJljas_;
+  std::unique_ptr<files::File> fManual_, fMessage_, fControl_;
+};
+
+// The message file's name for a statistics file name: the character four
+// places before the end of the file-name part becomes "3". Empty when the
+// file-name part is too short to hold it.
+std::string messageFileName(const std::string& statisticsName);
+
+// The template of a definition card type ("DSC", "DBDF" ...) with its fixed
+// columns; callers fill the other columns into dataDefinitionLine and set
+// recordType before writeJljclLine().
+Text<80> cardTemplate(std::string_view type);
+
+}  // namespace vrx::document
