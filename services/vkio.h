@@ -238,6 +238,66 @@ class VKIO final : public GenProgram {
   char x4JljabEndSw_ = ' ';
 
   // --- storage of the put-line request, name services and trace outputs ---
+
+  // Put-line request (put_line.cpp) and its steps.
+  void chooseFoldColumns();
+  void foldTemplateLine();
+  // FOLD-LINE on the text in foldBuffer_: writes its leading part as a line
+  // of its own when it passes BREAK-COLUMN. Returns false when nothing was
+  // folded (the text fits or has no blank to fold at).
+  bool foldOnce();
+  bool itSubscriptStep();  // true while "Q-IT-Q-SUB" placeholders remain
+  void nameClassSlotStep();
+  void nameReferenceExpansion();
+  std::size_t expandReference(std::string_view input, std::size_t& in, std::size_t out);
+  std::size_t appendToBuffer(std::size_t out, std::string_view text);
+  std::size_t foldBufferAt(std::size_t out);
+  std::size_t referenceLineBreak(std::size_t at);
+  void familyWordStep();
+  void placeText();
+  void recordContentsEntry();
+  void putNumberedLine(std::string_view text126);
+  void toApostrophes(char* text, std::size_t len) const;
+
+  char quoteCharacter_ = '"';
+  std::size_t breakColumn_ = 59, indentColumn_ = 6;  // 1-based positions
+  bool commentFold_ = false;
+  std::array<char, 132> foldBuffer_{};  // also the name-reference expansion buffer
+
+  // Name, token and qualifier services (name_services.cpp).
+  void locateEntry(std::string_view reference);
+  void nextEntry();
+  void prefixSubstitution();
+  bool xrLookup(char type, std::string_view key, std::string_view& found);
+  void xrRecord(std::string_view shortName, std::string_view longName);
+  void warnSharedShortName(std::string_view name);
+  std::string_view entryName() const { return {workEntry_.data() + 6, 30}; }
+  char entryType() const { return workEntry_[5]; }
+
+  std::array<char, 3> currentStoreKey_{'0', '0', '0'};
+  unsigned entryIndex_ = 0;
+  std::array<char, 36> workEntry_{};  // the entry last taken, name substituted
+  std::array<char, 5> keptOwner_{};
+
+  // Trace outputs and the X4 trace (x4_trace.cpp).
+  void writeTraceOutput(bool x4o);
+  void x4oPrefixStep();
+  void writeX4Line(std::string_view text64, std::string_view mark);
+  void startReadOn(bool afterElseIf);
+  void x4LookupStep();
+  void x4LineStep();
+  void x4xReadOnStep();
+  void x4ReadOnStep();
+  void sectionLineStep();
+  void sectionMatchStep();
+  void x4CopyStep();
+  void linkageBannerStep();
+
+  bool x4ReadOnSw_ = false;
+  bool lineWrittenSw_ = false;
+  std::string pendingX4Text_ = std::string(66, ' ');
+  std::string x4SectionLine_ = std::string(80, ' ');
+
 };
 
 }  // namespace vrx

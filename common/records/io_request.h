@@ -6,8 +6,13 @@ namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::IoRequest, off, len, Enc::enc};
 
 F(FUNCTION_CODE,    0x0000,  6, Text)    // the request to VKIO
+F(REQUEST_CHAR_7,   0x0006,  1, Text)    // blanked before VKV0C hands a text to VKVXZA
 F(ACCESS_LOOKUP_STATUS,0x008f,  2, Text) // blank: VKRGX2 found the file's FD entry; "NF" not
 F(ACCESS_LOOKUP_NAME,0x0091,  5, Text)   // file prefix VKRGX2 looks for
+F(SAVED_JLGAD_RECORD_KEY, 0x013e, 14, Text) // VKV0B: key of the JLJAD record that was current
+F(SAVED_JLGAT_RECORD_KEY, 0x014c, 14, Text) // VKV0B: key of the JLJAT record that was current
+F(SAVED_JLGAD_KEY,  0x015a, 14, Text)    // VKV0B: JLGAD-KEY as it was
+F(SAVED_JLGAT_KEY,  0x0168, 14, Text)    // VKV0B: JLGAT-KEY as it was
 F(EJECT_DONE_SW,    0x01d0,  1, Text)    // "X" after an eject line
 F(MOVE_COUNT,       0x0322,  3, Packed)  // verb counters of the program analysis
 F(ADD_COUNT,        0x0325,  3, Packed)
@@ -24,5 +29,6 @@ F(OPTION_7_CODE,    0x034c,  3, Text)    // option 7 columns 41-43; lies on an u
 F(VERB_TOTAL,       0x0352,  3, Packed)
 F(STATEMENT_LEVEL,  0x03b7,  2, Digits)  // read by the trace step
 
+F(RECORD_SOURCE_CODE, 0x2adc, 1, Text)  // design file of the statement: "T" JLJAT, "B"/"D" JLJAD
 #undef F
 }  // namespace vrx

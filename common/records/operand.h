@@ -73,7 +73,6 @@ F(GNAME_PREFIX,     0x0a35,  5, Text)
 F(CNAME_PREFIX,     0x0a3a,  5, Text)
 F(JNAME_PREFIX,     0x0a44,  5, Text)
 F(YNAME_PREFIX,     0x0a4e,  5, Text)
-F(BNAME_PREFIX,     0x0a53,  5, Text)
 F(HOLD_FIELD_MARK,  0x0f25, 30, Text)    // "A@@@@@": HOLDF operands drop their first 6 characters; aliases HOLD-FIELD-NAME, DATA-NAME-SAVE
 F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor
 F(STATEMENT_TARGET, 0x2309, 30, Text)    // joined to SC and DO names; alias STATEMENT-QUALIFIER

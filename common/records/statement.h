@@ -6,6 +6,7 @@ namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::Statement, off, len, Enc::enc};
 
 F(COMMENT_BOX_LINE, 0x0000, 64, Text)    // "*", 62 blanks, "*": base of the box lines
+F(STATEMENT_LINE_SAVE, 0x0591, 64, Text) // STATEMENT-LINE kept aside while VKV0C calls VKVXZA
 F(STATEMENT_QUEUE,  0x05d6, 660, Text)   // ten entries of 66
 F(STATEMENT_LINE,   0x086a, 64, Text)    // code 1-2, operand 1 3-32, operand 2 from 33; alias STATEMENT-REQUEST
 F(SUBST_WORD,       0x0b35, 40, Text)    // the name NAME-WORD-FIXUP works on

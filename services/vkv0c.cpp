@@ -1,0 +1,141 @@
+#include "services/vkv0c.h"
+
+#include "common/records.h"
+
+namespace vrx {
+
+VRX_PROGRAM(VKV0C, VKV0C);
+
+namespace {
+
+// The statement text of a design record: code (2), text A (30), text B (34).
+constexpr uint32_t kTextFrom = 16, kTextWidth = 66;
+
+}  // namespace
+
+void VKV0C::run() {
+  if (lk().ch(RECORD_SOURCE_CODE) == 'T')
+    fetchStatementRecord();
+  else
+    fetchFieldRecord();
+}
+
+void VKV0C::fetchStatementRecord() {
+  const GenLinkage& r = lk();
+  for (;;) {
+    r.set(JLGAT_START_SW, 'N');
+    call("VKIO    GJLGAT");
+    // A control record; the end of the file is no control record, however
+    // the record last read looks, so the fetch cannot run round forever.
+    if (r.ch(JLGAT_RECORD.part(17, 1)) != '@' || r.ch(JLGAT_FOUND_SW) == 'X') break;
+    call("VKX5          ");
+  }
+
+  // Held and work fields whose marker stands in the first text part lose
+  // the marker's six characters; other texts get the name-class prefixes.
+  struct Shift {
+    std::string_view word;
+    Field field;
+    std::string_view value;
+  };
+  const Shift shifts[] = {
+      {"HOLDF", HOLD_FIELD_MARK, "A@@@@@"}, {"FLDZZ", FIELD_ZZ_MARK, "Z@@@@@"},
+      {"FLDXX", FIELD_XX_MARK, "X@@@@@"},   {"FLDZX", FIELD_ZX_MARK, "ZX@@@@"},
+      {"GADTX", JLGAD_RECORD.part(16, 66), "A@@@@@"},
+  };
+  bool shifted = false;
+  for (const Shift& s : shifts) {
+    if (r.text(OPERAND_SLOT_1).substr(0, 5) == s.word && r.is(s.field, s.value)) {
+      const Field textA = JLGAT_RECORD.part(18, 30);
+      const std::string rest(r.text(textA).substr(6));
+      r.set(textA, rest);
+      shifted = true;
+      break;
+    }
+  }
+  if (!shifted) {
+    substitute(JLGAT_RECORD, 18, 30);
+    substitute(JLGAT_RECORD, 48, 34);
+    substitute(JLGAT_RECORD, 50, 32);
+  }
+  fillPlaceholders();
+}
+
+// The statement text goes through the template filler: VKRK5A when a
+// second operand is given, VKRK5 when only the first is.
+void VKV0C::fillPlaceholders() {
+  const GenLinkage& r = lk();
+  const Field text = JLGAT_RECORD.part(kTextFrom, kTextWidth);
+  const char* filler = !r.blank(OPERAND_SLOT_2)   ? "VKRK5A        "
+                       : !r.blank(OPERAND_SLOT_1) ? "VKRK5         "
+                                                  : nullptr;
+  if (!filler) return;
+  r.clear(TEMPLATE_LINE);
+  r.move(TEMPLATE_LINE.part(1, kTextWidth), text);
+  call(filler);
+  r.move(text, TEMPLATE_LINE.part(1, kTextWidth));
+}
+
+void VKV0C::fetchFieldRecord() {
+  const GenLinkage& r = lk();
+  r.set(JLGAD_START_SW, 'N');
+  call("VKIO    GJLGAD");
+  substitute(JLGAD_RECORD, 18, 30);
+  substitute(JLGAD_RECORD, 48, 34);
+  substitute(JLGAD_RECORD, 50, 32);
+  const char kind = r.ch(SCREEN_TEXT_SW);
+  if (kind != 'H' && kind != 'F') return;
+  // Screen and form texts are rewritten by VKVXZA on STATEMENT-LINE.
+  r.move(STATEMENT_LINE_SAVE, STATEMENT_LINE);
+  r.move(STATEMENT_LINE, JLGAD_RECORD.part(kTextFrom, 64));
+  r.clear(REQUEST_CHAR_7);
+  call("VKVXZA        ");
+  r.move(JLGAD_RECORD.part(kTextFrom, kTextWidth), STATEMENT_LINE);
+  r.move(STATEMENT_LINE, STATEMENT_LINE_SAVE);
+}
+
+void VKV0C::substitute(const Field& record, uint32_t from, uint32_t width) {
+  const GenLinkage& r = lk();
+  const Field part = record.part(from, width);
+  r.move(SUBST_WORD, part);
+  substituteWord();
+  r.move(part, SUBST_WORD);
+}
+
+void VKV0C::substituteWord() {
+  const GenLinkage& r = lk();
+  const Area word = r.bytes(SUBST_WORD);
+  struct Class {
+    char letter;
+    Field prefix;
+  };
+  static constexpr Class kClasses[] = {
+      {'W', WNAME_PREFIX}, {'C', CNAME_PREFIX}, {'G', GNAME_PREFIX},
+      {'J', JNAME_PREFIX}, {'K', KNAME_PREFIX}, {'F', FNAME_PREFIX},
+      {'E', ENAME_PREFIX}, {'H', HNAME_PREFIX}, {'R', RNAME_PREFIX},
+      {'B', BNAME_VALUE.part(1, 5)}, {'Y', YNAME_PREFIX},
+  };
+  if (view(word).substr(1, 4) == "NAME") {
+    for (const Class& c : kClasses) {
+      if (word[0] != c.letter) continue;
+      moveText(word.first(5), r.text(c.prefix));
+      if (c.letter == 'J') r.set(JNAME_SEEN_SW, 'X');
+      break;
+    }
+  }
+  if (r.ch(JNAME_SEEN_SW) == 'X' && r.ch(XP_RECORD_SW) == 'X' && r.ch(XP_PCB_SW) == 'X') {
+    r.set(PCB_PREFIX_SW, 'J');
+    moveText(word.first(5), r.text(PCB_PREFIX));
+    r.clear(XP_RECORD_SW);
+  }
+  r.clear(JNAME_SEEN_SW);
+  r.clear(XP_PCB_SW);
+  if (view(word).substr(0, 5) == "IT   ") {
+    if (r.ch(IT_SUBSCRIPT_SW) == 'Y')
+      r.set(SUBST_WORD, "Q-IT-Q-SUB");
+    else
+      r.set(SUBST_WORD, r.text(IT_NAME));
+  }
+}
+
+}  // namespace vrx
