@@ -115,8 +115,7 @@ void VKIO::getJlgat() {
     }
     bool applies = true;
     for (int n = 0; n < 4; ++n) {
-      if (!lk().blank(kConditions[n]) && lk().text(kConditions[n]) != lk().text(kCurrent[n]))
-        applies = false;
+      if (!lk().blank(kConditions[n]) && lk().text(kConditions[n]) != lk().text(kCurrent[n])) applies = false;
     }
     if (applies) return;
     lk().set(JLGAT_START_SW, 'N');
@@ -160,9 +159,9 @@ bool VKIO::uxRecordForOtherTarget() {
   const GenLinkage& r = lk();
   auto open = [&](const Field& word) { return r.blank(word) || r.is(word, "*"); };
   const bool tpProgram = !r.blank(TP_PROGRAM_SW);
-  const bool tpApplies = open(UX_TP_MONITOR_WORD) ||
-                         (tpProgram ? r.text(UX_TP_MONITOR_WORD) == r.text(TP_MONITOR_OPTION)
-                                    : r.is(UX_TP_MONITOR_WORD, "NONE"));
+  const bool tpApplies =
+      open(UX_TP_MONITOR_WORD) || (tpProgram ? r.text(UX_TP_MONITOR_WORD) == r.text(TP_MONITOR_OPTION)
+                                             : r.is(UX_TP_MONITOR_WORD, "NONE"));
   const bool dbApplies = open(UX_DATABASE_WORD) || r.text(UX_DATABASE_WORD) == r.text(DATABASE_OPTION);
   const bool osApplies = open(UX_SYSTEM_WORD) || r.text(UX_SYSTEM_WORD) == r.text(SYSTEM_OPTION);
   return !(tpApplies && dbApplies && osApplies);

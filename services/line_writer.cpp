@@ -95,9 +95,12 @@ void VKIO::writeLine() {
     }
   }
   for (char& c : line) {
-    if (c == '`' || c == '\x01') c = '%';
-    else if (c == '~') c = '@';
-    else if (c == '\x02') c = '!';
+    if (c == '`' || c == '\x01')
+      c = '%';
+    else if (c == '~')
+      c = '@';
+    else if (c == '\x02')
+      c = '!';
   }
 
   if (levelAdjustmentsApply()) adjustLevels();
@@ -115,8 +118,7 @@ void VKIO::writeLine() {
   if (writes) writeSourceLine(r.text(JLGAZ_LINE.part(1, 80)));
 
   const std::string_view debug = r.text(DEBUG_WORD);
-  if (debug == "DEBUG2 " || debug == "DEBUG3 " || debug == "DEBUG4 ")
-    console::display(r.text(JLGAZ_LINE));
+  if (debug == "DEBUG2 " || debug == "DEBUG3 " || debug == "DEBUG4 ") console::display(r.text(JLGAZ_LINE));
 
   // Working-storage copy: from the WORKING-STORAGE SECTION header to the
   // LINKAGE SECTION header, which is read once more.

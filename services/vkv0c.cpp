@@ -39,8 +39,10 @@ void VKV0C::fetchStatementRecord() {
     std::string_view value;
   };
   const Shift shifts[] = {
-      {"HOLDF", HOLD_FIELD_MARK, "A@@@@@"}, {"FLDZZ", FIELD_ZZ_MARK, "Z@@@@@"},
-      {"FLDXX", FIELD_XX_MARK, "X@@@@@"},   {"FLDZX", FIELD_ZX_MARK, "ZX@@@@"},
+      {"HOLDF", HOLD_FIELD_MARK, "A@@@@@"},
+      {"FLDZZ", FIELD_ZZ_MARK, "Z@@@@@"},
+      {"FLDXX", FIELD_XX_MARK, "X@@@@@"},
+      {"FLDZX", FIELD_ZX_MARK, "ZX@@@@"},
       {"GADTX", JLGAD_RECORD.part(16, 66), "A@@@@@"},
   };
   bool shifted = false;
@@ -110,10 +112,9 @@ void VKV0C::substituteWord() {
     Field prefix;
   };
   static constexpr Class kClasses[] = {
-      {'W', WNAME_PREFIX}, {'C', CNAME_PREFIX}, {'G', GNAME_PREFIX},
-      {'J', JNAME_PREFIX}, {'K', KNAME_PREFIX}, {'F', FNAME_PREFIX},
-      {'E', ENAME_PREFIX}, {'H', HNAME_PREFIX}, {'R', RNAME_PREFIX},
-      {'B', BNAME_VALUE.part(1, 5)}, {'Y', YNAME_PREFIX},
+      {'W', WNAME_PREFIX}, {'C', CNAME_PREFIX},           {'G', GNAME_PREFIX}, {'J', JNAME_PREFIX},
+      {'K', KNAME_PREFIX}, {'F', FNAME_PREFIX},           {'E', ENAME_PREFIX}, {'H', HNAME_PREFIX},
+      {'R', RNAME_PREFIX}, {'B', BNAME_VALUE.part(1, 5)}, {'Y', YNAME_PREFIX},
   };
   if (view(word).substr(1, 4) == "NAME") {
     for (const Class& c : kClasses) {

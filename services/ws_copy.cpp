@@ -87,11 +87,23 @@ void VKIO::wsRecordSetUp(std::size_t p) {
   char type;
   std::string owner = level01Name_.substr(0, 5);
   switch (owner[2]) {
-    case 'E': case 'F': owner[2] = 'H'; type = 'F'; break;
-    case 'W': owner[2] = 'X'; type = 'M'; break;
-    case 'C': type = 'G'; break;
-    case 'G': type = 'L'; break;
-    default: return;
+    case 'E':
+    case 'F':
+      owner[2] = 'H';
+      type = 'F';
+      break;
+    case 'W':
+      owner[2] = 'X';
+      type = 'M';
+      break;
+    case 'C':
+      type = 'G';
+      break;
+    case 'G':
+      type = 'L';
+      break;
+    default:
+      return;
   }
 
   const char savedStart = r.ch(JLGAD_START_SW);

@@ -83,9 +83,11 @@ TEST_F(GetNext, FailedOpenNeverLeavesFound) {
 }
 
 TEST_F(GetNext, JljatConditionRecordsFilterTheRecordsAfterThem) {
-  auto rec = [](int seq, std::string_view text) { return designRecord(designKey('M', "PROG1", "X3", seq), text); };
-  writeDesign("JLJAT.FIL", {rec(1, "@1DB2"), rec(2, "M ONLY-DB2"), rec(3, "@1"), rec(4, "M ALWAYS"),
-                            rec(5, "@@CICS.")});
+  auto rec = [](int seq, std::string_view text) {
+    return designRecord(designKey('M', "PROG1", "X3", seq), text);
+  };
+  writeDesign("JLJAT.FIL",
+              {rec(1, "@1DB2"), rec(2, "M ONLY-DB2"), rec(3, "@1"), rec(4, "M ALWAYS"), rec(5, "@@CICS.")});
   struct Case {
     const char* current2;
     std::vector<std::string> texts;  // records handed out, in order
@@ -124,8 +126,10 @@ TEST_F(GetNext, JljuxStarsMatchAnyKeyCharacter) {
     const char* found;  // for the record "ABC*E"
   };
   const Case cases[] = {
-      {"ABCAE", " "}, {"ABCXE", " "},  // "*" matches any character
-      {"ABDAE", "X"}, {"ABCAF", "X"},  // the other characters must be equal
+      {"ABCAE", " "},
+      {"ABCXE", " "},  // "*" matches any character
+      {"ABDAE", "X"},
+      {"ABCAF", "X"},  // the other characters must be equal
   };
   for (const Case& c : cases) {
     position(JLGUX_START_SW, JLGUX_KEY, "AAAAA", "GJLGUX");

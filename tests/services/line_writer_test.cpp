@@ -21,9 +21,7 @@ class LineWriter : public VkioFilesTest {
     vkio("WJLJAZ");
     lk().clear(JLGAZ_CLOSE_SW);
   }
-  std::vector<std::string> written(const std::string& name) const {
-    return files::readLines(dir.file(name));
-  }
+  std::vector<std::string> written(const std::string& name) const { return files::readLines(dir.file(name)); }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir.file(name)); }
 };
 
@@ -37,11 +35,8 @@ TEST_F(LineWriter, OutputModesChooseTheFiles) {
     const char* secondFile;  // second output (nullptr: none)
   };
   const Case cases[] = {
-      {' ', ' ', "PROG.CBL", nullptr},
-      {'C', ' ', "PROG.CBL", nullptr},
-      {'G', ' ', "PROG.C$$", nullptr},
-      {'G', 'C', "PROG.C$$", "PROG.CBL"},
-      {'X', 'C', nullptr, nullptr},
+      {' ', ' ', "PROG.CBL", nullptr},    {'C', ' ', "PROG.CBL", nullptr}, {'G', ' ', "PROG.C$$", nullptr},
+      {'G', 'C', "PROG.C$$", "PROG.CBL"}, {'X', 'C', nullptr, nullptr},
   };
   for (const Case& c : cases) {
     loader::resetInstances();

@@ -79,8 +79,9 @@ TEST_F(RecordFetch, Vkv0bWithAnotherSourceSavesAndRequestsNothing) {
 }
 
 TEST_F(RecordFetch, Vkv0cPassesOverControlRecordsAndSubstitutesWords) {
-  writeDesign("JLJAT.FIL", {lead, rec('M', "PROG1", "X3", 1, "X@CONTROL-1"), rec('M', "PROG1", "X3", 2, "X@CONTROL-2"),
-                            rec('M', "PROG1", "X3", 3, designText("M ", "WNAME-TOTAL", "IT"))});
+  writeDesign("JLJAT.FIL",
+              {lead, rec('M', "PROG1", "X3", 1, "X@CONTROL-1"), rec('M', "PROG1", "X3", 2, "X@CONTROL-2"),
+               rec('M', "PROG1", "X3", 3, designText("M ", "WNAME-TOTAL", "IT"))});
   StandIn vkx5("VKX5");
   StandIn vkrk5("VKRK5");
   StandIn vkrk5a("VKRK5A");

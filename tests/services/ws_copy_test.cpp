@@ -113,12 +113,8 @@ TEST_F(WsCopy, ValuesBecomeResetStatements) {
       {"digits before VALUE start the next item",
        {areaB("05  WS-TABLE"), areaB("    OCCURS 10 TIMES VALUE 1.")},
        {}},
-      {"30-character name",
-       {areaB("05  " + name30), areaB("    VALUE 7.")},
-       {{"7", name30}}},
-      {"31-character name",
-       {areaB("05  " + name31), areaB("    VALUE 7.")},
-       {}},
+      {"30-character name", {areaB("05  " + name30), areaB("    VALUE 7.")}, {{"7", name30}}},
+      {"31-character name", {areaB("05  " + name31), areaB("    VALUE 7.")}, {}},
   };
   for (const Case& c : cases) {
     start();
@@ -144,10 +140,10 @@ TEST_F(WsCopy, ItemsOfAQualifiedRecordGetAnOfLine) {
   // The "LN" record of owner WAX01 (the record WAW01-REC, W becomes X) says YES.
   writeDesign("JLJAB.FIL", {designRecord(designKey('M', "WAX01", "LN", 0), "YES"),
                             designRecord(designKey('M', "WAX01", "ZZ", 1), "OTHER")});
-  const auto lines = resetsFor({areaA("01  WAW01-REC."), areaB("05  WAB01-X         PIC 9."),
-                                areaB("    VALUE 1."), areaB("05  WAW01-Y         PIC 9."),
-                                areaB("    VALUE 2."), areaA("01  WAB01-PLAIN."),
-                                areaB("05  WAB01-Z         PIC 9."), areaB("    VALUE 3.")});
+  const auto lines =
+      resetsFor({areaA("01  WAW01-REC."), areaB("05  WAB01-X         PIC 9."), areaB("    VALUE 1."),
+                 areaB("05  WAW01-Y         PIC 9."), areaB("    VALUE 2."), areaA("01  WAB01-PLAIN."),
+                 areaB("05  WAB01-Z         PIC 9."), areaB("    VALUE 3.")});
   EXPECT_EQ(lines, resetLines({{"1", "WAB01-X", "WAW01-REC."}, {"2", "WAW01-Y"}, {"3", "WAB01-Z"}}));
 }
 
@@ -156,7 +152,8 @@ TEST_F(WsCopy, TooLongValueIsReportedAndNotRecorded) {
   console::Capture capture;
   // 58 characters from column 14: the 57th does not fit the value field
   const std::string literal = "'" + std::string(56, 'A') + "'";
-  const auto lines = resetsFor({areaB("05  WS-LONG         PIC X(56)."), std::string(7, ' ') + "VALUE " + literal + "."});
+  const auto lines =
+      resetsFor({areaB("05  WS-LONG         PIC X(56)."), std::string(7, ' ') + "VALUE " + literal + "."});
   EXPECT_TRUE(lines.empty());
   ASSERT_EQ(capture.lines().size(), 2u);
   EXPECT_EQ(capture.lines()[0], "**ERRAG VALUE TOO LONG FOR RESET RESIDENT");

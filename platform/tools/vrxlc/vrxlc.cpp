@@ -40,7 +40,8 @@ class VRXLC final : public Program {
       files::checked(name, "OPEN", listing_.open(name, mode));
       opened_.insert(name);
     }
-    files::checked(listing_, "WRITE", listing_.write(params[0].first(std::min<std::size_t>(params[0].size(), 132))));
+    files::checked(listing_, "WRITE",
+                   listing_.write(params[0].first(std::min<std::size_t>(params[0].size(), 132))));
     return 0;
   }
   bool hasCloseEntry() const override { return true; }
