@@ -1,0 +1,431 @@
+// PJLGAZ, the put-line request of VKIO: every generated line passes here. It
+// counts the line, fills the operands still in the slots, expands the
+// name-class slots and name references, turns the quote placeholder into
+// the target's quote, chooses the line's columns from its area code, folds
+// a text that is too long, numbers each line, hands it to the line writer
+// and records contents entries.
+#include <algorithm>
+#include <tuple>
+#include <cstring>
+
+#include "common/records.h"
+#include "services/text_steps.h"
+#include "services/vkio.h"
+
+namespace vrx {
+
+namespace {
+
+constexpr std::size_t kLine = 132;
+
+bool isBlankText(const char* p, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (p[i] != ' ') return false;
+  return true;
+}
+
+std::size_t countChar(const char* p, std::size_t n, char c) {
+  return static_cast<std::size_t>(std::count(p, p + n, c));
+}
+
+// Start of `word` within positions 1..lastStart (1-based) of the line, or 0.
+std::size_t findFrom(const char* line, std::string_view word, std::size_t lastStart) {
+  for (std::size_t p = 0; p < lastStart; ++p)
+    if (std::memcmp(line + p, word.data(), word.size()) == 0) return p + 1;
+  return 0;
+}
+
+void addPacked(const GenLinkage& r, const Field& f) {
+  r.setNum(f, (r.num(f) + 1) % 100000);
+}
+
+// Family placeholder words of template lines and the prefix fields that
+// replace them.
+struct FamilyWord {
+  std::string_view word;
+  Field prefix;
+};
+constexpr FamilyWord kFamilyWords[] = {
+    {"WNAME", WNAME_PREFIX}, {"CNAME", CNAME_PREFIX}, {"GNAME", GNAME_PREFIX},
+    {"JNAME", JNAME_PREFIX}, {"KNAME", KNAME_PREFIX}, {"FNAME", FNAME_PREFIX},
+    {"ENAME", ENAME_PREFIX}, {"HNAME", HNAME_PREFIX}, {"RNAME", RNAME_PREFIX},
+    {"BNAME", BNAME_VALUE.part(1, 5)}, {"YNAME", YNAME_PREFIX},
+};
+
+}  // namespace
+
+void VKIO::putJlgaz() {
+  const GenLinkage& r = lk();
+  char* line = r.bytes(TEMPLATE_LINE).data();
+
+  addPacked(r, SOURCE_LINES_TOTAL);
+  addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
+
+  if (!r.blank(OPERAND_SLOT_2))
+    call("VKRK5A        ");
+  else if (!r.blank(OPERAND_SLOT_1))
+    call("VKRK5         ");
+  if (!r.blank(PENDING_OPERAND)) {
+    r.move(OPERAND_SLOT_2, PENDING_OPERAND);
+    call("VKRK5A        ");
+  }
+
+  const char area = r.ch(LINE_AREA_CODE);
+  if (area >= '5' && area <= '9' && r.ch(INDENT_CAP_SW) == 'X') {
+    r.set(INDENT_CAP_SW, ' ');
+    r.set(LINE_AREA_CODE, '4');
+  }
+
+  const char source = r.ch(LINE_SOURCE_SW);
+  if (source == 'J' || source == 'K') {
+    if (source == 'J')
+      call("VKRJX         ");
+    else
+      removeBlanks(r);
+    std::memcpy(line, r.bytes(TEXT_WORK).data(), kLine);
+  }
+  r.set(LINE_SOURCE_SW, ' ');
+
+  if (r.ch(IT_SUBSCRIPT_SW) == 'Y') {
+    // Each round replaces one placeholder; the bound stops a name that
+    // itself reads "Q-IT-Q-SUB".
+    for (int round = 0; round < 14 && itSubscriptStep(); ++round) {
+    }
+  }
+
+  for (std::size_t p = 0; p < kLine; ++p) {
+    if (line[p] == '~') line[p] = ' ';
+    else if (line[p] == '!') line[p] = '"';
+  }
+  const std::string_view system = r.text(SYSTEM_OPTION);
+  for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
+    if (equalsPadded(system, os)) {
+      quoteCharacter_ = '\'';
+      toApostrophes(line, kLine);
+      break;
+    }
+  }
+
+  char* out = r.bytes(JLGAZ_LINE).data();
+  std::memset(out, ' ', kLine);
+  if (r.ch(CONTINUATION_SW) != ' ') {
+    out[6] = '-';
+    r.set(CONTINUATION_SW, ' ');
+  }
+
+  if (r.ch(AREA_OVERRIDE_SW) == 'X') {
+    const char code = r.ch(AREA_OVERRIDE_CODE);
+    if (code < '3') r.set(AREA_OVERRIDE_CODE, '2');
+    if (line[0] != '*') r.move(LINE_AREA_CODE, AREA_OVERRIDE_CODE);
+  }
+
+  chooseFoldColumns();
+
+  std::size_t at = countChar(line, kLine, '@');
+  if (at >= 4) {
+    nameClassSlotStep();
+    at = countChar(line, kLine, '@');
+  }
+  if (at >= 1 && r.blank(PUT_CONTROL_SW)) nameReferenceExpansion();
+
+  if (line[0] != '*') foldTemplateLine();
+  if (isBlankText(line, kLine)) return;
+
+  placeText();
+}
+
+void VKIO::toApostrophes(char* text, std::size_t len) const {
+  std::replace(text, text + len, '"', '\'');
+}
+
+void VKIO::chooseFoldColumns() {
+  static constexpr std::pair<std::size_t, std::size_t> kByArea[] = {
+      {64, 2}, {63, 2}, {59, 6}, {55, 10}, {51, 12}};
+  const char area = lk().ch(LINE_AREA_CODE);
+  if (lk().ch(FIXED_INDENT_SW) != ' ') {
+    breakColumn_ = 60;
+    indentColumn_ = 6;
+  } else if (area >= '0' && area <= '4') {
+    std::tie(breakColumn_, indentColumn_) = kByArea[area - '0'];
+  } else {
+    breakColumn_ = 47;
+    indentColumn_ = 18;
+  }
+}
+
+// Columns of the text by the line's kind (step 13 of the request), then
+// numbering, the line writer and the contents entry.
+void VKIO::placeText() {
+  const GenLinkage& r = lk();
+  const char* line = r.bytes(TEMPLATE_LINE).data();
+  char* out = r.bytes(JLGAZ_LINE).data();
+  auto place = [&](std::size_t length, std::size_t column) {
+    std::memcpy(out + column - 1, line, length);
+  };
+
+  const bool includeRules =
+      r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !r.blank(INCLUDE_LINE_TEXT);
+  const char area = r.ch(LINE_AREA_CODE);
+  if (r.ch(FIXED_INDENT_SW) != ' ') {
+    place(61, 12);
+  } else if (includeRules && std::memcmp(line, "++INCLUDE ", 10) == 0) {
+    place(64, 8);
+  } else if (includeRules && std::memcmp(line, "* UNEXPANDED:-INC ", 18) == 0) {
+    place(65, 7);
+  } else if (includeRules && std::memcmp(line, "-INC ", 5) == 0) {
+    // Include lines go out as they stand, without a sequence number.
+    std::memcpy(out, line, kLine);
+    writeLine();
+    recordContentsEntry();
+    return;
+  } else {
+    if (area >= '2' && area <= '9') {
+      familyWordStep();
+    }
+    switch (area) {
+      case '0': place(65, 7); break;
+      case '1': place(64, 8); break;
+      case '2': place(60, 12); break;
+      case '3': place(56, 16); break;
+      case '4': place(52, 20); break;
+      default: place(48, 24); break;
+    }
+  }
+
+  if (isBlankText(out, kLine)) {
+    r.set(LINE_SOURCE_SW, ' ');
+    return;
+  }
+  r.setNum(LINE_SEQUENCE, (r.num(LINE_SEQUENCE) + 10) % 1000000);
+  std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
+  writeLine();
+  recordContentsEntry();
+}
+
+void VKIO::recordContentsEntry() {
+  const GenLinkage& r = lk();
+  const char level = r.ch(CONTENTS_LEVEL);
+  const long long count = r.num(CONTENTS_COUNT);
+  if (count < 500 && level >= '1' && level <= '9') {
+    r.setNum(CONTENTS_COUNT, count + 1);
+    r.setNum(CONTENTS_LINE_NUMBER, r.num(LINE_SEQUENCE));
+    r.move(CONTENTS_ENTRY_KEYWORD, CONTENTS_KEYWORD);
+    if (r.blank(CONTENTS_TITLE)) r.set(CONTENTS_TITLE, r.text(TEMPLATE_LINE).substr(0, 30));
+    const unsigned entry = static_cast<unsigned>((count + 1) % 1000);
+    if (entry >= 1 && entry <= 500) r.move(CONTENTS_ENTRY.entry(entry, CONTENTS_ENTRY.len), CONTENTS_ENTRY);
+  }
+  r.set(LINE_SOURCE_SW, ' ');
+  r.set(CONTENTS_LEVEL, '0');
+  r.clear(CONTENTS_TITLE);
+}
+
+// A numbered line of its own: the next sequence number in columns 1-6,
+// `text126` in columns 7-132.
+void VKIO::putNumberedLine(std::string_view text126) {
+  const GenLinkage& r = lk();
+  char* out = r.bytes(JLGAZ_LINE).data();
+  r.setNum(LINE_SEQUENCE, (r.num(LINE_SEQUENCE) + 10) % 1000000);
+  std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
+  std::memset(out + 6, ' ', kLine - 6);
+  std::memcpy(out + 6, text126.data(), std::min<std::size_t>(text126.size(), kLine - 6));
+  writeLine();
+  std::memset(out + 6, ' ', kLine - 6);
+}
+
+// FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each
+// leading part that passes the break column is written as a line of its own
+// and the rest stays in TEMPLATE-LINE for the request to put.
+void VKIO::foldTemplateLine() {
+  char* line = lk().bytes(TEMPLATE_LINE).data();
+  for (;;) {
+    commentFold_ = line[0] == '*';
+    if (commentFold_) indentColumn_ = 1;
+    std::memcpy(foldBuffer_.data(), line, kLine);
+    if (!foldOnce()) return;
+    std::memcpy(line, foldBuffer_.data(), kLine);
+  }
+}
+
+bool VKIO::foldOnce() {
+  char* buf = foldBuffer_.data();
+  const std::size_t brk = breakColumn_;  // 1-based
+  if (isBlankText(buf + brk, kLine - brk)) return false;
+
+  // Inside a literal when the break column lies in one that goes on past it.
+  const char q = quoteCharacter_;
+  bool inside = buf[brk - 1] == q;
+  std::size_t first = brk;
+  while (first < kLine && buf[first] == ' ') ++first;
+  for (std::size_t i = first; i < kLine; ++i)
+    if (buf[i] == q) inside = !inside;
+
+  // The split is the last blank outside a literal at or before the break.
+  std::size_t p = brk;
+  while (p >= 1) {
+    const char c = buf[p - 1];
+    if (c == q && p < brk) inside = false;
+    if (!inside && c == ' ') break;
+    --p;
+  }
+  if (p < 1) return false;
+
+  char* line = lk().bytes(TEMPLATE_LINE).data();
+  std::memset(line, ' ', kLine);
+  const std::size_t headLength = std::min(p - 1, kLine - (indentColumn_ - 1));
+  std::memcpy(line + indentColumn_ - 1, buf, headLength);
+
+  std::size_t from = p;
+  while (from < kLine && buf[from] == ' ') ++from;
+  const std::size_t rest = kLine - from;
+  const std::size_t to = commentFold_ ? 1 : 0;
+  std::array<char, 132> remainder;
+  remainder.fill(' ');
+  if (commentFold_) remainder[0] = '*';
+  std::memcpy(remainder.data() + to, buf + from, std::min(rest, kLine - to));
+  foldBuffer_ = remainder;
+
+  putNumberedLine(std::string_view(line, kLine - 6));
+  return true;
+}
+
+bool VKIO::itSubscriptStep() {
+  const GenLinkage& r = lk();
+  char* line = r.bytes(TEMPLATE_LINE).data();
+  auto count = [&](std::size_t* first) {
+    std::size_t n = 0;
+    for (std::size_t p = 0; p < 123;) {
+      if (std::memcmp(line + p, "Q-IT-Q-SUB", 10) == 0) {
+        if (n++ == 0) *first = p;
+        p += 10;
+      } else {
+        ++p;
+      }
+    }
+    return n;
+  };
+  std::size_t first = 0;
+  if (count(&first) > 0) std::memcpy(line + first, "% ?       ", 10);
+  r.move(OPERAND_SLOT_1, IT_NAME);
+  r.move(OPERAND_SLOT_2, SUBSCRIPT_TEXT);
+  r.clear(OPERAND_SLOT_3);
+  call("VKRK5A        ");
+  return count(&first) > 0;
+}
+
+// Name-class slots: a class letter and "@@@@@" (or "ZX@@@@") become the
+// class's name, the suffix that follows the slot, OF and the record prefix.
+void VKIO::nameClassSlotStep() {
+  const GenLinkage& r = lk();
+  char* line = r.bytes(TEMPLATE_LINE).data();
+  // A line holds at most 26 slots; the bound also stops a name that
+  // itself holds "@@@@".
+  for (int round = 0; round < 27; ++round) {
+    const std::size_t found = findFrom(line, "@@@@", 129);
+    if (found < 2) return;
+    std::size_t i = found - 1;  // 1-based position of the class letter
+    if (i >= 2 && line[i - 1] == 'X' && line[i - 2] == 'Z') --i;
+    if (i + 5 > kLine) return;
+    r.set(SLOT_CODE, std::string_view(line + i - 1, 6));
+
+    std::size_t suffixLength = 0;
+    const std::size_t after = i + 6;  // 1-based position after the slot
+    if (after <= kLine) {
+      const char c = line[after - 1];
+      if (c != ' ' && c != '.' && c != ')') {
+        while (suffixLength < 11 && after + suffixLength <= kLine) {
+          const char s = line[after + suffixLength - 1];
+          if (s == ' ' || s == '.') break;
+          ++suffixLength;
+        }
+      }
+    }
+    r.set(SLOT_SUFFIX, std::string_view(line + (after - 1), suffixLength));
+
+    if (r.is(RECORD_PREFIX, "WNAME")) r.move(RECORD_PREFIX, WNAME_PREFIX);
+    if (r.is(SECOND_PREFIX, "WNAME")) r.move(SECOND_PREFIX, WNAME_PREFIX);
+
+    const std::string_view code = r.text(SLOT_CODE);
+    std::string qualifier;
+    const Field* name = nullptr;
+    if (code == "A@@@@@" || code == "R@@@@@" || code == "R@@@@C") {
+      name = &RECORD_NAME;
+      qualifier = r.text(RECORD_PREFIX);
+      if (code == "R@@@@@" && qualifier[2] == 'J') qualifier += "-R";
+      if (code == "R@@@@C") qualifier += "-C";
+    } else if (code == "R@@@@D") {
+      name = &RECORD_NAME;
+      qualifier = r.text(SECOND_NAME);
+    } else if (code == "A@@@@-") {
+      r.set(RECORD_PREFIX, r.text(BASE_NAME).substr(0, 5));
+      r.move(RECORD_NAME, SLOT_A_NAME);
+      name = &RECORD_NAME;
+      qualifier = r.text(RECORD_PREFIX);
+    } else if (code == "B@@@@@") {
+      name = &SECOND_NAME;
+      qualifier = r.text(SECOND_PREFIX);
+    } else if (code == "Z@@@@@") {
+      name = &Z_SLOT_NAME;
+      qualifier = r.text(RECORD_PREFIX);
+    } else if (code == "X@@@@@") {
+      name = &X_SLOT_NAME;
+      qualifier = r.text(RECORD_PREFIX);
+    } else if (code == "ZX@@@@") {
+      if (r.text(ZX_SLOT_NAME)[29] != ' ') r.set(ZX_SLOT_NAME.part(27, 4), "-Z-X");
+      name = &ZX_SLOT_NAME;
+      qualifier = r.text(RECORD_PREFIX);
+    } else {
+      return;
+    }
+    qualifier.resize(std::max<std::size_t>(qualifier.size(), 9), ' ');
+    // A prefix of the C family is qualified by its "-C30" group.
+    if (qualifier[2] == 'C') qualifier.replace(5, 4, "-C30");
+    r.set(SLOT_QUALIFIER_WORK, std::string_view(qualifier).substr(0, 9));
+
+    // The six slot characters shrink to "%" and " OF ?" follows the suffix;
+    // the line keeps its length.
+    char* at = line + i - 1;
+    at[0] = '%';
+    std::memcpy(at + 1, r.bytes(SLOT_SUFFIX).data(), suffixLength);
+    std::memcpy(at + 1 + suffixLength, " OF ?", std::min<std::size_t>(5, kLine - (i + suffixLength)));
+    r.move(OPERAND_SLOT_1, *name);
+    r.set(OPERAND_SLOT_2, std::string_view(qualifier).substr(0, std::min<std::size_t>(qualifier.size(), 72)));
+    call("VKRK5A        ");
+  }
+}
+
+// Family placeholder words standing as words of their own (after a blank
+// or an opening parenthesis, before a hyphen, a closing parenthesis or a
+// blank) take the family's prefix.
+void VKIO::familyWordStep() {
+  const GenLinkage& r = lk();
+  char* line = r.bytes(TEMPLATE_LINE).data();
+  if (r.ch(FAMILY_WORD_OFF_SW) == 'Y') return;
+  if (r.ch(FAMILY_WORD_ONCE_SW) == 'Y') {
+    r.set(FAMILY_WORD_ONCE_SW, ' ');
+  } else if (r.ch(FAMILY_WORD_SW) != 'X' || findFrom(line, "NAME", 129) == 0) {
+    return;
+  }
+  std::size_t s = 1;  // window start, 1-based
+  while (s + 4 <= 65) {
+    const char before = s == 1 ? ' ' : line[s - 2];
+    const char after = line[s + 4];
+    bool replaced = false;
+    if ((before == ' ' || before == '(') && (after == '-' || after == ')' || after == ' ')) {
+      for (const FamilyWord& f : kFamilyWords) {
+        if (std::memcmp(line + s - 1, f.word.data(), 5) == 0) {
+          std::memcpy(line + s - 1, r.bytes(f.prefix).data(), 5);
+          replaced = true;
+          break;
+        }
+      }
+    }
+    if (replaced) {
+      s += 5;
+    } else {
+      if (s + 4 > 61) return;
+      ++s;
+    }
+  }
+}
+
+}  // namespace vrx

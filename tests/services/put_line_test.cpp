@@ -1,0 +1,211 @@
+// PJLGAZ: operands, area columns, quotes, folding, include lines, name-class
+// slots, family words, name references and the contents table.
+#include <string>
+#include <vector>
+
+#include "tests/services/design_files_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+class PutLine : public VkioFilesTest {
+ protected:
+  PutLine() {
+    lk().set(SOURCE_PATH, dir.file("PROG.CBL"));
+    lk().set(LINE_AREA_CODE, '2');
+  }
+  void put(std::string_view tmpl, std::string_view s1 = {}, std::string_view s2 = {}) {
+    lk().set(TEMPLATE_LINE, tmpl);
+    lk().set(OPERAND_SLOT_1, s1);
+    lk().set(OPERAND_SLOT_2, s2);
+    vkio("PJLGAZ");
+  }
+  // The generated source as written, after its close.
+  std::vector<std::string> source() {
+    lk().set(JLGAZ_CLOSE_SW, 'C');
+    vkio("WJLJAZ");
+    lk().set(JLGAZ_CLOSE_SW, ' ');
+    return files::readLines(dir.file("PROG.CBL"));
+  }
+  // Name store record `key` with its entries (owner, type, name).
+  static std::string nameStore(std::string_view key,
+                               const std::vector<std::tuple<std::string, char, std::string>>& entries) {
+    std::string rec = std::string(key) + "100";
+    for (const auto& [owner, type, name] : entries) rec += owner + type + padded(name, 30);
+    return padded(rec, 3606);
+  }
+};
+
+std::size_t firstTextColumn(const std::string& line) {
+  const auto p = line.find_first_not_of(' ', 6);
+  return p == std::string::npos ? 0 : p + 1;
+}
+
+TEST_F(PutLine, FillsNumbersAndPlacesByArea) {
+  put("MOVE % TO ?", "SPACES", "WS-A");
+  put("EXIT.");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "000010     MOVE SPACES TO WS-A");
+  EXPECT_EQ(lines[1], "000020     EXIT.");
+  EXPECT_EQ(lk().num(SOURCE_LINES_TOTAL), 2);
+  EXPECT_EQ(lk().num(SOURCE_LINES_PROC), 2);
+}
+
+TEST_F(PutLine, TextStartsInTheAreaColumn) {
+  struct AreaCase {
+    char area;
+    std::size_t column;
+  };
+  constexpr AreaCase kAreas[] = {{'0', 7}, {'1', 8}, {'2', 12}, {'3', 16}, {'4', 20}, {'9', 24}};
+  for (auto [area, column] : kAreas) {
+    lk().set(LINE_AREA_CODE, area);
+    put("DISPLAY X");
+  }
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), std::size(kAreas));
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(firstTextColumn(lines[i]), kAreas[i].column) << kAreas[i].area;
+}
+
+TEST_F(PutLine, TextEndsAtColumn71Or72) {
+  const std::string word(80, 'W');  // no blank: cannot be folded
+  put(word);
+  lk().set(FIXED_INDENT_SW, 'X');
+  put(word);
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "000010     " + std::string(60, 'W'));  // columns 12-71
+  EXPECT_EQ(lines[1], "000020     " + std::string(61, 'W'));  // columns 12-72
+}
+
+TEST_F(PutLine, QuotesFollowTheTargetSystem) {
+  put("CALL !CBLTDLI! USING");
+  lk().set(SYSTEM_OPTION, "OS.");
+  put("CALL !CBLTDLI! USING");
+  put("MOVE \"A\" TO B~C");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(11), "CALL \"CBLTDLI\" USING");
+  EXPECT_EQ(lines[1].substr(11), "CALL 'CBLTDLI' USING");
+  EXPECT_EQ(lines[2].substr(11), "MOVE 'A' TO B C");
+}
+
+TEST_F(PutLine, LongStatementFoldsOutsideTheLiteral) {
+  // The quote of a target other than OS and DOS is the quotation mark.
+  const std::string text = "DISPLAY " + std::string(40, 'A') + " !LITERAL WITH  BLANKS INSIDE!";
+  put(text);
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "000010     DISPLAY " + std::string(40, 'A'));
+  EXPECT_EQ(lines[1], "000020     \"LITERAL WITH  BLANKS INSIDE\"");
+}
+
+TEST_F(PutLine, PlainCommentIsCutNotFolded) {
+  lk().set(LINE_AREA_CODE, '0');
+  put("* " + std::string(50, 'C') + " " + std::string(30, 'D'));
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].size(), 71u);
+  EXPECT_EQ(lines[0].substr(6, 3), "* C");
+}
+
+TEST_F(PutLine, ContinuationAndBlankLines) {
+  lk().set(CONTINUATION_SW, 'X');
+  put("'REST OF LITERAL'.");
+  EXPECT_TRUE(lk().blank(CONTINUATION_SW));
+  lk().set(CONTENTS_LEVEL, '2');
+  put("");  // blank: nothing written, still counted
+  EXPECT_TRUE(lk().is(CONTENTS_LEVEL, "2"));
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "000010-    'REST OF LITERAL'.");
+  EXPECT_EQ(lk().num(SOURCE_LINES_TOTAL), 2);
+}
+
+TEST_F(PutLine, IncludeLinesCarryNoSequenceNumber) {
+  put("-INC MEMBER1");  // the include rules are off: an ordinary line
+  lk().set(FAMILY_WORD_ONCE_SW, 'Y');
+  put("-INC MEMBER2");
+  lk().set(INCLUDE_LINE_TEXT, "COPY TEXT");
+  put("++INCLUDE MEMBER3");
+  put("-INC MEMBER4");
+  lk().clear(INCLUDE_LINE_TEXT);
+  put("EXIT.");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "000010     -INC MEMBER1");
+  EXPECT_EQ(lines[1], "-INC MEMBER2");
+  EXPECT_EQ(lines[2], "000020 ++INCLUDE MEMBER3");
+  EXPECT_EQ(lines[3], "-INC MEMBER4");
+  EXPECT_EQ(lines[4], "000030     EXIT.");
+}
+
+TEST_F(PutLine, NameClassSlotsAndFamilyWords) {
+  lk().set(RECORD_PREFIX, "GAB01");
+  lk().set(RECORD_NAME, "CUSTOMER");
+  lk().set(ZX_SLOT_NAME, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+  put("MOVE A@@@@@-FLAG TO B.");
+  put("MOVE ZX@@@@ TO B.");
+  lk().set(RECORD_PREFIX, "GAC01");
+  put("MOVE A@@@@@ TO B.");
+  put("MOVE Q@@@@@ TO B.");  // no such class: the slot stays
+  lk().set(FAMILY_WORD_SW, 'X');
+  lk().set(WNAME_PREFIX, "WAB01");
+  lk().set(CNAME_PREFIX, "CAB01");
+  put("MOVE WNAME-A TO (CNAME) XCNAME");
+  lk().set(FAMILY_WORD_OFF_SW, 'Y');
+  put("MOVE WNAME-A TO B");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0].substr(11), "MOVE CUSTOMER-FLAG OF GAB01 TO B.");
+  EXPECT_EQ(lines[1].substr(11), "MOVE ABCDEFGHIJKLMNOPQRSTUVWXYZ-Z-X OF GAB01 TO B.");
+  EXPECT_EQ(lines[2].substr(11), "MOVE CUSTOMER OF GAC01-C30 TO B.");
+  EXPECT_EQ(lines[3].substr(11), "MOVE Q@@@@@ TO B.");
+  EXPECT_EQ(lines[4].substr(11), "MOVE WAB01-A TO (CAB01) XCNAME");
+  EXPECT_EQ(lines[5].substr(11), "MOVE WNAME-A TO B");
+}
+
+TEST_F(PutLine, NameReferencesExpandThroughTheNameStore) {
+  lk().set(GNAME_PREFIX, "GAB01");
+  writeDesign("JLJEX.FIL",
+              {nameStore("001", {{"00001", 'R', "NAME-A"},
+                                 {"00001", 'Q', "REC-A"},
+                                 {"00001", 'Q', "GNAME-FILE"},
+                                 {"00001", 'S', "IX"},
+                                 {"00002", 'R', "LONG-NAME-OF-A-COMMENT-ITEM"},
+                                 {"00003", 'R', "FIELD-B"},
+                                 {"00003", 'P', "IX1"},
+                                 {"00003", 'T', "TAB1"}})},
+              3606, {0, 3});
+  put("MOVE @00001001001 TO X.");
+  put("MOVE @ABC TO @00003001006.");
+  lk().set(LINE_AREA_CODE, '0');
+  put("* CHECK " + std::string(40, 'C') + " @00002001005 AND MORE AFTER IT");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(11), "MOVE NAME-A OF REC-A OF GAB01-FILE (IX) TO X.");
+  EXPECT_EQ(lines[1].substr(11), "MOVE @ABC TO FIELD-B IX1 OF TAB1 .");
+  // a comment line holding a reference folds into comment lines
+  EXPECT_EQ(lines[2].substr(6, 1), "*");
+  EXPECT_EQ(lines[3].substr(6, 1), "*");
+  EXPECT_NE(lines[2].find("CHECK"), std::string::npos);
+  EXPECT_NE((lines[2] + lines[3]).find("LONG-NAME-OF-A-COMMENT-ITEM"), std::string::npos);
+  EXPECT_EQ(lines[3].substr(0, 6), "000040");
+}
+
+TEST_F(PutLine, ContentsTableHoldsEntries2To500) {
+  lk().set(CONTENTS_KEYWORD, "SECTION");
+  for (int i = 1; i <= 501; ++i) {
+    lk().set(CONTENTS_LEVEL, '1');
+    put("LINE-" + std::to_string(i) + " SECTION.");
+  }
+  EXPECT_EQ(lk().num(CONTENTS_COUNT), 500);
+  const Field second = CONTENTS_ENTRY.entry(2, 46);
+  EXPECT_EQ(lk().text(second), padded("LINE-1 SECTION.", 30) + "0000010" + "1" + "SECTION ");
+  EXPECT_EQ(lk().text(CONTENTS_ENTRY.entry(500, 46)).substr(0, 17), "LINE-499 SECTION.");
+  EXPECT_TRUE(lk().is(CONTENTS_LEVEL, "0"));
+}
+
+}  // namespace
+}  // namespace vrx::test
