@@ -42,6 +42,7 @@ void applyStartValues(const GenLinkage& lk) {
   lk.set(COMMENT_BOX_LINE, "*" + std::string(62, ' ') + "*");
   for (uint32_t n = 1; n <= 50; ++n) lk.set(COMMENT_LINE.entry(n, 62), std::string(62, 'X'));
   // Speed table: entry 1 is the sort's work entry, so the count starts at 1.
+  for (const Field& f : {SORT_INDEX_I, SORT_INDEX_J, SORT_SWAPS}) lk.setNum(f, 0);
   lk.setNum(SPEED_TABLE_COUNT, 1);
   lk.setNum(SPEED_TABLE_LIMIT, kSpeedTableCapacity);
   lk.clear(SPEED_TABLE_SW);
