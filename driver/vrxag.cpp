@@ -1,0 +1,293 @@
+// VRXAG: the order of a generation run, the driver's initial storage and
+// the records each run re-initialises.
+#include "driver/vrxag.h"
+
+#include <algorithm>
+
+#include "build_stamp.h"
+#include "common/design_key.h"
+#include "common/records.h"
+#include "platform/loader/loader.h"
+
+namespace vrx {
+
+VRX_PROGRAM(VRXAG, VRXAG);
+
+namespace {
+
+constexpr Field area(Rec r, uint32_t off, uint32_t len) { return Field{r, off, len, Enc::Text}; }
+
+// Work areas every run blanks before the options are read, in the order the
+// run clears them. Most are shared scratch space of several generators and
+// have no single name.
+constexpr Field kRunBlankAreas[] = {
+    area(Rec::NameTable, 0xddcc, 300),   area(Rec::GenWork, 0x277e, 21),
+    area(Rec::GenWork, 0x28b9, 31),      area(Rec::NameTable, 0x8c89, 130),  // line-number table
+};
+constexpr Field kRunBlankAreasAfterDomain[] = {
+    area(Rec::GenWork, 0x2117, 570),     area(Rec::Operand, 0x22be, 2),
+    area(Rec::GenWork, 0x1f9b, 2),       area(Rec::GenWork, 0x1f99, 2),
+    area(Rec::GenWork, 0xa0c, 24),       area(Rec::GenWork, 0xd794, 135),
+    area(Rec::GenWork, 0x1f0b, 80),      area(Rec::Statement, 0x10db, 260),
+    area(Rec::GenWork, 0xc68, 64),       area(Rec::NameTable, 0xd404, 2400),
+    area(Rec::Operand, 0x2118, 245),     area(Rec::Operand, 0x160f, 900),
+    area(Rec::Operand, 0x1998, 1800),    area(Rec::GenWork, 0xcc1, 4650),  // screen-file table
+    area(Rec::Operand, 0x551, 66),       area(Rec::Operand, 0x85e, 30),
+    area(Rec::Operand, 0x89a, 30),       area(Rec::Operand, 0x2309, 30),
+    area(Rec::Operand, 0xa5d, 125),      area(Rec::Operand, 0x9c3, 30),
+    area(Rec::Operand, 0xb1, 650),       area(Rec::Operand, 0x355, 216),   // operand slots 1-3
+    CONTENTS_TABLE,
+};
+constexpr Field kRunBlankAreasLate[] = {
+    area(Rec::GenWork, 0x97eb, 4240),    area(Rec::GenWork, 0x9584, 600),
+    area(Rec::IoRequest, 0x122f, 6300),  area(Rec::GenWork, 0xa891, 12000),
+    area(Rec::FrameTable, 0, 27500),     area(Rec::Operand, 0x6ae, 30),
+    area(Rec::NameTable, 0x39, 2709),
+};
+
+void fill(const GenLinkage& lk, const Field& f, char c) {
+  auto b = lk.bytes(f);
+  std::fill(b.begin(), b.end(), c);
+}
+
+}  // namespace
+
+VRXAG::VRXAG() { GenerationRun::initialValues(records_.linkage()); }
+
+int16_t VRXAG::enter(Params) { return run_.enter(records_.params()); }
+
+// The generation defaults and line texts the driver's storage holds at load.
+void GenerationRun::initialValues(const GenLinkage& lk) {
+  struct Initial {
+    Field field;
+    std::string_view value;
+  };
+  static constexpr Initial kInitial[] = {
+      {GENERATOR_BANNER, "VRXAG NEB/GEN VER.- 7.02"},
+      {SOURCE_COMPUTER_OPTION, "IBM3081."},
+      {OBJECT_COMPUTER_OPTION, "IBM3081."},
+      {COMPUTER_OPTION, "IBM."},
+      {DIALECT_OPTION, "ANS COBOL."},
+      {SYSTEM_OPTION, "OS."},
+      {DATABASE_OPTION, "DL1."},
+      {INSTALLATION_OPTION, "MERIDIANFORGE PRODUCT DEVELOPMENT"},
+      {SITE_OPTION, "ZUR"},
+      {DISK_DEVICE_OPTION, "3340"},
+      {TAPE_DEVICE_OPTION, "2400"},
+      {PRINTER_DEVICE_OPTION, "1403"},
+      {ONLINE_OPTION, "TSO."},
+      {TP_MONITOR_OPTION, "CICS."},
+      {LANGUAGE_WORD, "ENGLISH"},
+      {OPTION_DIGIT_1, "0"},
+      {OPTION_DIGIT_2, "0"},
+      {ABEND_OPTION, "ABEND"},
+      {BEGIN_STORAGE_OPTION, "Y"},
+      {OPTION_NUMBER_1, "04"},
+      {OPTION_NUMBER_2, "00"},
+      {EJECT_OPTION, "     EJECT"},
+      {OPTION_NUMBER_3, "000"},
+      {YES_OPTION_1, "Y"},
+      {DISPLAY_SET_OPTION, "JLKXX"},
+      {OPTION_U_CHAR, "="},
+      {BATCH_CBL_LINE, " CBL LIB,NOSEQ,NOXREF,BUF=8192,NOCLI,NOADV,APOST,NOSYM"},
+      {CICS_CBL_LINE, " CBL CICS (NOSEQ,DEBUG,XREF,NOLIST,NUM)"},
+      {OPTION_PRINT_LINE, "OPTION PRINT=CRITICAL "},
+      {YES_OPTION_2, "N"},
+      {DATABASES_TITLE, "           D A T A B A S E S  "},
+      {WORKING_STORAGE_TITLE, "           W O R K I N G   S T O R A G E"},
+      {ENVIRONMENT_TEXT, "ENVIRONMENT DIVISION."},
+      {CONFIGURATION_TEXT, "CONFIGURATION SECTION."},
+      {SOURCE_COMPUTER_TEXT, "SOURCE-COMPUTER.   %"},
+      {OBJECT_COMPUTER_TEXT, "OBJECT-COMPUTER.   %"},
+      {SPECIAL_NAMES_TEXT, "SPECIAL-NAMES.     C01 IS PAGE-HEAD. "},
+      {RUN_TIME_TEXT, "00.00.00"},
+  };
+  for (const auto& [field, value] : kInitial) lk.set(field, value);
+  // The quotation marks around the OPTION PRINT text.
+  lk.set(Field{Rec::GenControl, OPTION_PRINT_LINE.off - 1, 1, Enc::Text}, '"');
+  lk.set(Field{Rec::GenControl, OPTION_PRINT_LINE.end(), 1, Enc::Text}, '"');
+  lk.setNum(R8_NAME_COUNT, 0);
+  lk.setNum(LINE_NUMBER_COUNT, 0);
+  lk.setNum(START_SEQUENCE, 0);
+  lk.setNum(RETURN_CODE_OVERRIDE, 0);
+  for (const Field& f : {SOURCE_LINES_TOTAL, SOURCE_LINES_DATA, SOURCE_LINES_PROC, CODED_LINES_TOTAL,
+                         CODED_LINES_DATA, CODED_LINES_PROC, GENERATED_LINES_TOTAL,
+                         GENERATED_LINES_DATA, GENERATED_LINES_PROC, MOVE_COUNT, ADD_COUNT, SUB_COUNT,
+                         MULT_COUNT, DIV_COUNT, PERFORM_COUNT, GO_COUNT, EXAMINE_COUNT, IF_COUNT,
+                         COMPUTE_COUNT, DISPLAY_COUNT, VERB_TOTAL})
+    lk.setNum(f, 0);
+}
+
+int16_t GenerationRun::performStep(Params params, Step step) {
+  pendingStep_ = step;
+  const int16_t rc = enter(params);
+  pendingStep_ = nullptr;
+  return rc;
+}
+
+void GenerationRun::run() {
+  if (pendingStep_) {
+    try {
+      (this->*pendingStep_)();
+    } catch (const EndRun&) {
+    }
+    return;
+  }
+  try {
+    restoreRunState();
+    initialiseRecords();
+    optionsAndControlCards();
+    closeControlCards();
+    checkInput();
+    displaySetRecord();
+    lineNumberOption();
+    generateProgram();
+    endOfJob();
+  } catch (const EndRun&) {
+    // the run ended where it was thrown; the saved return code stands
+  }
+}
+
+// The run state the front end saved: the switch of area 1, the source path
+// of area 2 and the work-file paths of area 3.
+void GenerationRun::restoreRunState() {
+  runState3[0] = 'R';
+  runState3[1] = 'S';
+  moveText(callName_, "VRXVG");
+  const Area areas[] = {Area(runState1), Area(runState2), Area(runState3)};
+  returnCode_ = loader::call(std::string_view(callName_.data(), 8), Params(areas));
+  lk().set(SECOND_OUTPUT_SW, runState1[6]);
+  lk().set(SOURCE_PATH, view(Area(runState2)));
+  lk().set(RUN_STATE_COPY, view(Area(runState3)));
+}
+
+void GenerationRun::initialiseRecords() {
+  for (const Field& f : kRunBlankAreas) lk().clear(f);
+  fill(lk(), Field{Rec::DomainWork, 0x64, 7800, Enc::Text}, '\xff');
+  for (const Field& f : kRunBlankAreasAfterDomain) lk().clear(f);
+  lk().set(CONTENTS_LEVEL, '0');
+  for (const Field& f : kRunBlankAreasLate) lk().clear(f);
+  lk().set(Field{Rec::NameTable, 0x37, 2, Enc::Text}, "00");
+  lk().set(Field{Rec::NameTable, 0x35, 2, Enc::Text}, "00");
+  lk().set(Field{Rec::NameTable, 0x8c7b, 1, Enc::Text}, ' ');
+  lk().set(Field{Rec::NameTable, 0x8c7c, 1, Enc::Text}, ' ');
+  lk().setNum(Field{Rec::NameTable, 0x8c7f, 2, Enc::Binary}, 0);
+  lk().setNum(Field{Rec::NameTable, 0x8c7d, 2, Enc::Binary}, 0);
+  lk().clear(Field{Rec::NameTable, 0x80bc, 250, Enc::Text});
+  lk().set(Field{Rec::NameTable, 0x81b6, 2, Enc::Text}, "00");
+  for (uint32_t n = 0; n < 10; ++n) lk().clear(Field{Rec::IoRequest, 0x3ef + 23 * n, 18, Enc::Text});
+  for (uint32_t n = 0; n < 20; ++n) lk().set(Field{Rec::GenWork, 0xcf0 + 93 * n, 2, Enc::Text}, "00");
+  for (uint32_t n = 0; n < 20; ++n)
+    for (uint32_t m = 0; m < 15; ++m)
+      lk().set(Field{Rec::GenWork, 0x97f6 + 212 * n + 14 * m, 5, Enc::Text}, "00000");
+  lk().clear(Field{Rec::AccessTable, 0, 38600, Enc::Text});
+  for (uint32_t n = 0; n < 200; ++n)
+    lk().setNum(Field{Rec::AccessTable, 0x36 + 193 * n, 2, Enc::Binary}, 0);
+  lk().set(CONTENTS_LEVEL, '0');
+}
+
+void GenerationRun::closeControlCards() {
+  if (lk().ch(JLLXX_OPEN_SW) != '1') return;
+  lk().set(JLLXX_CLOSE_SW, 'C');
+  call("VKIO    RJLLXX");
+}
+
+void GenerationRun::checkInput() {
+  lk().set(JLGAB_START_SW, 'N');
+  call("VKIO    GJLGAB");
+  if (lk().blank(JLGAB_RESULT)) return;
+  display("NO INPUT - RUN TERMINATED");
+  endRun();
+}
+
+// The program's display-set record (kind D1) says whether the display set
+// JLKXX is used.
+void GenerationRun::displaySetRecord() {
+  setDesignKey(JLGAB_KEY, 'M', programOwner(), "  ");
+  lk().set(ATTRIBUTE_CODE, "D1");
+  call("VKIO    G5X   ");
+  if (lk().blank(JLGAB_FOUND_SW))
+    lk().set(DISPLAY_SET_NAME, lk().text(JLGAB_TEXT).substr(0, 20));
+  else
+    lk().clear(DISPLAY_SET_NAME);
+  if (lk().is(DISPLAY_SET_NAME, "JLKXX")) {
+    lk().set(DISPLAY_SET_SW, 'X');
+    lk().set(DISPLAY_SET_USED_SW, 'X');
+  }
+}
+
+// The program's LN record: "YES" or "Y" asks for line numbers. The JLJAD
+// position is put back afterwards.
+void GenerationRun::lineNumberOption() {
+  lk().clear(LINE_NUMBER_OPTION);
+  // The key of the record read last (record positions 2-15), so that the
+  // position really returns to it.
+  const std::string savedRecordKey(lk().text(JLGAD_RECORD_KEY));
+  const std::string savedKey(lk().text(JLGAD_KEY));
+  setDesignKey(JLGAD_KEY, 'M', programOwner(), "LN");
+  lk().set(JLGAD_START_SW, '1');
+  call("VKIO    GJLGAD");
+  if ((lk().blank(JLGAD_FOUND_SW) && lk().is(JLGAD_TEXT, "YES")) || lk().is(JLGAD_TEXT, "Y"))
+    lk().set(LINE_NUMBER_OPTION, 'Y');
+  lk().set(JLGAD_KEY, savedRecordKey);
+  lk().set(JLGAD_START_SW, '1');
+  call("VKIO    GJLGAD");
+  lk().set(JLGAD_START_SW, 'N');
+  lk().set(JLGAD_KEY, savedKey);
+}
+
+void GenerationRun::generateProgram() {
+  lk().clear(CONTENTS_TABLE);
+  lk().set(CONTENTS_LEVEL, '0');
+  lk().clear(Field{Rec::FrameTable, 0, 25, Enc::Text});
+  std::string prefix(lk().text(GEN_PROGRAM_NAME).substr(0, 5));
+  prefix[2] = 'W';
+  lk().set(WNAME_PREFIX, prefix);
+  prefix[2] = 'Y';
+  lk().set(YNAME_PREFIX, prefix);
+  callProgram("VKR1");
+  remarksBlock();
+  programSkeleton();
+  standardWorkingStorage();
+  callProgram("VKR8");
+  lk().clear(FILE_TP_WORD);
+  reportWorkAreas();
+  callProgram("VKRCX");
+  callProgram("VKS3");
+  callProgram("VKS5");
+  callProgram("VKS1");
+  lk().set(CONTENTS_KEYWORD, "PROC");
+  lk().set(CONTENTS_TITLE, "PROCEDURES");
+  lk().set(CONTENTS_LEVEL, '2');
+  callProgram("VKT1C");
+  mainLineHead();
+  procedureStatementLoop();
+  callProgram("VKSGX");
+  sortSections();
+  endOfJobSection();
+}
+
+// --- small helpers ---
+
+void GenerationRun::put(std::string_view templateText) {
+  lk().set(TEMPLATE_LINE, templateText);
+  putTemplate();
+}
+
+void GenerationRun::putTemplate() { call("VKIO    PJLGAZ"); }
+
+void GenerationRun::display(std::string_view message) {
+  lk().set(MESSAGE_LINE, message);
+  call("VKIO    X1DISP");
+}
+
+void GenerationRun::callProgram(std::string_view name) { call(padded(name, 14)); }
+
+void GenerationRun::setDesignKey(const Field& key, char type, std::string_view owner,
+                                 std::string_view kind, long long sequence) {
+  vrx::setDesignKey(lk(), key, type, owner, kind, sequence);
+}
+
+std::string GenerationRun::programOwner() const { return std::string(lk().text(GEN_PROGRAM_NAME)); }
+
+}  // namespace vrx
