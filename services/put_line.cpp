@@ -17,6 +17,7 @@ namespace vrx {
 namespace {
 
 constexpr std::size_t kLine = 132;
+constexpr std::string_view kItSub = "Q-IT-Q-SUB";
 
 bool isBlankText(const char* p, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
@@ -291,25 +292,13 @@ bool VKIO::foldOnce() {
 bool VKIO::itSubscriptStep() {
   const GenLinkage& r = lk();
   char* line = r.bytes(TEMPLATE_LINE).data();
-  auto count = [&](std::size_t* first) {
-    std::size_t n = 0;
-    for (std::size_t p = 0; p < 123;) {
-      if (std::memcmp(line + p, "Q-IT-Q-SUB", 10) == 0) {
-        if (n++ == 0) *first = p;
-        p += 10;
-      } else {
-        ++p;
-      }
-    }
-    return n;
-  };
   std::size_t first = 0;
-  if (count(&first) > 0) std::memcpy(line + first, "% ?       ", 10);
+  if (countPlaceholders(line, kItSub, 123, &first) > 0) std::memcpy(line + first, "% ?       ", 10);
   r.move(OPERAND_SLOT_1, IT_NAME);
   r.move(OPERAND_SLOT_2, SUBSCRIPT_TEXT);
   r.clear(OPERAND_SLOT_3);
   call("VKRK5A        ");
-  return count(&first) > 0;
+  return countPlaceholders(line, kItSub, 123, &first) > 0;
 }
 
 // Name-class slots: a class letter and "@@@@@" (or "ZX@@@@") become the

@@ -22,4 +22,18 @@ void removeBlanks(const GenLinkage& lk) {
   std::memcpy(text, work, TEXT_WORK.len);
 }
 
+std::size_t countPlaceholders(const char* line, std::string_view word, std::size_t lastStart,
+                              std::size_t* first) {
+  std::size_t n = 0;
+  for (std::size_t p = 0; p < lastStart;) {
+    if (std::memcmp(line + p, word.data(), word.size()) == 0) {
+      if (n++ == 0) *first = p;
+      p += word.size();
+    } else {
+      ++p;
+    }
+  }
+  return n;
+}
+
 }  // namespace vrx

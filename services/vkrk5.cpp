@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/records.h"
+#include "services/text_steps.h"
 
 namespace vrx {
 
@@ -62,20 +63,6 @@ constexpr Keyword kSecondKeywords[] = {
     {"ABND2", ABND2_VALUE, true},  {"ABND3", ABND3_VALUE, true},  {"ABND4", ABND4_VALUE, true},
     {"CSIZE", CSIZE_VALUE, true},  {"AFLD ", BASE_NAME_BLOCK, true}, {"HOLDF", HOLD_FIELD_MARK, true},
 };
-
-// Placeholders "(SUBSC)" that start at positions 1-126, each counted once.
-std::size_t countSubscripts(const char* line, std::size_t* first) {
-  std::size_t n = 0;
-  for (std::size_t p = 0; p < 126;) {
-    if (std::memcmp(line + p, "(SUBSC)", 7) == 0) {
-      if (n++ == 0) *first = p;
-      p += 7;
-    } else {
-      ++p;
-    }
-  }
-  return n;
-}
 
 }  // namespace
 
@@ -191,7 +178,7 @@ void VKRK5::fillSubscripts() {
   // A line holds at most 18 placeholders; the bound also ends the loop for
   // a subscript text that itself reads "(SUBSC)".
   std::size_t first = 0;
-  for (int round = 0; round < 19 && countSubscripts(line, &first) > 0; ++round) {
+  for (int round = 0; round < 19 && countPlaceholders(line, "(SUBSC)", 126, &first) > 0; ++round) {
     std::memset(line + first, '#', 7);
     l.move(OPERAND_SLOT_1, SUBSCRIPT_TEXT);
     fillTemplate(line, l.bytes(OPERAND_SLOT_1).data());
