@@ -127,11 +127,22 @@ void Vrxac::printLine() {
   if (captureKind != kBlank) captureLine();
 }
 
+// A new sheet: a page-advance record of one space. The caller's line and
+// its spacing switches are kept for the line that follows.
 void Vrxac::newPage() {
+  const Text<202> line = printLine_;
+  const int advance = lineAdvance, extra = extraSpacing, keepLines = lineCounter;
+  const char feed = formFeedSwitch, over = overprintSwitch;
   formFeedSwitch = 'F';
-  const int keepLines = lineCounter;
+  overprintSwitch = kBlank;
+  extraSpacing = 0;
   printLine_.clear();
   manualWriter();
+  printLine_ = line;
+  lineAdvance = advance;
+  extraSpacing = extra;
+  formFeedSwitch = feed;
+  overprintSwitch = over;
   lineCounter = keepLines;
   physicalLineCount = 0;
   ++pageEjectCount;
