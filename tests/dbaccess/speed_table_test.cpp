@@ -55,6 +55,10 @@ TEST_F(SpeedTable, LoadsTheProgramsObjectsAndOwnRecordsInKeyOrder) {
   add('M', "ABXPROG", "A2", 1, "FILEB   NOTBLANK");  // names no object: 9-16 not blank
   add('M', "ABXPROG", "B2", 0, "NOOBJ");             // has no A1 under any kind
   add('M', "ABXPROG", "R2", 0, padded("", 32) + "FILEC");
+  add('M', "ABXPROG", "C2", 0, "FILEK");
+  add('K', "FILEK", "A1", 0, "FILE K");  // "K" comes before "L"
+  add('L', "FILEK", "A1", 0, "NOT LOADED");
+  add('G', "FILEA", "A5", 0, "PROCESSING TEXT");
   // FILEA under "G" and "I": "G" is tried first.
   add('G', "FILEA", "A1", 0, "FILE A");
   add('G', "FILEA", "B1", 0, "NARRATIVE");
@@ -78,11 +82,12 @@ TEST_F(SpeedTable, LoadsTheProgramsObjectsAndOwnRecordsInKeyOrder) {
       rec('G', "FILEA", "C1", 0, "ATTRIBUTE"),
       rec('G', "FILEA", "X1", 0, "RTMEMB01" + padded("", 22) + "  RT TEXT OF THE MEMBER"),
       rec('M', "MEMB01", "A1", 0, "MEMBER TITLE"), rec('M', "MEMB01", "C1", 0, "MEMBER ATTRIBUTE"),
-      rec('L', "FILEC", "A1", 0, "FILE C")};
+      rec('L', "FILEC", "A1", 0, "FILE C"), rec('M', "ABXPROG", "C2", 0, "FILEK"),
+      rec('K', "FILEK", "A1", 0, "FILE K")};
   std::sort(expected.begin(), expected.end(),
             [](const std::string& a, const std::string& b) { return a.substr(1, 14) < b.substr(1, 14); });
   EXPECT_EQ(table(), expected);
-  EXPECT_EQ(lk().num(SPEED_TABLE_COUNT), 12);
+  EXPECT_EQ(lk().num(SPEED_TABLE_COUNT), 14);
   EXPECT_EQ(lk().text(RT_RECORD_TEXT), padded("RT TEXT OF THE MEMBER", 60));
 }
 
