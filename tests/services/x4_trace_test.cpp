@@ -1,0 +1,115 @@
+// Output mode "G": the JLJCX4 and JLJX4O trace outputs and the X4 lines of
+// the design statements.
+#include <string>
+#include <vector>
+
+#include "tests/services/design_files_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+class X4Trace : public VkioFilesTest {
+ protected:
+  X4Trace() {
+    lk().set(SOURCE_PATH, dir.file("PROG.CBL"));
+    lk().set(OUTPUT_MODE, 'G');
+    lk().set(WNAME_PREFIX, "WAB01");
+    lk().set(LINE_AREA_CODE, '0');
+  }
+  void put(std::string_view tmpl, char area = '1') {
+    lk().set(LINE_AREA_CODE, area);
+    lk().set(TEMPLATE_LINE, tmpl);
+    vkio("PJLGAZ");
+  }
+  std::vector<std::string> output(std::string_view name) {
+    loader::callCloseEntries();
+    return files::readLines(dir.file(std::string(name)));
+  }
+  static std::string marked(std::string_view mark, std::string_view text) {
+    return std::string(mark) + "*" + padded(text, 65) + std::string(trimRight(mark));
+  }
+};
+
+TEST_F(X4Trace, CopiesBannerAndMarkerBeforeTheProcedureDivision) {
+  lk().set(SECOND_OUTPUT_SW, 'G');
+  put("IDENTIFICATION DIVISION.");
+  lk().set(X4_COPY_SW, 'X');
+  lk().set(X4_BANNER_SW, 'X');
+  put("01  WNAME-A PIC X.");
+  put("01  WNAME-B PIC X.");
+  EXPECT_TRUE(lk().blank(X4_BANNER_SW));
+  lk().clear(X4_COPY_SW);
+  lk().set(MARKER_LINE_SW, 'X');
+  lk().set(MARKER_TEXT, "MARK TEXT");
+  put("MOVE A TO B.");
+  lk().clear(MARKER_LINE_SW);
+
+  const std::string stars = ".*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*";
+  const std::string title = "         L I N K A G E   S E C T I O N";
+  const std::vector<std::string> cx4 = {
+      "000010 IDENTIFICATION DIVISION.",
+      marked("X4    ", stars),
+      marked("X4    ", title),
+      marked("X4    ", stars),
+      marked("X4    ", "01  WNAME-A PIC X."),
+      "000020 01  WNAME-A PIC X.",
+      marked("X4    ", "01  WNAME-B PIC X."),
+      "000030 01  WNAME-B PIC X.",
+      "SET   *MARK TEXT",
+  };
+  const std::vector<std::string> x4o = {
+      "       " + stars, "       " + title, "       " + stars,
+      "       01  WAB01-A PIC X.", "       01  WAB01-B PIC X.",
+  };
+  EXPECT_EQ(output("PROG.$$$"), cx4);
+  EXPECT_EQ(output("PROG.G$$"), x4o);
+  // with SECOND-OUTPUT-SW "G" the JLJX4O lines also reach the second output
+  EXPECT_EQ(output("PROG.CBL"), x4o);
+  EXPECT_EQ(output("PROG.C$$").size(), 5u);  // four lines and the marker line
+}
+
+TEST_F(X4Trace, SecondOutputCopiesTheSourceUnderC) {
+  lk().set(SECOND_OUTPUT_SW, 'C');
+  put("IDENTIFICATION DIVISION.");
+  put("PROGRAM-ID. PROG.");
+  EXPECT_EQ(output("PROG.CBL"), output("PROG.C$$"));
+  EXPECT_EQ(output("PROG.CBL").size(), 2u);
+}
+
+TEST_F(X4Trace, GroupLinesFrameTheirStatements) {
+  auto x4Record = [](int designSeq, int seq, std::string_view text) {
+    std::string s(2, '\0');
+    putPacked(s, seq);
+    return padded(" " + designKey('L', "PROG1", "X4", designSeq) + s + padded(text, 66), 86);
+  };
+  writeDesign("JLJX4.FIL",
+              {x4Record(1, 0, "TEXT ONE"), x4Record(1, 1, "TEXT TWO"),
+               x4Record(1, 2, std::string(70, 'T')), x4Record(5, 0, "OTHER GROUP")},
+              86, {1, 16});
+  put("PROCEDURE DIVISION.", '1');
+  lk().set(STATEMENT_LEVEL, "00");
+  lk().set(X4_SOURCE_SW, 'B');
+  lk().set(JLGAB_OPEN_SW, '1');
+  lk().set(JLGAB_RECORD, designRecord(designKey('L', "PROG1", "X3", 1), designText("MV", "A")));
+  put("MOVE A TO B.", '2');
+  put("MOVE A TO C.", '2');
+  lk().set(JLGAB_RECORD, designRecord(designKey('L', "PROG1", "X3", 2), designText("MV", "C")));
+  put("MOVE C TO D.", '2');
+
+  const std::string cut(64, 'T');  // an X4 text is cut at position 64
+  const std::vector<std::string> cx4 = {
+      "000010 PROCEDURE DIVISION.",
+      marked("X4    ", "TEXT ONE"),
+      "000020     MOVE A TO B.",
+      "000030     MOVE A TO C.",
+      marked("X4X   ", "TEXT TWO"),
+      "X4X   *" + cut + " X4X",
+      "000040     MOVE C TO D.",
+  };
+  EXPECT_EQ(output("PROG.$$$"), cx4);
+  const std::vector<std::string> x4o = {"       TEXT ONE", "       TEXT TWO", "       " + cut};
+  EXPECT_EQ(output("PROG.G$$"), x4o);
+}
+
+}  // namespace
+}  // namespace vrx::test
