@@ -23,6 +23,7 @@ inline void setDesignKey(const GenLinkage& lk, const Field& key, char type, std:
   putPacked(k.subspan(kKeySequenceOffset, 3), sequence);
 }
 
+inline Field keyType(const Field& key) { return key.part(1, 1); }
 inline Field keyOwner(const Field& key) { return key.part(kKeyOwnerOffset + 1, 8); }
 inline Field keyKind(const Field& key) { return key.part(kKeyKindOffset + 1, 2); }
 inline Field keySequence(const Field& key) {

@@ -22,7 +22,7 @@ class VKX8 final : public LineWriter {
     call("VKX4");
 
     lk().set(JLGAT_START_SW, "1");
-    lk().bytes(JLGAT_KEY)[0] = '1';
+    lk().set(keyType(JLGAT_KEY), "1");
     lk().set(keyKind(JLGAT_KEY), "A3");
     lk().setNum(keySequence(JLGAT_KEY), 0);  // from the entry's first record
     lk().setNum(CATALOGUE_LINE_INDEX, 0);
