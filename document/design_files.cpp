@@ -119,7 +119,9 @@ void Vrxac::designAccess(DesignFileBlock& b) {
     std::string rec(b.record.size(), kBlank);
     const files::Status s = f.readNext(rec);
     if (s.ok()) b.record = rec;
-    b.status = s.atEnd() ? "E " : std::string(s.text());
+    // After a start that found nothing the file stands past its last
+    // record: the next read is its end.
+    b.status = s.atEnd() || s == "46" ? "E " : std::string(s.text());
   }
 
   if (b.status != "E " && b.status != "10") {
