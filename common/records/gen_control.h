@@ -61,6 +61,7 @@ F(JLGAT_OPEN_SW,    0x0211,  1, Text)
 F(JLGAT_START_SW,   0x0212,  1, Text)
 F(JLGAT_RESULT,     0x0213,  2, Text)
 F(JLGAT_FOUND_SW,   0x0215,  1, Text)
+F(GEN_REQUEST_WORD_2,0x0216, 10, Text)   // selection word of some statement models (VKX7)
 F(MEMBER_WORDS,     0x0220, 10, Text)    // word 1; alias JLGAT-CURRENT-1
 F(JLGAT_CURRENT_2,  0x022a, 10, Text)    // current values 2-3 of the JLJAT conditions
 F(JLGAT_CURRENT_3,  0x0234, 10, Text)

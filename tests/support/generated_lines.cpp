@@ -128,6 +128,7 @@ void CallRecorder::record(const std::vector<std::string>& programs) {
       c.qualifier = lk.text(STATEMENT_TARGET);
       c.requestCode = lk.text(MEMBER_NAME);
       c.word1 = lk.text(MEMBER_WORDS);
+      c.word2 = lk.text(GEN_REQUEST_WORD_2);
       c.word3 = lk.text(JLGAT_CURRENT_2);
       c.word4 = lk.text(JLGAT_CURRENT_3);
       c.statementOperand1 = lk.text(BASE_NAME_BLOCK);

@@ -96,7 +96,8 @@ struct RecordedCall {
   std::string templateLine, slot1, slot2, slot3;
   std::string sentenceEnd, qualifier;     // SENTENCE-END, STATEMENT-TARGET
   std::string requestCode;                // MEMBER-NAME (GEN-REQUEST-CODE)
-  std::string word1, word3, word4;        // MEMBER-WORDS, JLGAT-CURRENT-2, -3
+  // GEN-REQUEST-WORD (MEMBER-WORDS), -2, -3 (JLGAT-CURRENT-2), -4 (JLGAT-CURRENT-3)
+  std::string word1, word2, word3, word4;
   std::string statementOperand1, statementOperand2;  // BASE-NAME-BLOCK, OPERAND-2
   std::string lineAreaCode;
   std::shared_ptr<GenRecords> records;    // a snapshot at the call
