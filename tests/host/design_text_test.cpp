@@ -1,0 +1,143 @@
+// The text form of the design work files: packed and binary fields as
+// digits, malformed lines refused with file, line and reason, nothing
+// written on a refusal, and export the exact reverse of import.
+#include <filesystem>
+#include <fstream>
+
+#include "common/numeric.h"
+#include "host/design_text.h"
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+using host::generationWorkFiles;
+namespace fs = std::filesystem;
+
+const host::WorkFile& file(std::string_view name) { return *host::findWorkFile(generationWorkFiles(), name); }
+
+void writeText(const TempDir& dir, const std::string& name, const std::string& text) {
+  std::ofstream(dir.file(name), std::ios::binary) << text;
+}
+
+TEST(DesignText, NumbersBecomeTheirBytes) {
+  struct Case {
+    std::string_view file;
+    std::string line;
+    std::size_t offset;
+    std::string bytes;  // the record bytes at offset
+  };
+  const Case cases[] = {
+      // JLJAB: the sequence 12345 in three packed bytes after the kind
+      {"JLJAB", " MABXPR   X312345TEXT", 12, std::string("\x12\x34\x5f", 3)},
+      {"JLJAT", " 1XA010   A300000DCOBOL-II.", 12, std::string("\x00\x00\x0f", 3)},
+      // JLJUX: the sequence after the 16 blanks behind the kind letter
+      {"JLJUX", std::string(" ") + std::string(30, 'W') + "F" + std::string(16, ' ') + "00007 01  X.",
+       48, std::string("\x00\x00\x7f", 3)},
+      // JLJX4: design sequence, then the two-byte order number
+      {"JLJX4", " MABXPR   X400001042TEXT", 12, std::string("\x00\x00\x1f\x04\x2f", 5)},
+      // JLJEX: the entry count is a two-byte binary number
+      {"JLJEX", "001100 ", 3, std::string("\x00\x64\x20", 3)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file));
+    std::string record, error;
+    ASSERT_TRUE(host::recordFromLine(file(c.file), c.line, record, error)) << error;
+    EXPECT_EQ(record.size(), file(c.file).recordLength);
+    EXPECT_EQ(record.substr(c.offset, c.bytes.size()), c.bytes);
+    std::string back;
+    ASSERT_TRUE(host::lineFromRecord(file(c.file), record, back, error)) << error;
+    EXPECT_EQ(back, std::string(trimRight(c.line)));
+  }
+}
+
+TEST(DesignText, TextFollowsThePackedFieldColumnForColumn) {
+  std::string record, error;
+  ASSERT_TRUE(host::recordFromLine(file("JLJAB"), " MABXPR   A100000SAMPLE", record, error));
+  EXPECT_EQ(record.substr(0, 12), " MABXPR   A1");
+  EXPECT_EQ(record.substr(15, 6), "SAMPLE");
+  EXPECT_EQ(record.substr(21), std::string(63, ' '));
+}
+
+TEST(DesignText, MalformedLinesSayWhatIsWrong) {
+  struct Case {
+    std::string_view file;
+    std::string line;
+    std::string_view says;
+  };
+  const Case cases[] = {
+      {"JLJAB", " MABXPR   A1 0001TEXT", "columns 13-17 (sequence) must be 5 digits"},
+      {"JLJAB", " MABXPR   A1", "columns 13-17 (sequence) must be 5 digits"},
+      {"JLJAB", " MABXPR   A100001" + std::string(70, 'X'), "at most 86"},
+      {"JLJAB", " MABXPR\tA100001", "a tab at column 8"},
+      {"JLLXX", std::string(81, 'C'), "at most 80"},
+  };
+  for (const auto& c : cases) {
+    std::string record, error;
+    EXPECT_FALSE(host::recordFromLine(file(c.file), c.line, record, error)) << c.line;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+TEST(DesignText, ImportRefusesABadLineAndWritesNothing) {
+  TempDir text, design;
+  writeText(text, "JLJAB.TXT", " MABXPR   A100000GOOD\n MABXPR   A1XXXXXBAD\n");
+  writeText(text, "JLLXX.TXT", "GENERATE       ABXPR\n");
+  const auto outcome = host::importDesign(text.path().string(), (design.path() / "D").string(),
+                                          generationWorkFiles());
+  ASSERT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.message.find("JLJAB.TXT line 2: columns 13-17 (sequence)"), std::string::npos)
+      << outcome.message;
+  EXPECT_FALSE(fs::exists(design.path() / "D"));
+}
+
+TEST(DesignText, ImportRefusesATwiceGivenKey) {
+  TempDir text, design;
+  writeText(text, "JLJAB.TXT", " MABXPR   A100000ONE\n MABXPR   A100000TWO\n");
+  const auto outcome = host::importDesign(text.path().string(), design.path().string(), generationWorkFiles());
+  ASSERT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.message.find("line 2: the record's key is the key of line 1"), std::string::npos)
+      << outcome.message;
+}
+
+TEST(DesignText, ImportWritesEveryWorkFileAndExportGivesTheTextBack) {
+  TempDir text, design, back;
+  const std::string jljab = " MABXPR   A100000SAMPLE\n MABXPR   X300000SCMAIN-LINE\n";
+  const std::string cards = "GENERATE       ABXPR\n* COMMENT\n";
+  writeText(text, "JLJAB.TXT", jljab);
+  writeText(text, "JLLXX.TXT", cards);
+  ASSERT_TRUE(host::importDesign(text.path().string(), design.path().string(), generationWorkFiles()).ok);
+  for (const auto& f : generationWorkFiles())
+    EXPECT_TRUE(fs::exists(design.path() / f.fileName)) << f.fileName;
+  EXPECT_EQ(fs::file_size(design.path() / "JLJAB.FIL"), 2u * 85);
+  EXPECT_EQ(fs::file_size(design.path() / "JLJAT.FIL"), 0u);
+
+  ASSERT_TRUE(host::exportDesign(design.path().string(), back.path().string(), generationWorkFiles()).ok);
+  auto read = [&](const std::string& name) {
+    std::ifstream in(back.file(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read("JLJAB.TXT"), jljab);
+  EXPECT_EQ(read("JLLXX.TXT"), cards);
+  EXPECT_EQ(read("JLJAT.TXT"), "");
+}
+
+TEST(DesignText, ExportRefusesABytesTheTextFormCannotShow) {
+  TempDir design, back;
+  std::string record = " MABXPR   A1" + std::string("\x00\x00\x0f", 3) + std::string(69, ' ');
+  record[20] = '\x01';
+  ASSERT_TRUE(files::writeIndexedFile(design.file("JLJAB.FIL"), 84, {1, 14}, {record}).ok());
+  const auto outcome = host::exportDesign(design.path().string(), back.path().string(), generationWorkFiles());
+  ASSERT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.message.find("record 1: position 21 holds the byte X'01'"), std::string::npos)
+      << outcome.message;
+}
+
+TEST(DesignText, ImportNeedsAFolderWithDesignText) {
+  TempDir empty, design;
+  EXPECT_FALSE(host::importDesign(empty.path().string(), design.path().string(), generationWorkFiles()).ok);
+  EXPECT_FALSE(host::importDesign(empty.file("none"), design.path().string(), generationWorkFiles()).ok);
+}
+
+}  // namespace
+}  // namespace vrx::test
