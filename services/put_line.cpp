@@ -31,9 +31,8 @@ std::size_t countChar(const char* p, std::size_t n, char c) {
 
 // Start of `word` within positions 1..lastStart (1-based) of the line, or 0.
 std::size_t findFrom(const char* line, std::string_view word, std::size_t lastStart) {
-  for (std::size_t p = 0; p < lastStart; ++p)
-    if (std::memcmp(line + p, word.data(), word.size()) == 0) return p + 1;
-  return 0;
+  const std::size_t p = std::string_view(line, lastStart + word.size() - 1).find(word);
+  return p == std::string_view::npos ? 0 : p + 1;
 }
 
 void addPacked(const GenLinkage& r, const Field& f) {
@@ -399,7 +398,9 @@ void VKIO::familyWordStep() {
     const char before = s == 1 ? ' ' : line[s - 2];
     const char after = line[s + 4];
     bool replaced = false;
-    if ((before == ' ' || before == '(') && (after == '-' || after == ')' || after == ' ')) {
+    // Every family word ends in "NAME".
+    if (std::memcmp(line + s, "NAME", 4) == 0 && (before == ' ' || before == '(') &&
+        (after == '-' || after == ')' || after == ' ')) {
       for (const FamilyWord& f : kFamilyWords) {
         if (std::memcmp(line + s - 1, f.word.data(), 5) == 0) {
           std::memcpy(line + s - 1, r.bytes(f.prefix).data(), 5);

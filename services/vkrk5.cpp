@@ -105,7 +105,7 @@ bool VKRK5::takeStoredLine() {
 void VKRK5::rewriteFirstKeyword() {
   char* op = lk().bytes(OPERAND_SLOT_1).data();
   for (const Keyword& k : kFirstKeywords) {
-    if (std::memcmp(op, k.word.data(), 5) != 0) continue;
+    if (op[0] != k.word[0] || std::memcmp(op, k.word.data(), 5) != 0) continue;
     if (k.prefix)
       std::memcpy(op, lk().bytes(k.value).data(), 5);
     else
@@ -151,7 +151,7 @@ void VKRK5::rewriteDataNameOrValue() {
 void VKRK5::rewriteSecondKeyword() {
   char* op = lk().bytes(OPERAND_SLOT_1).data();
   for (const Keyword& k : kSecondKeywords) {
-    if (std::memcmp(op + 5, k.word.data(), 5) != 0) continue;
+    if (op[5] != k.word[0] || std::memcmp(op + 5, k.word.data(), 5) != 0) continue;
     const std::string_view v = lk().text(k.value);
     for (std::size_t i = 0; i < 5; ++i) op[5 + i] = i < v.size() ? v[i] : ' ';
     return;
