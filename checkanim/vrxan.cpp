@@ -145,8 +145,10 @@ void VRXAN::refuse(std::string_view firstLine, int16_t exitCode) {
 
 void VRXAN::mainLine() {
   kindMarkerName_ = setNameSuffix(sourcePath(), "L$$").substr(0, kindMarkerName_.size());
-  if (runMode_ == 'R' && fileExists(trimRight(kindMarkerName_))) readKindMarker();
-  if (runMode_ == 'R') {
+  // Run mode "R" skips the check unless the marker shows a check of the
+  // other kind; a missing marker skips it too.
+  if (runMode_ == 'R' && fileExists(trimRight(kindMarkerName_))) {
+    readKindMarker();
     if ((kind() == 'C' && kindMarker_ != 'C') || (kind() == 'G' && kindMarker_ != 'E')) runMode_ = 'X';
   }
   if (runMode_ != 'R') {

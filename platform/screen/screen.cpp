@@ -1,5 +1,6 @@
 #include "platform/screen/screen.h"
 
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -102,6 +103,15 @@ void moveCursor(int row, int column) {
   std::fflush(stdout);
 }
 
+// The screen the questions were laid out for has 25 lines and output
+// scrolls at its bottom: on a taller terminal a row counts from the
+// bottom 25 lines, so the answer line stays just above the last line.
+int rowFromBottom(int row) {
+  struct winsize ws{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row <= 25) return row;
+  return ws.ws_row - 25 + row;
+}
+
 std::string repeat(const char* piece, std::size_t count) {
   std::string out;
   for (std::size_t i = 0; i < count; ++i) out += piece;
@@ -136,7 +146,7 @@ void showBox(std::size_t width, std::initializer_list<std::string_view> texts, A
 
 char askYesNo() {
   for (;;) {
-    moveCursor(24, 1);
+    moveCursor(rowFromBottom(24), 1);
     const int key = readKey();
     if (key == 'Y' || key == 'y') return 'Y';
     if (key == 'N' || key == 'n' || key < 0) return 'N';

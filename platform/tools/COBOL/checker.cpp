@@ -135,7 +135,10 @@ Program* loadPreprocessor(const std::string& entry, std::string& name) {
   }
   if (!library.empty()) {
     std::string error;
-    if (!loader::loadLibraryFile(library, &error)) logLine("LOAD FAILED " + library + ": " + error);
+    if (loader::loadLibraryFile(library, &error))
+      logLine("LIBRARY " + library);
+    else
+      logLine("LOAD FAILED " + library + ": " + error);
   }
   return loader::find(name);
 }

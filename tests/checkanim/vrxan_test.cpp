@@ -1,0 +1,335 @@
+// VRXAN run as a user runs it: the command-line record, piped answers, the
+// stand-in tools on PATH, and the boxes, logs and files a run leaves.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "platform/files/files.h"
+#include "tests/checkanim/run_tool.h"
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+namespace fs = std::filesystem;
+
+// A boxed screen as the user sees it: double-line frame, one blank before
+// each text, texts padded to width - 3.
+std::vector<std::string> box(std::size_t width, std::vector<std::string> texts) {
+  std::string horizontal;
+  for (std::size_t i = 0; i < width - 2; ++i) horizontal += "\u2550";
+  std::vector<std::string> out{"\u2554" + horizontal + "\u2557"};
+  for (const auto& t : texts) out.push_back("\u2551 " + padded(t, width - 3) + "\u2551");
+  out.push_back("\u255A" + horizontal + "\u255D");
+  return out;
+}
+
+const auto kCheckStart = box(38, {"Check process starting please wait"});
+const auto kCheckDone = box(51, {"Checking complete.", "Do you wish to continue with animation ? Yes/No"});
+const auto kAnimateStart = box(40, {"Animate process starting please wait"});
+const auto kReanimate = box(39, {"Animation ended.", "Do you wish to Reanimate ? Yes/No"});
+const auto kExit = box(36, {"EXITING THE ANIMATOR PLEASE WAIT"});
+
+const std::vector<std::string> kPrepared = {
+    "       IDENTIFICATION DIVISION.",
+    "       PROGRAM-ID. PAYROLL.",
+    "       DATA DIVISION.",
+    "       WORKING-STORAGE SECTION.",
+    "       01  XXXXX-END-STORAGE.",
+    "           05  FILLER PIC X.",
+    "       PROCEDURE DIVISION.",
+    "X4         DISPLAY 'PAYROLL'.",
+    "           STOP RUN.",
+};
+
+// Where `block` stands in `lines` at or after `from`; npos when it does not.
+std::size_t findBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block,
+                      std::size_t from = 0) {
+  auto it = std::search(lines.begin() + std::min(from, lines.size()), lines.end(), block.begin(), block.end());
+  return it == lines.end() ? std::string::npos : static_cast<std::size_t>(it - lines.begin());
+}
+
+std::size_t count(const std::vector<std::string>& lines, std::string_view line) {
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+void writeLines(const fs::path& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path, std::ios::binary);
+  for (const auto& l : lines) out << l << '\n';
+}
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> listing(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class VrxanTest : public ::testing::Test {
+ protected:
+  VrxanTest() : driveC(dir.path() / "c"), app(driveC / "APP") {
+    fs::create_directories(app);
+    settings = {{"VRX_DRIVE_C", driveC.string()},
+                {"PATH", std::string(VRX_BIN_DIR) + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")},
+                {"VRX_LIBRARY_PATH", VRX_BIN_DIR},
+                {"VRX_COMMAND_LOG", dir.file("command.log")},
+                {"VRX_CHECK_LOG", dir.file("check.log")},
+                {"VRX_TOOL_LOG", dir.file("tool.log")},
+                {"VRX_SCREEN_CODEPAGE", ""},
+                {"CICS", ""},
+                {"CICSYS", ""}};
+  }
+
+  // The record: the nine option characters, the source path, the run mode.
+  static std::string record(std::string_view options, std::string_view path, char mode = ' ') {
+    return padded(options, 9) + padded(path, 88) + mode;
+  }
+  ToolRun vrxan(const std::string& rec, const std::string& answers) {
+    return runTool("VRXAN", {rec}, settings, answers, dir.path().string());
+  }
+  std::vector<std::string> log(const char* name) const { return files::readLines(dir.file(name)); }
+
+  TempDir dir;
+  fs::path driveC, app;
+  std::map<std::string, std::string> settings;
+};
+
+TEST_F(VrxanTest, InvalidDirectoryBoxIsExactlyThirtySevenWide) {
+  const auto run = vrxan(record("G3  1Y 00", "C:\\NOSUCH\\PAYROLL.CBL"), "\n");
+  std::string across;
+  for (int i = 0; i < 35; ++i) across += "\u2550";
+  const std::vector<std::string> expected = {
+      "\u2554" + across + "\u2557",
+      "\u2551 INVALID ANIMATION OUTPUT DIRECTORY\u2551",  // 34 characters: no blank before the frame
+      "\u2551 PRESS ENTER TO TERMINATE.         \u2551",
+      "\u255A" + across + "\u255D",
+  };
+  EXPECT_EQ(run.lines(), expected);
+  EXPECT_NE(run.status, 0);
+}
+
+TEST_F(VrxanTest, CodePage437FrameWhenTheSettingAsksForIt) {
+  settings["VRX_SCREEN_CODEPAGE"] = "437";
+  const auto run = vrxan(record("G3  1Y 00", "D:\\APP\\PAYROLL.CBL"), "\n");
+  const auto lines = run.lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "\xC9" + std::string(35, '\xCD') + "\xBB");
+  EXPECT_EQ(lines[1], "\xBA " + padded("INVALID ANIMATION OUTPUT DRIVE", 34) + "\xBA");
+  EXPECT_EQ(lines[3], "\xC8" + std::string(35, '\xCD') + "\xBC");
+}
+
+TEST_F(VrxanTest, RefusedSourcePathsShowTheBoxAndWriteNothing) {
+  fs::create_directories(driveC / "APP.OLD");
+  writeLines(app / "PAYROLL.L$$", {"E"});
+  const std::string longName(56, 'P');
+  struct Case {
+    std::string path, firstLine;
+  };
+  const Case cases[] = {
+      {"", "INVALID ANIMATION OUTPUT DRIVE"},
+      {"C:PAYROLL.CBL", "INVALID ANIMATION OUTPUT DRIVE"},
+      {"D:\\APP\\PAYROLL.CBL", "INVALID ANIMATION OUTPUT DRIVE"},
+      {"C:\\NOSUCH\\PAYROLL.CBL", "INVALID ANIMATION OUTPUT DIRECTORY"},
+      {"C:\\APP\\PAYROLL", "INVALID ANIMATION OUTPUT DIRECTORY"},      // names equal the source
+      {"C:\\APP\\PAYROLL.L$$", "INVALID ANIMATION OUTPUT DIRECTORY"},  // the kind marker is the source
+      {"C:\\APP.OLD\\PAYROLL", "INVALID ANIMATION OUTPUT DIRECTORY"},  // only a folder has a full stop
+      {"C:\\APP\\" + longName + ".CBL", "INVALID ANIMATION OUTPUT DIRECTORY"},  // does not fit 60
+  };
+  const auto before = listing(app);
+  for (const auto& c : cases) {
+    const auto run = vrxan(record("G3  1Y 00", c.path), "\nyyyy");
+    EXPECT_EQ(run.lines(), box(37, {c.firstLine, "PRESS ENTER TO TERMINATE."})) << c.path;
+    EXPECT_NE(run.status, 0) << c.path;
+    EXPECT_EQ(listing(app), before) << c.path;
+    EXPECT_TRUE(listing(driveC / "APP.OLD").empty()) << c.path;
+  }
+  EXPECT_FALSE(fs::exists(dir.file("command.log")));
+  EXPECT_EQ(fileText(app / "PAYROLL.L$$"), "E\n");
+}
+
+TEST_F(VrxanTest, GeneratedBatchProgramCheckedAndAnimated) {
+  writeLines(app / "PAYROLL.$$$", kPrepared);
+  writeLines(app / "PAYROLL.CBL", kPrepared);
+  const auto run = vrxan(record("G3  1Y 00", "C:\\APP\\PAYROLL.CBL"), "y\nn");
+  EXPECT_EQ(run.status, 0);
+  const auto lines = run.lines();
+  std::size_t at = 0;
+  for (const auto* screen : {&kCheckStart, &kCheckDone, &kAnimateStart, &kReanimate, &kExit}) {
+    at = findBlock(lines, *screen, at);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(lines[at - 1], " ");
+    EXPECT_EQ(lines[at + screen->size()], " ");
+  }
+  EXPECT_EQ(count(lines, "COBOL: check of PAYROLL.G$$ found no errors"), 1u) << run.output;
+
+  EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()),
+            (std::vector<std::string>{"ERRQ", "VSC2(1)", "LIST", "XREF", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}));
+  EXPECT_EQ(log("command.log"), (std::vector<std::string>{"COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";",
+                                                          "ANIMATE C:\\APP\\PAYROLL"}));
+  const auto check = log("check.log");
+  const std::vector<std::string> replayed = {
+      "LIBRARY " + (app / "VRXP0.so").string(),  // the copy in the output folder
+      "PREPROCESS VRXP0",
+      "FIRST VRXP0 RC 0 STATUS 00 PAYROLL.G$$",
+      "01 00 " + kPrepared[0],
+      "01 00 " + kPrepared[1],
+      "01 00 " + kPrepared[2],
+      "01 00 " + kPrepared[3],
+      "01 00 " + kPrepared[4],
+      "01 00 " + kPrepared[5],
+      "01 00 " + kPrepared[6],
+      "02 00 " + kPrepared[7],
+      "01 12 " + kPrepared[8],
+      "00 00 ",
+      "CLOSE ENTRIES VRXP0 RC 0",
+      "COBC ibm STATUS 0",
+  };
+  EXPECT_NE(findBlock(check, replayed), std::string::npos) << fileText(dir.file("check.log"));
+  EXPECT_FALSE(fs::exists(app / "VRXP0.so"));
+  EXPECT_EQ(fileText(app / "PAYROLL.L$$"), "E\n");
+  const auto tools = log("tool.log");
+  ASSERT_EQ(tools.size(), 2u);
+  EXPECT_EQ(tools[0], "COBOL cwd=" + app.string() + " args=[PAYROLL.G$$,NUL,NUL,NUL,] [DIRECTIVES\"PAYROLL.D$$\";]");
+  EXPECT_EQ(tools[1], "ANIMATE cwd=" + app.string() + " args=[C:\\APP\\PAYROLL]");
+}
+
+TEST_F(VrxanTest, DirectiveLinesFollowTheRecordOptions) {
+  writeLines(app / "PAYROLL.$$$", kPrepared);
+  struct Case {
+    std::string options;
+    std::vector<std::string> directives;
+  };
+  const Case cases[] = {
+      {"G0  1Y 00", {"ERRQ", "LIST", "XREF", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}},
+      {"G5YY2 Y00", {"ERRQ", "NOOSVS", "VSC2(3)", "CSI", "ANALYZE", "LIST()", "REF", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}},
+      {"G2  0  40", {"ERRQ", "ANS85", "NOLIST", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}},
+      {"G1     40", {"ERRQ", "OSVS", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir.file("command.log"));
+    const auto run = vrxan(record(c.options, "C:\\APP\\PAYROLL.CBL"), "n");
+    EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()), c.directives) << c.options;
+    // "N" after the check: no animation, straight to the exit stage.
+    EXPECT_EQ(log("command.log").size(), 1u) << c.options;
+    EXPECT_EQ(findBlock(run.lines(), kAnimateStart), std::string::npos) << c.options;
+    EXPECT_NE(findBlock(run.lines(), kExit), std::string::npos) << c.options;
+  }
+}
+
+TEST_F(VrxanTest, AnimatorCommandCutsTheFileNameAtItsFullStop) {
+  fs::create_directories(driveC / "APP.V2");
+  struct Case {
+    std::string options, path, command;
+  };
+  const Case cases[] = {
+      {"G3 Y1Y 00", "C:\\APP\\PAYROLL.CBL", "ANIMATE C:\\APP\\PAYROLL ANALYZE"},
+      {"G3  1Y 00", "C:\\APP.V2\\PAYROLL.CBL", "ANIMATE C:\\APP.V2\\PAYROLL"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir.file("command.log"));
+    vrxan(record(c.options, c.path, 'R'), "\nn");  // no kind marker: straight to animation
+    EXPECT_EQ(log("command.log"), std::vector<std::string>{c.command}) << c.path;
+  }
+}
+
+TEST_F(VrxanTest, YesNoTakesOnlyYOrN) {
+  writeLines(app / "PAYROLL.$$$", kPrepared);
+  const auto rec = record("G3  1Y 00", "C:\\APP\\PAYROLL.CBL");
+  // "x" and Enter are no answer; "y" goes on; "Y" reanimates; "n" ends.
+  auto run = vrxan(rec, "x\ny\nY\nn");
+  auto lines = run.lines();
+  EXPECT_EQ(count(lines, "Please enter Y or N"), 2u);
+  const auto reminder = findBlock(lines, {"Please enter Y or N", " ", "Please enter Y or N", " "});
+  EXPECT_EQ(reminder, findBlock(lines, kCheckDone) + kCheckDone.size() + 1);
+  const auto first = findBlock(lines, kAnimateStart);
+  EXPECT_NE(findBlock(lines, kAnimateStart, first + 1), std::string::npos);
+  EXPECT_EQ(count(log("command.log"), "ANIMATE C:\\APP\\PAYROLL"), 2u);
+
+  // Answers that run out count as "N".
+  fs::remove(dir.file("command.log"));
+  run = vrxan(rec, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(findBlock(run.lines(), kAnimateStart), std::string::npos);
+  EXPECT_NE(findBlock(run.lines(), kExit), std::string::npos);
+}
+
+TEST_F(VrxanTest, RunModeRSkipsTheCheckOnlyWhenTheKindMarkerFits) {
+  writeLines(app / "PAYROLL.C$$", kPrepared);
+  const std::string path = "C:\\APP\\PAYROLL.CBL";
+  // No kind marker: animation at once.
+  auto run = vrxan(record("C3  1Y 00", path, 'R'), "\nn");
+  EXPECT_EQ(findBlock(run.lines(), kCheckStart), std::string::npos);
+  EXPECT_EQ(log("command.log"), std::vector<std::string>{"ANIMATE C:\\APP\\PAYROLL"});
+  EXPECT_FALSE(fs::exists(app / "PAYROLL.L$$"));
+
+  // A marker of the other kind: the check runs and rewrites it.
+  writeLines(app / "PAYROLL.L$$", {"E"});
+  fs::remove(dir.file("command.log"));
+  run = vrxan(record("C3  1Y 00", path, 'R'), "n");
+  EXPECT_NE(findBlock(run.lines(), kCheckStart), std::string::npos);
+  EXPECT_EQ(log("command.log"), std::vector<std::string>{"COBOL PAYROLL.C$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"});
+  EXPECT_EQ(fileText(app / "PAYROLL.L$$"), "C\n");
+
+  // The marker now fits: no check.
+  fs::remove(dir.file("command.log"));
+  run = vrxan(record("C3  1Y 00", path, 'R'), "\nn");
+  EXPECT_EQ(findBlock(run.lines(), kCheckStart), std::string::npos);
+}
+
+TEST_F(VrxanTest, OnlyLibrariesThisRunCopiedAreRemoved) {
+  writeLines(app / "PAYROLL.$$$", kPrepared);
+  const auto rec = record("G3  1Y 00", "C:\\APP\\PAYROLL.CBL");
+  // The user's own VRXP0 in the output folder is found first and stays.
+  writeLines(app / "VRXP0.so", {"mine"});
+  vrxan(rec, "n");
+  EXPECT_EQ(fileText(app / "VRXP0.so"), "mine\n");
+  fs::remove(app / "VRXP0.so");
+
+  // Target 2: VRXP1 and VRXP3 from the folder PATH finds VRXP1 in.
+  const fs::path libs = dir.path() / "libs";
+  fs::create_directories(libs);
+  writeLines(libs / "VRXP1.so", {"one"});
+  writeLines(libs / "VRXP3.so", {"three"});
+  settings["PATH"] = libs.string() + ":" + settings["PATH"];
+  fs::remove(dir.file("check.log"));
+  vrxan(record("G3  1Y 20", "C:\\APP\\PAYROLL.CBL"), "n");
+  EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()).back(), "PREPROCESS(VRXP1) DFH00200");
+  // The checker found the copy in the output folder during the check.
+  const auto check = log("check.log");
+  EXPECT_TRUE(std::any_of(check.begin(), check.end(), [&](const std::string& l) {
+    return l.rfind("LOAD FAILED " + (app / "VRXP1.so").string(), 0) == 0;
+  })) << fileText(dir.file("check.log"));
+  EXPECT_FALSE(fs::exists(app / "VRXP1.so"));
+  EXPECT_FALSE(fs::exists(app / "VRXP3.so"));
+
+  // A VRXP3 the user keeps in the output folder is not deleted.
+  writeLines(app / "VRXP3.so", {"user's"});
+  vrxan(record("G3  1Y 20", "C:\\APP\\PAYROLL.CBL"), "n");
+  EXPECT_TRUE(fs::exists(app / "VRXP3.so"));
+  EXPECT_FALSE(fs::exists(app / "VRXP1.so"));
+}
+
+TEST_F(VrxanTest, LongCheckerCommandReachesTheCheckerWhole) {
+  const std::string name(46, 'Q');
+  writeLines(app / (name + ".$$$"), kPrepared);
+  fs::create_directories(driveC / "MFCICS");
+  writeLines(driveC / "MFCICS" / "CICSPREP.LBR", {"product"});
+  vrxan(record("G2  1Y 30", "C:\\APP\\" + name + ".CBL"), "n");
+  const std::string command = "COBOL " + name + ".G$$ DIRECTIVES\"" + name +
+                              ".D$$\" PREPROCESS($CICS\\CICSPREP) OUZNNNN PREPROCESS(VRXP3);";
+  ASSERT_GT(command.size(), 127u);
+  EXPECT_EQ(log("command.log"), std::vector<std::string>{command});
+  const auto check = log("check.log");
+  ASSERT_FALSE(check.empty());
+  EXPECT_EQ(check[0], "COMMAND " + command.substr(6));
+}
+
+}  // namespace
+}  // namespace vrx::test
