@@ -209,3 +209,19 @@ TEST_F(PutLine, ContentsTableHoldsEntries2To500) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+TEST_F(PutLine, SubscriptedItExpandsEachPlaceholder) {
+  lk().set(IT_SUBSCRIPT_SW, 'Y');
+  lk().set(IT_NAME, "CUST-NAME");
+  lk().set(SUBSCRIPT_TEXT, "(IX)");
+  put("MOVE Q-IT-Q-SUB TO Q-IT-Q-SUB.");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(11), "MOVE CUST-NAME (IX)        TO CUST-NAME (IX)       .");
+}
+
+}  // namespace
+}  // namespace vrx::test

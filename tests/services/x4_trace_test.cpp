@@ -25,6 +25,27 @@ class X4Trace : public VkioFilesTest {
     loader::callCloseEntries();
     return files::readLines(dir.file(std::string(name)));
   }
+  // JLJX4 records of the groups of design statements 1, 2, ...: each
+  // group's texts in order.
+  void x4Groups(const std::vector<std::pair<int, std::vector<std::string>>>& groups) {
+    std::vector<std::string> records;
+    for (const auto& [statement, texts] : groups) {
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string seq(2, '\0');
+        putPacked(seq, static_cast<long long>(i));
+        records.push_back(
+            padded(" " + designKey('L', "PROG1", "X4", statement) + seq + padded(texts[i], 66), 86));
+      }
+    }
+    writeDesign("JLJX4.FIL", records, 86, {1, 16});
+  }
+  // The procedure division has begun and JLJAB holds design statement n.
+  void statement(int n, std::string_view code, std::string_view name = "A") {
+    lk().set(STATEMENT_LEVEL, "00");
+    lk().set(X4_SOURCE_SW, 'B');
+    lk().set(JLGAB_OPEN_SW, '1');
+    lk().set(JLGAB_RECORD, designRecord(designKey('L', "PROG1", "X3", n), designText(code, name)));
+  }
   static std::string marked(std::string_view mark, std::string_view text) {
     return std::string(mark) + "*" + padded(text, 65) + std::string(trimRight(mark));
   }
@@ -109,6 +130,74 @@ TEST_F(X4Trace, GroupLinesFrameTheirStatements) {
   EXPECT_EQ(output("PROG.$$$"), cx4);
   const std::vector<std::string> x4o = {"       TEXT ONE", "       TEXT TWO", "       " + cut};
   EXPECT_EQ(output("PROG.G$$"), x4o);
+}
+
+TEST_F(X4Trace, ElseIfPutsTheGeneratedLineFirst) {
+  x4Groups({{1, {"ELSE IF A = B", "REST ONE"}}});
+  put("PROCEDURE DIVISION.");
+  statement(1, "EI");
+  put("ELSE", '2');
+  statement(2, "MV");
+  put("MOVE A TO B.", '2');
+  const std::vector<std::string> cx4 = {
+      "000010 PROCEDURE DIVISION.", "000020     ELSE", marked("X4    ", "ELSE IF A = B"),
+      marked("X4    ", "REST ONE"),  // the rest of the group is not "X4X"
+      "000030     MOVE A TO B.",
+  };
+  EXPECT_EQ(output("PROG.$$$"), cx4);
+}
+
+TEST_F(X4Trace, CommentLinesComeBeforeTheWaitingText) {
+  x4Groups({{1, {"TEXT ONE"}}});
+  put("PROCEDURE DIVISION.");
+  statement(1, "MV");
+  put("* COMMENT 1", '0');
+  put("* COMMENT 2", '0');
+  put("MOVE A TO B.", '2');
+  const std::vector<std::string> cx4 = {
+      "000010 PROCEDURE DIVISION.", "000020* COMMENT 1", "000030* COMMENT 2",
+      marked("X4    ", "TEXT ONE"), "000040     MOVE A TO B.",
+  };
+  EXPECT_EQ(output("PROG.$$$"), cx4);
+}
+
+TEST_F(X4Trace, PerformingFormAndSectionHeaders) {
+  x4Groups({{1, {"   PARA-NAME"}}, {2, {"* PLAIN TEXT"}}});
+  lk().set(PERFORMING_FORM_SW, 'X');
+  put("PROCEDURE DIVISION.");
+  statement(1, "PF");
+  put("PERFORM PARA-NAME.", '2');
+  statement(2, "PF");
+  put("PERFORM OTHER.", '2');
+  lk().clear(PERFORMING_FORM_SW);
+  statement(3, "SC", "MAIN-PROCESS");
+  put("MAIN-PROCESS SECTION.");
+  const std::vector<std::string> cx4 = {
+      "000010 PROCEDURE DIVISION.",
+      marked("X4    ", " * PERFORMING PARA-NAME"),
+      "000020     PERFORM PARA-NAME.",
+      marked("X4    ", "* PLAIN TEXT"),
+      "000030     PERFORM OTHER.",
+      marked("X4    ", "MAIN-PROCESS SECTION"),  // the header without its period
+      "000040 MAIN-PROCESS SECTION.",
+  };
+  EXPECT_EQ(output("PROG.$$$"), cx4);
+}
+
+TEST_F(X4Trace, SomeStatementCodesStartNoGroup) {
+  x4Groups({{1, {"TEXT ONE"}}, {2, {"TEXT TWO"}}});
+  put("PROCEDURE DIVISION.");
+  statement(1, "PI");
+  put("MOVE 1 TO A.", '2');  // no group for "PI", and the key is tried again
+  statement(1, "MV");
+  put("MOVE 2 TO A.", '2');
+  statement(2, "12");
+  put("MOVE 3 TO A.", '2');  // two digits stop the step before any lookup
+  const std::vector<std::string> cx4 = {
+      "000010 PROCEDURE DIVISION.", "000020     MOVE 1 TO A.", marked("X4    ", "TEXT ONE"),
+      "000030     MOVE 2 TO A.",   "000040     MOVE 3 TO A.",
+  };
+  EXPECT_EQ(output("PROG.$$$"), cx4);
 }
 
 }  // namespace
