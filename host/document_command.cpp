@@ -152,6 +152,12 @@ int runDocumentCommand(int argc, char** argv) {
     std::fprintf(stderr, "vrx document: %s is not a design folder\n", source.c_str());
     return kExitRefused;
   }
+  if (!fs::exists(fs::path(source) / "JLJAB.FIL", ec) && !fs::exists(fs::path(source) / "JLJAB.TXT", ec)) {
+    std::fprintf(stderr,
+                 "vrx document: %s holds neither a design (JLJAB.FIL) nor a design in the text form (JLJAB.TXT)\n",
+                 source.c_str());
+    return kExitRefused;
+  }
   if (fs::exists(fs::path(source) / "JLJAB.FIL", ec)) {
     if (!output.empty()) return usage();  // a design folder is documented in place
     design = fs::absolute(source, ec);
