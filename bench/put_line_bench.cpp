@@ -28,15 +28,15 @@ constexpr Line kTypical[] = {
     {"ADD 1 TO WNAME-RECORD-COUNT.", "", "", '3'},
     {"PERFORM #####-READ-CUSTOMER THRU #####-READ-CUSTOMER-EXIT.", "JNAME", "", '3'},
     {"MOVE A@@@@@-FLAG TO WNAME-LAST-FLAG.", "", "", '4'},
-    {"DISPLAY !CUSTOMER NUMBER ! WNAME-CUSTOMER-NUMBER ! NOT FOUND IN MASTER FILE! UPON CONSOLE.",
-     "", "", '2'},
+    {"DISPLAY !CUSTOMER NUMBER ! WNAME-CUSTOMER-NUMBER ! NOT FOUND IN MASTER FILE! UPON CONSOLE.", "", "",
+     '2'},
     {"* READ THE NEXT CUSTOMER RECORD", "", "", '0'},
     {"05  WNAME-CUSTOMER-NAME       PIC X(30).", "", "", '1'},
 };
 
 void putLines(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("vrx-put-line-bench-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("vrx-put-line-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   GenRecords records;
   GenLinkage& lk = records.linkage();
@@ -65,9 +65,8 @@ void putLines(benchmark::State& state) {
     vkio("WJLJAZ");
     lk.set(JLGAZ_CLOSE_SW, ' ');
   }
-  state.counters["lines/s"] =
-      benchmark::Counter(static_cast<double>(kLines) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["lines/s"] = benchmark::Counter(
+      static_cast<double>(kLines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   loader::callCloseEntries();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

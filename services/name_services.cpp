@@ -23,10 +23,9 @@ struct Family {
   Field prefix;
 };
 constexpr Family kFamilies[] = {
-    {"WNAME", WNAME_PREFIX}, {"CNAME", CNAME_PREFIX}, {"GNAME", GNAME_PREFIX},
-    {"JNAME", CNAME_PREFIX}, {"KNAME", GNAME_PREFIX}, {"FNAME", FNAME_PREFIX},
-    {"ENAME", CNAME_PREFIX}, {"HNAME", GNAME_PREFIX}, {"RNAME", GNAME_PREFIX},
-    {"BNAME", CNAME_PREFIX}, {"YNAME", GNAME_PREFIX},
+    {"WNAME", WNAME_PREFIX}, {"CNAME", CNAME_PREFIX}, {"GNAME", GNAME_PREFIX}, {"JNAME", CNAME_PREFIX},
+    {"KNAME", GNAME_PREFIX}, {"FNAME", FNAME_PREFIX}, {"ENAME", CNAME_PREFIX}, {"HNAME", GNAME_PREFIX},
+    {"RNAME", GNAME_PREFIX}, {"BNAME", CNAME_PREFIX}, {"YNAME", GNAME_PREFIX},
 };
 // "NOT " forms exist for the first seven families only.
 constexpr std::size_t kNotFamilies = 7;
@@ -103,8 +102,7 @@ void VKIO::nextEntry() {
   copyEntry(r, entryIndex_, workEntry_);
   prefixSubstitution();
   const std::string_view owner(workEntry_.data(), 5);
-  if (readDigits(owner) != readDigits(std::string_view(keptOwner_.data(), 5)))
-    r.set(JLGEX_END, "E ");
+  if (readDigits(owner) != readDigits(std::string_view(keptOwner_.data(), 5))) r.set(JLGEX_END, "E ");
 }
 
 void VKIO::gtName() {
@@ -168,8 +166,8 @@ void VKIO::warnSharedShortName(std::string_view name) {
   if (!xrLookup('C', name, found)) return;
   const std::string_view other = found.substr(31, 40);
   if (trimRight(other) == trimRight(name)) return;
-  console::display("GENAME WARNING: " + std::string(trimRight(name)) +
-                   " IS ALSO THE SHORT NAME OF " + std::string(trimRight(other)));
+  console::display("GENAME WARNING: " + std::string(trimRight(name)) + " IS ALSO THE SHORT NAME OF " +
+                   std::string(trimRight(other)));
 }
 
 void VKIO::gename() {

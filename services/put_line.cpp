@@ -5,8 +5,8 @@
 // a text that is too long, numbers each line, hands it to the line writer
 // and records contents entries.
 #include <algorithm>
-#include <tuple>
 #include <cstring>
+#include <tuple>
 
 #include "common/records.h"
 #include "services/text_steps.h"
@@ -35,9 +35,7 @@ std::size_t findFrom(const char* line, std::string_view word, std::size_t lastSt
   return p == std::string_view::npos ? 0 : p + 1;
 }
 
-void addPacked(const GenLinkage& r, const Field& f) {
-  r.setNum(f, (r.num(f) + 1) % 100000);
-}
+void addPacked(const GenLinkage& r, const Field& f) { r.setNum(f, (r.num(f) + 1) % 100000); }
 
 // Family placeholder words of template lines and the prefix fields that
 // replace them.
@@ -46,9 +44,9 @@ struct FamilyWord {
   Field prefix;
 };
 constexpr FamilyWord kFamilyWords[] = {
-    {"WNAME", WNAME_PREFIX}, {"CNAME", CNAME_PREFIX}, {"GNAME", GNAME_PREFIX},
-    {"JNAME", JNAME_PREFIX}, {"KNAME", KNAME_PREFIX}, {"FNAME", FNAME_PREFIX},
-    {"ENAME", ENAME_PREFIX}, {"HNAME", HNAME_PREFIX}, {"RNAME", RNAME_PREFIX},
+    {"WNAME", WNAME_PREFIX},           {"CNAME", CNAME_PREFIX}, {"GNAME", GNAME_PREFIX},
+    {"JNAME", JNAME_PREFIX},           {"KNAME", KNAME_PREFIX}, {"FNAME", FNAME_PREFIX},
+    {"ENAME", ENAME_PREFIX},           {"HNAME", HNAME_PREFIX}, {"RNAME", RNAME_PREFIX},
     {"BNAME", BNAME_VALUE.part(1, 5)}, {"YNAME", YNAME_PREFIX},
 };
 
@@ -94,8 +92,10 @@ void VKIO::putJlgaz() {
   }
 
   for (std::size_t p = 0; p < kLine; ++p) {
-    if (line[p] == '~') line[p] = ' ';
-    else if (line[p] == '!') line[p] = '"';
+    if (line[p] == '~')
+      line[p] = ' ';
+    else if (line[p] == '!')
+      line[p] = '"';
   }
   const std::string_view system = r.text(SYSTEM_OPTION);
   for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
@@ -134,9 +134,7 @@ void VKIO::putJlgaz() {
   placeText();
 }
 
-void VKIO::toApostrophes(char* text, std::size_t len) const {
-  std::replace(text, text + len, '"', '\'');
-}
+void VKIO::toApostrophes(char* text, std::size_t len) const { std::replace(text, text + len, '"', '\''); }
 
 void VKIO::chooseFoldColumns() {
   static constexpr std::pair<std::size_t, std::size_t> kByArea[] = {
@@ -159,12 +157,9 @@ void VKIO::placeText() {
   const GenLinkage& r = lk();
   const char* line = r.bytes(TEMPLATE_LINE).data();
   char* out = r.bytes(JLGAZ_LINE).data();
-  auto place = [&](std::size_t length, std::size_t column) {
-    std::memcpy(out + column - 1, line, length);
-  };
+  auto place = [&](std::size_t length, std::size_t column) { std::memcpy(out + column - 1, line, length); };
 
-  const bool includeRules =
-      r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !r.blank(INCLUDE_LINE_TEXT);
+  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !r.blank(INCLUDE_LINE_TEXT);
   const char area = r.ch(LINE_AREA_CODE);
   if (r.ch(FIXED_INDENT_SW) != ' ') {
     place(61, 12);
@@ -183,12 +178,24 @@ void VKIO::placeText() {
       familyWordStep();
     }
     switch (area) {
-      case '0': place(65, 7); break;
-      case '1': place(64, 8); break;
-      case '2': place(60, 12); break;
-      case '3': place(56, 16); break;
-      case '4': place(52, 20); break;
-      default: place(48, 24); break;
+      case '0':
+        place(65, 7);
+        break;
+      case '1':
+        place(64, 8);
+        break;
+      case '2':
+        place(60, 12);
+        break;
+      case '3':
+        place(56, 16);
+        break;
+      case '4':
+        place(52, 20);
+        break;
+      default:
+        place(48, 24);
+        break;
     }
   }
 

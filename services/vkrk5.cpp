@@ -24,43 +24,43 @@ struct Keyword {
 
 // Operand keywords at positions 1-5, compared on all five characters.
 constexpr Keyword kFirstKeywords[] = {
-    {"JNAME", JNAME_PREFIX, true},    {"GNAME", GNAME_PREFIX, true},
-    {"ENAME", ENAME_PREFIX, true},    {"FNAME", FNAME_PREFIX, true},
-    {"CNAME", CNAME_PREFIX, true},    {"HNAME", HNAME_PREFIX, true},
-    {"KNAME", KNAME_PREFIX, true},    {"WNAME", WNAME_PREFIX, true},
-    {"MNAME", MNAME_VALUE, false},    {"UNAME", UNAME_VALUE, false},
-    {"DBNAM", DBNAM_VALUE, false},    {"BNAME", BNAME_VALUE, false},
-    {"@FLD@", FLD_VALUE, false},      {"VAR1@", VAR1_VALUE, false},
+    {"JNAME", JNAME_PREFIX, true},     {"GNAME", GNAME_PREFIX, true},
+    {"ENAME", ENAME_PREFIX, true},     {"FNAME", FNAME_PREFIX, true},
+    {"CNAME", CNAME_PREFIX, true},     {"HNAME", HNAME_PREFIX, true},
+    {"KNAME", KNAME_PREFIX, true},     {"WNAME", WNAME_PREFIX, true},
+    {"MNAME", MNAME_VALUE, false},     {"UNAME", UNAME_VALUE, false},
+    {"DBNAM", DBNAM_VALUE, false},     {"BNAME", BNAME_VALUE, false},
+    {"@FLD@", FLD_VALUE, false},       {"VAR1@", VAR1_VALUE, false},
     {"HOLDF", HOLD_FIELD_MARK, false}, {"AFLD ", BASE_NAME_BLOCK, false},
-    {"UPGM@", UPGM_VALUE, false},     {"RDFLD", RDFLD_VALUE, false},
-    {"SRBA ", SRBA_VALUE, false},     {"SRRN ", SRRN_VALUE, false},
-    {"GTEQ ", GTEQ_VALUE, false},     {"SMAP ", SMAP_VALUE, false},
-    {"MAPST", MAPST_VALUE, false},    {"AIXPT", AIXPT_VALUE, false},
-    {"AIXKY", AIXKY_VALUE, false},    {"IMSC@", IMSC_VALUE, false},
-    {"SEG@ ", SEG_VALUE, false},      {"SEGN@", SEGN_VALUE, false},
-    {"SEGL@", SEGL_VALUE, false},     {"MISC@", MISC_VALUE, false},
-    {"MISC1", MISC1_VALUE, false},    {"MISC2", MISC2_VALUE, false},
-    {"MISC3", MISC3_VALUE, false},    {"MISC4", MISC4_VALUE, false},
-    {"MISC5", MISC5_VALUE, false},    {"FCTNM", FCTNM_VALUE, false},
-    {"FLDZZ", FIELD_ZZ_MARK, false},  {"FLDXX", FIELD_XX_MARK, false},
-    {"FLDZX", FIELD_ZX_MARK, false},  {"GADTX", JLGAD_TEXT.part(1, 66), false},
-    {"ABNDR", ABEND_OPTION, false},   {"ABND1", ABND1_VALUE, false},
-    {"ABND2", ABND2_VALUE, false},    {"ABND3", ABND3_VALUE, false},
+    {"UPGM@", UPGM_VALUE, false},      {"RDFLD", RDFLD_VALUE, false},
+    {"SRBA ", SRBA_VALUE, false},      {"SRRN ", SRRN_VALUE, false},
+    {"GTEQ ", GTEQ_VALUE, false},      {"SMAP ", SMAP_VALUE, false},
+    {"MAPST", MAPST_VALUE, false},     {"AIXPT", AIXPT_VALUE, false},
+    {"AIXKY", AIXKY_VALUE, false},     {"IMSC@", IMSC_VALUE, false},
+    {"SEG@ ", SEG_VALUE, false},       {"SEGN@", SEGN_VALUE, false},
+    {"SEGL@", SEGL_VALUE, false},      {"MISC@", MISC_VALUE, false},
+    {"MISC1", MISC1_VALUE, false},     {"MISC2", MISC2_VALUE, false},
+    {"MISC3", MISC3_VALUE, false},     {"MISC4", MISC4_VALUE, false},
+    {"MISC5", MISC5_VALUE, false},     {"FCTNM", FCTNM_VALUE, false},
+    {"FLDZZ", FIELD_ZZ_MARK, false},   {"FLDXX", FIELD_XX_MARK, false},
+    {"FLDZX", FIELD_ZX_MARK, false},   {"GADTX", JLGAD_TEXT.part(1, 66), false},
+    {"ABNDR", ABEND_OPTION, false},    {"ABND1", ABND1_VALUE, false},
+    {"ABND2", ABND2_VALUE, false},     {"ABND3", ABND3_VALUE, false},
     {"ABND4", ABND4_VALUE, false},
 };
 
 // Keywords at positions 6-10: replaced by the first five characters of
 // their value, the rest of the operand kept.
 constexpr Keyword kSecondKeywords[] = {
-    {"JNAME", JNAME_PREFIX, true}, {"MNAME", MNAME_VALUE, true}, {"UNAME", UNAME_VALUE, true},
-    {"DBNAM", DBNAM_VALUE, true},  {"GNAME", GNAME_PREFIX, true}, {"ENAME", ENAME_PREFIX, true},
-    {"CNAME", CNAME_PREFIX, true}, {"FNAME", FNAME_PREFIX, true}, {"HNAME", HNAME_PREFIX, true},
-    {"KNAME", KNAME_PREFIX, true}, {"WNAME", WNAME_PREFIX, true}, {"@FLD@", FLD_VALUE, true},
-    {"AIXPT", AIXPT_VALUE, true},  {"AIXKY", AIXKY_VALUE, true},  {"BNAME", BNAME_VALUE, true},
-    {"SEG@ ", SEG_VALUE, true},    {"SEGN@", SEGN_VALUE, true},   {"SEGL@", SEGL_VALUE, true},
-    {"MISC@", MISC_VALUE, true},   {"MISC1", MISC1_VALUE, true},  {"MISC2", MISC2_VALUE, true},
-    {"MISC3", MISC3_VALUE, true},  {"ABNDR", ABEND_OPTION, true}, {"ABND1", ABND1_VALUE, true},
-    {"ABND2", ABND2_VALUE, true},  {"ABND3", ABND3_VALUE, true},  {"ABND4", ABND4_VALUE, true},
+    {"JNAME", JNAME_PREFIX, true}, {"MNAME", MNAME_VALUE, true},     {"UNAME", UNAME_VALUE, true},
+    {"DBNAM", DBNAM_VALUE, true},  {"GNAME", GNAME_PREFIX, true},    {"ENAME", ENAME_PREFIX, true},
+    {"CNAME", CNAME_PREFIX, true}, {"FNAME", FNAME_PREFIX, true},    {"HNAME", HNAME_PREFIX, true},
+    {"KNAME", KNAME_PREFIX, true}, {"WNAME", WNAME_PREFIX, true},    {"@FLD@", FLD_VALUE, true},
+    {"AIXPT", AIXPT_VALUE, true},  {"AIXKY", AIXKY_VALUE, true},     {"BNAME", BNAME_VALUE, true},
+    {"SEG@ ", SEG_VALUE, true},    {"SEGN@", SEGN_VALUE, true},      {"SEGL@", SEGL_VALUE, true},
+    {"MISC@", MISC_VALUE, true},   {"MISC1", MISC1_VALUE, true},     {"MISC2", MISC2_VALUE, true},
+    {"MISC3", MISC3_VALUE, true},  {"ABNDR", ABEND_OPTION, true},    {"ABND1", ABND1_VALUE, true},
+    {"ABND2", ABND2_VALUE, true},  {"ABND3", ABND3_VALUE, true},     {"ABND4", ABND4_VALUE, true},
     {"CSIZE", CSIZE_VALUE, true},  {"AFLD ", BASE_NAME_BLOCK, true}, {"HOLDF", HOLD_FIELD_MARK, true},
 };
 
@@ -118,10 +118,7 @@ void VKRK5::rewriteDataNameOrValue() {
   const GenLinkage& l = lk();
   const std::string_view op = l.text(OPERAND_SLOT_1);
   const std::string_view word = op.substr(0, 5);
-  const char* suffix = word == "FLDM "   ? "-M"
-                       : word == "FLDF " ? "-F"
-                       : word == "FLDFC" ? "-K"
-                                         : nullptr;
+  const char* suffix = word == "FLDM " ? "-M" : word == "FLDF " ? "-F" : word == "FLDFC" ? "-K" : nullptr;
   if (suffix) {
     // The builder works on BASE-NAME and NAME-SUFFIX: keep the caller's.
     const Field names = BASE_NAME_BLOCK.part(1, 40);

@@ -25,8 +25,7 @@ inline void put(std::array<char, 40>& n, std::size_t from, std::string_view s) {
 }  // namespace
 
 bool VKRKX::knownSuffix() const {
-  static constexpr std::string_view kKnown[] = {"-L", "-Z", "-E", "-X", "-F",
-                                                "-P", "-C", "-H", "-V", "-NI"};
+  static constexpr std::string_view kKnown[] = {"-L", "-Z", "-E", "-X", "-F", "-P", "-C", "-H", "-V", "-NI"};
   const std::string_view suffix = at(name_, 31, 10);
   for (std::string_view k : kKnown)
     if (suffix.substr(0, k.size()) == k && isBlank(suffix.substr(k.size()))) return true;

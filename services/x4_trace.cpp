@@ -70,8 +70,7 @@ void VKIO::writeTraceOutput(bool x4o) {
     r.setNum(lineCount, 0);
     r.setNum(openCount, (r.num(openCount) + 1) % 65536);
     r.set(status, file.open(name, files::OpenMode::Output).text());
-    if (second)
-      files::checked(secondName, "OPEN", secondOutput_.open(secondName, files::OpenMode::Output));
+    if (second) files::checked(secondName, "OPEN", secondOutput_.open(secondName, files::OpenMode::Output));
   }
   if (r.ch(closeSw) == 'C') {
     if (file.isOpen()) file.close();
@@ -131,7 +130,6 @@ void VKIO::traceLine() {
   const GenLinkage& r = lk();
   char* gaz = r.bytes(JLGAZ_LINE).data();
   const std::string_view code = r.text(X4_STATEMENT_CODE);
-  const std::string_view key = r.text(X4_DESIGN_KEY);
   auto sameKey = [&] { return r.text(X4_DESIGN_KEY) == r.text(LAST_TRACED_KEY); };
 
   [&] {
@@ -166,8 +164,8 @@ void VKIO::traceLine() {
 
     if (r.ch(X4_SOURCE_SW) == 'B' && x4JljabEndSw_ == 'X') {
       x4JljabEndSw_ = ' ';
-      const bool goOn = code == "PT" || code == "DU" || code == "DW" ||
-                        (r.ch(X4_FILE_ORDER_SW) == 'X' && !sameKey());
+      const bool goOn =
+          code == "PT" || code == "DU" || code == "DW" || (r.ch(X4_FILE_ORDER_SW) == 'X' && !sameKey());
       if (!goOn) {
         if (r.blank(LAST_TRACED_KEY)) return;
         if (x4ReadOnSw_) startReadOn(false);
@@ -191,7 +189,6 @@ void VKIO::traceLine() {
     }
     if (sameKey() && code == "SC" && !isBlank(x4SectionLine_)) sectionMatchStep();
   }();
-  (void)key;
 
   if (!lineWrittenSw_) {
     r.move(JLJCX4_LINE, JLGAZ_LINE);

@@ -59,10 +59,10 @@ TEST_F(NameServices, QualifierOfTheSameOwner) {
   std::vector<Entry> first;
   for (int i = 1; i <= 99; ++i) first.emplace_back("00009", 'R', "FILLER-" + std::to_string(i));
   first.emplace_back("00005", 'R', "LAST-OF-RECORD");
-  writeDesign("JLJEX.FIL",
-              {nameStore("001", first),
-               nameStore("002", {{"00005", 'S', "IX"}, {"00005", 'Q', "NEXT-REC-QUAL"}})},
-              3606, {0, 3});
+  writeDesign(
+      "JLJEX.FIL",
+      {nameStore("001", first), nameStore("002", {{"00005", 'S', "IX"}, {"00005", 'Q', "NEXT-REC-QUAL"}})},
+      3606, {0, 3});
   EXPECT_EQ(token("00005001100"), "LAST-OF-RECORD");
   vkio("GQUAL ");
   EXPECT_TRUE(lk().is(QUALIFIER_NAME, "NEXT-REC-QUAL"));

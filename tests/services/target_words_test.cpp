@@ -15,11 +15,9 @@ TEST_F(VkioFilesTest, JljuxCodesBecomeTargetWords) {
     const char* os;
   };
   const Case cases[] = {
-      {"I1O", "IMS.  ", "DL1.", "OS."},
-      {"", "*     ", "*", ""},
-      {"C3D", "CICS. ", "DLIDB2.", "DOS."},
-      {"N4", "NONE  ", "HLPIDB2.", ""},
-      {"*2DX", "*     ", "DB2.", ""},  // "D" followed by anything but blanks
+      {"I1O", "IMS.  ", "DL1.", "OS."}, {"", "*     ", "*", ""},        {"C3D", "CICS. ", "DLIDB2.", "DOS."},
+      {"N4", "NONE  ", "HLPIDB2.", ""}, {"*2DX", "*     ", "DB2.", ""},  // "D" followed by anything but
+                                                                         // blanks
       {"Q9Z", "      ", "", ""},
   };
   std::vector<std::string> records;

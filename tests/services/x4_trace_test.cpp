@@ -79,7 +79,7 @@ TEST_F(X4Trace, CopiesBannerAndMarkerBeforeTheProcedureDivision) {
       "SET   *MARK TEXT",
   };
   const std::vector<std::string> x4o = {
-      "       " + stars, "       " + title, "       " + stars,
+      "       " + stars,           "       " + title,           "       " + stars,
       "       01  WAB01-A PIC X.", "       01  WAB01-B PIC X.",
   };
   EXPECT_EQ(output("PROG.$$$"), cx4);
@@ -104,8 +104,8 @@ TEST_F(X4Trace, GroupLinesFrameTheirStatements) {
     return padded(" " + designKey('L', "PROG1", "X4", designSeq) + s + padded(text, 66), 86);
   };
   writeDesign("JLJX4.FIL",
-              {x4Record(1, 0, "TEXT ONE"), x4Record(1, 1, "TEXT TWO"),
-               x4Record(1, 2, std::string(70, 'T')), x4Record(5, 0, "OTHER GROUP")},
+              {x4Record(1, 0, "TEXT ONE"), x4Record(1, 1, "TEXT TWO"), x4Record(1, 2, std::string(70, 'T')),
+               x4Record(5, 0, "OTHER GROUP")},
               86, {1, 16});
   put("PROCEDURE DIVISION.", '1');
   lk().set(STATEMENT_LEVEL, "00");
@@ -119,12 +119,8 @@ TEST_F(X4Trace, GroupLinesFrameTheirStatements) {
 
   const std::string cut(64, 'T');  // an X4 text is cut at position 64
   const std::vector<std::string> cx4 = {
-      "000010 PROCEDURE DIVISION.",
-      marked("X4    ", "TEXT ONE"),
-      "000020     MOVE A TO B.",
-      "000030     MOVE A TO C.",
-      marked("X4X   ", "TEXT TWO"),
-      "X4X   *" + cut + " X4X",
+      "000010 PROCEDURE DIVISION.", marked("X4    ", "TEXT ONE"), "000020     MOVE A TO B.",
+      "000030     MOVE A TO C.",    marked("X4X   ", "TEXT TWO"), "X4X   *" + cut + " X4X",
       "000040     MOVE C TO D.",
   };
   EXPECT_EQ(output("PROG.$$$"), cx4);
@@ -140,8 +136,8 @@ TEST_F(X4Trace, ElseIfPutsTheGeneratedLineFirst) {
   statement(2, "MV");
   put("MOVE A TO B.", '2');
   const std::vector<std::string> cx4 = {
-      "000010 PROCEDURE DIVISION.", "000020     ELSE", marked("X4    ", "ELSE IF A = B"),
-      marked("X4    ", "REST ONE"),  // the rest of the group is not "X4X"
+      "000010 PROCEDURE DIVISION.",      "000020     ELSE",
+      marked("X4    ", "ELSE IF A = B"), marked("X4    ", "REST ONE"),  // the rest of the group is not "X4X"
       "000030     MOVE A TO B.",
   };
   EXPECT_EQ(output("PROG.$$$"), cx4);
@@ -155,7 +151,7 @@ TEST_F(X4Trace, CommentLinesComeBeforeTheWaitingText) {
   put("* COMMENT 2", '0');
   put("MOVE A TO B.", '2');
   const std::vector<std::string> cx4 = {
-      "000010 PROCEDURE DIVISION.", "000020* COMMENT 1", "000030* COMMENT 2",
+      "000010 PROCEDURE DIVISION.", "000020* COMMENT 1",       "000030* COMMENT 2",
       marked("X4    ", "TEXT ONE"), "000040     MOVE A TO B.",
   };
   EXPECT_EQ(output("PROG.$$$"), cx4);
@@ -195,7 +191,7 @@ TEST_F(X4Trace, SomeStatementCodesStartNoGroup) {
   put("MOVE 3 TO A.", '2');  // two digits stop the step before any lookup
   const std::vector<std::string> cx4 = {
       "000010 PROCEDURE DIVISION.", "000020     MOVE 1 TO A.", marked("X4    ", "TEXT ONE"),
-      "000030     MOVE 2 TO A.",   "000040     MOVE 3 TO A.",
+      "000030     MOVE 2 TO A.",    "000040     MOVE 3 TO A.",
   };
   EXPECT_EQ(output("PROG.$$$"), cx4);
 }
