@@ -24,8 +24,8 @@ struct DialectLines {
   char cicsCode;
 };
 constexpr DialectLines kDialects[] = {
-    {'0', "", "", '2'},          {'1', "OSVS", "", 'O'},  {'2', "ANS85", "", 'O'},
-    {'3', "VSC2(1)", "", '1'},   {'4', "VSC2(2)", "", '2'}, {'5', "NOOSVS", "VSC2(3)", '3'},
+    {'0', "", "", '2'},        {'1', "OSVS", "", 'O'},    {'2', "ANS85", "", 'O'},
+    {'3', "VSC2(1)", "", '1'}, {'4', "VSC2(2)", "", '2'}, {'5', "NOOSVS", "VSC2(3)", '3'},
 };
 
 // The library directive's CICS option word when the CICS product's
@@ -49,8 +49,7 @@ void VRXAN::buildDirectives() {
   libraryDirective_.assign(libraryDirective_.size(), ' ');
   cicsOptionWord_.assign(cicsOptionWord_.size(), ' ');
   const std::string directivesName(trimRight(setNameSuffix(programName_, "D$$")));
-  if (const auto host = paths::hostPath(directivesName))
-    directivesFile_.open(*host, files::OpenMode::Output);
+  if (const auto host = paths::hostPath(directivesName)) directivesFile_.open(*host, files::OpenMode::Output);
 
   std::string operand(60, ' ');
   if (kind() == 'G') {
@@ -125,7 +124,8 @@ void VRXAN::buildDirectives() {
     if (target() == '1' && kind() == 'C') {
       std::string directive = nameFoundLibrary(libraryFile("VRXP5"));
       if (database() == '1')
-        if (const auto at = directive.find("VRXP5"); at != std::string::npos) directive.replace(at, 5, "VRXP4");
+        if (const auto at = directive.find("VRXP5"); at != std::string::npos)
+          directive.replace(at, 5, "VRXP4");
       writeDirective(directive);
     } else if (target() == '1' && kind() == 'G') {
       writeDirective(nameFoundLibrary(libraryFile("VRXP2")));

@@ -40,8 +40,8 @@ void VRXAN::showExit() { screen::showBox(36, {"EXITING THE ANIMATOR PLEASE WAIT"
 void VRXAN::showXdbStart() { screen::showBox(39, {"XDB Preprocess starting please wait."}); }
 
 bool VRXAN::askDisplayTranslatorErrors() {
-  screen::showBox(39, {"CICS translator errors found.", "Do you wish to display the error",
-                       "messages ? Yes/No."});
+  screen::showBox(
+      39, {"CICS translator errors found.", "Do you wish to display the error", "messages ? Yes/No."});
   return screen::askYesNo() == 'Y';
 }
 
@@ -50,11 +50,11 @@ void VRXAN::showCicsStartError() {
 }
 
 void VRXAN::showImsEntry() {
-  screen::showBox(51,
-                  {"ENTER the IMS TRANSACTION CODE or", "      the IMS FORMAT COMMAND  or",
-                   "      the IMS BMP OR BATCH PROGRAM NAME you",
-                   "      wish to animate and press the enter key."},
-                  Around::BlankBefore);
+  screen::showBox(
+      51,
+      {"ENTER the IMS TRANSACTION CODE or", "      the IMS FORMAT COMMAND  or",
+       "      the IMS BMP OR BATCH PROGRAM NAME you", "      wish to animate and press the enter key."},
+      Around::BlankBefore);
 }
 
 void VRXAN::showDatabaseName() {
@@ -62,10 +62,10 @@ void VRXAN::showDatabaseName() {
 }
 
 void VRXAN::showDatabaseManagerQuestion() {
-  screen::showBox(51,
-                  {"Enter \"Y\" if you are using OS2/2 2.0 DBM",
-                   "      EXTENDED SERVICES with WORKSTATION COBOL 3.0.XX"},
-                  Around::BlankBefore);
+  screen::showBox(
+      51,
+      {"Enter \"Y\" if you are using OS2/2 2.0 DBM", "      EXTENDED SERVICES with WORKSTATION COBOL 3.0.XX"},
+      Around::BlankBefore);
 }
 
 }  // namespace vrx

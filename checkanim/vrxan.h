@@ -109,11 +109,11 @@ class VRXAN final : public Program {
   const char wsBegins_[28] = "WORKING-STORAGE BEGINS HERE";
   std::string record_ = std::string(99, ' ');  // COMMAND-RECORD
   bool recordTooLong_ = false;
-  char runMode_ = ' ';                                   // RUN-MODE
+  char runMode_ = ' ';                                  // RUN-MODE
   std::string outputDirectory_ = std::string(79, ' ');  // OUTPUT-DIRECTORY
   char outputDrive_ = ' ';
-  std::size_t nameStart_ = 0;                         // where PROGRAM-NAME begins
-  std::string programName_ = std::string(88, ' ');    // PROGRAM-NAME
+  std::size_t nameStart_ = 0;                       // where PROGRAM-NAME begins
+  std::string programName_ = std::string(88, ' ');  // PROGRAM-NAME
   std::string kindMarkerName_ = std::string(60, ' ');
   char kindMarker_ = ' ';
   int16_t returnCode_ = 0;  // RETURN-CODE, the exit code

@@ -13,8 +13,8 @@ bool hasDriveLetter(std::string_view path) {
 
 std::optional<std::string> driveDirectory(char letter) {
   if (!std::isalpha(static_cast<unsigned char>(letter))) return std::nullopt;
-  const std::string name = std::string("VRX_DRIVE_") +
-                           static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const std::string name =
+      std::string("VRX_DRIVE_") + static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   const char* dir = std::getenv(name.c_str());
   if (!dir || !*dir) return std::nullopt;
   return std::string(dir);

@@ -27,11 +27,13 @@ bool endsWithNoCase(std::string_view text, std::string_view tail) {
 }
 
 bool isRegularFile(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool isExecutable(const std::string& path) { return isRegularFile(path) && ::access(path.c_str(), X_OK) == 0; }
+bool isExecutable(const std::string& path) {
+  return isRegularFile(path) && ::access(path.c_str(), X_OK) == 0;
+}
 
 std::vector<std::string> pathFolders() {
   std::vector<std::string> out;
@@ -125,7 +127,8 @@ int run(const std::vector<std::string>& argv) {
 
   // As a command processor does: the tool gets the keyboard's interrupts,
   // the waiting program does not.
-  struct sigaction ignore{}, oldInt{}, oldQuit{};
+  struct sigaction ignore {
+  }, oldInt{}, oldQuit{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &oldInt);

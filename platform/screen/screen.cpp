@@ -107,7 +107,7 @@ void moveCursor(int row, int column) {
 // scrolls at its bottom: on a taller terminal a row counts from the
 // bottom 25 lines, so the answer line stays just above the last line.
 int rowFromBottom(int row) {
-  struct winsize ws{};
+  struct winsize ws {};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row <= 25) return row;
   return ws.ws_row - 25 + row;
 }
@@ -125,8 +125,7 @@ std::string doubleLine(std::size_t count) { return repeat(frame(Horizontal), cou
 std::vector<std::string> boxLines(std::size_t width, std::initializer_list<std::string_view> texts) {
   std::vector<std::string> out;
   out.push_back(frame(TopLeft) + doubleLine(width - 2) + frame(TopRight));
-  for (auto text : texts)
-    out.push_back(frame(Vertical) + (" " + padded(text, width - 3)) + frame(Vertical));
+  for (auto text : texts) out.push_back(frame(Vertical) + (" " + padded(text, width - 3)) + frame(Vertical));
   out.push_back(frame(BottomLeft) + doubleLine(width - 2) + frame(BottomRight));
   return out;
 }

@@ -27,8 +27,7 @@ void InputFile::readRequest() {
     // A name ends at its first blank; a drive letter maps to its folder.
     const std::string_view name = view(std::span<const char>(name_.data(), name_.size()));
     const auto host = paths::hostPath(name.substr(0, name.find(' ')));
-    const files::Status s =
-        host ? file_.open(*host, files::OpenMode::Input) : files::Status{'3', '5'};
+    const files::Status s = host ? file_.open(*host, files::OpenMode::Input) : files::Status{'3', '5'};
     if (s == "00") return;
     fatalStop(openError_, 0);
   }

@@ -27,13 +27,15 @@ ToolRun runTool(const std::string& program, const std::vector<std::string>& args
                 const std::map<std::string, std::string>& settings, const std::string& input,
                 const std::string& cwd, bool discardOutput) {
   std::signal(SIGPIPE, SIG_IGN);
-  const std::string path = program.find('/') != std::string::npos ? program : std::string(VRX_BIN_DIR) + "/" + program;
+  const std::string path =
+      program.find('/') != std::string::npos ? program : std::string(VRX_BIN_DIR) + "/" + program;
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     if (!settings.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
   }
-  for (const auto& [k, v] : settings) env.push_back(k + "=" + v);
+  for (const auto& [k, v] : settings)
+    if (!v.empty()) env.push_back(k + "=" + v);
   std::vector<char*> envp, argv{const_cast<char*>(path.c_str())};
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -15,7 +15,7 @@ struct ToolRun {
 };
 
 // Run `program` (a path, or a name in the toolset folder) in `cwd` with the environment of the
-// test plus `settings`, feeding `input` to standard input.
+// test plus `settings` (an empty value removes the variable), feeding `input` to standard input.
 ToolRun runTool(const std::string& program, const std::vector<std::string>& args,
                 const std::map<std::string, std::string>& settings, const std::string& input,
                 const std::string& cwd, bool discardOutput = false);

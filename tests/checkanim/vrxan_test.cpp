@@ -33,21 +33,16 @@ const auto kReanimate = box(39, {"Animation ended.", "Do you wish to Reanimate ?
 const auto kExit = box(36, {"EXITING THE ANIMATOR PLEASE WAIT"});
 
 const std::vector<std::string> kPrepared = {
-    "       IDENTIFICATION DIVISION.",
-    "       PROGRAM-ID. PAYROLL.",
-    "       DATA DIVISION.",
-    "       WORKING-STORAGE SECTION.",
-    "       01  XXXXX-END-STORAGE.",
-    "           05  FILLER PIC X.",
-    "       PROCEDURE DIVISION.",
-    "X4         DISPLAY 'PAYROLL'.",
-    "           STOP RUN.",
+    "       IDENTIFICATION DIVISION.", "       PROGRAM-ID. PAYROLL.",   "       DATA DIVISION.",
+    "       WORKING-STORAGE SECTION.", "       01  XXXXX-END-STORAGE.", "           05  FILLER PIC X.",
+    "       PROCEDURE DIVISION.",      "X4         DISPLAY 'PAYROLL'.", "           STOP RUN.",
 };
 
 // Where `block` stands in `lines` at or after `from`; npos when it does not.
 std::size_t findBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block,
                       std::size_t from = 0) {
-  auto it = std::search(lines.begin() + std::min(from, lines.size()), lines.end(), block.begin(), block.end());
+  auto it =
+      std::search(lines.begin() + std::min(from, lines.size()), lines.end(), block.begin(), block.end());
   return it == lines.end() ? std::string::npos : static_cast<std::size_t>(it - lines.begin());
 }
 
@@ -169,10 +164,12 @@ TEST_F(VrxanTest, GeneratedBatchProgramCheckedAndAnimated) {
   }
   EXPECT_EQ(count(lines, "COBOL: check of PAYROLL.G$$ found no errors"), 1u) << run.output;
 
-  EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()),
-            (std::vector<std::string>{"ERRQ", "VSC2(1)", "LIST", "XREF", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}));
-  EXPECT_EQ(log("command.log"), (std::vector<std::string>{"COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";",
-                                                          "ANIMATE C:\\APP\\PAYROLL"}));
+  EXPECT_EQ(
+      files::readLines((app / "PAYROLL.D$$").string()),
+      (std::vector<std::string>{"ERRQ", "VSC2(1)", "LIST", "XREF", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}));
+  EXPECT_EQ(log("command.log"),
+            (std::vector<std::string>{"COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";",
+                                      "ANIMATE C:\\APP\\PAYROLL"}));
   const auto check = log("check.log");
   const std::vector<std::string> replayed = {
       "LIBRARY " + (app / "VRXP0.so").string(),  // the copy in the output folder
@@ -196,7 +193,8 @@ TEST_F(VrxanTest, GeneratedBatchProgramCheckedAndAnimated) {
   EXPECT_EQ(fileText(app / "PAYROLL.L$$"), "E\n");
   const auto tools = log("tool.log");
   ASSERT_EQ(tools.size(), 2u);
-  EXPECT_EQ(tools[0], "COBOL cwd=" + app.string() + " args=[PAYROLL.G$$,NUL,NUL,NUL,] [DIRECTIVES\"PAYROLL.D$$\";]");
+  EXPECT_EQ(tools[0],
+            "COBOL cwd=" + app.string() + " args=[PAYROLL.G$$,NUL,NUL,NUL,] [DIRECTIVES\"PAYROLL.D$$\";]");
   EXPECT_EQ(tools[1], "ANIMATE cwd=" + app.string() + " args=[C:\\APP\\PAYROLL]");
 }
 
@@ -208,7 +206,9 @@ TEST_F(VrxanTest, DirectiveLinesFollowTheRecordOptions) {
   };
   const Case cases[] = {
       {"G0  1Y 00", {"ERRQ", "LIST", "XREF", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}},
-      {"G5YY2 Y00", {"ERRQ", "NOOSVS", "VSC2(3)", "CSI", "ANALYZE", "LIST()", "REF", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}},
+      {"G5YY2 Y00",
+       {"ERRQ", "NOOSVS", "VSC2(3)", "CSI", "ANALYZE", "LIST()", "REF", "ANIM", "NOGNT",
+        "PREPROCESS(VRXP0)"}},
       {"G2  0  40", {"ERRQ", "ANS85", "NOLIST", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}},
       {"G1     40", {"ERRQ", "OSVS", "ANIM", "NOGNT", "PREPROCESS(VRXP0)"}},
   };
@@ -274,7 +274,8 @@ TEST_F(VrxanTest, RunModeRSkipsTheCheckOnlyWhenTheKindMarkerFits) {
   fs::remove(dir.file("command.log"));
   run = vrxan(record("C3  1Y 00", path, 'R'), "n");
   EXPECT_NE(findBlock(run.lines(), kCheckStart), std::string::npos);
-  EXPECT_EQ(log("command.log"), std::vector<std::string>{"COBOL PAYROLL.C$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"});
+  EXPECT_EQ(log("command.log"),
+            std::vector<std::string>{"COBOL PAYROLL.C$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"});
   EXPECT_EQ(fileText(app / "PAYROLL.L$$"), "C\n");
 
   // The marker now fits: no check.
@@ -329,6 +330,89 @@ TEST_F(VrxanTest, LongCheckerCommandReachesTheCheckerWhole) {
   const auto check = log("check.log");
   ASSERT_FALSE(check.empty());
   EXPECT_EQ(check[0], "COMMAND " + command.substr(6));
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+TEST_F(VrxanTest, CommandsOfEachTarget) {
+  writeLines(app / "PAYROLL.$$$", kPrepared);
+  writeLines(app / "PAYROLL.C$$", kPrepared);
+  writeLines(app / "PAYROLL.O$$", kPrepared);
+  fs::create_directories(driveC / "CICS");
+  settings["CICSYS"] = "C:\\CICS";
+  const std::string cobol = "COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";";
+  struct Case {
+    std::string options, answers;
+    std::vector<std::string> commands;
+  };
+  const Case cases[] = {
+      {"G3  1Y 20", "yn", {cobol, "PMFCICS ANIMATE"}},
+      {"G3  1Y 30", "yn", {cobol, "PCICSVS ANIMATE"}},
+      {"G3  1Y 40", "yTRAN1  ARG\nn", {cobol, "WB RUN $IMSDIR\\PCIMS ADVANIMS TRAN1  ARG"}},
+      {"G3  1Y 02", "y\nn", {cobol, "WB RUN $IMSDIR\\PCIMS ADVANIMS"}},  // an empty entry still starts it
+      {"G3  1Y 03", "n", {"STARTDBM", cobol}},
+      {"G3  1Y 10", "yn", {cobol, "MCSTAR01 /Q /Q /D-V124(ANIM)"}},
+      {"C3  1Y 20", "n", {"PMFCICS CHECK PAYROLL.C$$ VSC2 DIRECTIVES\"PAYROLL.D$$\";"}},
+      {"C3  1Y 23", "n", {"STARTDBM", "PMFCICS CHECK PAYROLL.C$$ VSC2 DB2 DIRECTIVES\"PAYROLL.D$$\";"}},
+      {"C3  1Y 30", "n", {"PCICSVS CHECK PAYROLL.C$$ VSC2 DIRECTIVES\"PAYROLL.D$$\";"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir.file("command.log"));
+    fs::remove(dir.file("tool.log"));
+    vrxan(record(c.options, "C:\\APP\\PAYROLL.CBL"), c.answers);
+    EXPECT_EQ(log("command.log"), c.commands) << c.options;
+  }
+  // The IMS entry is one argument; the workbench gets the emulator path as
+  // written.
+  fs::remove(dir.file("tool.log"));
+  const auto run = vrxan(record("G3  1Y 40", "C:\\APP\\PAYROLL.CBL"), "yTRAN1  ARG\nn");
+  EXPECT_EQ(log("tool.log").back(),
+            "WB cwd=" + app.string() + " args=[RUN] [$IMSDIR\\PCIMS] [ADVANIMS] [TRAN1  ARG]");
+  const auto lines = run.lines();
+  const auto ims =
+      findBlock(lines, box(51, {"ENTER the IMS TRANSACTION CODE or", "      the IMS FORMAT COMMAND  or",
+                                "      the IMS BMP OR BATCH PROGRAM NAME you",
+                                "      wish to animate and press the enter key."}));
+  ASSERT_NE(ims, std::string::npos) << run.output;
+  EXPECT_EQ(lines[ims - 1], " ");
+  EXPECT_EQ(lines[ims + 6].substr(0, 3), "=> ");
+  // The CICS region program runs in the CICS system folder.
+  fs::remove(dir.file("tool.log"));
+  vrxan(record("G3  1Y 10", "C:\\APP\\PAYROLL.CBL"), "yn");
+  EXPECT_EQ(log("tool.log").back(),
+            "MCSTAR01 cwd=" + (driveC / "CICS").string() + " args=[/Q] [/Q] [/D-V124(ANIM)]");
+}
+
+TEST_F(VrxanTest, CicsTargetNamesVrxp2ByItsFoundPath) {
+  writeLines(app / "PAYROLL.O$$", kPrepared);
+  vrxan(record("G3  1Y 10", "C:\\APP\\PAYROLL.CBL"), "n");
+  // The path without its extension and ")" in a name part of 30 characters.
+  const std::string found = std::string(VRX_BIN_DIR) + "/VRXP2)";
+  EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()).back(), "PREPROCESS(" + found.substr(0, 30));
+  // VRXP1 and VRXP3 would be copied, but VRXP2 is the one named.
+  EXPECT_EQ(log("command.log"),
+            std::vector<std::string>{"COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"});
+}
+
+TEST_F(VrxanTest, NoCicsRegionProgramShowsTheStartError) {
+  writeLines(app / "PAYROLL.O$$", kPrepared);
+  const fs::path tools = dir.path() / "tools";
+  fs::create_directories(tools);
+  fs::create_symlink(fs::path(VRX_BIN_DIR) / "COBOL", tools / "COBOL");
+  settings["PATH"] = tools.string() + ":/usr/bin:/bin";
+  fs::create_directories(driveC / "CICS120" / "OS2QTR");  // CICSYS blank: the default folder
+  const auto run = vrxan(record("G3  1Y 10", "C:\\APP\\PAYROLL.CBL"), "yn");
+  const auto lines = run.lines();
+  const auto error = findBlock(
+      lines, box(39, {"ERROR STARTING CICS OS/2.", "Check path for correct CICS OS/2", "directory."}));
+  ASSERT_NE(error, std::string::npos) << run.output;
+  EXPECT_LT(error, findBlock(lines, kReanimate));
+  EXPECT_EQ(log("command.log").size(), 1u);
+  EXPECT_EQ(run.status, 255);  // CICSYS not set: its lookup's -1 is the exit code
 }
 
 }  // namespace

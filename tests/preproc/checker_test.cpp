@@ -1,5 +1,7 @@
 // The stand-in checker driving a preprocessor: the calls, the check log,
 // the close entries, the entries it passes over and cobc's verdict.
+#include "platform/tools/COBOL/checker.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,13 +12,14 @@
 #include "common/text.h"
 #include "platform/files/files.h"
 #include "platform/loader/loader.h"
-#include "platform/tools/COBOL/checker.h"
 #include "tests/support/records_fixture.h"
 
 namespace vrx::test {
 namespace {
 
-std::string col(std::size_t column, std::string_view text) { return std::string(column - 1, ' ') + std::string(text); }
+std::string col(std::size_t column, std::string_view text) {
+  return std::string(column - 1, ' ') + std::string(text);
+}
 
 const std::vector<std::string> kProgram = {
     col(8, "IDENTIFICATION DIVISION."), col(8, "PROGRAM-ID. PROG."), col(8, "PROCEDURE DIVISION."),

@@ -22,7 +22,9 @@ void writeFile(const std::string& path, const std::vector<std::string>& lines) {
   for (const auto& l : lines) out << l << '\n';
 }
 
-std::string col(std::size_t column, std::string_view text) { return std::string(column - 1, ' ') + std::string(text); }
+std::string col(std::size_t column, std::string_view text) {
+  return std::string(column - 1, ' ') + std::string(text);
+}
 
 struct Reply {
   char code;
@@ -96,14 +98,14 @@ TEST_F(ReplayTest, LinesComeBackWithTheirCodesAndTheColumnOnTheNextCall) {
   };
   const std::vector<Case> cases = {
       {col(8, "WORKING-STORAGE SECTION."), kCode1, 0},
-      {"X4" + col(10, "MOVE A TO B."), kCodeSpace, 0},            // before the marker
-      {"X4" + kMarker.substr(2), kCodeSpace, 0},                  // an X4 marker turns nothing on
+      {"X4" + col(10, "MOVE A TO B."), kCodeSpace, 0},  // before the marker
+      {"X4" + kMarker.substr(2), kCodeSpace, 0},        // an X4 marker turns nothing on
       {"X4" + col(10, "MOVE A TO B."), kCodeSpace, 0},
       {kMarker, kCode1, 0},
-      {"X4" + col(10, "MOVE A TO B."), kCode2, 12},               // statement in column 12
+      {"X4" + col(10, "MOVE A TO B."), kCode2, 12},  // statement in column 12
       {"X4" + col(6, "* A COMMENT"), kCodeSpace, 0},
-      {"X4X" + col(9, "MOVE A TO B."), kCodeSpace, 0},           // column 3 not blank
-      {"X4", kCode2, 81},                                         // blank from column 8
+      {"X4X" + col(9, "MOVE A TO B."), kCodeSpace, 0},  // column 3 not blank
+      {"X4", kCode2, 81},                               // blank from column 8
       {col(8, "STOP RUN."), kCode1, 0},
   };
   std::vector<std::string> lines;
@@ -138,8 +140,10 @@ TEST_F(ReplayTest, CheckFileNameFromTheCheckedName) {
     std::string checked, checkFile;
   };
   const Case cases[] = {
-      {"PROG.CBL", "PROG.$$$"},         {"PROG.C", "PROG.$$$"},
-      {"PROG.XYZ", "PROG.$$$"},         {"PROG", "PROG"},
+      {"PROG.CBL", "PROG.$$$"},
+      {"PROG.C", "PROG.$$$"},
+      {"PROG.XYZ", "PROG.$$$"},
+      {"PROG", "PROG"},
       {"dir.x/PROG.CBL", "dir.x/PROG.$$$"},  // a folder's full stop is no extension
       {"dir.x/PROG", "dir.x/PROG"},
       {stopAt78 + ".", stopAt78 + "."},  // no room for the suffix
@@ -157,9 +161,8 @@ TEST_F(ReplayTest, CheckFileNameFromTheCheckedName) {
 }
 
 TEST_F(ReplayTest, Vrxp2ReadsTheTranslatedCopyAndPutsTheGuardLine) {
-  const std::string guard =
-      std::string(12, ' ') + "AND EIBFN NOT = DFHRETURNFN AND EIBFN NOT = '" + "\x10\x02" + "'" +
-      std::string(20, ' ');
+  const std::string guard = std::string(12, ' ') + "AND EIBFN NOT = DFHRETURNFN AND EIBFN NOT = '" +
+                            "\x10\x02" + "'" + std::string(20, ' ');
   ASSERT_EQ(guard.size(), 80u);
   writeFile("PROG.O$$", {
                             col(12, "IF A = B AND EIBFN NOT = DFHRETURNFN"),

@@ -71,7 +71,8 @@ void noteDialect(Check& check, std::string_view word) {
 std::string entryName(std::string_view text) {
   text.remove_prefix(std::string_view("PREPROCESS(").size());
   const auto close = text.find(')');
-  return std::string(close == std::string_view::npos ? text.substr(0, text.find(' ')) : text.substr(0, close));
+  return std::string(close == std::string_view::npos ? text.substr(0, text.find(' '))
+                                                     : text.substr(0, close));
 }
 
 bool readDirectivesFile(Check& check, const std::string& name) {
@@ -148,7 +149,9 @@ std::string hex2(unsigned char c) {
   return {digits[c >> 4], digits[c & 15]};
 }
 
-std::string twoDigits(unsigned value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+std::string twoDigits(unsigned value) {
+  return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
 
 // The lines a preprocessor hands back for `source`; false when the check
 // cannot go on.
@@ -196,7 +199,8 @@ int runCobc(const Check& check, const std::string& source, const std::vector<std
   if (status == 0)
     console::display("COBOL: check of " + source + " found no errors");
   else
-    console::display("COBOL: check of " + source + " found errors (cobc status " + std::to_string(status) + ")");
+    console::display("COBOL: check of " + source + " found errors (cobc status " + std::to_string(status) +
+                     ")");
   return status == 0 ? 0 : 1;
 }
 

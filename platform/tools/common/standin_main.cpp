@@ -42,8 +42,8 @@ int animate(int argc, char** argv) {
 
 int imsWorkbench(int argc, char** argv) {
   std::string words;
-  for (int i = 1; i < argc; ++i) words += std::string(i > 1 ? " " : "") + "[" +
-                                          vrx::process::expandToolVariables(argv[i]) + "]";
+  for (int i = 1; i < argc; ++i)
+    words += std::string(i > 1 ? " " : "") + "[" + vrx::process::expandToolVariables(argv[i]) + "]";
   display("WB stand-in: would run " + words);
   return 0;
 }
