@@ -71,6 +71,7 @@ class DriverRunTest : public GenTest {
       if (fn == "PJLGAZ") {
         lines.push_back(filledTemplate(l));
         calls.push_back("PUT");
+        if (!passLinesToVkio) return int16_t{0};
       }
       if (fn == "X1DISP" && l.ch(PRINT_CLOSE_SW) != 'C') messages.emplace_back(trimRight(l.text(MESSAGE_LINE)));
       if (fn == "WJLJAZ" && l.ch(JLGAZ_CLOSE_SW) == 'C' && closeLineCount >= 0) {
@@ -119,6 +120,9 @@ class DriverRunTest : public GenTest {
   std::string savedArea1;
   int saves = 0;
   long long closeLineCount = -1;  // >= 0: the line count the source close leaves
+  // false: lines are only recorded, so the contents table and the line
+  // counters stay as the test set them
+  bool passLinesToVkio = true;
 
  private:
   // "%" takes slot 1 as the template filler would (the put-line request
