@@ -69,7 +69,7 @@ F(JLGAT_CONDITION_1, 0x023e, 10, Text)   // set by the condition records "@@", "
 F(JLGAT_CONDITION_2, 0x0248, 10, Text)
 F(JLGAT_CONDITION_3, 0x0252, 10, Text)
 F(JLGAT_KEY,        0x025d, 14, Text)
-F(MEMBER_NAME,      0x025e,  8, Text)    // owner part of JLJAT-KEY; aliases GEN-REQUEST-CODE, BLOCK-CODE
+F(MEMBER_NAME,      0x025e,  8, Text)    // owner part of JLJAT-KEY; aliases GEN-REQUEST-CODE, BLOCK-CODE, TEXT-BLOCK-CODE
 F(JLGAT_ALT_KEY,    0x026b, 14, Text)    // the JLJAT key that VKV0B positions at
 F(JLGAT_RECORD,     0x027a, 84, Text)
 F(JLGAT_RECORD_KEY, 0x027b, 14, Text)
@@ -82,6 +82,7 @@ F(JLGEX_OPEN_COUNT, 0x02de,  2, Packed)
 F(JLGEX_START_SW,   0x02e0,  1, Text)
 F(JLGEX_STATUS,     0x02e1,  2, Text)
 F(JLGEX_OPEN_SW,    0x02e3,  1, Text)
+F(NAME_PART_ENTRY,  0x02e8, 36, Text)    // "@" name parts: entry(n + 1, 36) is JLJEX entry n of JLGEX-RECORD from its kind letter
 F(JLGEX_END,        0x02ff,  2, Text)
 F(JLGEX_RECORD,     0x0301, 3606, Text)
 
@@ -155,8 +156,9 @@ F(OPTION_DIGIT_3,   0x15f4,  1, Text)    // option R
 F(OPTION_NUMBER_3,  0x15f5,  3, Text)    // option S
 F(YES_OPTION_1,     0x15f8,  1, Text)    // option T col 2; alias JLKXX-CALL-SW
 F(DISPLAY_SET_OPTION,0x15f9,  8, Text)   // option T; alias JLKXX-FILE-NAME
-F(JLKXX_PROGRAM,    0x1601,  8, Text)    // option T
-F(INDENT_CAP_SW,    0x1609,  1, Text)    // "X": cap the next deep area code at "4"; alias MARGIN-CAP-SW
+F(JLKXX_PROGRAM,    0x1601,  8, Text)    // option T; alias DISPLAY-PROGRAM-NAME
+F(INDENT_CAP_SW,    0x1609,  1, Text)    // "X": cap the next deep area code at "4"; alias MARGIN-CAP-SW;
+                                         // also DISPLAY-CALL-SWITCH, "X" once VKV8 wrote the display call: one byte, both uses as specified
 F(OPTION_U_CHAR,    0x160a,  1, Text)    // option U
 F(OPTION_FLAG_1,    0x160b,  1, Text)    // option X; alias OPTION-X-CHAR
 F(BATCH_CBL_LINE,   0x160c, 60, Text)    // option 1

@@ -10,6 +10,7 @@ F(FIELD_XX_MARK,    0x0056, 30, Text)    // "X@@@@@": FLDXX operands drop their 
 F(FIELD_ZZ_MARK,    0x0074, 30, Text)    // "Z@@@@@": FLDZZ likewise; alias FLDZZ-VALUE
 F(FIELD_ZX_MARK,    0x0092, 30, Text)    // "ZX@@@@": FLDZX likewise; alias FLDZX-VALUE
 F(FAMILY_WORD_SW,   0x002e,  1, Text)    // "X": template lines may hold family placeholder words
+F(MULTI_STATEMENT_SW, 0x0035, 1, Text)   // "X" while VKVEX generates several statements for one
 F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes
 F(FCTNM_VALUE,      0x047e, 30, Text)    // filler keyword "FCTNM"
 F(ALIGNED_SW,       0x0517,  1, Text)    // "Y": set by a P card's alignment word
@@ -38,6 +39,7 @@ F(SMAP_VALUE,       0x20ac,  8, Text)    // filler keyword "SMAP "
 F(MAPST_VALUE,      0x20b4,  8, Text)    // filler keyword "MAPST"
 F(PERIOD_PAIR,      0x20bc,  2, Text)    // closing periods VKRJX accepts; start value ".."
 F(IDMS_MODE,        0x20d7, 23, Text)    // text of the IDMS "MODE IS" clause
+F(MESSAGE_PERFORM_SW, 0x23a7, 1, Text)   // blanked at every statement; "X" set by VKVEX, read by VKV8
 F(CSIZE_VALUE,      0x2439,  5, Text)    // filler keyword "CSIZE"; alias COMMAREA-SIZE
 F(RDFLD_VALUE,      0x2494, 40, Text)    // filler keyword "RDFLD"
 F(SRBA_VALUE,       0x24bc,  3, Text)    // filler keyword "SRBA "; alias NUMBER-TEXT
@@ -58,8 +60,9 @@ F(COMMENT_CLOSE_LINE,0x2632, 40, Text)   // second half: closes it
 F(LINE_AREA_CODE,   0x26f3,  1, Text)    // "0".."5"+: where the text starts; aliases INDENT-LEVEL, LINE-MARGIN
 F(FIXED_INDENT_SW,  0x26f6,  1, Text)    // not blank: text in columns 12-72; aliases CONTINUATION-LAYOUT-SWITCH, WIDE-DATA-LINE-SW
 F(VERB_TOTAL_DISPLAY,0x26f7,  9, Digits) // divisor of the verb percentages
-F(DOMAIN_FIELD_SW,  0x2709,  1, Text)
+F(DOMAIN_FIELD_SW,  0x2709,  1, Text)    // alias ITEM-CLASS-SWITCH (operand measuring)
 F(DIGIT_FIX_FIELD,  0x2709,  3, Text)    // number VKRK7 tidies (overlaps DOMAIN-FIELD-SW)
+F(ATTRIBUTE_TEST_FIELD, 0x270c, 3, Text) // VKV1: first 3 characters of the MOVE source, quotes as X'9B'
 F(PROGRAM_PREFIX_COPY,0x2716,  5, Text)  // first five characters of the program name, end of job
 F(SLOT_CODE,        0x2720,  6, Text)    // name-class slot found ("A@@@@@" ...)
 F(SLOT_QUALIFIER_WORK, 0x273b, 9, Text)  // qualifier of the slot
@@ -92,14 +95,18 @@ F(CONTENTS_LEVEL,   0x3812,  1, Text)    // digit; not "0": record a contents en
 F(CONTENTS_ENTRY_KEYWORD, 0x3813, 8, Text)
 F(CONTENTS_COUNT,   0x91c5,  5, Digits)  // entries recorded, entry 1 included; start value 1
 F(CONTENTS_KEYWORD, 0x91ca,  8, Text)
-F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the key of the record read
+F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the key of the record read;
+                                         // also SEARCH-KEY-SWITCH ("X": developer-specified search keys): one byte,
+                                         // both uses as specified; VKX7 does not set it for the X4 trace
 F(FAMILY_WORD_OFF_SW, 0xd8bb, 1, Text)   // "Y": never replace family words
+F(SCAN_POSITION,    0xd8bc,  2, Binary)  // backward period scan of TEMPLATE-LINE; also GENAME's splice counter
 F(CONTENTS_SUB,     0xd8c0,  2, Binary)
 F(CARD_SCAN_INDEX,  0xd8d0,  2, Binary)  // 5-card scan
 F(CARD_STORE_INDEX, 0xd8d2,  2, Binary)
 F(CATALOGUE_LINE_INDEX,0xd8da,  2, Binary)// catalogue text lines VKX8 has read
+F(HELD_COMMENT_COUNT, 0xd8dc, 2, Binary) // statement generator: comment lines held for VKT1A (insertion index)
 F(COMMENT_LINE_INDEX,0xd8e2,  2, Binary)
-F(R8_NAME_COUNT,    0xd8e4,  2, Binary)
+F(R8_NAME_COUNT,    0xd8e4,  2, Binary)  // alias WORK-INDEX-1 (source-item table entry number)
 F(START_SEQUENCE,   0xd8f9,  3, Packed)  // set by VKRCX; where the statement loop starts
 F(COMMENT_SUPPRESS_MODE,0xd8fc,  1, Text)// not blank: a suppressed comment block is dropped
 F(ACCESS_ENTRY_INDEX,0xd908,  2, Binary) // access-table entry VKRGX2 reached

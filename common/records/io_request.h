@@ -29,6 +29,9 @@ F(OPTION_7_CODE,    0x034c,  3, Text)    // option 7 columns 41-43; lies on an u
 F(VERB_TOTAL,       0x0352,  3, Packed)
 F(STATEMENT_LEVEL,  0x03b7,  2, Digits)  // read by the trace step
 
-F(RECORD_SOURCE_CODE, 0x2adc, 1, Text)  // design file of the statement: "T" JLJAT, "B"/"D" JLJAD
+F(GENERATION_MODE,  0x2ad9,  1, Text)    // "Y" while VKX7 generates a stored block; "X" set by other generators
+F(THIRD_OPERAND_SW, 0x2ada,  1, Text)    // "I": VKV1 puts PREPARED-OPERAND-3 after the source
+F(RECORD_SOURCE_CODE, 0x2adc, 1, Text)  // design file of the statement: "T" JLJAT, "B"/"D" JLJAD; alias STATEMENT-SOURCE
+F(OPEN_PARENTHESIS_FLAG, 0x2aef, 1, Text) // "(": opening parentheses were taken off a condition operand
 #undef F
 }  // namespace vrx

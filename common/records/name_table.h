@@ -7,12 +7,13 @@ namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::NameTable, off, len, Enc::enc};
 
 F(COMMENT_SOURCE_SW,0x0000,  1, Text)    // not blank: the pending comment is the designer's
-F(DATABASE_OPTION_COPY,0x0beb, 30, Text) // DATABASE-OPTION as the options step left it
+F(DATABASE_OPTION_COPY,0x0beb, 30, Text) // DATABASE-OPTION as the options step left it; alias DATA-BASE-WORD
 F(TV_RECORD_SW,     0x0d18,  1, Text)    // "Y" while a TV-access record line is written
 F(ACCESS_KIND_WORD, 0x7eaf,  2, Text)
 F(WS_BANNER_SW,     0x7ecd,  1, Text)    // blanked before the WORKING-STORAGE banner
 F(R8_NAME_ENTRY,    0x8934,  5, Text)    // entry n: R8_NAME_ENTRY.entry(n, 5); twenty entries fit
 F(R8_TABLE_END_SW,  0x8998,  1, Text)    // the switch after entry 20
+F(LENGTH_STATEMENT_LINE, 0x89b8, 94, Text) // MOVE LENGTH OF lines in fixed columns (VKV1, VKV2)
 F(LONG_NAME,        0x0b95, 40, Text)    // GENAME input
 F(LONG_NAME_OVERFLOW, 0x0bbd, 10, Text)  // LONG-NAME characters 31-40
 F(SHORT_NAME,       0x0bc7, 30, Text)    // GENAME output
@@ -30,11 +31,12 @@ F(QUALIFIER_NAME,   0x7f90, 30, Text)    // GQUAL output
 F(Z_SLOT_NAME,      0x8026, 30, Text)    // alias NAME-Z
 F(ZX_SLOT_NAME,     0x8044, 30, Text)    // alias NAME-ZX
 F(X_SLOT_NAME,      0x8062, 30, Text)    // alias NAME-X
+F(NAME_A_BASE,      0x809e, 30, Text)    // base name of NAME-A@@@@@ placeholders
 F(MISC4_VALUE,      0x8890, 30, Text)    // filler keyword "MISC4"
 F(PUT_CONTROL_SW,   0x88ee,  1, Text)    // not blank: no name-reference expansion
-F(AREA_OVERRIDE_SW,   0x8a3f,  1, Text)  // "X": area code from AREA-OVERRIDE-CODE
-F(AREA_OVERRIDE_CODE, 0x8a41,  1, Text)
-F(KEEP_PERIODS_SW,    0x8a42,  1, Text)  // "Y": the line writer keeps sentence periods
+F(AREA_OVERRIDE_SW,   0x8a3f,  1, Text)  // "X": area code from AREA-OVERRIDE-CODE; alias EVALUATE-OPEN
+F(AREA_OVERRIDE_CODE, 0x8a41,  1, Text)  // alias EVALUATE-INDENT (WHEN lines of the innermost EVALUATE)
+F(KEEP_PERIODS_SW,    0x8a42,  1, Text)  // "Y": the line writer keeps sentence periods; alias SENTENCE-ENDS-SWITCH
 F(SUBSCRIPT_TEXT,   0x8a51, 10, Text)    // subscript of the current name; "(SUBSC)" takes it
 F(PENDING_OPERAND,  0x8ab0, 30, Text)    // operand for a "?" still in the line; alias EXTRA-LINE-OPERAND
 
@@ -66,6 +68,7 @@ F(LINE_NUMBER_OPTION,0x8d29,  1, Text)   // "Y": the program's LN record says YE
 F(WSCPY_VALUE,      0x8d0b, 30, Text)    // filler keyword "WSCPY"; alias COPY-ITEM-OVERRIDE
 F(EXTERNAL_SW,      0x8d2a,  1, Text)    // "Y": records are IS EXTERNAL
 F(WS_COPY_SW,       0x8d2b,  1, Text)    // "X": lines pass the working-storage copy step
+F(SOURCE_TABLE_OVERFLOW, 0x8d5c, 1, Text) // "X": the group has more layout records than one load holds
 F(SOURCE_PATH,      0x8d5f, 88, Text)    // path of the generated source
 F(RUN_STATE_COPY,   0x8dc5, 2402, Text)  // run-state area 3 as restored; holds the PATH- fields
 F(PATH_JLJAB,       0x8ef3, 60, Text)    // also JLJAD
@@ -77,6 +80,7 @@ F(PATH_JLJAS,       0x932b, 60, Text)
 F(PATH_JLLXX,       0x95bf, 60, Text)    // control cards
 F(PATH_JLJX4,       0x9673, 60, Text)
 F(PATH_JLJAT,       0x96eb, 60, Text)    // JLJUX's path is derived from it
+F(SOURCE_ITEM_ENTRY, 0x9727, 69, Text)   // source-item table: 200 entries of a layout line (66) and its packed number (3)
 
 // Working-storage copy step (reset statements of a resident program)
 F(MODNAME_VALUE,    0xcd10, 25, Text)    // filler keyword "MODNAME@"
@@ -150,14 +154,18 @@ F(MARKER_TEXT,      0xd319, 64, Text)
 F(SOURCE_DIRECTORY, 0xd373, 88, Text)    // directory part of SOURCE-PATH, set by VKIO
 F(LAST_TRACED_KEY,  0xd3cb, 14, Text)    // design key the X4 trace last started a group for
 F(X4_BANNER_SW,     0xd3d9,  1, Text)    // "X": the LINKAGE banner before the next X4 copy
+F(BLOCK_GENERATION_SW, 0xd3e2, 1, Text)  // "T" statements from a stored block, "D" from JLJAD, other JLJAB
+F(DO_CONDITION_SW,  0xd3e3,  1, Text)    // "X": VKV8 writes a condition line instead of a PERFORM
+F(DO_CONDITION_END, 0xd3e4,  1, Text)    // "." or blank: sentence end of a condition found by the look-ahead
 F(ENCYCLOPEDIA_PATH,0xd3e5, 30, Text)    // G card columns 41-70
-F(IT_SUBSCRIPT_SW,  0xd403,  1, Text)    // "Y": the word IT stands for Q-IT-Q-SUB
+F(IT_SUBSCRIPT_SW,  0xd403,  1, Text)    // "Y": the word IT stands for Q-IT-Q-SUB; alias QUALIFIED-IT-SWITCH
 
-F(JNAME_SEEN_SW,    0xdd64,  1, Text)    // "X" after a JNAME word was replaced
-F(XP_PCB_SW,        0xdd65,  1, Text)
-F(XP_RECORD_SW,     0xdd66,  1, Text)
-F(PCB_PREFIX,       0xdd67,  5, Text)    // used for the JNAME prefix on JNAME-PCB records; overlaps PCB-PREFIX-SW
+F(JNAME_SEEN_SW,    0xdd64,  1, Text)    // "X" after a JNAME word was replaced; alias J-NAME-SWITCH
+F(XP_PCB_SW,        0xdd65,  1, Text)    // alias SUBJECT-NAME-SWITCH ("X" while operand 1 is rewritten)
+F(XP_RECORD_SW,     0xdd66,  1, Text)    // alias J-PREFIX-PENDING ("X": J-PREFIX applies to the next J name)
+F(PCB_PREFIX,       0xdd67,  5, Text)    // used for the JNAME prefix on JNAME-PCB records; overlaps PCB-PREFIX-SW; alias J-PREFIX
 F(PCB_PREFIX_SW,    0xdd69,  1, Text)    // "J" once PCB-PREFIX was used
+F(EVALUATE_DEPTH,   0xddc5,  2, Digits)  // open EVALUATE statements
 F(MISC5_VALUE,      0xddc9,  2, Text)    // filler keyword "MISC5"
 F(RETURN_CODE_OVERRIDE,0xddc7,  2, Binary)// a return code a generator leaves; zero = none
 

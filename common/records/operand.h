@@ -18,19 +18,23 @@ F(GENERATED_LINES_PROC,0x00a4,  3, Packed)
 F(DIVISION_SW,      0x00a7,  1, Text)    // "D" while data-division lines are put; alias DIVISION-CODE
 F(ITEM_LENGTH,      0x00a8,  4, Packed)  // length of the record just described
 F(CUMULATIVE_LENGTH,0x00ac,  4, Packed)  // running total of the record lengths
+F(PAGE_CONTROL_SW,  0x00b0,  1, Text)    // not blank: VKV8 may perform W1-PAGE-CONTROL-GNAME
 F(ENCLOSE_PAIR,     0x034e,  2, Text)    // VKRK4 opening and closing character; alias ENCLOSING-CHARACTERS
 F(OPERAND_SLOT_1,   0x0355, 72, Text)    // replaces "%" in TEMPLATE-LINE
 F(OPERAND_SLOT_2,   0x039d, 72, Text)
 F(OPERAND_SLOT_3,   0x03e5, 72, Text)
+F(DEFAULT_OPERAND_PREFIX, 0x044b, 5, Text) // VKVXX: prefix of a supplied operand 2
 F(BLOCK_REMAINING,  0x0453,  2, Digits)  // XV154 blocks still to write
-F(CONDITION_DEPTH,  0x0455,  2, Digits)  // open IF scopes, "00" at sentence level; alias IF-NEST-LEVEL
-F(CONDITION_DEPTH_2,0x0457,  2, Digits)  // ELSE clauses of the open sentence; alias ELSE-NEST-COUNT
+F(CONDITION_DEPTH,  0x0455,  2, Digits)  // open IF scopes, "00" at sentence level; aliases IF-NEST-LEVEL, IF-DEPTH
+F(CONDITION_DEPTH_2,0x0457,  2, Digits)  // ELSE clauses of the open sentence; aliases ELSE-NEST-COUNT, LOOP-DEPTH
 F(SAVED_LINE_AREA_CODE,0x045d,  1, Text) // LINE-AREA-CODE kept by the comment writers; alias SAVED-INDENT
-F(PREVIOUS_OP,      0x0463,  2, Text)    // "* ": the design record before is a comment too
+F(NEXT_STATEMENT_CODE, 0x0461, 2, Text)  // code of the next block line (look-ahead)
+F(PREVIOUS_OP,      0x0463,  2, Text)    // "* ": the design record before is a comment too; alias PREVIOUS-STATEMENT-CODE
 F(FIRST_NEXT_CODE,  0x0465,  2, Text)    // alias FOLLOWING-OP: "* " when the record after is a comment
+F(FIRST_OPERAND_ONLY_SW, 0x0467, 1, Text) // "X": VKVXX measures operand 1 only (and blanks the switch)
 F(ITEM_LEVEL,       0x04a6,  2, Text)    // level (or line type) of the item in FLD-VALUE
 F(ITEM_LEVEL_NAME,  0x04a6, 32, Text)    // level and name set as one literal ("10FILLER")
-F(FLD_VALUE,        0x04a8, 30, Text)    // filler keyword "@FLD@"; alias DATA-NAME
+F(FLD_VALUE,        0x04a8, 30, Text)    // filler keyword "@FLD@"; aliases DATA-NAME, ITEM-NAME (operand measuring)
 F(INCLUDE_LINE_TEXT, 0x0508, 66, Text)   // not blank: the include-line rules of the put-line request apply
 F(W_TEST_NAME,      0x054c,  5, Text)    // alias DATA-NAME-PREFIX
 F(ITEM_VALUE,       0x0551, 66, Text)    // VALUE of the item for VKT5; blank = none
@@ -39,13 +43,16 @@ F(W_QUALIFY_NAME,   0x06ae, 30, Text)    // alias OCCURS-DEPENDING
 F(NAME_PREFIX_OFF_SW,0x06d6,  1, Text)   // "X": the item is written without NAME-PREFIX; alias BLOCK-DONE-SW
 F(ITEM_DESC_FLAGS_1,0x06d8,  2, Text)    // item-description state, cleared per record
 F(ITEM_DESC_FLAGS_2,0x06da,  2, Text)    // item-description state, cleared per record
+F(SUBSCRIPT_1,      0x06dc, 30, Text)    // subscript of the first operand handed to the verb generators
+F(SUBSCRIPT_2,      0x06fa, 30, Text)    // subscript of the second operand
 F(LINE_SOURCE_SW,   0x0773,  1, Text)    // "J" VKRJX, "K" TEXT-WORK closed up; aliases PUT-LINE-MODE, LINE-REBUILD-MODE
 F(POSITION_CODE,    0x07e1,  2, Text)    // two-character position code of a line layout
+F(CONDITION_CONTEXT,0x08b8,  2, Text)    // two characters kept from an I?/N? condition-name test
 F(BLOCK_INDEX,      0x0955,  2, Digits)  // index of the XV154 block being written
 F(BLOCK_REPEAT_COUNT,0x095b,  2, Digits) // XV154 blocks to write
 F(IMS_INSERT_SW,    0x095d,  1, Text)    // "X": the repeated block XV154
 F(NSIGN_SW,         0x09b7,  1, Text)    // "N", "Q", "U": "NSIGN" gives "N"; alias class letter of PICTURE-CODE
-F(FIELD_CLASS_WORD, 0x09b7,  7, Text)    // data class or picture code ("X030   ")
+F(FIELD_CLASS_WORD, 0x09b7,  7, Text)    // data class or picture code ("X030   "); alias ITEM-CLASS
 F(DBNAM_VALUE,      0x09e1,  8, Text)    // filler keyword "DBNAM"
 F(UNAME_VALUE,      0x09e9,  8, Text)    // "UNAME"; alias UNAME-PREFIX
 F(MNAME_VALUE,      0x0a05,  8, Text)    // "MNAME"; alias MNAME-PREFIX
@@ -54,13 +61,20 @@ F(BNAME_VALUE,      0x0a53, 10, Text)    // "BNAME"; its first 5 are BNAME-PREFI
 F(BASE_NAME,        0x0a5d, 30, Text)    // with NAME-SUFFIX and 5 more: the 45-character "AFLD " block; alias RECORD-NAME
 F(NAME_SUFFIX,      0x0a7b, 10, Text)    // alias RECORD-NAME-SUFFIX
 F(BASE_NAME_BLOCK,  0x0a5d, 45, Text)    // BASE-NAME, NAME-SUFFIX and five more, handled as one by the filler
-F(OPERAND_2,        0x0a8a, 40, Text)    // statement operand 2
+F(OPERAND_2,        0x0a8a, 40, Text)    // statement operand 2; alias PREPARED-OPERAND-2
+F(PREPARED_OPERAND_3, 0x0ab2, 40, Text)  // second operand of a condition after rewriting
+F(STATEMENT_DONE_SW, 0x0b65, 1, Text)    // set when the continued-list pre-step generated the statement
+F(OPERAND_1_COPY,   0x0dd1, 30, Text)    // copies of the prepared operands after all rewriting
+F(OPERAND_2_COPY,   0x0def, 30, Text)
+F(OPERAND_3_COPY,   0x0e0f, 30, Text)
+F(STATEMENT_CODE_COPY, 0x0f06, 2, Text)  // STATEMENT-CODE kept while continuation lines occupy STATEMENT-LINE
 F(SENTENCE_END,     0x15e6,  1, Text)    // "." ends the generated sentence
+F(SAVED_SENTENCE_END, 0x15e7, 1, Text)   // SENTENCE-END held while a statement writes several
 F(EXTENDED_ATTRIBUTES_SW,0x20e5,  1, Text)// "X": set by a P card's alignment word
 F(IDMS_SCHEMA_SW,   0x220e,  1, Text)
 F(DISPLAY_SET_USED_SW,0x221c,  1, Text)
 F(DISPLAY_SET_SW,   0x221d,  1, Text)    // "X": the display set JLKXX is used
-F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1
+F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1; alias X1-DISPLAY-PERFORM-SWITCH ("Y")
 F(VAR1_VALUE,       0x22a0, 30, Text)    // filler keyword "VAR1@"
 F(IT_NAME,          0x042d, 30, Text)    // the name that the word IT stands for
 F(ENAME_PREFIX,     0x09f1,  5, Text)    // name-class prefixes: the 5-character unit
@@ -75,8 +89,12 @@ F(JNAME_PREFIX,     0x0a44,  5, Text)
 F(YNAME_PREFIX,     0x0a4e,  5, Text)
 F(HOLD_FIELD_MARK,  0x0f25, 30, Text)    // "A@@@@@": HOLDF operands drop their first 6 characters; aliases HOLD-FIELD-NAME, DATA-NAME-SAVE
 F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor
-F(STATEMENT_TARGET, 0x2309, 30, Text)    // joined to SC and DO names; alias STATEMENT-QUALIFIER
-F(FIELD_NAME_LENGTH,0x2327,  2, Digits)
+F(STATEMENT_TARGET, 0x2309, 30, Text)    // joined to SC and DO names; alias STATEMENT-QUALIFIER;
+                                         // also NAME-QUALIFIER (close family): one field, each use as specified
+F(FIELD_NAME_LENGTH,0x2327,  2, Digits)  // alias STATEMENT-LENGTH: operand length estimate, "00" after each statement
+F(OPERAND_1_LENGTH, 0x2329,  2, Digits)
+F(OPERAND_2_LENGTH, 0x232b,  2, Digits)
+F(OPERAND_3_LENGTH, 0x232d,  2, Digits)
 F(ITEM_DESC_WORK_1, 0x2330,  2, Text)    // item-description state, cleared per record
 F(ITEM_DESC_WORK_2, 0x2332,  9, Text)    // item-description state, cleared per record
 

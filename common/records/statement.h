@@ -6,11 +6,22 @@ namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::Statement, off, len, Enc::enc};
 
 F(COMMENT_BOX_LINE, 0x0000, 64, Text)    // "*", 62 blanks, "*": base of the box lines
-F(STATEMENT_LINE_SAVE, 0x0591, 64, Text) // STATEMENT-LINE kept aside while VKV0C calls VKVXZA
+F(STATEMENT_LINE_SAVE, 0x0591, 64, Text) // STATEMENT-LINE kept aside while VKV0C calls VKVXZA; alias SAVED-STATEMENT-LINE
+F(QUEUE_COMMENT_SW, 0x05d3,  1, Text)    // not blank: held comment lines are written before the queue
+F(QUEUE_INDEX,      0x05d4,  2, Binary)  // entry number while STATEMENT-QUEUE is emptied
 F(STATEMENT_QUEUE,  0x05d6, 660, Text)   // ten entries of 66
 F(STATEMENT_LINE,   0x086a, 64, Text)    // code 1-2, operand 1 3-32, operand 2 from 33; alias STATEMENT-REQUEST
+F(STATEMENT_CODE,   0x086a,  2, Text)    // two blanks: a continuation line of the statement before
+F(STATEMENT_OPERAND_1, 0x086c, 30, Text)
+F(STATEMENT_OPERAND_2, 0x088a, 30, Text)
+F(STATEMENT_RELATION,  0x088a,  2, Text) // condition statements: the relation code
+F(CONDITION_OPERAND_2, 0x088c, 30, Text) // condition statements: the second operand of the relation
+F(VERB_LINE,        0x08aa, 99, Text)    // MOVE and ADD lines in fixed columns (VKV1, VKV2)
+F(PERFORM_LINE,     0x090d, 104, Text)   // PERFORM lines in fixed columns (VKV8)
 F(SUBST_WORD,       0x0b35, 40, Text)    // the name NAME-WORD-FIXUP works on
 F(RUN_TIME_TEXT,    0x0b8d,  8, Text)    // "hh.mm.ss" of the run
+F(SUFFIX_JOIN_AREA, 0x0c29, 60, Text)    // source name (30) and target suffix (30) for VKRKX (VKV1)
+F(SUBSCRIPT_JOIN_AREA, 0x0c65, 90, Text) // operand name (30) and bracketed subscript (60) for VKRJX
 F(CONTENTS_PRINT_LINE,0x0e96, 63, Text)  // detail-index line
 F(LENGTH_COMMENT_TEXT,0x0ff1, 37, Text)  // "<length> BYTES - <total> CUMULATIVE"
 F(PENDING_COMMENT_SW,0x15d3,  1, Text)   // not blank: a comment line waits for VKT1A
