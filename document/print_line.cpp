@@ -214,8 +214,11 @@ void Vrxac::fillPageBottom() {
   }
 }
 
+// The stored header lines stand at the foot of the page that ends: the page
+// body is filled to PAGE-LENGTH (the page length option less these lines),
+// so they end on the page's last line.
 void Vrxac::printHeaderBlock() {
-  remainingLines = std::max(0, sheetLimit - physicalLineCount);
+  remainingLines = std::max(0, pageLength - lineCounter);
   if (manualOpen == '1') fillPageBottom();
   remainingLines = 0;
   Text<80> header;

@@ -200,5 +200,34 @@ TEST_F(Chapters, NamedProgramContentsEndAfterSectionXi) {
   EXPECT_TRUE(p.from("status-report").empty());
 }
 
+TEST_F(Chapters, ContentsEntriesFollowSelectionPresenceAndManufacturer) {
+  struct Case {
+    std::vector<std::string> cards;
+    std::string kinds;
+    std::vector<std::string> present, absent;
+  };
+  const Case cases[] = {
+      {{card({})}, "R", {" SECTION XI.   JOB CONTROL (JCL)", " SECTION XI.   - JOB CONTROL (JCL)"},
+       {" SECTION XI.   WORK FLOW (WFL)"}},
+      {{card({}), "CIBM CORP."}, "R", {" SECTION XI.   WORK FLOW (WFL)", " SECTION XI.   - WORK FLOW (WFL)"},
+       {" SECTION XI.   JOB CONTROL (JCL)"}},
+      {{card({{21, "D"}})}, "F", {}, {" INTRODUCTION"}},  // no kind "D" in the design
+      {{card({{21, "F"}})}, "FT", {" SECTION I.    REPORTS"}, {" GLOSSARY"}},
+      {{card({})}, "FT", {" GLOSSARY", " INDEX", " STATUS REPORT"}, {}},
+      {{card({{11, "1"}, {53, "1"}})}, "", {" SCHEDULING", " STATISTICS"}, {" MANAGEMENT INFORMATION"}},
+  };
+  for (const auto& c : cases) {
+    DocumentDesign d;
+    d.addOverhead();
+    for (char k : c.kinds) d.design.push_back(designRecord(k, std::string(1, k) + "OBJ1", "A1", 0, "TITLE"));
+    d.cards = c.cards;
+    Recorder p;
+    d.run(&p);
+    const auto lines = d.manual();
+    for (const auto& l : c.present) EXPECT_TRUE(hasLine(lines, l)) << l << " / " << c.cards.back();
+    for (const auto& l : c.absent) EXPECT_FALSE(hasLine(lines, l)) << l << " / " << c.cards.back();
+  }
+}
+
 }  // namespace
 }  // namespace vrx::document::test

@@ -200,5 +200,48 @@ TEST_F(PrintLine, ChangedHeadingMarksItsLevelAndTheLevelsBelow) {
   EXPECT_EQ(marks, "1  1111");
 }
 
+TEST_F(PrintLine, CodePrintoutRepeatsItsRulerUnderTheHeading) {
+  for (char enriched : {'1', '0'}) {
+    DocumentDesign d;
+    d.addOverhead();
+    d.cards = {"$LIBRARY"};
+    Lines p;
+    p.body = [enriched](Lines& v) {
+      v.setTitles("", "CODE");
+      v.codePrintoutSwitch = 'X';
+      v.enrichedSyntaxSwitch = enriched;
+      v.chapterPage();
+      v.codePrintoutSwitch = ' ';
+    };
+    d.run(&p);
+    const auto lines = d.manual();
+    auto at = std::find(lines.begin(), lines.end(), " CODE");
+    ASSERT_NE(at, lines.end());
+    ASSERT_GE(lines.end() - at, 5);
+    EXPECT_NE((at - 2)->find("SECTION:"), std::string::npos) << "a blank section name still shows SECTION:";
+    EXPECT_NE((at - 2)->find("DATE:"), std::string::npos);
+    EXPECT_EQ(*(at + 1), "\r");
+    const std::string rule = " " + std::string(80, '-');
+    EXPECT_EQ(*(at + 2), rule);
+    EXPECT_EQ(*(at + 3), enriched == '1' ? Line{}.at(6, "ENRICHED SYNTAX").text
+                                         : Line{}.at(1, "1").at(9, "9").at(11, "11").at(41, "41").at(56, "56").text);
+    EXPECT_EQ(*(at + 4), rule);
+  }
+}
+
+TEST_F(Manual, HeaderBlockPrintsTheStoredLinesBeforeEveryNewPage) {
+  texts = {designRecord('1', "XA075", "A3", 0, "CONFIDENTIAL"), designRecord('1', "XA075", "A3", 1, "PRINTED BY VRXAC")};
+  run();
+  const auto lines = manual();
+  const std::string foot = Line{}.at(1, "CONFIDENTIAL").at(58, "PRINTED BY VRXAC").text;
+  std::size_t feet = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i + 1].rfind("\f  TITLE:", 0) != 0) continue;
+    EXPECT_EQ(lines[i], foot) << "before the page that starts at line " << i + 1;
+    ++feet;
+  }
+  EXPECT_GE(feet, 3u);
+}
+
 }  // namespace
 }  // namespace vrx::document::test
