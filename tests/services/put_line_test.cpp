@@ -150,6 +150,8 @@ TEST_F(PutLine, NameClassSlotsAndFamilyWords) {
   lk().set(RECORD_PREFIX, "GAC01");
   put("MOVE A@@@@@ TO B.");
   put("MOVE Q@@@@@ TO B.");  // no such class: the slot stays
+  lk().set(RECORD_PREFIX, "GAB01");
+  put("MOVE X TO A@@@@@.");  // no suffix: the period stays behind the qualifier
   lk().set(FAMILY_WORD_SW, 'X');
   lk().set(WNAME_PREFIX, "WAB01");
   lk().set(CNAME_PREFIX, "CAB01");
@@ -157,13 +159,14 @@ TEST_F(PutLine, NameClassSlotsAndFamilyWords) {
   lk().set(FAMILY_WORD_OFF_SW, 'Y');
   put("MOVE WNAME-A TO B");
   const auto lines = source();
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0].substr(11), "MOVE CUSTOMER-FLAG OF GAB01 TO B.");
   EXPECT_EQ(lines[1].substr(11), "MOVE ABCDEFGHIJKLMNOPQRSTUVWXYZ-Z-X OF GAB01 TO B.");
   EXPECT_EQ(lines[2].substr(11), "MOVE CUSTOMER OF GAC01-C30 TO B.");
   EXPECT_EQ(lines[3].substr(11), "MOVE Q@@@@@ TO B.");
-  EXPECT_EQ(lines[4].substr(11), "MOVE WAB01-A TO (CAB01) XCNAME");
-  EXPECT_EQ(lines[5].substr(11), "MOVE WNAME-A TO B");
+  EXPECT_EQ(lines[4].substr(11), "MOVE X TO CUSTOMER OF GAB01.");
+  EXPECT_EQ(lines[5].substr(11), "MOVE WAB01-A TO (CAB01) XCNAME");
+  EXPECT_EQ(lines[6].substr(11), "MOVE WNAME-A TO B");
 }
 
 TEST_F(PutLine, NameReferencesExpandThroughTheNameStore) {

@@ -196,5 +196,29 @@ TEST_F(X4Trace, SomeStatementCodesStartNoGroup) {
   EXPECT_EQ(output("PROG.$$$"), cx4);
 }
 
+TEST_F(X4Trace, Jljx4oLinesTakeTheFamilyPrefixes) {
+  lk().set(ENAME_PREFIX, "EAB01");
+  lk().set(XNAME_PREFIX, "XAB01");
+  lk().set(CNAME_PREFIX, "CAB01");
+  struct Case {
+    std::string in, out;
+  };
+  const std::string far = std::string(127, ' ') + "WNAME";  // starts at position 128
+  const Case cases[] = {
+      // column 7 is blanked by the request
+      {"       MOVE WNAME-A TO ENAME-B", "       MOVE WAB01-A TO EAB01-B"},
+      {"       MOVE A TO WNAME OF X", "       MOVE A TO WAB01 OF X"},
+      {"WNAME X", "WNAME X"},  // no blank before it and no hyphen after it
+      {"WNAME-X", "WAB01-X"},
+      {"       X@@@@ (CNAME) WNAME.", "       XAB01 (CNAME) WNAME."},
+      {far, far},
+  };
+  for (const Case& c : cases) {
+    lk().set(JLJX4O_LINE, c.in);
+    vkio("JLJX4O");
+    EXPECT_EQ(lk().text(JLJX4O_LINE), padded(c.out, 132)) << c.in;
+  }
+}
+
 }  // namespace
 }  // namespace vrx::test
