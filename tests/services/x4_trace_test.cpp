@@ -208,8 +208,8 @@ TEST_F(X4Trace, Jljx4oLinesTakeTheFamilyPrefixes) {
       // column 7 is blanked by the request
       {"       MOVE WNAME-A TO ENAME-B", "       MOVE WAB01-A TO EAB01-B"},
       {"       MOVE A TO WNAME OF X", "       MOVE A TO WAB01 OF X"},
-      {"WNAME X", "WNAME X"},  // no blank before it and no hyphen after it
-      {"WNAME-X", "WAB01-X"},
+      {"WNAME)  X", "WNAME)  X"},  // no blank before it and no hyphen after it
+      {"WNAME-  X", "WAB01-  X"},
       {"       X@@@@ (CNAME) WNAME.", "       XAB01 (CNAME) WNAME."},
       {far, far},
   };
