@@ -103,6 +103,7 @@ RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& opti
     return setup;
   }
   setup.sourcePath = source.string();
+  fs::create_directories(source.parent_path(), ec);
 
   // Run-state area 1: "00000", blanks, the second-output letter in 7.
   setup.area1.fill(' ');
