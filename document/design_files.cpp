@@ -97,7 +97,8 @@ void Vrxac::designAccess(DesignFileBlock& b) {
     }
     if (b.notFound != '1') {
       const bool anyName = designKey && (isBlank(b.keyName()) || (&b == &jljat && b.keyName() == "AAAAA   "));
-      const std::string_view got = std::string_view(b.record).substr(1, designKey ? kGroupKeyLength : b.key.size());
+      const std::string_view got =
+          std::string_view(b.record).substr(1, designKey ? kGroupKeyLength : b.key.size());
       const std::string_view want = std::string_view(b.key).substr(0, got.size());
       if (!anyName && got != want) b.notFound = '1';
     }
@@ -139,10 +140,14 @@ void Vrxac::readDesign(DesignFileBlock& b) {
   b.endStatus = "  ";
   b.objectChanged = b.kindEnded = b.codeChanged = ' ';
   designAccess(b);
-  if (b.status == "00") b.status = "  ";
-  else if (b.status == "10") b.status = "E ";
-  else if (b.status == "22") b.status = "DK";
-  else if (b.status == "23") b.status = "NF";
+  if (b.status == "00")
+    b.status = "  ";
+  else if (b.status == "10")
+    b.status = "E ";
+  else if (b.status == "22")
+    b.status = "DK";
+  else if (b.status == "23")
+    b.status = "NF";
 
   if (b.status != "  ") {
     b.objectChanged = b.kindEnded = b.codeChanged = 'X';

@@ -30,13 +30,27 @@ void Vrxac::readOverhead() {
     }
     const std::string_view text = jljab.text();
     switch (field) {
-      case 1: overheadCode = text.substr(0, 2); break;
-      case 2: applicationTitle = text.substr(0, 30); break;
-      case 3: overheadField3 = text.substr(0, 5); break;
-      case 4: overheadField4 = text.substr(0, 10); break;
-      case 5: overheadField5 = text.substr(0, 30); break;
-      case 6: overheadField6 = text.substr(0, 2); break;
-      case 7: overheadNumbers = text.substr(0, 10); break;
+      case 1:
+        overheadCode = text.substr(0, 2);
+        break;
+      case 2:
+        applicationTitle = text.substr(0, 30);
+        break;
+      case 3:
+        overheadField3 = text.substr(0, 5);
+        break;
+      case 4:
+        overheadField4 = text.substr(0, 10);
+        break;
+      case 5:
+        overheadField5 = text.substr(0, 30);
+        break;
+      case 6:
+        overheadField6 = text.substr(0, 2);
+        break;
+      case 7:
+        overheadNumbers = text.substr(0, 10);
+        break;
     }
   }
   // four numbers of 2, 2, 3 and 3 digits; one that is not numeric is 1
@@ -96,7 +110,8 @@ void Vrxac::printFrontMatter() {
   if (bookMode()) return;
 
   if (!isBlank(controlCard.cols(16, 20)) || !systemSelection.blank()) {
-    const std::string name(isBlank(controlCard.cols(16, 20)) ? systemSelection.view() : controlCard.cols(16, 20));
+    const std::string name(isBlank(controlCard.cols(16, 20)) ? systemSelection.view()
+                                                             : controlCard.cols(16, 20));
     printText("===== " + name + " =====", 2);
   }
 
@@ -114,7 +129,9 @@ void Vrxac::printShortContents() {
   }
   printText("TABLE OF CONTENTS", 1);
 
-  auto chapter = [&](char letter, bool presentToo) { return selected(letter) && (!presentToo || present(letter)); };
+  auto chapter = [&](char letter, bool presentToo) {
+    return selected(letter) && (!presentToo || present(letter));
+  };
   const bool whole = wholeSystem();
   const bool ibm = manufacturer.is("IBM.");
   struct Entry {

@@ -44,5 +44,4 @@ void Vrxac::statisticsChapter() {}
 void Vrxac::bookContents() {}
 void Vrxac::appendixIndex() {}
 
-
 }  // namespace vrx::document

@@ -67,8 +67,8 @@ void Vrxac::endOfRun() {
 // The second entry point: whatever is still open is closed (and so moved
 // into place) without further messages, and the work folder goes.
 void Vrxac::closeAllQuietly() {
-  for (auto* f : {&fJljab_, &fJljad_, &fJljaf_, &fJljat_, &fJljbr_, &fJljro_, &fJljam_, &fJljah_, &fJljag_, &fJljcl_,
-                  &fJljas_, &fManual_, &fMessage_, &fControl_})
+  for (auto* f : {&fJljab_, &fJljad_, &fJljaf_, &fJljat_, &fJljbr_, &fJljro_, &fJljam_, &fJljah_, &fJljag_,
+                  &fJljcl_, &fJljas_, &fManual_, &fMessage_, &fControl_})
     if (*f && (*f)->isOpen()) (*f)->close();
   for (DesignFileBlock* b : {&jljab, &jljad, &jljaf, &jljat, &jljbr, &jljro}) b->openSwitch = '0';
   for (WorkFileBlock* w : {&jljam, &jljah, &jljag, &jljcl, &jljas}) w->openSwitch = '0';

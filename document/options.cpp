@@ -38,27 +38,61 @@ void Vrxac::applyOptionCard() {
   if (isBlank(value)) return;
   const std::string_view first = std::string_view(value).substr(0, 1);
   switch (key) {
-    case 'A': hostComputer = value; break;
+    case 'A':
+      hostComputer = value;
+      break;
     case 'B':
       targetComputer = optionCard.cols(2, 31);
       countryLanguage = optionCard.cols(32, 61);
       break;
-    case 'C': manufacturer = value; break;
-    case 'D': programLanguage = value; break;
-    case 'E': operatingSystem = value; break;
-    case 'F': databaseMethod = value; break;
-    case 'G': author = value; break;
-    case 'H': installation = value; break;
-    case 'I': diskType = value; break;
-    case 'J': tapeType = value; break;
-    case 'K': printerType = value; break;
-    case 'L': textEditor = value; break;
-    case 'M': commentaryLevel = first; break;
-    case 'N': indentation = value; break;
-    case 'O': alignment = value; break;
-    case 'P': tpMonitor = value; break;
-    case 'Q': pageSeparators = value; break;
-    case 'R': xrefShortName = first; break;
+    case 'C':
+      manufacturer = value;
+      break;
+    case 'D':
+      programLanguage = value;
+      break;
+    case 'E':
+      operatingSystem = value;
+      break;
+    case 'F':
+      databaseMethod = value;
+      break;
+    case 'G':
+      author = value;
+      break;
+    case 'H':
+      installation = value;
+      break;
+    case 'I':
+      diskType = value;
+      break;
+    case 'J':
+      tapeType = value;
+      break;
+    case 'K':
+      printerType = value;
+      break;
+    case 'L':
+      textEditor = value;
+      break;
+    case 'M':
+      commentaryLevel = first;
+      break;
+    case 'N':
+      indentation = value;
+      break;
+    case 'O':
+      alignment = value;
+      break;
+    case 'P':
+      tpMonitor = value;
+      break;
+    case 'Q':
+      pageSeparators = value;
+      break;
+    case 'R':
+      xrefShortName = first;
+      break;
     case 'S': {
       std::string v = value;
       const auto slash = v.substr(0, 72).find('/');
@@ -66,17 +100,26 @@ void Vrxac::applyOptionCard() {
         std::size_t end = slash + 1;
         while (end < v.size() && v[end] != kBlank) ++end;
         headerTextName = std::string_view(v).substr(slash + 1, end - slash - 1);
-        std::fill(v.begin() + static_cast<std::ptrdiff_t>(slash), v.begin() + static_cast<std::ptrdiff_t>(end), kBlank);
+        std::fill(v.begin() + static_cast<std::ptrdiff_t>(slash),
+                  v.begin() + static_cast<std::ptrdiff_t>(end), kBlank);
       }
       numberField = std::string_view(v).substr(0, 5);
       rightJustifyNumber();
       pageLengthOption = numberField.cols(3, 5);
       break;
     }
-    case 'T': displayControl = first; break;
-    case 'U': tocMark = value[0]; break;
-    case 'X': x3Control = value; break;
-    case 'Y': yOption = first; break;
+    case 'T':
+      displayControl = first;
+      break;
+    case 'U':
+      tocMark = value[0];
+      break;
+    case 'X':
+      x3Control = value;
+      break;
+    case 'Y':
+      yOption = first;
+      break;
     case 'Z': {
       dictionaryControl = optionCard.cols(2, 73);
       dictionaryName = optionCard.cols(2, 21);
@@ -90,10 +133,18 @@ void Vrxac::applyOptionCard() {
       }
       break;
     }
-    case '1': compilerOptionLine1 = value; break;
-    case '2': compilerOptionLine2 = value; break;
-    case '3': abendSection = value; break;
-    case '4': optionLine = value; break;
+    case '1':
+      compilerOptionLine1 = value;
+      break;
+    case '2':
+      compilerOptionLine2 = value;
+      break;
+    case '3':
+      abendSection = value;
+      break;
+    case '4':
+      optionLine = value;
+      break;
     case '5': {
       if (equalsPadded(value, "N")) {
         abendArea.putField(1, 8, "N");
@@ -116,14 +167,17 @@ void Vrxac::applyOptionCard() {
       }
       break;
     }
-    case '6': specialField6 = value; break;
+    case '6':
+      specialField6 = value;
+      break;
     case '9':
       if (extraLine1.blank())
         extraLine1 = value;
       else
         extraLine2 = value;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -150,7 +204,8 @@ void Vrxac::countHeaderLines() {
 }
 
 void Vrxac::validateOptions() {
-  if (!allDigits(pageLengthOption.view()) || readDigits(pageLengthOption.view()) < 11) pageLengthOption = "058";
+  if (!allDigits(pageLengthOption.view()) || readDigits(pageLengthOption.view()) < 11)
+    pageLengthOption = "058";
   pageLength = std::max(0, static_cast<int>(readDigits(pageLengthOption.view())) - headerLineCount);
 
   ensurePeriod(hostComputer);
@@ -187,13 +242,14 @@ void Vrxac::validateOptions() {
     char fallback;
   };
   static constexpr Column kColumns[] = {
-      {9, "YN", 'Y'},   {10, "YN", 'Y'},   {11, "01H", '0'},  {12, "YN", 'Y'},      {13, "012", '1'},
-      {14, "BNEM", 'E'}, {15, "01", '0'},  {47, "MOB", 'O'},  {48, "01", '0'},      {49, "01234567", '0'},
-      {50, "123", '1'}, {51, "01", '0'},   {52, "0123", '0'}, {53, "01N", '0'},     {54, "01", '0'},
-      {55, "01", '0'},  {56, "01", '0'},   {58, "01", '0'},   {59, "01", '0'},
+      {9, "YN", 'Y'},    {10, "YN", 'Y'}, {11, "01H", '0'},  {12, "YN", 'Y'},  {13, "012", '1'},
+      {14, "BNEM", 'E'}, {15, "01", '0'}, {47, "MOB", 'O'},  {48, "01", '0'},  {49, "01234567", '0'},
+      {50, "123", '1'},  {51, "01", '0'}, {52, "0123", '0'}, {53, "01N", '0'}, {54, "01", '0'},
+      {55, "01", '0'},   {56, "01", '0'}, {58, "01", '0'},   {59, "01", '0'},
   };
   for (const auto& c : kColumns)
-    if (c.values.find(controlCard.col(c.col)) == std::string_view::npos) controlCard.setCol(c.col, c.fallback);
+    if (c.values.find(controlCard.col(c.col)) == std::string_view::npos)
+      controlCard.setCol(c.col, c.fallback);
 
   if (!displayControl.is("Y")) displayControl = "N";
   if (!yOption.is("Y")) yOption = "N";
@@ -237,8 +293,9 @@ void Vrxac::printOptionsInEffect() {
                                      : "FLOW CHARTS IN SECTION E AND M");
   printOptionRow("X3-IN-PROGRAM  -----", cc.cols(15, 15),
                  pick(cc.col(15) == '1', "X3 INTERSPERSED IN PROGRAMS", "X3 NOT INTERSPERSED IN PROGRAMS"));
-  printOptionRow("SINGLE PROGRAM  ----", cc.cols(16, 20),
-                 pick(isBlank(cc.cols(16, 20)), "MANUAL IS FOR ENTIRE SYSTEM", "MANUAL IS FOR NAMED PROGRAM ONLY"));
+  printOptionRow(
+      "SINGLE PROGRAM  ----", cc.cols(16, 20),
+      pick(isBlank(cc.cols(16, 20)), "MANUAL IS FOR ENTIRE SYSTEM", "MANUAL IS FOR NAMED PROGRAM ONLY"));
   printOptionRow("HOST COMPUTER  -----", hostComputer.view(), "MACHINE RUNNING TARVO PROCESSORS");
   printOptionRow("TARGET COMPUTER  ---", targetComputer.view(), "MACHINE RUNNING GENERATED PROGRAMS");
   printOptionRow("LANGUAGE (TYPE)  ---", countryLanguage.view(), "COUNTY LANGUAGE");
@@ -265,13 +322,15 @@ void Vrxac::printOptionsInEffect() {
   printOptionRow("TP MONITOR  --------", tpMonitor.view(), "TP MONITOR OF TARGET SYSTEM");
   printOptionRow("DATA DICTIONARY  ---", dictionaryControl.cols(1, 20), "DATA DICTIONARY CONTROL");
   printOptionRow("PAGE SEPARATORS  ---", pageSeparators.view(), "PAGE EJECT CHARS USED BY COMPILER");
-  printOptionRow("XREF SHORTNAME  ----", xrefShortName.view(),
-                 pick(xrefShortName.is("Y"), "SHORT NAMES ON WHERE-USED LIST", "SHORT NAMES NOT ON WHERE-USED LIST"));
+  printOptionRow(
+      "XREF SHORTNAME  ----", xrefShortName.view(),
+      pick(xrefShortName.is("Y"), "SHORT NAMES ON WHERE-USED LIST", "SHORT NAMES NOT ON WHERE-USED LIST"));
   std::string length(3, '0');
   putDigits(length, pageLength);
   printOptionRow("PAGE LENGTH  -------", length, "LENGTH OF APPLICATION MANUAL PAGE");
-  printOptionRow("DISPLAY CONTROL  ---", displayControl.view(),
-                 pick(displayControl.is("Y"), "STANDARD MESSAGE FILE GENERATED", "STANDARD MESSAGE FILE NOT GENERATED"));
+  printOptionRow(
+      "DISPLAY CONTROL  ---", displayControl.view(),
+      pick(displayControl.is("Y"), "STANDARD MESSAGE FILE GENERATED", "STANDARD MESSAGE FILE NOT GENERATED"));
   printOptionRow("INDEX CONTROL  -----", std::string(1, tocMark), "CHARACTER CHOSEN FOR USER INDEXING");
   printOptionRow("X3 CONTROL  --------", x3Control.view(), "SECTIONS WHICH X3 IS PRINTED IN AM.");
   if (!abendSection.blank())
@@ -280,7 +339,8 @@ void Vrxac::printOptionsInEffect() {
   printOptionRow("ABEND ROUTINE  -----", std::string(abendArea.cols(1, 8)) + (using1 ? " USING" : ""),
                  "MODULE CALLED ON PROGRAM ABORT");
   for (std::size_t start : {9, 39, 69, 99})
-    if (!isBlank(abendArea.cols(start, start + 29))) printOptionRow("", abendArea.cols(start, start + 29), "");
+    if (!isBlank(abendArea.cols(start, start + 29)))
+      printOptionRow("", abendArea.cols(start, start + 29), "");
   printOptionRow("PROCESSING RULES  --", cc.cols(47, 47),
                  cc.col(47) == 'O'   ? "PROCESSING RULES IN SECTION O"
                  : cc.col(47) == 'M' ? "PROCESSING RULES IN SECTION M"
@@ -311,18 +371,20 @@ void Vrxac::printOptionsInEffect() {
                  pick(cc.col(54) == '1', "MANAGEMENT SUMMARY PRODUCED", "NO MANAGEMENT SUMMARY PRODUCED"));
   printOptionRow("CAPTURE TRANS.  ----", cc.cols(55, 55),
                  pick(cc.col(55) == '0', "TRANSLATION WRITTEN TO DM.", "TRANSLATION NOT WRITTEN TO DM."));
-  printOptionRow("X3-IN-DIAGNOSTICS  -", cc.cols(56, 56),
-                 pick(cc.col(56) == '0', "X3 NOT PRINTED ON DIAGNOSTIC REPORT", "X3 PRINTED ON DIAGNOSTIC REPORT"));
-  printOptionRow("PRINT SG'S         -", cc.cols(58, 58),
-                 pick(cc.col(58) == '0', "NEB/GEN MACROS NOT PRINTED IN AM.", "NEB/GEN MACROS PRINTED IN AM."));
+  printOptionRow(
+      "X3-IN-DIAGNOSTICS  -", cc.cols(56, 56),
+      pick(cc.col(56) == '0', "X3 NOT PRINTED ON DIAGNOSTIC REPORT", "X3 PRINTED ON DIAGNOSTIC REPORT"));
+  printOptionRow(
+      "PRINT SG'S         -", cc.cols(58, 58),
+      pick(cc.col(58) == '0', "NEB/GEN MACROS NOT PRINTED IN AM.", "NEB/GEN MACROS PRINTED IN AM."));
   printOptionRow("SECTION OPTIONS  ---", cc.cols(21, 40),
                  pick(isBlank(cc.cols(21, 46)), "ALL SECTIONS CHOSEN FOR AM.", "SECTIONS CHOSEN FOR AM."));
   if (!systemSelection.blank())
     printOptionRow("SYSTEM SELECTED  ---", systemSelection.view(), "SYSTEM CHOSEN FOR AM.");
 
   // "MM/DD/YY AT HH.MM.SS", a leading zero of the month shown as a space
-  std::string generated = std::string(runStamp.cols(1, 8)) + " AT " + std::string(runStamp.cols(9, 10)) + "." +
-                          std::string(runStamp.cols(11, 12)) + "." + std::string(runStamp.cols(13, 14));
+  std::string generated = std::string(runStamp.cols(1, 8)) + " AT " + std::string(runStamp.cols(9, 10)) +
+                          "." + std::string(runStamp.cols(11, 12)) + "." + std::string(runStamp.cols(13, 14));
   if (generated[0] == '0') generated[0] = kBlank;
   lineAdvance = 2;
   printOptionRow("GENERATED  ---------", generated, "DATE/TIME MANUAL WAS PRODUCED");

@@ -201,8 +201,10 @@ void Vrxac::fillPageBottom() {
     Text<203> record;
     int advance = 1;
     if (chartOpen != kBlank) {
-      if (chartLeftColumn > 0 && chartLeftColumn <= 202) record.setCol(static_cast<std::size_t>(chartLeftColumn) + 1, ']');
-      if (chartRightColumn > 0 && chartRightColumn <= 202) record.setCol(static_cast<std::size_t>(chartRightColumn) + 1, ']');
+      if (chartLeftColumn > 0 && chartLeftColumn <= 202)
+        record.setCol(static_cast<std::size_t>(chartLeftColumn) + 1, ']');
+      if (chartRightColumn > 0 && chartRightColumn <= 202)
+        record.setCol(static_cast<std::size_t>(chartRightColumn) + 1, ']');
     } else {
       advance = remainingLines >= 3 ? 3 : remainingLines >= 2 ? 2 : 1;
     }

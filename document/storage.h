@@ -86,14 +86,17 @@ struct Text {
   // 1-based columns, as the layouts give them.
   char col(std::size_t n) const { return c[n - 1]; }
   void setCol(std::size_t n, char ch) { c[n - 1] = ch; }
-  std::string_view cols(std::size_t from, std::size_t to) const { return view().substr(from - 1, to - from + 1); }
+  std::string_view cols(std::size_t from, std::size_t to) const {
+    return view().substr(from - 1, to - from + 1);
+  }
   // Put `s` at column `from`, cut at the end of the field.
   void put(std::size_t from, std::string_view s) {
     for (std::size_t i = 0; i < s.size() && from - 1 + i < N; ++i) c[from - 1 + i] = s[i];
   }
   // Blank-padded MOVE into columns from..to.
   void putField(std::size_t from, std::size_t to, std::string_view s) {
-    for (std::size_t i = 0; from - 1 + i < to && from - 1 + i < N; ++i) c[from - 1 + i] = i < s.size() ? s[i] : kBlank;
+    for (std::size_t i = 0; from - 1 + i < to && from - 1 + i < N; ++i)
+      c[from - 1 + i] = i < s.size() ? s[i] : kBlank;
   }
   static constexpr std::size_t size() { return N; }
 };
@@ -104,7 +107,7 @@ inline constexpr std::size_t kDesignRecordLength = 84;
 
 // Control block of a design file (JLJAB, JLJAD, JLJAF, JLJAT, JLJBR, JLJRO).
 struct DesignFileBlock {
-  std::string name;       // "JLJAB"
+  std::string name;  // "JLJAB"
   std::string status = "  ";
   char openSwitch = '0';  // "1" while open
   char request = ' ';     // "1" start, "N" next, "C" close; JLJBR also "D", "W"
@@ -138,7 +141,7 @@ struct WorkFileBlock {
   char openMode = ' ';    // "I" input, "O" output
   char request = ' ';     // "C" close
   std::string status = "  ";
-  long count = 0;         // records read or written since the open
+  long count = 0;  // records read or written since the open
 };
 
 struct DocumentStorage {
@@ -206,15 +209,15 @@ struct DocumentStorage {
 
   // --- page and print state ---
   Text<202> printLine_;
-  int lineAdvance = 1;        // 2 digits
-  int extraSpacing = 0;       // packed, 1 digit
-  char formFeedSwitch = ' ';  // "F"
-  char overprintSwitch = ' '; // "X"
-  char suppressSwitch = ' ';  // "N" drop, "H" header block and new page
-  int physicalLineCount = 0;  // 5 digits
-  int sheetLimit = 77;        // packed, 3 digits
-  int lineCounter = 0;        // 3 digits
-  int pageCounter = 0;        // 4 digits
+  int lineAdvance = 1;         // 2 digits
+  int extraSpacing = 0;        // packed, 1 digit
+  char formFeedSwitch = ' ';   // "F"
+  char overprintSwitch = ' ';  // "X"
+  char suppressSwitch = ' ';   // "N" drop, "H" header block and new page
+  int physicalLineCount = 0;   // 5 digits
+  int sheetLimit = 77;         // packed, 3 digits
+  int lineCounter = 0;         // 3 digits
+  int pageCounter = 0;         // 4 digits
   std::array<Text<10>, 5> headingFields;
   std::array<Text<10>, 5> previousHeadings;
   Text<7> levelChangeMarks;
@@ -232,9 +235,9 @@ struct DocumentStorage {
   char dictionaryState = ' ';  // "X" block asked for, "Y" block open
   long dscCount = 0;
   long pageEjectCount = 0;
-  long writtenCount = 0;       // records written to JLKAB
-  bool printStarted = false;   // the PRINT-LINE routine's first call was made
-  int remainingLines = 0;      // FILL-PAGE-BOTTOM
+  long writtenCount = 0;      // records written to JLKAB
+  bool printStarted = false;  // the PRINT-LINE routine's first call was made
+  int remainingLines = 0;     // FILL-PAGE-BOTTOM
   char manualOpen = '0';
 
   // chapter-page routine (page heading)
@@ -251,12 +254,12 @@ struct DocumentStorage {
   int defaultRightMargin = 66;
 
   // --- hand-over fields of the routines built later ---
-  Text<8> prefaceName;       // chapter-preface routine: stored text name
-  char prefaceKind = ' ';    // its design kind
-  char pageStarted = ' ';    // its page-started switch
-  char objectsSwitch = ' ';  // its objects switch
-  char memberFlag = ' ';     // membership test result
-  char membershipKind = ' '; // the kind the caller set for the membership test
+  Text<8> prefaceName;        // chapter-preface routine: stored text name
+  char prefaceKind = ' ';     // its design kind
+  char pageStarted = ' ';     // its page-started switch
+  char objectsSwitch = ' ';   // its objects switch
+  char memberFlag = ' ';      // membership test result
+  char membershipKind = ' ';  // the kind the caller set for the membership test
 
   // --- front matter ---
   std::array<char, 28> presence{};  // "C".."Z", "1", "3": "X" when present
@@ -282,7 +285,7 @@ struct DocumentStorage {
   Text<5> numberField;
   Text<40> text40;
   int textLength = 0;
-  std::array<Text<250>, 3> extendedText;   // extended-list work fields
+  std::array<Text<250>, 3> extendedText;  // extended-list work fields
   std::array<Text<35>, 5> extendedShort;
 
   // --- text utilities ---
@@ -296,7 +299,7 @@ struct DocumentStorage {
   char tabCharacter = ' ';
   std::array<Text<2>, 20> columnStops;
   int textWidth = 0;
-  Text<8> currentObjectName;                 // "GNAME"
+  Text<8> currentObjectName;                  // "GNAME"
   std::array<Text<60>, 3> requestAreaFields;  // "MISC1".."MISC3" sources
 
   // --- messages and end of run ---

@@ -2,9 +2,9 @@
 // or quotes out of WORK-TEXT, splitting a detail text into words, filling
 // the placeholders of a stored layout text and framing a table line at its
 // column stops. None of them prints.
-#include "document/vrxac.h"
-
 #include <algorithm>
+
+#include "document/vrxac.h"
 
 namespace vrx::document {
 
@@ -87,7 +87,8 @@ void Vrxac::frameTableLine() {
     if (allDigits(stop.view()))
       target = static_cast<std::size_t>(readDigits(stop.view()));
     else if (stop.col(1) >= 'A' && stop.col(1) <= 'K' && stop.col(2) >= '0' && stop.col(2) <= '9')
-      target = 100 + 10 * static_cast<std::size_t>(stop.col(1) - 'A') + static_cast<std::size_t>(stop.col(2) - '0');
+      target = 100 + 10 * static_cast<std::size_t>(stop.col(1) - 'A') +
+               static_cast<std::size_t>(stop.col(2) - '0');
     if (target == 0) break;
     // a stop beyond the frame ends the line: nothing is written past it
     if (target > w) break;

@@ -80,7 +80,9 @@ Vrxac::~Vrxac() { closeAllQuietly(); }
 
 bool Vrxac::takeNames(Params params) {
   if (params.size() < 3 || params[1].size() < kManualNameWidth || params[2].size() < kTableWidth) {
-    console::error("VRXAC: the manual file name (88 characters) and the file-name table (2,402 characters) are required");
+    console::error(
+        "VRXAC: the manual file name (88 characters) and the file-name table (2,402 characters) are "
+        "required");
     return false;
   }
   const Area table = params[2];
@@ -101,10 +103,12 @@ bool Vrxac::takeNames(Params params) {
     return false;
   }
   const std::string msg = normalName(nameMessage);
-  for (const std::string* other : {&nameDesign, &nameJljat, &nameJljas, &nameJljbr, &nameJljro, &nameControl, &nameManual}) {
+  for (const std::string* other :
+       {&nameDesign, &nameJljat, &nameJljas, &nameJljbr, &nameJljro, &nameControl, &nameManual}) {
     if (!other->empty() && normalName(*other) == msg) {
-      console::error("VRXAC: the message file name \"" + nameMessage +
-                     "\" derived from the statistics file name is the name of another file of the run: " + *other);
+      console::error(
+          "VRXAC: the message file name \"" + nameMessage +
+          "\" derived from the statistics file name is the name of another file of the run: " + *other);
       return false;
     }
   }
@@ -149,12 +153,13 @@ int16_t Vrxac::enter(Params params) {
 
     const clock::Moment now = clock::now();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%02d/%02d/%02d%02d%02d%02d", now.month, now.day, now.year % 100, now.hour,
-                  now.minute, now.second);
+    std::snprintf(stamp, sizeof stamp, "%02d/%02d/%02d%02d%02d%02d", now.month, now.day, now.year % 100,
+                  now.hour, now.minute, now.second);
     runStamp = std::string(stamp) + std::string(controlCard.cols(2, 8));
     billingFlag = controlCard.col(12);
 
-    static constexpr std::string_view kIbmSystems[] = {"DOS.", "OS.", "MVS.", "VS1.", "VM.", "VSE.", "CMS.", "MFT."};
+    static constexpr std::string_view kIbmSystems[] = {"DOS.", "OS.",  "MVS.", "VS1.",
+                                                       "VM.",  "VSE.", "CMS.", "MFT."};
     for (std::string_view os : kIbmSystems) {
       if (operatingSystem.is(os)) {
         chapterPage();  // the opening page, not counted
@@ -247,7 +252,8 @@ void Vrxac::documentKindAndSelection() {
   if (isBlank(selection)) return;
   for (int i = 0; i < 26; ++i) {
     const char letter = static_cast<char>('A' + i);
-    controlCard.setCol(21 + static_cast<std::size_t>(i), selection.find(letter) != std::string::npos ? letter : kBlank);
+    controlCard.setCol(21 + static_cast<std::size_t>(i),
+                       selection.find(letter) != std::string::npos ? letter : kBlank);
   }
 }
 
@@ -390,10 +396,18 @@ void Vrxac::objectChapter(char kind) {
   while (jljab.kindEnded != 'X') {
     if (jljab.code() == "A1") {
       switch (kind) {
-        case 'F': reportForm(); break;
-        case 'I': inputForm(); break;
-        case 'M': programForm(); break;
-        default: fileForm(); break;
+        case 'F':
+          reportForm();
+          break;
+        case 'I':
+          inputForm();
+          break;
+        case 'M':
+          programForm();
+          break;
+        default:
+          fileForm();
+          break;
       }
     }
     jljab.request = 'N';

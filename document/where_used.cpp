@@ -14,8 +14,9 @@ void Vrxac::addWhereUsedEntry() {
   const std::string_view code = r.cols(32, 33);
   if (code == "X4") {
     if (name[0] == '"') return;
-    static constexpr std::string_view kNotNames[] = {"AND",    "OF",          "QUOTE",      "TO",     "ZERO", "ZEROES",
-                                                     "ZEROS",  "SPACES",      "HIGH-VALUES", "LOW-VALUES", "FILLER", "LUES"};
+    static constexpr std::string_view kNotNames[] = {"AND",         "OF",         "QUOTE",  "TO",
+                                                     "ZERO",        "ZEROES",     "ZEROS",  "SPACES",
+                                                     "HIGH-VALUES", "LOW-VALUES", "FILLER", "LUES"};
     for (std::string_view w : kNotNames)
       if (equalsPadded(name, w)) return;
     if (isBlank(name)) return;
@@ -36,11 +37,20 @@ void Vrxac::addWhereUsedEntry() {
   char usage = kBlank;
   switch (r.col(29)) {
     case 'H':
-    case 'C': usage = definition ? '1' : '2'; break;
-    case 'I': usage = definition ? '3' : '4'; break;
-    case 'G': usage = definition ? '5' : '6'; break;
-    case 'X': usage = definition ? '7' : '8'; break;
-    default: break;
+    case 'C':
+      usage = definition ? '1' : '2';
+      break;
+    case 'I':
+      usage = definition ? '3' : '4';
+      break;
+    case 'G':
+      usage = definition ? '5' : '6';
+      break;
+    case 'X':
+      usage = definition ? '7' : '8';
+      break;
+    default:
+      break;
   }
   r.setCol(26, usage);
 

@@ -20,7 +20,6 @@ std::string designRecord(char kind, std::string_view name, std::string_view code
 
 // A scratch design and the files of one run.
 struct DocumentDesign {
-
   vrx::test::TempDir dir;
   std::vector<std::string> design;  // JLJAB records
   std::vector<std::string> texts;   // JLJAT records
@@ -36,7 +35,7 @@ struct DocumentDesign {
 
   std::string path(const std::string& name) const { return dir.file(name); }
   std::vector<std::string> messages() const;  // message records, trailing blanks dropped
-  std::vector<std::string> manual() const;     // manual file lines
+  std::vector<std::string> manual() const;    // manual file lines
 
   std::string manualName = "MANUAL.PRN";
   std::string statisticsName = "JLJAS.DAT";

@@ -88,19 +88,45 @@ TEST_F(Chapters, WholeSystemRunGoesThroughEveryChapterInOrder) {
       "introduction",
       "macros",
       "flow-charts E",
-      "preface RPORT   ", "index-entries F", "report FOBJ1   ",
-      "preface SCREN   ", "index-entries G", "file GOBJ1   ",
-      "preface INPUT   ", "index-entries I", "input IOBJ1   ",
-      "preface FILES   ", "index-entries K", "file KOBJ1   ",
-      "preface DBASE   ", "index-entries L", "file LOBJ1   ",
+      "preface RPORT   ",
+      "index-entries F",
+      "report FOBJ1   ",
+      "preface SCREN   ",
+      "index-entries G",
+      "file GOBJ1   ",
+      "preface INPUT   ",
+      "index-entries I",
+      "input IOBJ1   ",
+      "preface FILES   ",
+      "index-entries K",
+      "file KOBJ1   ",
+      "preface DBASE   ",
+      "index-entries L",
+      "file LOBJ1   ",
       "where-used-preparation",
-      "preface HOW     ", "extended-builder", "where-used-headings", "where-used-listing",
-      "preface PROGM   ", "index-entries M", "program MOBJ1   ",
-      "processing-rules", "operator", "keyin", "job-control",
-      "glossary", "references", "notes",
+      "preface HOW     ",
+      "extended-builder",
+      "where-used-headings",
+      "where-used-listing",
+      "preface PROGM   ",
+      "index-entries M",
+      "program MOBJ1   ",
+      "processing-rules",
+      "operator",
+      "keyin",
+      "job-control",
+      "glossary",
+      "references",
+      "notes",
       "billing",
-      "appendices", "task-list", "data-dictionary", "maintenance-log", "miscellaneous",
-      "status-report", "index", "statistics",
+      "appendices",
+      "task-list",
+      "data-dictionary",
+      "maintenance-log",
+      "miscellaneous",
+      "status-report",
+      "index",
+      "statistics",
   };
   EXPECT_EQ(p.from("introduction"), expected);
 }
@@ -113,9 +139,8 @@ TEST_F(Chapters, SelectionLettersAndOptionsLeaveChaptersOut) {
   Recorder p;
   run(&p);
   const std::vector<std::string> expected = {
-      "preface RPORT   ", "index-entries F", "report FOBJ1   ", "where-used-preparation",
-      "preface PROGM   ", "index-entries M", "program MOBJ1   ",
-      "billing", "status-report", "index",
+      "preface RPORT   ", "index-entries F",  "report FOBJ1   ", "where-used-preparation", "preface PROGM   ",
+      "index-entries M",  "program MOBJ1   ", "billing",         "status-report",          "index",
   };
   EXPECT_EQ(p.from("preface RPORT   "), expected);
 }
@@ -127,13 +152,8 @@ TEST_F(Chapters, FrontMatterHandsTheCoverKeyPrefacesAndIndexKinds) {
   Recorder p;
   run(&p);
   const std::vector<std::string> expected = {
-      "text CCOVER   A3",
-      "preface TOFC    ",
-      "preface OPTIO   ",
-      "preface MAJOR   ",
-      "index-entries F",
-      "index-entries M",
-      "index-catalogue O",
+      "text CCOVER   A3", "preface TOFC    ", "preface OPTIO   ",  "preface MAJOR   ",
+      "index-entries F",  "index-entries M",  "index-catalogue O",
       "flow-charts F",  // no kind "E": the catalogue stands at the next kind
   };
   auto got = p.from("text CCOVER   A3");
@@ -162,8 +182,8 @@ TEST_F(Chapters, BookRunPrintsOnlyTheBookContentsAppendixIndexAndIndex) {
   Recorder p;
   run(&p);
   EXPECT_EQ(p.pageParity, '1');
-  const std::vector<std::string> expected = {"text CCOVER   A3", "introduction", "book-contents", "appendix-index",
-                                             "index"};
+  const std::vector<std::string> expected = {"text CCOVER   A3", "introduction", "book-contents",
+                                             "appendix-index", "index"};
   EXPECT_EQ(p.from("text CCOVER   A3"), expected);
 }
 
@@ -207,9 +227,13 @@ TEST_F(Chapters, ContentsEntriesFollowSelectionPresenceAndManufacturer) {
     std::vector<std::string> present, absent;
   };
   const Case cases[] = {
-      {{card({})}, "R", {" SECTION XI.   JOB CONTROL (JCL)", " SECTION XI.   - JOB CONTROL (JCL)"},
+      {{card({})},
+       "R",
+       {" SECTION XI.   JOB CONTROL (JCL)", " SECTION XI.   - JOB CONTROL (JCL)"},
        {" SECTION XI.   WORK FLOW (WFL)"}},
-      {{card({}), "CIBM CORP."}, "R", {" SECTION XI.   WORK FLOW (WFL)", " SECTION XI.   - WORK FLOW (WFL)"},
+      {{card({}), "CIBM CORP."},
+       "R",
+       {" SECTION XI.   WORK FLOW (WFL)", " SECTION XI.   - WORK FLOW (WFL)"},
        {" SECTION XI.   JOB CONTROL (JCL)"}},
       {{card({{21, "D"}})}, "F", {}, {" INTRODUCTION"}},  // no kind "D" in the design
       {{card({{21, "F"}})}, "FT", {" SECTION I.    REPORTS"}, {" GLOSSARY"}},

@@ -18,12 +18,9 @@ TEST_F(OptionsTest, PageLengthAndHeaderTextFromTheSCard) {
     std::string card, pageLength, header;
   };
   const Case cases[] = {
-      {"S12/HDR01", "012", "HDR01"},
-      {"S60", "060", "XA075"},
-      {"S5", "058", "XA075"},     // below 11
-      {"S/HDR02", "058", "HDR02"},  // no number
-      {"SAB", "058", "XA075"},
-      {"S", "056", "XA075"},  // nothing after the key: unchanged, then valid
+      {"S12/HDR01", "012", "HDR01"}, {"S60", "060", "XA075"}, {"S5", "058", "XA075"},  // below 11
+      {"S/HDR02", "058", "HDR02"},                                                     // no number
+      {"SAB", "058", "XA075"},       {"S", "056", "XA075"},  // nothing after the key: unchanged, then valid
   };
   for (const auto& c : cases) {
     Vrxac v;
@@ -107,7 +104,7 @@ TEST(Selection, DocumentKindAndSectionLetters) {
       {"", "FM", "FM", "", "     "},
       {"", "MFM", "FM", "", "     "},
       {"", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", "     "},
-      {"S1", "F", "F", "S1   ", "     "},     // a short name selects a system
+      {"S1", "F", "F", "S1   ", "     "},                        // a short name selects a system
       {"PROG1", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", "PROG1"},  // a longer one a program
       {"BOOKE", "SYS", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "SYS  ", "BOOK "},
   };

@@ -29,7 +29,8 @@ class Manual : public DocumentFixture {
   std::vector<std::string> page(std::string_view section) {
     const auto lines = manual();
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-      if (lines[i + 1].find(section) != std::string::npos && lines[i + 1].find("SECTION:") != std::string::npos)
+      if (lines[i + 1].find(section) != std::string::npos &&
+          lines[i + 1].find("SECTION:") != std::string::npos)
         return std::vector<std::string>(lines.begin() + static_cast<long>(i), lines.end());
     return {};
   }
@@ -81,7 +82,8 @@ TEST_F(Manual, PageHeadingLinesAndColumns) {
   const auto p = page("TABLE OF CONTENTS");
   ASSERT_GE(p.size(), 5u);
   EXPECT_EQ(p[0], "\f" + Line{}.at(2, "TITLE:").at(9, "PAYROLL SYSTEM").at(62, "PAGE:").at(68, "   2").text);
-  EXPECT_EQ(p[1], Line{}.at(2, "SECTION:").at(11, "TABLE OF CONTENTS").at(62, "DATE:").at(68, " 1/05/26").text);
+  EXPECT_EQ(p[1],
+            Line{}.at(2, "SECTION:").at(11, "TABLE OF CONTENTS").at(62, "DATE:").at(68, " 1/05/26").text);
   EXPECT_EQ(p[2], "");
   EXPECT_EQ(p[3], " . TABLE OF CONTENTS");
   EXPECT_EQ(p[4], "\r") << "a blank line, written again over itself";
@@ -106,7 +108,13 @@ TEST_F(Manual, OptionsInEffectRowsInTheirColumns) {
   };
   const std::string library = row("LIBRARY  -----------");
   ASSERT_FALSE(library.empty());
-  EXPECT_EQ(library, Line{}.at(1, "LIBRARY  -----------").at(21, "LIBRARY").at(42, "(").at(43, "SOURCE OF NEB/GEN INPUT").at(80, ")").text);
+  EXPECT_EQ(library, Line{}
+                         .at(1, "LIBRARY  -----------")
+                         .at(21, "LIBRARY")
+                         .at(42, "(")
+                         .at(43, "SOURCE OF NEB/GEN INPUT")
+                         .at(80, ")")
+                         .text);
   EXPECT_EQ(row("PAGE LENGTH  -------").substr(21, 3), "012");
   EXPECT_EQ(row("DATABASES  ---------").substr(21, 4), "DL1.");
   EXPECT_EQ(row("GENERATED  ---------").substr(21, 20), " 1/05/26 AT 09.08.07");
@@ -223,14 +231,16 @@ TEST_F(PrintLine, CodePrintoutRepeatsItsRulerUnderTheHeading) {
     EXPECT_EQ(*(at + 1), "\r");
     const std::string rule = " " + std::string(80, '-');
     EXPECT_EQ(*(at + 2), rule);
-    EXPECT_EQ(*(at + 3), enriched == '1' ? Line{}.at(6, "ENRICHED SYNTAX").text
-                                         : Line{}.at(1, "1").at(9, "9").at(11, "11").at(41, "41").at(56, "56").text);
+    EXPECT_EQ(*(at + 3), enriched == '1'
+                             ? Line{}.at(6, "ENRICHED SYNTAX").text
+                             : Line{}.at(1, "1").at(9, "9").at(11, "11").at(41, "41").at(56, "56").text);
     EXPECT_EQ(*(at + 4), rule);
   }
 }
 
 TEST_F(Manual, HeaderBlockPrintsTheStoredLinesBeforeEveryNewPage) {
-  texts = {designRecord('1', "XA075", "A3", 0, "CONFIDENTIAL"), designRecord('1', "XA075", "A3", 1, "PRINTED BY VRXAC")};
+  texts = {designRecord('1', "XA075", "A3", 0, "CONFIDENTIAL"),
+           designRecord('1', "XA075", "A3", 1, "PRINTED BY VRXAC")};
   run();
   const auto lines = manual();
   const std::string foot = Line{}.at(1, "CONFIDENTIAL").at(58, "PRINTED BY VRXAC").text;

@@ -65,7 +65,8 @@ TEST_F(Readers, TwoCursorsOnOneFileKeepTheirPositions) {
 
 TEST_F(Readers, NamedProgramTableNeverGoesPastItsHundredEntries) {
   design.push_back(designRecord('M', "PROG1", "A1", 0, "PROGRAM"));
-  for (int i = 0; i < 150; ++i) design.push_back(designRecord('M', "PROG1", "A2", i, "U" + std::to_string(1000 + i)));
+  for (int i = 0; i < 150; ++i)
+    design.push_back(designRecord('M', "PROG1", "A2", i, "U" + std::to_string(1000 + i)));
   design.push_back(designRecord('M', "PROG1", "R2", 0, std::string(32, ' ') + "RUNIT"));
   bind();
   p.controlCard.putField(16, 20, "PROG1");
@@ -164,7 +165,8 @@ TEST(FieldRoutines, RightJustifyNumberAndMeasureText) {
   struct Number {
     std::string in, out;
   };
-  const Number numbers[] = {{"12   ", "00012"}, {"  12 ", "00000"}, {"1A   ", "00000"}, {"     ", "00000"}, {"12345", "12345"}};
+  const Number numbers[] = {
+      {"12   ", "00012"}, {"  12 ", "00000"}, {"1A   ", "00000"}, {"     ", "00000"}, {"12345", "12345"}};
   Vrxac p;
   for (const auto& n : numbers) {
     p.numberField = n.in;

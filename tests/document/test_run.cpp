@@ -41,7 +41,8 @@ TEST_F(DocumentRun, RunsThatEndOnAControlCardMessage) {
   };
   for (const auto& c : cases) {
     DocumentDesign f;
-    f.texts = {designRecord('1', "XA010", "A3", 0, "CMY COMPANY."), designRecord('1', "ZZZZZ", "A3", 0, "TEXT")};
+    f.texts = {designRecord('1', "XA010", "A3", 0, "CMY COMPANY."),
+               designRecord('1', "ZZZZZ", "A3", 0, "TEXT")};
     f.addOverhead();
     f.cards = c.cards;
     EXPECT_EQ(f.run(), kRcEndedOnMessage);
