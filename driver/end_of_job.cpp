@@ -169,7 +169,7 @@ void GenerationRun::programAnalysis() {
   counts("SOURCE LINES ", source(0), source(1), source(2));
   emit();
 
-  auto percentages = [&](const Field (&x)[3]) {
+  auto percentages = [&](const Field(&x)[3]) {
     place(line, 23, linePercentage(lk().num(x[0]), source(0)));
     place(line, 33, linePercentage(lk().num(x[1]), source(1)));
     place(line, 45, linePercentage(lk().num(x[2]), source(2)));
@@ -201,12 +201,10 @@ void GenerationRun::programAnalysis() {
     Field counter;
   };
   static constexpr Verb kVerbs[] = {
-      {"MOVE COUNT   ", MOVE_COUNT},    {"ADD COUNT    ", ADD_COUNT},
-      {"SUB COUNT    ", SUB_COUNT},     {"MULT COUNT   ", MULT_COUNT},
-      {"DIV COUNT    ", DIV_COUNT},     {"PERFORM COUNT", PERFORM_COUNT},
-      {"GO COUNT     ", GO_COUNT},      {"IF COUNT     ", IF_COUNT},
-      {"COMPUTE COUNT", COMPUTE_COUNT}, {"EXAMINE COUNT", EXAMINE_COUNT},
-      {"DISPLAY COUNT", DISPLAY_COUNT},
+      {"MOVE COUNT   ", MOVE_COUNT},    {"ADD COUNT    ", ADD_COUNT},     {"SUB COUNT    ", SUB_COUNT},
+      {"MULT COUNT   ", MULT_COUNT},    {"DIV COUNT    ", DIV_COUNT},     {"PERFORM COUNT", PERFORM_COUNT},
+      {"GO COUNT     ", GO_COUNT},      {"IF COUNT     ", IF_COUNT},      {"COMPUTE COUNT", COMPUTE_COUNT},
+      {"EXAMINE COUNT", EXAMINE_COUNT}, {"DISPLAY COUNT", DISPLAY_COUNT},
   };
   const long long total = lk().num(VERB_TOTAL_DISPLAY);
   for (const auto& verb : kVerbs) {

@@ -77,8 +77,8 @@ void GenerationRun::ensurePeriod(const Field& f, std::size_t upTo) {
 }
 
 void GenerationRun::normaliseOptions() {
-  for (const Field& f : {SOURCE_COMPUTER_OPTION, OBJECT_COMPUTER_OPTION, COMPUTER_OPTION,
-                         DIALECT_OPTION, SYSTEM_OPTION, TP_MONITOR_OPTION, DATABASE_OPTION})
+  for (const Field& f : {SOURCE_COMPUTER_OPTION, OBJECT_COMPUTER_OPTION, COMPUTER_OPTION, DIALECT_OPTION,
+                         SYSTEM_OPTION, TP_MONITOR_OPTION, DATABASE_OPTION})
     ensurePeriod(f);
 
   for (std::string_view dli : {"DLI.", "DL/1.", "DL/I."})
@@ -92,9 +92,8 @@ void GenerationRun::normaliseOptions() {
   if (!lk().is(PERIOD_OPTION, "PER")) lk().clear(PERIOD_OPTION);
   if (!lk().blank(OPTION_TEXT_2)) ensurePeriod(OPTION_TEXT_2);
 
-  for (const Field& f : {OPTION_DIGIT_1, OPTION_DIGIT_2, OPTION_NUMBER_1, OPTION_NUMBER_2,
-                         OPTION_DIGIT_3, OPTION_NUMBER_3, YES_OPTION_1, OPTION_FLAG_1,
-                         YES_OPTION_2, OPTION_TEXT_1}) {
+  for (const Field& f : {OPTION_DIGIT_1, OPTION_DIGIT_2, OPTION_NUMBER_1, OPTION_NUMBER_2, OPTION_DIGIT_3,
+                         OPTION_NUMBER_3, YES_OPTION_1, OPTION_FLAG_1, YES_OPTION_2, OPTION_TEXT_1}) {
     for (char& c : lk().bytes(f))
       if (c == '.') c = ' ';
   }
@@ -111,8 +110,7 @@ void GenerationRun::normaliseOptions() {
     if (!allDigits(lk().text(field))) lk().set(field, value);
 
   for (char& c : lk().bytes(ASTERISK_LINE)) c = '*';
-  if (!lk().is(YES_OPTION_1, "Y") || lk().is(TP_MONITOR_OPTION, "ISPF."))
-    lk().set(YES_OPTION_1, 'N');
+  if (!lk().is(YES_OPTION_1, "Y") || lk().is(TP_MONITOR_OPTION, "ISPF.")) lk().set(YES_OPTION_1, 'N');
   if (!lk().is(YES_OPTION_2, "Y")) lk().set(YES_OPTION_2, 'N');
   for (std::string_view os : {"MVS.", "VS1.", "CMS.", "VM.", "MFT.", "MVS/XA."})
     if (lk().is(SYSTEM_OPTION, os)) lk().set(SYSTEM_OPTION, "OS.");
@@ -155,8 +153,7 @@ void GenerationRun::loadR8NameTable() {
       return;
     }
     lk().setNum(R8_NAME_COUNT, count + 1);
-    lk().set(R8_NAME_ENTRY.entry(static_cast<uint32_t>(count + 1), 5),
-             lk().text(JLGAD_TEXT).substr(0, 5));
+    lk().set(R8_NAME_ENTRY.entry(static_cast<uint32_t>(count + 1), 5), lk().text(JLGAD_TEXT).substr(0, 5));
   }
 }
 

@@ -76,8 +76,8 @@ void GenerationRun::domainFieldCheck() {
   const std::size_t length = trimRight(name).size();
   lk().setNum(FIELD_NAME_LENGTH, static_cast<long long>(length));
   for (std::string_view domain :
-       {"PCT", "PCTP", "NAME", "SSN", "SSNP", "SSNQ", "SSNU", "SIN", "SINP", "SINQ", "SINU",
-        "STATUS", "ST", "SNAME", "AMT", "AMTP", "ADDR", "CNT", "CNTP", "CITY", "COUNTRY"}) {
+       {"PCT",    "PCTP", "NAME",  "SSN", "SSNP", "SSNQ", "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
+        "STATUS", "ST",   "SNAME", "AMT", "AMTP", "ADDR", "CNT",  "CNTP", "CITY", "COUNTRY"}) {
     if (lk().is(FIELD_CLASS_WORD, domain)) {
       lk().set(DOMAIN_FIELD_SW, 'X');
       return;
@@ -100,9 +100,8 @@ void GenerationRun::recordNameStep() {
   lk().set(CONTENTS_LEVEL, '3');
   lk().move(OPERAND_SLOT_1, JNAME_PREFIX);
   lk().move(W_TEST_NAME, JNAME_PREFIX);
-  recordNameLine_ = padded(isBlank(recordTextWork_) ? std::string("%-R000")
-                                                     : "%-" + recordTextWork_.substr(0, 28),
-                           49);
+  recordNameLine_ =
+      padded(isBlank(recordTextWork_) ? std::string("%-R000") : "%-" + recordTextWork_.substr(0, 28), 49);
   lk().set(TEMPLATE_LINE, recordNameLine_);
   callProgram("VKT4A");
   lk().setNum(RECORD_ITEM_COUNT, 0);
@@ -135,8 +134,7 @@ void GenerationRun::lineNumberStep() {
   setDesignKey(JLGAD_KEY, 'K', lk().text(GNAME_PREFIX), "LN");
   lk().set(JLGAD_START_SW, '1');
   call("VKIO    GJLGAD");
-  const bool yes =
-      lk().blank(JLGAD_FOUND_SW) && (lk().is(JLGAD_TEXT, "YES") || lk().is(JLGAD_TEXT, "Y"));
+  const bool yes = lk().blank(JLGAD_FOUND_SW) && (lk().is(JLGAD_TEXT, "YES") || lk().is(JLGAD_TEXT, "Y"));
   lk().set(entry.part(13, 1), yes ? 'X' : ' ');
   lk().set(JLGAD_KEY, savedRecordKey);
   lk().set(JLGAD_START_SW, '1');

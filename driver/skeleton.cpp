@@ -35,8 +35,8 @@ bool GenerationRun::underTpMonitor() const { return lk().ch(TP_PROGRAM_SW) == 'X
 // The languages whose programs write numbers with a decimal comma. RUSSIAN
 // is the word the option-card handler leaves for a Russian program.
 bool GenerationRun::commaLanguage() const {
-  for (std::string_view lang : {"FRENCH", "DANISH", "EUROPE", "ITALIAN", "DUTCH", "GERMAN",
-                                "PORTUGESE", "SPANISH", "SWEDISH", "RUSSIA", "RUSSIAN"})
+  for (std::string_view lang : {"FRENCH", "DANISH", "EUROPE", "ITALIAN", "DUTCH", "GERMAN", "PORTUGESE",
+                                "SPANISH", "SWEDISH", "RUSSIA", "RUSSIAN"})
     if (lk().is(LANGUAGE_WORD, lang)) return true;
   return false;
 }
@@ -67,9 +67,8 @@ void GenerationRun::programSkeleton() {
       lk().set(TEMPLATE_LINE, std::string(19, ' ') + std::string(kDecimalComma));
     }
   } else {
-    specialNamesLine = padded(std::string("SPECIAL-NAMES.     ") +
-                                  std::string(commaLanguage() ? kDecimalComma : ""),
-                              69);
+    specialNamesLine =
+        padded(std::string("SPECIAL-NAMES.     ") + std::string(commaLanguage() ? kDecimalComma : ""), 69);
     lk().set(TEMPLATE_LINE, specialNamesLine);
   }
   designClauses();

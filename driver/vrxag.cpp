@@ -21,27 +21,37 @@ constexpr Field area(Rec r, uint32_t off, uint32_t len) { return Field{r, off, l
 // run clears them. Most are shared scratch space of several generators and
 // have no single name.
 constexpr Field kRunBlankAreas[] = {
-    area(Rec::NameTable, 0xddcc, 300),   area(Rec::GenWork, 0x277e, 21),
-    area(Rec::GenWork, 0x28b9, 31),      area(Rec::NameTable, 0x8c89, 130),  // line-number table
+    area(Rec::NameTable, 0xddcc, 300), area(Rec::GenWork, 0x277e, 21), area(Rec::GenWork, 0x28b9, 31),
+    area(Rec::NameTable, 0x8c89, 130),  // line-number table
 };
 constexpr Field kRunBlankAreasAfterDomain[] = {
-    area(Rec::GenWork, 0x2117, 570),     area(Rec::Operand, 0x22be, 2),
-    area(Rec::GenWork, 0x1f9b, 2),       area(Rec::GenWork, 0x1f99, 2),
-    area(Rec::GenWork, 0xa0c, 24),       area(Rec::GenWork, 0xd794, 135),
-    area(Rec::GenWork, 0x1f0b, 80),      area(Rec::Statement, 0x10db, 260),
-    area(Rec::GenWork, 0xc68, 64),       area(Rec::NameTable, 0xd404, 2400),
-    area(Rec::Operand, 0x2118, 245),     area(Rec::Operand, 0x160f, 900),
-    area(Rec::Operand, 0x1998, 1800),    area(Rec::GenWork, 0xcc1, 4650),  // screen-file table
-    area(Rec::Operand, 0x551, 66),       area(Rec::Operand, 0x85e, 30),
-    area(Rec::Operand, 0x89a, 30),       area(Rec::Operand, 0x2309, 30),
-    area(Rec::Operand, 0xa5d, 125),      area(Rec::Operand, 0x9c3, 30),
-    area(Rec::Operand, 0xb1, 650),       area(Rec::Operand, 0x355, 216),   // operand slots 1-3
+    area(Rec::GenWork, 0x2117, 570),
+    area(Rec::Operand, 0x22be, 2),
+    area(Rec::GenWork, 0x1f9b, 2),
+    area(Rec::GenWork, 0x1f99, 2),
+    area(Rec::GenWork, 0xa0c, 24),
+    area(Rec::GenWork, 0xd794, 135),
+    area(Rec::GenWork, 0x1f0b, 80),
+    area(Rec::Statement, 0x10db, 260),
+    area(Rec::GenWork, 0xc68, 64),
+    area(Rec::NameTable, 0xd404, 2400),
+    area(Rec::Operand, 0x2118, 245),
+    area(Rec::Operand, 0x160f, 900),
+    area(Rec::Operand, 0x1998, 1800),
+    area(Rec::GenWork, 0xcc1, 4650),  // screen-file table
+    area(Rec::Operand, 0x551, 66),
+    area(Rec::Operand, 0x85e, 30),
+    area(Rec::Operand, 0x89a, 30),
+    area(Rec::Operand, 0x2309, 30),
+    area(Rec::Operand, 0xa5d, 125),
+    area(Rec::Operand, 0x9c3, 30),
+    area(Rec::Operand, 0xb1, 650),
+    area(Rec::Operand, 0x355, 216),  // operand slots 1-3
     CONTENTS_TABLE,
 };
 constexpr Field kRunBlankAreasLate[] = {
-    area(Rec::GenWork, 0x97eb, 4240),    area(Rec::GenWork, 0x9584, 600),
-    area(Rec::IoRequest, 0x122f, 6300),  area(Rec::GenWork, 0xa891, 12000),
-    area(Rec::FrameTable, 0, 27500),     area(Rec::Operand, 0x6ae, 30),
+    area(Rec::GenWork, 0x97eb, 4240),  area(Rec::GenWork, 0x9584, 600), area(Rec::IoRequest, 0x122f, 6300),
+    area(Rec::GenWork, 0xa891, 12000), area(Rec::FrameTable, 0, 27500), area(Rec::Operand, 0x6ae, 30),
     area(Rec::NameTable, 0x39, 2709),
 };
 
@@ -95,6 +105,9 @@ void GenerationRun::initialValues(const GenLinkage& lk) {
       {YES_OPTION_2, "N"},
       {DATABASES_TITLE, "           D A T A B A S E S  "},
       {WORKING_STORAGE_TITLE, "           W O R K I N G   S T O R A G E"},
+      {ID_DIVISION_LINE, "IDENTIFICATION DIVISION."},
+      {PROGRAM_ID_LINE, "PROGRAM-ID. %."},
+      {HEADER_ASTERISK_LINE, "****************************************"},
       {ENVIRONMENT_TEXT, "ENVIRONMENT DIVISION."},
       {CONFIGURATION_TEXT, "CONFIGURATION SECTION."},
       {SOURCE_COMPUTER_TEXT, "SOURCE-COMPUTER.   %"},
@@ -110,11 +123,27 @@ void GenerationRun::initialValues(const GenLinkage& lk) {
   lk.setNum(LINE_NUMBER_COUNT, 0);
   lk.setNum(START_SEQUENCE, 0);
   lk.setNum(RETURN_CODE_OVERRIDE, 0);
-  for (const Field& f : {SOURCE_LINES_TOTAL, SOURCE_LINES_DATA, SOURCE_LINES_PROC, CODED_LINES_TOTAL,
-                         CODED_LINES_DATA, CODED_LINES_PROC, GENERATED_LINES_TOTAL,
-                         GENERATED_LINES_DATA, GENERATED_LINES_PROC, MOVE_COUNT, ADD_COUNT, SUB_COUNT,
-                         MULT_COUNT, DIV_COUNT, PERFORM_COUNT, GO_COUNT, EXAMINE_COUNT, IF_COUNT,
-                         COMPUTE_COUNT, DISPLAY_COUNT, VERB_TOTAL})
+  for (const Field& f : {SOURCE_LINES_TOTAL,
+                         SOURCE_LINES_DATA,
+                         SOURCE_LINES_PROC,
+                         CODED_LINES_TOTAL,
+                         CODED_LINES_DATA,
+                         CODED_LINES_PROC,
+                         GENERATED_LINES_TOTAL,
+                         GENERATED_LINES_DATA,
+                         GENERATED_LINES_PROC,
+                         MOVE_COUNT,
+                         ADD_COUNT,
+                         SUB_COUNT,
+                         MULT_COUNT,
+                         DIV_COUNT,
+                         PERFORM_COUNT,
+                         GO_COUNT,
+                         EXAMINE_COUNT,
+                         IF_COUNT,
+                         COMPUTE_COUNT,
+                         DISPLAY_COUNT,
+                         VERB_TOTAL})
     lk.setNum(f, 0);
 }
 
@@ -181,8 +210,7 @@ void GenerationRun::initialiseRecords() {
     for (uint32_t m = 0; m < 15; ++m)
       lk().set(Field{Rec::GenWork, 0x97f6 + 212 * n + 14 * m, 5, Enc::Text}, "00000");
   lk().clear(Field{Rec::AccessTable, 0, 38600, Enc::Text});
-  for (uint32_t n = 0; n < 200; ++n)
-    lk().setNum(Field{Rec::AccessTable, 0x36 + 193 * n, 2, Enc::Binary}, 0);
+  for (uint32_t n = 0; n < 200; ++n) lk().setNum(Field{Rec::AccessTable, 0x36 + 193 * n, 2, Enc::Binary}, 0);
   lk().set(CONTENTS_LEVEL, '0');
 }
 
@@ -283,8 +311,8 @@ void GenerationRun::display(std::string_view message) {
 
 void GenerationRun::callProgram(std::string_view name) { call(padded(name, 14)); }
 
-void GenerationRun::setDesignKey(const Field& key, char type, std::string_view owner,
-                                 std::string_view kind, long long sequence) {
+void GenerationRun::setDesignKey(const Field& key, char type, std::string_view owner, std::string_view kind,
+                                 long long sequence) {
   vrx::setDesignKey(lk(), key, type, owner, kind, sequence);
 }
 

@@ -12,8 +12,8 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,9 +57,9 @@ class GenerationRun final : public GenProgram {
   void loadR8NameTable();
 
   // Set by the callers of the record-description steps.
-  std::string recordLevel = "00";   // RECORD-LEVEL
-  long fillerLength = 0;            // FILLER-LENGTH, six digits
-  std::string clauseKind = "  ";    // CLAUSE-KIND of the design-clause step
+  std::string recordLevel = "00";                       // RECORD-LEVEL
+  long fillerLength = 0;                                // FILLER-LENGTH, six digits
+  std::string clauseKind = "  ";                        // CLAUSE-KIND of the design-clause step
   std::string specialNamesLine = std::string(69, ' ');  // SPECIAL-NAMES-LINE
 
  protected:

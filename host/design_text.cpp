@@ -112,8 +112,7 @@ const WorkFile* findWorkFile(const std::vector<WorkFile>& table, std::string_vie
   return nullptr;
 }
 
-bool recordFromLine(const WorkFile& file, std::string_view line, std::string& record,
-                    std::string& error) {
+bool recordFromLine(const WorkFile& file, std::string_view line, std::string& record, std::string& error) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\t') {
       error = "a tab at column " + std::to_string(i + 1) + " (columns count: use blanks)";
@@ -160,8 +159,7 @@ bool recordFromLine(const WorkFile& file, std::string_view line, std::string& re
   return true;
 }
 
-bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& line,
-                    std::string& error) {
+bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& line, std::string& error) {
   line.clear();
   std::size_t pos = 0;
   auto textPart = [&](std::size_t end) {
@@ -184,9 +182,8 @@ bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& 
                           ? readPackedStrict(bytes)
                           : static_cast<long long>(readBigEndian(std::span<const char>(bytes)));
     if (value < 0 || value > maxFor(n)) {
-      error = "positions " + std::to_string(n.offset + 1) + "-" +
-              std::to_string(n.offset + n.length) + " (" + std::string(n.what) +
-              ") hold no number of " + std::to_string(n.digits) + " digits";
+      error = "positions " + std::to_string(n.offset + 1) + "-" + std::to_string(n.offset + n.length) + " (" +
+              std::string(n.what) + ") hold no number of " + std::to_string(n.digits) + " digits";
       return false;
     }
     std::string digits(static_cast<std::size_t>(n.digits), '0');
@@ -202,8 +199,7 @@ bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& 
 Outcome importDesign(const std::string& textFolder, const std::string& designFolder,
                      const std::vector<WorkFile>& table) {
   std::error_code ec;
-  if (!fs::is_directory(textFolder, ec))
-    return {false, "vrx import: " + textFolder + " is not a folder"};
+  if (!fs::is_directory(textFolder, ec)) return {false, "vrx import: " + textFolder + " is not a folder"};
   bool any = false;
   for (const auto& f : table) any = any || fs::exists(fs::path(textFolder) / f.textFileName(), ec);
   if (!any)
@@ -226,8 +222,8 @@ Outcome importDesign(const std::string& textFolder, const std::string& designFol
         const std::string key = record.substr(f.key.offset, f.key.length);
         const auto [it, fresh] = keys.emplace(key, n + 1);
         if (!fresh)
-          return {false, where + "the record's key is the key of line " +
-                             std::to_string(it->second) + " already"};
+          return {false,
+                  where + "the record's key is the key of line " + std::to_string(it->second) + " already"};
       }
       records[i].push_back(std::move(record));
     }
@@ -258,8 +254,7 @@ Outcome importDesign(const std::string& textFolder, const std::string& designFol
 Outcome exportDesign(const std::string& designFolder, const std::string& textFolder,
                      const std::vector<WorkFile>& table) {
   std::error_code ec;
-  if (!fs::is_directory(designFolder, ec))
-    return {false, "vrx export: " + designFolder + " is not a folder"};
+  if (!fs::is_directory(designFolder, ec)) return {false, "vrx export: " + designFolder + " is not a folder"};
   std::vector<std::pair<std::string, std::vector<std::string>>> out;
   for (const auto& f : table) {
     const std::string path = (fs::path(designFolder) / f.fileName).string();
@@ -282,8 +277,7 @@ Outcome exportDesign(const std::string& designFolder, const std::string& textFol
     out.emplace_back(f.textFileName(), std::move(lines));
   }
   fs::create_directories(textFolder, ec);
-  if (!fs::is_directory(textFolder, ec))
-    return {false, "vrx export: cannot create the folder " + textFolder};
+  if (!fs::is_directory(textFolder, ec)) return {false, "vrx export: cannot create the folder " + textFolder};
   for (const auto& [name, lines] : out) {
     std::ofstream o(fs::path(textFolder) / name, std::ios::binary | std::ios::trunc);
     for (const auto& l : lines) o << l << '\n';

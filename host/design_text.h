@@ -48,12 +48,10 @@ const WorkFile* findWorkFile(const std::vector<WorkFile>& table, std::string_vie
 
 // One line of the text form into its record; false with `error` saying
 // what is wrong (columns and expectation).
-bool recordFromLine(const WorkFile& file, std::string_view line, std::string& record,
-                    std::string& error);
+bool recordFromLine(const WorkFile& file, std::string_view line, std::string& record, std::string& error);
 // One record into its line (trailing blanks dropped); false when a byte
 // cannot be shown in text.
-bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& line,
-                    std::string& error);
+bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& line, std::string& error);
 
 struct Outcome {
   bool ok = true;

@@ -119,12 +119,10 @@ RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& opti
     std::string_view file;
   };
   static constexpr Place kPaths[] = {
-      {303, "JLJAB.FIL"},  {423, "JLJAR.FIL"}, {663, "JLJEX.FIL"},  {783, "JLJXR.FIL"},
-      {963, "PRINT.LST"},  {1383, "JLJAS.FIL"}, {2043, "JLLXX.FIL"}, {2223, "JLJX4.FIL"},
-      {2343, "JLJAT.FIL"},
+      {303, "JLJAB.FIL"},  {423, "JLJAR.FIL"},  {663, "JLJEX.FIL"},  {783, "JLJXR.FIL"},  {963, "PRINT.LST"},
+      {1383, "JLJAS.FIL"}, {2043, "JLLXX.FIL"}, {2223, "JLJX4.FIL"}, {2343, "JLJAT.FIL"},
   };
-  for (const auto& p : kPaths)
-    moveText(std::span<char>(setup.area3).subspan(p.position - 1, 60), p.file);
+  for (const auto& p : kPaths) moveText(std::span<char>(setup.area3).subspan(p.position - 1, 60), p.file);
   setup.printPath = (design / "PRINT.LST").string();
   return setup;
 }
@@ -158,10 +156,9 @@ RunReport runGeneration(RunSetup& setup) {
     if (!text.empty()) report.messages.emplace_back(text);
   }
   // The ends of a run without a program, and the failures of the work files.
-  static constexpr std::string_view kNotGenerated[] = {
-      "NO CONTROL CARD", "NO INPUT - RUN TERMINATED",
-      "INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED", "OPEN ERROR",
-      "INVALID I/O OPERATION"};
+  static constexpr std::string_view kNotGenerated[] = {"NO CONTROL CARD", "NO INPUT - RUN TERMINATED",
+                                                       "INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED",
+                                                       "OPEN ERROR", "INVALID I/O OPERATION"};
   for (const auto& m : report.messages)
     for (std::string_view end : kNotGenerated)
       if (m.find(end) != std::string::npos) report.generated = false;

@@ -24,7 +24,7 @@ struct RunSetup {
 struct RunReport {
   std::string error;
   bool generated = true;
-  std::string lineCount;  // positions 1-5 of area 1 after the run
+  std::string lineCount;              // positions 1-5 of area 1 after the run
   std::vector<std::string> messages;  // the print file's lines
 };
 

@@ -63,10 +63,9 @@ struct Language {
   std::string_view abbreviation, word;
 };
 constexpr Language kLanguages[] = {
-    {"ARABIC", "ARABIC"},   {"CHINES", "CHINESE"},  {"DUTCH", "DUTCH"},
-    {"DANISH", "DANISH"},   {"ENGLIS", "ENGLISH"},  {"EUROPE", "EUROPE"},
-    {"FRENCH", "FRENCH"},   {"GERMAN", "GERMAN"},   {"ITALIA", "ITALIAN"},
-    {"JAPANE", "JAPANESE"}, {"PORTUG", "PORTUGESE"}, {"RUSSIA", "RUSSIAN"},
+    {"ARABIC", "ARABIC"},   {"CHINES", "CHINESE"},  {"DUTCH", "DUTCH"},      {"DANISH", "DANISH"},
+    {"ENGLIS", "ENGLISH"},  {"EUROPE", "EUROPE"},   {"FRENCH", "FRENCH"},    {"GERMAN", "GERMAN"},
+    {"ITALIA", "ITALIAN"},  {"JAPANE", "JAPANESE"}, {"PORTUG", "PORTUGESE"}, {"RUSSIA", "RUSSIAN"},
     {"SOUTHE", "SOUTHERN"}, {"SPANIS", "SPANISH"},  {"SWEDIS", "SWEDISH"},
 };
 
@@ -118,11 +117,20 @@ class VKB1SET final : public GenProgram {
     }
     if (moved) return;
     switch (code) {
-      case 'N': lk().set(OPTION_NUMBER_1, "04"); return;
-      case 'T': displaySetCard(); return;
-      case '5': abendRoutineList(); return;
-      case '7': beginStorageCard(); return;
-      default: return;  // any other code changes nothing
+      case 'N':
+        lk().set(OPTION_NUMBER_1, "04");
+        return;
+      case 'T':
+        displaySetCard();
+        return;
+      case '5':
+        abendRoutineList();
+        return;
+      case '7':
+        beginStorageCard();
+        return;
+      default:
+        return;  // any other code changes nothing
     }
   }
 

@@ -73,7 +73,8 @@ class DriverRunTest : public GenTest {
         calls.push_back("PUT");
         if (!passLinesToVkio) return int16_t{0};
       }
-      if (fn == "X1DISP" && l.ch(PRINT_CLOSE_SW) != 'C') messages.emplace_back(trimRight(l.text(MESSAGE_LINE)));
+      if (fn == "X1DISP" && l.ch(PRINT_CLOSE_SW) != 'C')
+        messages.emplace_back(trimRight(l.text(MESSAGE_LINE)));
       if (fn == "WJLJAZ" && l.ch(JLGAZ_CLOSE_SW) == 'C' && closeLineCount >= 0) {
         l.setNum(JLGAZ_LINE_COUNT, closeLineCount);
         return int16_t{0};

@@ -18,8 +18,8 @@ class EndOfJobTest : public DriverRunTest {
  protected:
   EndOfJobTest() {
     passLinesToVkio = false;
-    recordCalls({"VKR1", "VKR8", "VKRCX", "VKS3", "VKS5", "VKS1", "VKSGX", "VKT1C", "VKTA", "VKRK5",
-                 "VKT4A", "VKT5"});
+    recordCalls({"VKR1", "VKR8", "VKRCX", "VKS3", "VKS5", "VKS1", "VKSGX", "VKT1C", "VKTA", "VKRK5", "VKT4A",
+                 "VKT5"});
   }
   // Lines after the one equal to `text`.
   std::vector<std::string> after(std::string_view text, std::size_t n) {
@@ -61,8 +61,7 @@ TEST_F(EndOfJobTest, DetailIndexLinesByLevel) {
                        columns({{1, "*"}, {8, "FILE SECTION."}, {49, "FD"}, {57, "     42"}}),
                        columns({{1, "*"}, {12, "CUSTOMER-RECORD"}, {57, "    300"}}),
                        columns({{1, "*"}, {16, "DEEP ENTRY"}, {49, "PROC"}, {57, "1234567"}}),
-                       columns({{1, "*"}, {16, "ODD ENTRY"}, {49, "PROC"}, {57, "      0"}}),
-                       "*"}))
+                       columns({{1, "*"}, {16, "ODD ENTRY"}, {49, "PROC"}, {57, "      0"}}), "*"}))
       << "a blank title ends the index";
 }
 
@@ -75,12 +74,11 @@ TEST_F(EndOfJobTest, CrossReferenceOfLongNames) {
   design('M', "ABXPR", "A1", 0, "A PROGRAM");
   runDriver();
   EXPECT_EQ(after("* 30 CHARACTER CROSS REFERENCE", 8),
-            (std::vector<std::string>{
-                "* ORIGINAL NAME                     TRUNCATED NAME", "*",
-                columns({{1, "*"}, {3, "ABXPR-A-VERY-LONG-NAME-OF-AN-ITEM-IN-THE"}}),
-                columns({{1, "*"}, {33, "ABXPR-A-VERY-LONG-NAME-OF-AN-I"}}), "*",
-                columns({{1, "*"}, {3, "ABXPR-ZZ-ANOTHER-LONG-NAME-OF-AN-ITEM-TO"}}),
-                columns({{1, "*"}, {33, "ABXPR-ZZ-ANOTHER-LONG-NAME-OF"}}), "*"}));
+            (std::vector<std::string>{"* ORIGINAL NAME                     TRUNCATED NAME", "*",
+                                      columns({{1, "*"}, {3, "ABXPR-A-VERY-LONG-NAME-OF-AN-ITEM-IN-THE"}}),
+                                      columns({{1, "*"}, {33, "ABXPR-A-VERY-LONG-NAME-OF-AN-I"}}), "*",
+                                      columns({{1, "*"}, {3, "ABXPR-ZZ-ANOTHER-LONG-NAME-OF-AN-ITEM-TO"}}),
+                                      columns({{1, "*"}, {33, "ABXPR-ZZ-ANOTHER-LONG-NAME-OF"}}), "*"}));
 }
 
 TEST_F(EndOfJobTest, ProgramAnalysisRoundsItsPercentages) {
@@ -97,8 +95,17 @@ TEST_F(EndOfJobTest, ProgramAnalysisRoundsItsPercentages) {
   runDriver();
   auto line = [](std::string_view label, std::string_view c1, std::string_view p1, std::string_view c2,
                  std::string_view p2, std::string_view c3, std::string_view p3, bool pct) {
-    return columns({{1, "*"}, {4, label}, {17, c1}, {23, p1}, {26, pct ? "%" : ""}, {27, c2}, {33, p2},
-                    {36, pct ? "%" : ""}, {39, c3}, {45, p3}, {48, pct ? "%" : ""}});
+    return columns({{1, "*"},
+                    {4, label},
+                    {17, c1},
+                    {23, p1},
+                    {26, pct ? "%" : ""},
+                    {27, c2},
+                    {33, p2},
+                    {36, pct ? "%" : ""},
+                    {39, c3},
+                    {45, p3},
+                    {48, pct ? "%" : ""}});
   };
   EXPECT_EQ(after("* PROGRAM ANALYSIS         DATA DIV.   PROC DIV.", 3),
             (std::vector<std::string>{

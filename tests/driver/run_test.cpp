@@ -76,13 +76,17 @@ TEST_F(GenerationRunTest, BatchSkeletonLinesInOrder) {
   minimalDesign();
   userWorkingStorage(1, "       01  ABXPR-COUNT PIC 9.");
   runDriver();
-  const std::vector<std::string> expected = {
-      "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
-      "SOURCE-COMPUTER.   IBM3081.", "OBJECT-COMPUTER.   IBM3081.",
-      "SPECIAL-NAMES.     C01 IS PAGE-HEAD.", "INPUT-OUTPUT SECTION.",
-      "FILE-CONTROL.", "DATA DIVISION.",
-      "FILE SECTION.", "WORKING-STORAGE SECTION.",
-      "       01  ABXPR-COUNT PIC 9."};
+  const std::vector<std::string> expected = {"ENVIRONMENT DIVISION.",
+                                             "CONFIGURATION SECTION.",
+                                             "SOURCE-COMPUTER.   IBM3081.",
+                                             "OBJECT-COMPUTER.   IBM3081.",
+                                             "SPECIAL-NAMES.     C01 IS PAGE-HEAD.",
+                                             "INPUT-OUTPUT SECTION.",
+                                             "FILE-CONTROL.",
+                                             "DATA DIVISION.",
+                                             "FILE SECTION.",
+                                             "WORKING-STORAGE SECTION.",
+                                             "       01  ABXPR-COUNT PIC 9."};
   ASSERT_GE(lines.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
 }
@@ -94,19 +98,20 @@ TEST_F(GenerationRunTest, TheWorkingStorageBannerGoesToVkta) {
   onCall["VKRK5"] = [&](const GenLinkage& l) {
     // the filler's part: "#####" takes the program's prefix
     std::string t(l.text(TEMPLATE_LINE));
-    if (const auto at = t.find("#####"); at != std::string::npos) t.replace(at, 5, l.text(OPERAND_SLOT_1).substr(0, 5));
+    if (const auto at = t.find("#####"); at != std::string::npos)
+      t.replace(at, 5, l.text(OPERAND_SLOT_1).substr(0, 5));
     l.set(TEMPLATE_LINE, t);
   };
   minimalDesign();
   runDriver();
-  EXPECT_EQ(titles, (std::vector<std::string>{"           W O R K I N G   S T O R A G E",
-                                              "*  ABXPR DETAIL INDEX"}));
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{"           W O R K I N G   S T O R A G E", "*  ABXPR DETAIL INDEX"}));
 }
 
 struct SkeletonCase {
-  std::vector<std::string> cards;            // after the first
-  std::vector<std::string> clauses;          // kind, then the clause text
-  std::vector<std::string> expected;         // lines from OBJECT-COMPUTER on
+  std::vector<std::string> cards;     // after the first
+  std::vector<std::string> clauses;   // kind, then the clause text
+  std::vector<std::string> expected;  // lines from OBJECT-COMPUTER on
 };
 
 class SkeletonTest : public GenerationRunTest, public ::testing::WithParamInterface<SkeletonCase> {};
@@ -117,7 +122,8 @@ TEST_P(SkeletonTest, ComputersSpecialNamesAndClauses) {
   for (const auto& c : GetParam().cards) card(c);
   // the first record of a kind has sequence zero
   std::map<std::string, long long> seq;
-  for (const auto& c : GetParam().clauses) design('M', "ABXPR", c.substr(0, 2), seq[c.substr(0, 2)]++, c.substr(2));
+  for (const auto& c : GetParam().clauses)
+    design('M', "ABXPR", c.substr(0, 2), seq[c.substr(0, 2)]++, c.substr(2));
   runDriver();
   const auto at = std::find_if(lines.begin(), lines.end(),
                                [](const std::string& l) { return l.rfind("OBJECT-COMPUTER.", 0) == 0; });
@@ -128,38 +134,37 @@ TEST_P(SkeletonTest, ComputersSpecialNamesAndClauses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, SkeletonTest,
-    ::testing::Values(
-        SkeletonCase{{"BIBM3081.                               GERMAN"},
-                     {},
-                     {"OBJECT-COMPUTER.   IBM3081.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD",
-                      "                   DECIMAL-POINT IS COMMA.", "INPUT-OUTPUT SECTION."}},
-        // RUSSIA is completed to RUSSIAN, a comma language too
-        SkeletonCase{{"BIBM3081.                               RUSSIA"},
-                     {},
-                     {"OBJECT-COMPUTER.   IBM3081.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD",
-                      "                   DECIMAL-POINT IS COMMA."}},
-        SkeletonCase{{"BIBM3081.                               ENGLIS"},
-                     {},
-                     {"OBJECT-COMPUTER.   IBM3081.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD.",
-                      "INPUT-OUTPUT SECTION."}},
-        // blank columns 2-31: the computer becomes IBM.
-        SkeletonCase{{"B                                       FRENCH"},
-                     {},
-                     {"OBJECT-COMPUTER.   IBM.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD",
-                      "                   DECIMAL-POINT IS COMMA."}},
-        // two OQ clauses: the head loses its period (and the computer's),
-        // the last clause gets it
-        SkeletonCase{{},
-                     {"OQMEMORY SIZE 4096 WORDS", "OQPROGRAM COLLATING SEQUENCE IS NATIVE"},
-                     {"OBJECT-COMPUTER.   IBM3081", "                   MEMORY SIZE 4096 WORDS",
-                      "                   PROGRAM COLLATING SEQUENCE IS NATIVE.",
-                      "SPECIAL-NAMES.     C01 IS PAGE-HEAD."}},
-        // SQ clauses after the comma line
-        SkeletonCase{{"B                                       GERMAN"},
-                     {"SQCURRENCY SIGN IS !E!"},
-                     {"OBJECT-COMPUTER.   IBM.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD",
-                      "                   DECIMAL-POINT IS COMMA",
-                      "                   CURRENCY SIGN IS !E!.", "INPUT-OUTPUT SECTION."}}));
+    ::testing::Values(SkeletonCase{{"BIBM3081.                               GERMAN"},
+                                   {},
+                                   {"OBJECT-COMPUTER.   IBM3081.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD",
+                                    "                   DECIMAL-POINT IS COMMA.", "INPUT-OUTPUT SECTION."}},
+                      // RUSSIA is completed to RUSSIAN, a comma language too
+                      SkeletonCase{{"BIBM3081.                               RUSSIA"},
+                                   {},
+                                   {"OBJECT-COMPUTER.   IBM3081.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD",
+                                    "                   DECIMAL-POINT IS COMMA."}},
+                      SkeletonCase{{"BIBM3081.                               ENGLIS"},
+                                   {},
+                                   {"OBJECT-COMPUTER.   IBM3081.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD.",
+                                    "INPUT-OUTPUT SECTION."}},
+                      // blank columns 2-31: the computer becomes IBM.
+                      SkeletonCase{{"B                                       FRENCH"},
+                                   {},
+                                   {"OBJECT-COMPUTER.   IBM.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD",
+                                    "                   DECIMAL-POINT IS COMMA."}},
+                      // two OQ clauses: the head loses its period (and the computer's),
+                      // the last clause gets it
+                      SkeletonCase{{},
+                                   {"OQMEMORY SIZE 4096 WORDS", "OQPROGRAM COLLATING SEQUENCE IS NATIVE"},
+                                   {"OBJECT-COMPUTER.   IBM3081", "                   MEMORY SIZE 4096 WORDS",
+                                    "                   PROGRAM COLLATING SEQUENCE IS NATIVE.",
+                                    "SPECIAL-NAMES.     C01 IS PAGE-HEAD."}},
+                      // SQ clauses after the comma line
+                      SkeletonCase{{"B                                       GERMAN"},
+                                   {"SQCURRENCY SIGN IS !E!"},
+                                   {"OBJECT-COMPUTER.   IBM.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD",
+                                    "                   DECIMAL-POINT IS COMMA",
+                                    "                   CURRENCY SIGN IS !E!.", "INPUT-OUTPUT SECTION."}}));
 
 TEST_F(GenerationRunTest, ResultsReachTheFrontEndThroughSv) {
   // column 56 of the first card is handed on in position 6

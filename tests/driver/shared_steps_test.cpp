@@ -9,9 +9,7 @@ namespace {
 
 class SharedStepsTest : public GenTest {
  protected:
-  SharedStepsTest() {
-    run_ = &dynamic_cast<VRXAG*>(loader::find("VRXAG"))->generationRun();
-  }
+  SharedStepsTest() { run_ = &dynamic_cast<VRXAG*>(loader::find("VRXAG"))->generationRun(); }
   void perform(GenerationRun::Step step) { run_->performStep(records.params(), step); }
   // A stand-in that keeps, for each call, the given field as it was.
   std::unique_ptr<StandIn> keep(const std::string& name, const Field& f, std::vector<std::string>& into) {
@@ -99,8 +97,8 @@ TEST_F(SharedStepsTest, DomainFieldCheck) {
     std::string_view classWord;
     char domain;
   };
-  const Case cases[] = {{"SSN", 'X'},  {"COUNTRY", 'X'}, {"SSNX", ' '}, {"X030", ' '},
-                        {"Z", 'X'},    {"", ' '},        {"9005", ' '}, {"ST", 'X'}};
+  const Case cases[] = {{"SSN", 'X'}, {"COUNTRY", 'X'}, {"SSNX", ' '}, {"X030", ' '},
+                        {"Z", 'X'},   {"", ' '},        {"9005", ' '}, {"ST", 'X'}};
   lk().set(FLD_VALUE, "ABXPR-SOCIAL-NO");
   for (const auto& c : cases) {
     lk().set(FIELD_CLASS_WORD, c.classWord);
@@ -161,7 +159,8 @@ TEST_F(SharedStepsTest, LineNumberTableHoldsTenFiles) {
   EXPECT_EQ(lk().text(LINE_NUMBER_ENTRY.entry(10, 13)).substr(0, 5), "AAG10");
   EXPECT_EQ(lk().text(LINE_NUMBER_ENTRY.entry(3, 13)).substr(12, 1), "X") << "its LN record says YES";
   EXPECT_EQ(lk().text(LINE_NUMBER_ENTRY.entry(2, 13)).substr(12, 1), " ");
-  EXPECT_EQ(messages, std::vector<std::string>{"LINE-NUMBER TABLE FULL - ONLY THE FIRST 10 RECORDS ARE KEPT"});
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"LINE-NUMBER TABLE FULL - ONLY THE FIRST 10 RECORDS ARE KEPT"});
 
   // an M1 item of the record left out marks nothing
   const std::string tenth(lk().text(LINE_NUMBER_ENTRY.entry(10, 13)));

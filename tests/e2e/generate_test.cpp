@@ -165,10 +165,16 @@ TEST_F(Generate, BundledExample) {
   const std::string path = run.output.substr(from + 7, run.output.find('\n', from) - from - 7);
   const auto raw = files::readLines(path);
   const auto lines = texts(raw);
-  const std::vector<std::string> skeleton = {
-      "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.", "SOURCE-COMPUTER.   IBM3081.",
-      "OBJECT-COMPUTER.   IBM3081.", "SPECIAL-NAMES.     C01 IS PAGE-HEAD.", "INPUT-OUTPUT SECTION.",
-      "FILE-CONTROL.", "DATA DIVISION.", "FILE SECTION.", "WORKING-STORAGE SECTION."};
+  const std::vector<std::string> skeleton = {"ENVIRONMENT DIVISION.",
+                                             "CONFIGURATION SECTION.",
+                                             "SOURCE-COMPUTER.   IBM3081.",
+                                             "OBJECT-COMPUTER.   IBM3081.",
+                                             "SPECIAL-NAMES.     C01 IS PAGE-HEAD.",
+                                             "INPUT-OUTPUT SECTION.",
+                                             "FILE-CONTROL.",
+                                             "DATA DIVISION.",
+                                             "FILE SECTION.",
+                                             "WORKING-STORAGE SECTION."};
   auto at = lines.begin();
   for (const auto& s : skeleton) {
     at = std::find(at, lines.end(), s);

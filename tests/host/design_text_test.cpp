@@ -1,11 +1,12 @@
 // The text form of the design work files: packed and binary fields as
 // digits, malformed lines refused with file, line and reason, nothing
 // written on a refusal, and export the exact reverse of import.
+#include "host/design_text.h"
+
 #include <filesystem>
 #include <fstream>
 
 #include "common/numeric.h"
-#include "host/design_text.h"
 #include "tests/support/records_fixture.h"
 
 namespace vrx::test {
@@ -32,8 +33,8 @@ TEST(DesignText, NumbersBecomeTheirBytes) {
       {"JLJAB", " MABXPR   X312345TEXT", 12, std::string("\x12\x34\x5f", 3)},
       {"JLJAT", " 1XA010   A300000DCOBOL-II.", 12, std::string("\x00\x00\x0f", 3)},
       // JLJUX: the sequence after the 16 blanks behind the kind letter
-      {"JLJUX", std::string(" ") + std::string(30, 'W') + "F" + std::string(16, ' ') + "00007 01  X.",
-       48, std::string("\x00\x00\x7f", 3)},
+      {"JLJUX", std::string(" ") + std::string(30, 'W') + "F" + std::string(16, ' ') + "00007 01  X.", 48,
+       std::string("\x00\x00\x7f", 3)},
       // JLJX4: design sequence, then the two-byte order number
       {"JLJX4", " MABXPR   X400001042TEXT", 12, std::string("\x00\x00\x1f\x04\x2f", 5)},
       // JLJEX: the entry count is a two-byte binary number
@@ -83,8 +84,8 @@ TEST(DesignText, ImportRefusesABadLineAndWritesNothing) {
   TempDir text, design;
   writeText(text, "JLJAB.TXT", " MABXPR   A100000GOOD\n MABXPR   A1XXXXXBAD\n");
   writeText(text, "JLLXX.TXT", "GENERATE       ABXPR\n");
-  const auto outcome = host::importDesign(text.path().string(), (design.path() / "D").string(),
-                                          generationWorkFiles());
+  const auto outcome =
+      host::importDesign(text.path().string(), (design.path() / "D").string(), generationWorkFiles());
   ASSERT_FALSE(outcome.ok);
   EXPECT_NE(outcome.message.find("JLJAB.TXT line 2: columns 13-17 (sequence)"), std::string::npos)
       << outcome.message;
@@ -94,7 +95,8 @@ TEST(DesignText, ImportRefusesABadLineAndWritesNothing) {
 TEST(DesignText, ImportRefusesATwiceGivenKey) {
   TempDir text, design;
   writeText(text, "JLJAB.TXT", " MABXPR   A100000ONE\n MABXPR   A100000TWO\n");
-  const auto outcome = host::importDesign(text.path().string(), design.path().string(), generationWorkFiles());
+  const auto outcome =
+      host::importDesign(text.path().string(), design.path().string(), generationWorkFiles());
   ASSERT_FALSE(outcome.ok);
   EXPECT_NE(outcome.message.find("line 2: the record's key is the key of line 1"), std::string::npos)
       << outcome.message;
@@ -127,7 +129,8 @@ TEST(DesignText, ExportRefusesABytesTheTextFormCannotShow) {
   std::string record = " MABXPR   A1" + std::string("\x00\x00\x0f", 3) + std::string(69, ' ');
   record[20] = '\x01';
   ASSERT_TRUE(files::writeIndexedFile(design.file("JLJAB.FIL"), 84, {1, 14}, {record}).ok());
-  const auto outcome = host::exportDesign(design.path().string(), back.path().string(), generationWorkFiles());
+  const auto outcome =
+      host::exportDesign(design.path().string(), back.path().string(), generationWorkFiles());
   ASSERT_FALSE(outcome.ok);
   EXPECT_NE(outcome.message.find("record 1: position 21 holds the byte X'01'"), std::string::npos)
       << outcome.message;

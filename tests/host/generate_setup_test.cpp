@@ -23,7 +23,8 @@ class GenerateSetup : public ::testing::Test {
   }
   void touch(std::string_view name) {
     const host::WorkFile* f = host::findWorkFile(host::generationWorkFiles(), name);
-    EXPECT_TRUE(files::writeIndexedFile(dir.file(std::string(f->fileName)), f->recordLength, f->key, {}).ok());
+    EXPECT_TRUE(
+        files::writeIndexedFile(dir.file(std::string(f->fileName)), f->recordLength, f->key, {}).ok());
   }
   std::string area3At(const host::RunSetup& s, std::size_t position, std::size_t width = 60) {
     return std::string(trimRight(std::string_view(s.area3.data() + position - 1, width)));
@@ -37,9 +38,8 @@ TEST_F(GenerateSetup, AreasCarryThePathsAtTheirPositions) {
   EXPECT_EQ(std::string(s.area1.data(), 25), "00000" + std::string(20, ' '));
   EXPECT_EQ(std::string(trimRight(std::string_view(s.area2.data(), 88))), "ABXPR.CBL");
   const std::pair<std::size_t, std::string> expected[] = {
-      {303, "JLJAB.FIL"}, {423, "JLJAR.FIL"},  {663, "JLJEX.FIL"},  {783, "JLJXR.FIL"},
-      {963, "PRINT.LST"}, {1383, "JLJAS.FIL"}, {2043, "JLLXX.FIL"}, {2223, "JLJX4.FIL"},
-      {2343, "JLJAT.FIL"}, {2283, ""}};
+      {303, "JLJAB.FIL"},  {423, "JLJAR.FIL"},  {663, "JLJEX.FIL"},  {783, "JLJXR.FIL"},  {963, "PRINT.LST"},
+      {1383, "JLJAS.FIL"}, {2043, "JLLXX.FIL"}, {2223, "JLJX4.FIL"}, {2343, "JLJAT.FIL"}, {2283, ""}};
   for (const auto& [pos, name] : expected) EXPECT_EQ(area3At(s, pos), name) << pos;
   EXPECT_EQ(s.sourcePath, (fs::path(s.designFolder) / "ABXPR.CBL").string());
   EXPECT_TRUE(fs::exists(dir.path() / "JLJXR.FIL")) << "created for the run's input-output open";

@@ -81,10 +81,14 @@ TEST_F(Vkb1set, LanguageFromABCard) {
     std::string_view language;
   };
   const Case cases[] = {
-      {at(41, "RUSSIA", "B"), "RUSSIAN"},   {at(41, "ITALIA", "B"), "ITALIAN"},
-      {at(41, "JAPANESE", "B"), "JAPANESE"}, {at(41, "PORTUGUESE", "B"), "PORTUGESE"},
-      {at(41, "GERMAN", "B"), "GERMAN"},    {at(41, "KLINGO", "B"), "KLINGO"},
-      {"BIBM3081.", "ENGLISH"},              {"B", "ENGLISH"},
+      {at(41, "RUSSIA", "B"), "RUSSIAN"},
+      {at(41, "ITALIA", "B"), "ITALIAN"},
+      {at(41, "JAPANESE", "B"), "JAPANESE"},
+      {at(41, "PORTUGUESE", "B"), "PORTUGESE"},
+      {at(41, "GERMAN", "B"), "GERMAN"},
+      {at(41, "KLINGO", "B"), "KLINGO"},
+      {"BIBM3081.", "ENGLISH"},
+      {"B", "ENGLISH"},
   };
   for (const auto& c : cases) {
     apply(c.card);
@@ -168,7 +172,8 @@ TEST_F(Vkb1set, AlignmentWordsSetSwitchesOnly) {
     std::string_view word;
     char aligned, extended;
   };
-  const Case cases[] = {{"ALIGNEXTEND", 'Y', 'X'}, {"ALIGNED", 'Y', ' '}, {"EXTEND", ' ', 'X'}, {"EXTENDED", ' ', ' '}};
+  const Case cases[] = {
+      {"ALIGNEXTEND", 'Y', 'X'}, {"ALIGNED", 'Y', ' '}, {"EXTEND", ' ', 'X'}, {"EXTENDED", ' ', ' '}};
   for (const auto& c : cases) {
     lk().clear(ALIGNED_SW);
     lk().clear(EXTENDED_ATTRIBUTES_SW);
