@@ -226,5 +226,19 @@ TEST_F(PutLine, SubscriptedItExpandsEachPlaceholder) {
   EXPECT_EQ(lines[0].substr(11), "MOVE CUST-NAME (IX)        TO CUST-NAME (IX)       .");
 }
 
+TEST_F(PutLine, NamesThatReadLikePlaceholdersEndTheirSteps) {
+  // a name standing for IT that itself reads Q-IT-Q-SUB, and a slot name
+  // that holds "@@@@", must not keep the request going for ever
+  lk().set(IT_SUBSCRIPT_SW, 'Y');
+  lk().set(IT_NAME, "Q-IT-Q-SUB");
+  put("MOVE Q-IT-Q-SUB TO B.");
+  lk().clear(IT_SUBSCRIPT_SW);
+  lk().set(RECORD_PREFIX, "GAB01");
+  lk().set(RECORD_NAME, "A@@@@@");
+  lk().set(PUT_CONTROL_SW, 'X');
+  put("MOVE A@@@@@ TO B.");
+  EXPECT_EQ(source().size(), 2u);
+}
+
 }  // namespace
 }  // namespace vrx::test
