@@ -122,6 +122,20 @@ TEST_F(DocumentRun, MessageFileNameIsRefusedWhenItCannotBeDerivedOrClashes) {
   }
 }
 
+TEST_F(DocumentRun, FileNamesEndAtTheirFirstNulOrTheirPadding) {
+  addOverhead();
+  cards = {kCard};
+  prepare();
+  // entry 24: the name, a NUL and what a front end may leave behind it
+  const std::string entry = path("JLJAS.DAT") + std::string(1, '\0') + "GARBAGE";
+  moveText(std::span<char>(area3.data() + 2 + 60 * 23, 60), entry);
+  Vrxac p;
+  std::vector<Area> areas{Area(area1), Area(area2), Area(area3)};
+  EXPECT_EQ(p.enter(Params(areas)), 0);
+  p.closeEntry();
+  EXPECT_EQ(messages().back(), " VRXAC - EOJ.") << "the message file is JLJA3.DAT";
+}
+
 TEST(MessageFileName, TheCharacterFourBeforeTheEndOfTheFileNameBecomesThree) {
   struct Case {
     std::string statistics, message;
