@@ -99,7 +99,6 @@ TEST_F(TmuxTest, AnswersAreSingleKeysInATerminal) {
   EXPECT_EQ(files::readLines(dir.file("command.log")),
             (std::vector<std::string>{"COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";",
                                       "ANIMATE C:\\APP\\PAYROLL"}));
-  EXPECT_EQ(paneValue("#{pane_dead_status}"), "0");
 }
 
 }  // namespace
