@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -125,7 +126,9 @@ std::string doubleLine(std::size_t count) { return repeat(frame(Horizontal), cou
 std::vector<std::string> boxLines(std::size_t width, std::initializer_list<std::string_view> texts) {
   std::vector<std::string> out;
   out.push_back(frame(TopLeft) + doubleLine(width - 2) + frame(TopRight));
-  for (auto text : texts) out.push_back(frame(Vertical) + (" " + padded(text, width - 3)) + frame(Vertical));
+  // A text longer than the box keeps its end: the frame stands after it.
+  for (auto text : texts)
+    out.push_back(frame(Vertical) + (" " + padded(text, std::max(width - 3, text.size()))) + frame(Vertical));
   out.push_back(frame(BottomLeft) + doubleLine(width - 2) + frame(BottomRight));
   return out;
 }

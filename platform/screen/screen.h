@@ -23,7 +23,8 @@ namespace vrx::screen {
 
 // Lines of a boxed screen of width `width` (characters per line): the top
 // border, one line per text (frame, a blank, the text blank-padded to
-// width - 3, frame) and the bottom border, in the configured encoding.
+// width - 3, frame) and the bottom border, in the configured encoding. A
+// longer text is not cut; the frame follows it.
 std::vector<std::string> boxLines(std::size_t width, std::initializer_list<std::string_view> texts);
 
 // Which lines holding one blank stand around a box.

@@ -145,6 +145,9 @@ TEST_F(VrxanTest, RefusedSourcePathsShowTheBoxAndWriteNothing) {
     EXPECT_EQ(listing(app), before) << c.path;
     EXPECT_TRUE(listing(driveC / "APP.OLD").empty()) << c.path;
   }
+  // A source path longer than its 88 characters is not cut to fit.
+  const auto run = vrxan("G3  1Y 00C:\\APP\\" + std::string(80, 'L') + ".CBL", "\n");
+  EXPECT_EQ(run.lines(), box(37, {"INVALID ANIMATION OUTPUT DIRECTORY", "PRESS ENTER TO TERMINATE."}));
   EXPECT_FALSE(fs::exists(dir.file("command.log")));
   EXPECT_EQ(fileText(app / "PAYROLL.L$$"), "E\n");
 }
