@@ -188,13 +188,17 @@ TEST_F(ReplayTest, Vrxp2ReadsTheTranslatedCopyAndPutsTheGuardLine) {
 }
 
 TEST_F(ReplayTest, MissingCheckFileStopsTheRunWithANonZeroStatus) {
-  Preprocessor pp("VRXP0");
-  EXPECT_EXIT(
-      {
-        ::dup2(2, 1);  // the console line goes to standard output
-        pp.first("NONE.CBL");
-      },
-      ::testing::ExitedWithCode(1), "ERROR OPENING CHECK FILE");
+  writeFile("NONE.CBL", {col(8, "STOP RUN.")});  // only the checked file itself
+  for (const char* name : {"VRXP0", "VRXP2"}) {
+    Preprocessor pp(name);
+    EXPECT_EXIT(
+        {
+          ::dup2(2, 1);  // the console line goes to standard output
+          pp.first("NONE.CBL");
+        },
+        ::testing::ExitedWithCode(1), "ERROR OPENING CHECK FILE")
+        << name;
+  }
 }
 
 }  // namespace
