@@ -1,5 +1,7 @@
 // VRXAN run as a user runs it: the command-line record, piped answers, the
 // stand-in tools on PATH, and the boxes, logs and files a run leaves.
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -416,6 +418,44 @@ TEST_F(VrxanTest, NoCicsRegionProgramShowsTheStartError) {
   EXPECT_LT(error, findBlock(lines, kReanimate));
   EXPECT_EQ(log("command.log").size(), 1u);
   EXPECT_EQ(run.status, 255);  // CICSYS not set: its lookup's -1 is the exit code
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+TEST_F(VrxanTest, CicsSourceNamesVrxp5OrVrxp4FromVrxp5sFolder) {
+  writeLines(app / "PAYROLL.C$$", kPrepared);
+  // A short folder, so that the name part of 30 characters holds the path.
+  fs::create_directories(dir.path() / "l");
+  writeLines(dir.path() / "l" / "VRXP5.so", {"five"});
+  const fs::path libs = "/tmp/vrx" + std::to_string(::getpid());
+  fs::create_directory_symlink(dir.path() / "l", libs);
+  settings["PATH"] = libs.string() + ":" + settings["PATH"];
+  const std::string named = "PREPROCESS(" + (libs / "VRXP5)").string();
+  ASSERT_LE(named.size(), 41u);
+  struct Case {
+    std::string options, directive, command;
+  };
+  const Case cases[] = {
+      {"C3  1Y 10", named, "COBOL PAYROLL.C$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"},
+      {"C3  1Y 11", named.substr(0, named.rfind("VRXP5")) + "VRXP4" + named.substr(named.rfind("VRXP5") + 5),
+       "COBOL PAYROLL.$S$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir.file("command.log"));
+    vrxan(record(c.options, "C:\\APP\\PAYROLL.CBL"), "n");
+    const auto directives = files::readLines((app / "PAYROLL.D$$").string());
+    EXPECT_EQ(directives.back(), c.directive) << c.options;
+    EXPECT_EQ(std::count_if(directives.begin(), directives.end(),
+                            [](const std::string& d) { return d.rfind("PREPROCESS(", 0) == 0; }),
+              1)
+        << c.options;
+    EXPECT_EQ(log("command.log"), std::vector<std::string>{c.command}) << c.options;
+  }
+  fs::remove(libs);
 }
 
 }  // namespace
