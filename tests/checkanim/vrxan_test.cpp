@@ -460,3 +460,36 @@ TEST_F(VrxanTest, CicsSourceNamesVrxp5OrVrxp4FromVrxp5sFolder) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+TEST_F(VrxanTest, CicsOptionWordOfTheProductsPreprocessor) {
+  writeLines(app / "PAYROLL.$$$", kPrepared);
+  fs::create_directories(driveC / "MFCICS");
+  writeLines(driveC / "MFCICS" / "CICSPREP.LBR", {"product"});
+  struct Case {
+    std::string options, word;
+  };
+  const Case cases[] = {
+      {"G0  1Y 30", "2UZNNNN"},  // dialect 0 writes no line but has the CICS code 2
+      {"G2  1Y 33", "OUZNNYN"},
+      {"G5  1Y 21", "3UZNNYN"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir.file("command.log"));
+    vrxan(record(c.options, "C:\\APP\\PAYROLL.CBL"), "n");
+    const auto commands = log("command.log");
+    ASSERT_FALSE(commands.empty()) << c.options;
+    EXPECT_EQ(commands.back(),
+              "COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\" PREPROCESS($CICS\\CICSPREP) " +
+                  c.word + " PREPROCESS(VRXP3);")
+        << c.options;
+    // With the product's preprocessor the directives name no library.
+    const auto directives = files::readLines((app / "PAYROLL.D$$").string());
+    EXPECT_EQ(directives.back(), "NOGNT") << c.options;
+  }
+}
+
+}  // namespace
+}  // namespace vrx::test
