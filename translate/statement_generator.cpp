@@ -1,0 +1,559 @@
+// VKX7 and VKVXY: block generation, the look-ahead inside a condition, the
+// statement procedure (operand preparation, comment codes, dispatch on the
+// statement code) and the end of statement.
+#include "translate/statement_generator.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/records.h"
+#include "common/sentence_state.h"
+
+namespace vrx {
+
+VRX_PROGRAM(VKX7, VKX7);
+VRX_PROGRAM(VKVXY, VKVXY);
+
+namespace {
+
+constexpr uint32_t kHeldComments = 50;
+constexpr uint32_t kHeldCommentWidth = 62;
+const Field TEXT_LINE = JLGAT_TEXT.part(1, 66);
+// The third operand of a statement line: 30 characters from position 35.
+const Field STATEMENT_OPERAND_3 = STATEMENT_LINE.part(35, 30);
+const Field kConditions[] = {JLGAT_CONDITION_1, JLGAT_CONDITION_2, JLGAT_CONDITION_3, JLGAT_CONDITION_4};
+
+bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes)
+    if (equalsPadded(code, c)) return true;
+  return false;
+}
+
+bool isConditionCode(std::string_view code) {
+  return oneOf(code, {"IF", "OR", "ND", "ID", "TH", "WV", "P$", "A#", "O#"});
+}
+
+int indentLevel(const GenLinkage& r) {
+  const char c = r.ch(LINE_AREA_CODE);
+  return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+// Family prefix fields by the first letter of a family word ("WNAME-...").
+struct Family {
+  char letter;
+  Field prefix;
+};
+const Family kFamilies[] = {
+    {'W', WNAME_PREFIX}, {'C', CNAME_PREFIX}, {'G', GNAME_PREFIX}, {'J', JNAME_PREFIX},
+    {'K', KNAME_PREFIX}, {'F', FNAME_PREFIX}, {'E', ENAME_PREFIX}, {'H', HNAME_PREFIX},
+    {'R', RNAME_PREFIX}, {'B', BNAME_VALUE.part(1, 5)}, {'Y', YNAME_PREFIX},
+};
+
+// Name placeholders of statement operands and the registers they draw on.
+struct Placeholder {
+  std::string_view word;   // operand positions 2-12
+  std::string_view shortForm;
+  Field base, result;
+};
+const Placeholder kPlaceholders[] = {
+    {"NAME-A@@@@@", "A@@@@@", NAME_A_BASE, RECORD_NAME},
+    {"NAME-Z@@@@@", "Z@@@@@", Z_SLOT_NAME, Z_SLOT_NAME},
+    {"NAME-X@@@@@", "X@@@@@", X_SLOT_NAME, X_SLOT_NAME},
+    {"NAME-ZX@@@@", "ZX@@@@", ZX_SLOT_NAME, ZX_SLOT_NAME},
+};
+
+constexpr std::string_view kMeasuredClasses[] = {"PCT",  "PCTP", "NAME", "SSN", "SSNP",   "SSNQ", "SSNU",
+                                                 "SIN",  "SINP", "SINQ", "SINU", "STATUS", "ST",   "SNAME",
+                                                 "AMT",  "AMTP", "ADDR", "CNT", "CNTP",   "CITY", "COUNTRY"};
+
+}  // namespace
+
+StatementGenerator::StatementGenerator(std::string_view name, bool blockMode) : blockMode_(blockMode) {
+  moveText(programName_, name);
+}
+
+void StatementGenerator::oneTimeInitialisation() {
+  if (firstCallSwitch_ == '\xFF') return;
+  firstCallSwitch_ = '\xFF';
+  services_.oneTimeInitialisation();
+}
+
+void StatementGenerator::run() {
+  oneTimeInitialisation();
+  if (blockMode_)
+    generateBlock();
+  else
+    generateStatement();
+}
+
+void StatementGenerator::generateBlock() {
+  const GenLinkage& r = lk();
+  ++blocksStarted_;
+  r.set(BLOCK_GENERATION_SW, 'T');
+  call("VKX4          ");
+  r.set(JLGAT_KEY.part(1, 1), '1');
+  r.set(JLGAT_KEY.part(10, 2), "A3");
+  putPacked(r.bytes(JLGAT_KEY.part(12, 3)), 0);
+  r.set(JLGAT_START_SW, '1');
+  savedGenerationMode_ = r.ch(GENERATION_MODE);
+  r.set(GENERATION_MODE, 'Y');
+  r.setNum(HELD_COMMENT_COUNT, 0);
+  // This activation's own state, for going on after a block that one of
+  // its lines generates through VKX7.
+  const Activation own{std::string(r.text(JLGAT_KEY)), savedGenerationMode_, std::string(r.text(OPERAND_SLOT_1))};
+  for (;;) {
+    call("VKIO    GJLGAT");
+    r.set(JLGAT_START_SW, 'N');
+    if (!r.blank(JLGAT_FOUND_SW)) {
+      // Comment lines still held are not written.
+      r.set(GENERATION_MODE, savedGenerationMode_);
+      r.clear(OPERAND_SLOT_1);
+      r.clear(BLOCK_GENERATION_SW);
+      return;
+    }
+    const std::string lineKey(r.text(JLGAT_RECORD_KEY));
+    std::string conditions;
+    for (const Field& c : kConditions) conditions += r.text(c);
+    const int blocksBefore = blocksStarted_;
+    generateBlockLine(own);
+    if (blocksStarted_ != blocksBefore) resumeBlock(own, lineKey, conditions);
+  }
+}
+
+void StatementGenerator::generateBlockLine(const Activation& own) {
+  const GenLinkage& r = lk();
+  const std::string_view code = r.text(TEXT_LINE).substr(0, 2);
+  if (code == "  ") return;
+  if (code[1] == '@') {
+    call("VKX5          ");
+    return;
+  }
+  // A comment beyond the fiftieth replaces the fiftieth.
+  if (r.num(HELD_COMMENT_COUNT) >= kHeldComments) r.setNum(HELD_COMMENT_COUNT, kHeldComments - 1);
+  // The caller's operand serves every "%" of the block; a statement whose
+  // put used up the slot leaves it blank.
+  if (r.blank(OPERAND_SLOT_1)) r.set(OPERAND_SLOT_1, own.operand);
+  if (!r.blank(OPERAND_SLOT_1)) {
+    r.set(TEMPLATE_LINE, r.text(TEXT_LINE));
+    fillTemplate(false);
+    r.set(TEXT_LINE, r.text(TEMPLATE_LINE).substr(0, 66));
+  }
+  r.set(STATEMENT_LINE, r.text(TEXT_LINE).substr(0, 64));
+  if (r.is(STATEMENT_CODE, "* ") || (r.is(STATEMENT_CODE, "**") && r.is(OPTION_DIGIT_1, "0"))) {
+    const long long n = r.num(HELD_COMMENT_COUNT) + 1;
+    r.setNum(HELD_COMMENT_COUNT, n);
+    r.set(COMMENT_LINE.entry(static_cast<uint32_t>(n), kHeldCommentWidth), r.text(STATEMENT_LINE).substr(2, 62));
+    return;
+  }
+  if (r.num(HELD_COMMENT_COUNT) > 0) {
+    call("VKT1A         ");
+    r.setNum(HELD_COMMENT_COUNT, 0);
+  }
+  const bool nested = !r.is(CONDITION_DEPTH, "00");
+  if (!nested) r.set(SENTENCE_END, '.');
+  r.set(RECORD_SOURCE_CODE, 'T');
+  r.move(JLGAT_ALT_KEY, JLGAT_RECORD_KEY);
+  if (nested) lookAheadInCondition();
+  generateStatement();
+}
+
+// A line generated another block: this block goes on after that line with
+// its own code, key, saved mode and selections.
+void StatementGenerator::resumeBlock(const Activation& own, std::string_view lineKey, std::string_view conditions) {
+  const GenLinkage& r = lk();
+  savedGenerationMode_ = own.savedMode;
+  r.set(GENERATION_MODE, 'Y');
+  r.set(BLOCK_GENERATION_SW, 'T');
+  r.set(JLGAT_ALT_KEY, lineKey);
+  auto restoreConditions = [&] {
+    for (std::size_t n = 0; n < std::size(kConditions); ++n) r.set(kConditions[n], conditions.substr(n * 10, 10));
+  };
+  restoreConditions();
+  repositionOnCurrentLine(own.blockKey);
+  restoreConditions();
+}
+
+// Inside a condition the statement ends the sentence when the next
+// statement line closes it.
+void StatementGenerator::lookAheadInCondition() {
+  const GenLinkage& r = lk();
+  const std::string blockKey(r.text(JLGAT_KEY));
+  std::string next = "  ";
+  for (;;) {
+    call("VKIO    GJLGAT");
+    r.set(JLGAT_START_SW, 'N');
+    // The end of the block: no further statement (the record read belongs
+    // to another block).
+    if (!r.blank(JLGAT_FOUND_SW)) break;
+    const std::string_view code = r.text(TEXT_LINE).substr(0, 2);
+    if (code == "  " || code[1] == '@') continue;
+    next = code;
+    break;
+  }
+  r.set(NEXT_STATEMENT_CODE, next);
+  r.set(SENTENCE_END, oneOf(next, {"ES", "PG", "SC", "RT"}) ? '.' : ' ');
+  if (!oneOf(next, {"EL", "EN", "E-", "EE", "WN"}) && r.is(STATEMENT_CODE, "GO")) r.set(SENTENCE_END, '.');
+  repositionOnCurrentLine(blockKey);
+}
+
+void StatementGenerator::repositionOnCurrentLine(std::string_view blockKey) {
+  const GenLinkage& r = lk();
+  r.move(JLGAT_KEY, JLGAT_ALT_KEY);
+  r.set(JLGAT_START_SW, '1');
+  call("VKIO    GJLGAT");
+  r.set(JLGAT_KEY, blockKey);
+  r.set(JLGAT_START_SW, 'N');
+}
+
+void StatementGenerator::fillTemplate(bool withFurtherSlots) {
+  const GenLinkage& r = lk();
+  // The last text used stays in slot 1 for the "%" of later lines.
+  std::string last(r.text(OPERAND_SLOT_1));
+  if (withFurtherSlots) {
+    if (!r.blank(OPERAND_SLOT_2)) last = r.text(OPERAND_SLOT_2);
+    if (!r.blank(OPERAND_SLOT_3)) last = r.text(OPERAND_SLOT_3);
+  }
+  call(withFurtherSlots ? "VKRK5A        " : "VKRK5         ");
+  if (r.blank(OPERAND_SLOT_1)) r.set(OPERAND_SLOT_1, last);
+}
+
+void StatementGenerator::generateStatement() {
+  if (prepareAndDispatch()) endOfStatement();
+}
+
+// False only for a statement that leaves without the end of statement.
+bool StatementGenerator::prepareAndDispatch() {
+  const GenLinkage& r = lk();
+  r.clear(MESSAGE_PERFORM_SW);
+  if (!r.blank(STATEMENT_CODE)) spListSwitch_ = 'N';
+  if (r.is(STATEMENT_CODE, "EZ")) return true;
+  if (!r.blank(OPERAND_SLOT_2)) {
+    fillTemplate(true);
+    r.set(STATEMENT_LINE, r.text(TEMPLATE_LINE).substr(0, 64));
+  } else if (!r.blank(OPERAND_SLOT_1)) {
+    fillTemplate(false);
+    r.set(STATEMENT_LINE, r.text(TEMPLATE_LINE).substr(0, 64));
+  }
+  namePlaceholders();
+  // PENDING-FAMILY: conversion statements, the conversation-verb check and
+  // the pending conversation verb come with their families.
+  measureOperands();
+  // PENDING-FAMILY: the END-CALL of an open C2 call.
+  if (commentCode()) return true;
+  // PENDING-FAMILY: continuation and closing of open statements (DO
+  // conditions, EVALUATE subjects, WHEN objects, INITIALIZE, STRING,
+  // UNSTRING, SET, a queue statement's period).
+  prepareOperands();
+  // PENDING-FAMILY: IDMS, IMS rollback and IDMS-DC statements recognised
+  // before the verbs.
+  r.move(STATEMENT_CODE_COPY, STATEMENT_CODE);
+  const std::string_view code = r.text(STATEMENT_CODE);
+  const bool conditionName = (code[0] == 'I' || code[0] == 'N') &&
+                             !oneOf(code, {"ID", "IC", "NC", "NT", "NY", "NR", "IY", "IR", "I\x9B"});
+  if (!conditionName) r.clear(CONDITION_CONTEXT);
+  if (whereList()) return true;
+  // PENDING-FAMILY: the pre-step of continued operand lists.
+  if (!r.blank(STATEMENT_DONE_SW)) {
+    r.clear(STATEMENT_DONE_SW);
+    return true;
+  }
+  dispatch();
+  return true;
+}
+
+void StatementGenerator::endOfStatement() {
+  const GenLinkage& r = lk();
+  r.set(FIELD_NAME_LENGTH, "00");
+  closeSentenceWhenEnded(r);
+  r.move(PREVIOUS_OP, STATEMENT_CODE);
+  r.clear(STATEMENT_LINE);
+}
+
+// NAME-A@@@@@ and the like: the name the data-name builder makes of the
+// register and the suffix takes the place of the short placeholder.
+void StatementGenerator::namePlaceholders() {
+  const GenLinkage& r = lk();
+  for (const Field& operand : {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, STATEMENT_OPERAND_3}) {
+    for (const Placeholder& p : kPlaceholders) {
+      const std::string work(r.text(operand));
+      if (work.substr(1, 11) != p.word) continue;
+      std::string name(r.text(p.base));
+      name += work.substr(12, 10);
+      r.set(BASE_NAME_BLOCK, name);
+      r.set(TEXT_WORK, name);
+      call("VKRKX         ");
+      r.set(p.result, r.text(TEXT_WORK).substr(0, 30));
+      r.set(operand, p.shortForm);
+    }
+  }
+}
+
+void StatementGenerator::measureOperands() {
+  const GenLinkage& r = lk();
+  const Field lengths[] = {OPERAND_1_LENGTH, OPERAND_2_LENGTH, OPERAND_3_LENGTH};
+  const Field operands[] = {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, STATEMENT_OPERAND_3};
+  for (int n = 0; n < 3; ++n) {
+    r.move(FLD_VALUE, operands[n]);
+    r.setNum(lengths[n], static_cast<long long>(trimRight(r.text(FLD_VALUE)).size()));
+  }
+  long long length = r.num(OPERAND_1_LENGTH) + r.num(OPERAND_2_LENGTH);
+  const int indent = indentLevel(r);
+  if (indent >= 3) length += 4 * (indent - 2);
+  r.setNum(FIELD_NAME_LENGTH, length % 100);
+  // The class switch the same measuring sets.
+  bool measured = false;
+  for (std::string_view c : kMeasuredClasses) measured = measured || r.is(FIELD_CLASS_WORD, c);
+  const char first = r.ch(FIELD_CLASS_WORD);
+  const bool plain = std::string_view("XPQ9NAB 0USGCOIWK56").find(first) != std::string_view::npos;
+  r.set(DOMAIN_FIELD_SW, measured || !plain ? 'X' : ' ');
+}
+
+bool StatementGenerator::commentCode() {
+  const GenLinkage& r = lk();
+  if (r.is(STATEMENT_CODE, "* ") || r.is(STATEMENT_CODE, "**")) {
+    r.set(TEMPLATE_LINE, r.text(STATEMENT_LINE).substr(2, 62));
+    call("VKT1          ");
+    return true;
+  }
+  if (r.is(STATEMENT_CODE, "*D")) return true;
+  if (r.is(STATEMENT_CODE, "*E")) {
+    call("VKT1B         ");
+    return true;
+  }
+  if (r.is(STATEMENT_CODE, "EJ")) {
+    call("VKT1C         ");
+    return true;
+  }
+  return false;
+}
+
+void StatementGenerator::prepareOperands() {
+  const GenLinkage& r = lk();
+  const std::string_view code = r.text(STATEMENT_CODE);
+  const bool condition = isConditionCode(code);
+  if (condition) {
+    r.move(BASE_NAME_BLOCK, STATEMENT_OPERAND_1);
+    r.move(OPERAND_2, STATEMENT_RELATION);
+    r.move(PREPARED_OPERAND_3, CONDITION_OPERAND_2);
+  } else if (oneOf(code, {"OC", "NC", "IC"})) {
+    r.move(BASE_NAME_BLOCK, STATEMENT_OPERAND_1);
+    r.move(PREPARED_OPERAND_3, STATEMENT_RELATION);
+    r.move(OPERAND_2, STATEMENT_OPERAND_3);
+  } else {
+    r.move(BASE_NAME_BLOCK, STATEMENT_OPERAND_1);
+    r.move(OPERAND_2, STATEMENT_OPERAND_2);
+  }
+  // Opening parentheses of a condition operand: up to four are set aside
+  // while the name is rewritten.
+  std::string parentheses;
+  if (condition && r.ch(BASE_NAME_BLOCK) == '(') {
+    const std::string_view op = r.text(BASE_NAME_BLOCK).substr(0, 30);
+    const std::size_t count = std::min(op.find_first_not_of('('), op.size());
+    if (count <= 4) {
+      parentheses.assign(count, '(');
+      r.set(BASE_NAME_BLOCK, r.text(BASE_NAME_BLOCK).substr(count));
+    }
+  }
+  rewriteOperand(BASE_NAME_BLOCK.part(1, 40), true);
+  if (!parentheses.empty())
+    r.set(BASE_NAME_BLOCK, (parentheses + std::string(r.text(BASE_NAME_BLOCK))).substr(0, BASE_NAME_BLOCK.len));
+  rewriteOperand(OPERAND_2, false);
+  rewriteOperand(PREPARED_OPERAND_3, false);
+  r.clear(BASE_NAME_BLOCK.part(41, 5));
+  if (oneOf(code, {"MC", "MI", "+C", "-C", "XC", "/C", "NC", "OC", "IC"}) && r.text(OPERAND_2)[2] == 'H')
+    r.set(OPERAND_2.part(3, 1), 'F');
+  r.move(OPERAND_1_COPY, BASE_NAME_BLOCK);
+  r.move(OPERAND_2_COPY, OPERAND_2);
+  r.move(OPERAND_3_COPY, PREPARED_OPERAND_3);
+}
+
+// Family words take the program's prefixes; a J name in operand 1 may take
+// the pending J prefix; IT becomes the current subject.
+void StatementGenerator::rewriteOperand(const Field& operand, bool subject) {
+  const GenLinkage& r = lk();
+  if (subject) r.set(XP_PCB_SW, 'X');
+  if (r.text(operand).substr(1, 4) == "NAME") {
+    for (const Family& f : kFamilies) {
+      if (r.ch(operand) != f.letter) continue;
+      r.set(operand.part(1, 5), r.text(f.prefix));
+      if (f.letter == 'J') r.set(JNAME_SEEN_SW, 'X');
+      break;
+    }
+  }
+  if (r.is(JNAME_SEEN_SW, "X") && r.is(XP_RECORD_SW, "X") && r.is(XP_PCB_SW, "X")) {
+    r.set(PCB_PREFIX.part(3, 1), 'J');
+    r.move(operand.part(1, 5), PCB_PREFIX);
+    r.clear(XP_RECORD_SW);
+  }
+  r.clear(JNAME_SEEN_SW);
+  r.clear(XP_PCB_SW);
+  if (r.is(operand, "IT")) {
+    if (r.is(IT_SUBSCRIPT_SW, "Y"))
+      r.set(operand, "Q-IT-Q-SUB");
+    else
+      r.move(operand, IT_NAME);
+  }
+}
+
+// A WHERE list begun by WV: its WV, OR, ND and blank lines generate
+// nothing; the first other line ends it.
+bool StatementGenerator::whereList() {
+  const GenLinkage& r = lk();
+  if (r.is(STATEMENT_CODE, "WV")) r.set(WHERE_LIST_SW, 'X');
+  if (!r.is(WHERE_LIST_SW, "X")) return false;
+  if (oneOf(r.text(STATEMENT_CODE), {"WV", "OR", "ND", "  "})) return true;
+  r.clear(WHERE_LIST_SW);
+  return false;
+}
+
+// --- dispatch ---
+
+#define PENDING(codes, option, family) {Match::Codes, codes, Option::option, &StatementGenerator::pendingFamily, family}
+
+// In the order the codes are tested: the first row that takes a code (with
+// its option holding) generates the statement; a code no row takes
+// generates nothing.
+const StatementGenerator::Row StatementGenerator::kDispatch[] = {
+    {Match::Codes, "M MN", Option::None, &StatementGenerator::moveStatement, "MOVE"},
+    PENDING("MD", None, "edit-type MOVE"),
+    PENDING("+D-D", None, "date arithmetic"),
+    PENDING("+ +R+L+M", None, "ADD"),
+    PENDING("- -R-L-M", None, "SUBTRACT"),
+    PENDING("X XRXEXM", None, "MULTIPLY"),
+    PENDING("/ /N/L/M", None, "DIVIDE"),
+    PENDING("% ", None, "block call"),
+    PENDING("1C", Ims, "checkpoint"),
+    PENDING("1R1B", Ims, "restart and rollback"),
+    PENDING("SC", None, "section start"),
+    PENDING("O$", None, "ON"),
+    PENDING("F$L$", None, "IDMS find and obtain"),
+    PENDING("SE", None, "SET TO TRUE"),
+    PENDING("EVWNEE", None, "EVALUATE, WHEN, END-EVALUATE"),
+    PENDING("IISGUNSA", None, "INITIALIZE, STRING, UNSTRING, SET"),
+    PENDING("CT", None, "CONTINUE"),
+    PENDING("PG", None, "paragraph start"),
+    {Match::Codes, "DO", Option::None, &StatementGenerator::performStatement, "PERFORM"},
+    PENDING("SR", None, "SERVICE RELOAD"),
+    PENDING("ECXQ", None, "EXEC CICS and EXEC SQL"),
+    PENDING("C$D$", None, "COPY and EXEC DLI"),
+    PENDING("U$", None, "END-PERFORM"),
+    PENDING("4 DWDUDI", None, "loop statements"),
+    PENDING("NT", None, "next transaction"),
+    PENDING("GO", None, "GO TO"),
+    PENDING("IFP$", None, "condition"),
+    PENDING("ORNDA#O#", None, "further condition"),
+    PENDING("EX", None, "INSPECT or EXAMINE"),
+    PENDING("EL", None, "ELSE"),
+    PENDING("PS", None, "NEXT SENTENCE"),
+    PENDING("EN", None, "ELSE NEXT SENTENCE"),
+    PENDING("B0", None, "leading zeros"),
+    PENDING("MCMI+C-CXC/COCNCIC", None, "corresponding statements"),
+    PENDING("UC", None, "update corresponding"),
+    PENDING("UPU9", None, "item update"),
+    PENDING("THTS", None, "test header and test line"),
+    PENDING("XLXTSL", None, "GO TO END, EXIT, START"),
+    PENDING("XP", None, "GOBACK"),
+    {Match::FirstLetterM, "", Option::None, &StatementGenerator::pendingFamily, "MOVE of a figurative constant"},
+    PENDING("S$$S", None, "space condition"),
+    PENDING("EM", None, "remembered message operands"),
+    PENDING("SMRMRH", None, "error messages"),
+    {Match::SignAndDigit, "", Option::None, &StatementGenerator::pendingFamily, "ADD or SUBTRACT n"},
+    PENDING("ID", None, "IF DATE"),
+    PENDING("LT", None, "table look-up"),
+    PENDING("LU", None, "description look-up"),
+    PENDING("CPCE", None, "COMPUTE"),
+    PENDING("DSDB", None, "DISPLAY"),
+    PENDING("AC", None, "ACCEPT with field editing"),
+    PENDING("AS", None, "accept-status list"),
+    PENDING("GTPTFR", IdmsDc, "IDMS-DC get, put and free"),
+    PENDING("CS", None, "close a file"),
+    PENDING("GTGMPTPM", None, "get and put of messages"),
+    PENDING("PU", None, "PCB statement"),
+    PENDING("RD", None, "stored message blocks"),
+    PENDING("RQWQUQDQSQ", Cics, "temporary-storage and transient-data queues"),
+    PENDING("RQWQDQSQ", IdmsDc, "IDMS-DC queues"),
+    PENDING("RP", None, "report PERFORM"),
+    PENDING("IYIRNYNRI\x9B", None, "IDMS set and indicator tests"),
+    {Match::FirstLetterIOrN, "", Option::None, &StatementGenerator::pendingFamily, "condition-name test"},
+    PENDING("AP", None, "APPLY"),
+    PENDING("DNDX", None, "default to zero"),
+    PENDING("CL", None, "CLEAR"),
+    PENDING("LALBTATB", None, "remembered corresponding operands"),
+    PENDING("SP", None, "search-key list"),
+    PENDING("SS", None, "search-key switch"),
+    {Match::SearchKeyContinuation, "", Option::Dl1Only, &StatementGenerator::pendingFamily,
+     "further search-key entry"},
+    PENDING("RICGUEPAGAHACV", None, "conversation statements"),
+    PENDING("AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMGTPTGMPMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX",
+            None, "data-access and message statements"),
+    PENDING("CACDEPCNC2", None, "CALL, ENTRY, CANCEL, LINK"),
+    PENDING("QOQFQNQGQLQEQPQDQRQXQY", Dl1, "qualification statements"),
+    PENDING("1P1T1C", Dl1Schedule, "PSB scheduling and checkpoint"),
+    PENDING("RL", None, "relational access"),
+    PENDING("B*K*R*U*V*SY", CicsOrIms, "extended attributes"),
+    PENDING("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, "screen-field attributes"),
+    PENDING("MF", IdmsDc, "screen-field attributes"),
+    PENDING("TMTNTZ", None, "trim and eliminate"),
+    PENDING("BT", None, "transaction state"),
+    PENDING("9X", None, "free COBOL line"),
+    PENDING("?S", None, "SELECT"),
+    PENDING("OFRR?RWRWSRSCF", None, "file statements"),
+    PENDING("?G", None, "generic-key positioning"),
+    PENDING("?X", None, "string building"),
+    PENDING("CM", None, "COMMIT"),
+    PENDING("ES", None, "end of sentence"),
+    PENDING("E-", None, "END-IF"),
+};
+
+#undef PENDING
+
+bool StatementGenerator::optionHolds(Option option) const {
+  const GenLinkage& r = lk();
+  const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
+  const bool cics = r.is(TP_MONITOR_OPTION, "CICS.");
+  const bool dl1 = r.is(DATABASE_OPTION, "DL1.");
+  const bool hlpi = r.is(DATABASE_OPTION, "HLPI.");
+  const bool hlpiDb2 = r.is(DATABASE_OPTION_COPY, "HLPIDB2.");
+  switch (option) {
+    case Option::None: return true;
+    case Option::Ims: return ims;
+    case Option::Cics: return cics;
+    case Option::IdmsDc: return r.is(TP_MONITOR_OPTION, "IDMS.");
+    case Option::Idms: return r.is(DATABASE_OPTION, "IDMS.");
+    case Option::Dl1: return dl1 || hlpi || hlpiDb2 || r.is(DATABASE_OPTION_COPY, "DLIDB2.");
+    case Option::Dl1Schedule: return dl1 || hlpi || hlpiDb2;
+    case Option::Dl1Only: return dl1;
+    case Option::CicsOrIms: return cics || ims;
+  }
+  return false;
+}
+
+bool StatementGenerator::rowTakes(const Row& row, std::string_view code) const {
+  switch (row.match) {
+    case Match::Codes:
+      for (std::size_t i = 0; i + 1 < row.codes.size(); i += 2)
+        if (row.codes.substr(i, 2) == code) return true;
+      return false;
+    case Match::FirstLetterM: return code[0] == 'M';
+    case Match::SignAndDigit: return (code[0] == '+' || code[0] == '-') && code[1] >= '0' && code[1] <= '9';
+    case Match::FirstLetterIOrN: return code[0] == 'I' || code[0] == 'N';
+    case Match::SearchKeyContinuation: return code == "  " && spListSwitch_ == 'Y';
+  }
+  return false;
+}
+
+void StatementGenerator::dispatch() {
+  const std::string code(lk().text(STATEMENT_CODE));
+  for (const Row& row : kDispatch) {
+    if (rowTakes(row, code) && optionHolds(row.option)) {
+      (this->*row.step)();
+      return;
+    }
+  }
+}
+
+void StatementGenerator::moveStatement() { call("VKV1          "); }
+void StatementGenerator::performStatement() { call("VKV8          "); }
+
+}  // namespace vrx

@@ -1,0 +1,106 @@
+// The statement generator: one program built twice. VKX7 generates a stored
+// statement block (the JLJAT lines of the block code in TEXT-BLOCK-CODE);
+// VKVXY generates the one statement its caller put in STATEMENT-LINE (or, when
+// an operand slot is not blank, in TEMPLATE-LINE with its placeholders). Both
+// prepare each statement's operands and dispatch it on its code to the verb
+// generators and statement families, and both hold their own copy of the
+// statement services. Called by name with the twelve common records; the
+// return code is that of the last program called.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/loader/gen_program.h"
+#include "translate/generator_support.h"
+#include "translate/statement_services.h"
+
+namespace vrx {
+
+class StatementGenerator : public GenProgram, public StatementHost {
+ public:
+  // `name` is the first four characters of the program's name, kept at the
+  // head of its working storage ("VKX7" or "VKVX").
+  StatementGenerator(std::string_view name, bool blockMode);
+
+  // StatementHost
+  const GenLinkage& records() const override { return lk(); }
+  void callByName(std::string_view callName) override { call(callName); }
+  void translateStatement() override { generateStatement(); }
+
+ protected:
+  void run() override;
+
+ private:
+  // Dispatch rows: which codes a row takes and under which option.
+  enum class Option : uint8_t { None, Ims, Cics, IdmsDc, Idms, Dl1, Dl1Schedule, Dl1Only, CicsOrIms };
+  enum class Match : uint8_t { Codes, FirstLetterM, SignAndDigit, FirstLetterIOrN, SearchKeyContinuation };
+  using Step = void (StatementGenerator::*)();
+  struct Row {
+    Match match;
+    std::string_view codes;  // two characters a code
+    Option option;
+    Step step;
+    std::string_view family;  // what a row of later work will generate
+  };
+  static const Row kDispatch[];
+
+  void oneTimeInitialisation();
+  // Stored block: the lines of the block, one statement at a time.
+  struct Activation {
+    std::string blockKey;  // TEXT-BLOCK-KEY of the block
+    char savedMode;        // GENERATION-MODE of its caller
+    std::string operand;   // OPERAND-SLOT 1 as its caller left it
+  };
+  void generateBlock();
+  void generateBlockLine(const Activation& own);
+  void resumeBlock(const Activation& own, std::string_view lineKey, std::string_view conditions);
+  void lookAheadInCondition();
+  void repositionOnCurrentLine(std::string_view blockKey);
+  // One statement: STATEMENT-LINE through operand preparation and dispatch,
+  // then the end of statement.
+  void generateStatement();
+  bool prepareAndDispatch();
+  void endOfStatement();
+
+  // Operand preparation.
+  void namePlaceholders();
+  void measureOperands();
+  void prepareOperands();
+  void rewriteOperand(const Field& operand, bool subject);
+  bool whereList();
+  bool commentCode();
+  void dispatch();
+  bool optionHolds(Option option) const;
+  bool rowTakes(const Row& row, std::string_view code) const;
+
+  // Template filling that leaves OPERAND-SLOT 1 holding the last text used.
+  void fillTemplate(bool withFurtherSlots);
+
+  // Dispatch steps.
+  void moveStatement();     // VKV1
+  void performStatement();  // VKV8
+  void pendingFamily() {}   // PENDING-FAMILY: its family is not built yet
+
+  std::array<char, 4> programName_;
+  const bool blockMode_;
+  char firstCallSwitch_ = '\0';
+  char savedGenerationMode_ = ' ';
+  char spListSwitch_ = ' ';
+  int blocksStarted_ = 0;  // blocks begun in the run, to see a line start one
+  StatementServices services_{*this};
+  GeneratorSupport support_{*this};
+};
+
+class VKX7 final : public StatementGenerator {
+ public:
+  VKX7() : StatementGenerator("VKX7", true) {}
+};
+
+class VKVXY final : public StatementGenerator {
+ public:
+  VKVXY() : StatementGenerator("VKVX", false) {}
+};
+
+}  // namespace vrx
