@@ -62,14 +62,14 @@ F(JLGAT_START_SW,   0x0212,  1, Text)
 F(JLGAT_RESULT,     0x0213,  2, Text)
 F(JLGAT_FOUND_SW,   0x0215,  1, Text)
 F(GEN_REQUEST_WORD_2,0x0216, 10, Text)   // selection word of some statement models (VKX7)
-F(MEMBER_WORDS,     0x0220, 10, Text)    // word 1; alias JLGAT-CURRENT-1
+F(MEMBER_WORDS,     0x0220, 10, Text)    // word 1; alias JLGAT-CURRENT-1; alias MEMBER-QUALIFIER
 F(JLGAT_CURRENT_2,  0x022a, 10, Text)    // current values 2-3 of the JLJAT conditions
 F(JLGAT_CURRENT_3,  0x0234, 10, Text)
 F(JLGAT_CONDITION_1, 0x023e, 10, Text)   // set by the condition records "@@", "@1", "@2"
 F(JLGAT_CONDITION_2, 0x0248, 10, Text)
 F(JLGAT_CONDITION_3, 0x0252, 10, Text)
 F(JLGAT_KEY,        0x025d, 14, Text)
-F(MEMBER_NAME,      0x025e,  8, Text)    // owner part of JLJAT-KEY; aliases GEN-REQUEST-CODE, BLOCK-CODE, TEXT-BLOCK-CODE
+F(MEMBER_NAME,      0x025e,  8, Text)    // owner part of JLJAT-KEY; aliases GEN-REQUEST-CODE, BLOCK-CODE, TEXT-BLOCK-CODE; alias MEMBER-ID
 F(JLGAT_ALT_KEY,    0x026b, 14, Text)    // the JLJAT key that VKV0B positions at
 F(JLGAT_RECORD,     0x027a, 84, Text)
 F(JLGAT_RECORD_KEY, 0x027b, 14, Text)
@@ -134,7 +134,7 @@ F(DISK_DEVICE_OPTION,0x14f7,  4, Text)   // option I
 F(TAPE_DEVICE_OPTION,0x14fb,  4, Text)   // option J
 F(PRINTER_DEVICE_OPTION,0x14ff,  4, Text)// option K
 F(ONLINE_OPTION,    0x1503, 30, Text)    // option L; alias ENVIRONMENT-WORD
-F(TP_MONITOR_OPTION,0x1521,  6, Text)    // option P
+F(TP_MONITOR_OPTION,0x1521,  6, Text)    // option P; alias TP-OPTION
 F(LANGUAGE_WORD,    0x1527, 15, Text)    // national language of the generated program
 F(OPTION_DIGIT_1,   0x1536,  1, Text)    // option M; alias COMMENT-OPTION
 F(OPTION_DIGIT_2,   0x1537,  1, Text)    // option M col 41; alias COMMENT-OPTION-2

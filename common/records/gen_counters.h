@@ -5,5 +5,10 @@
 namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::GenCounters, off, len, Enc::enc};
 
+F(SEARCH_RESULT,   0x0000,  2, Text)      // "NF" when VKW1SRCH did not find SEARCH-KEY
+F(SEARCH_ENTRY,    0x0008, 38, Text)      // the entry VKW1SRCH found; SEARCH-KEY in its first 8
+F(SEARCH_KEY,      0x0008,  8, Text)      // key handed to VKW1SRCH
+F(DOMAIN_CLASS,    0x0014,  1, Text)      // class letter of the found entry
+F(DOMAIN_PICTURE_CODE, 0x0018,  6, Text)  // picture code of the found entry
 #undef F
 }  // namespace vrx

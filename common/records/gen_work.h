@@ -11,36 +11,55 @@ F(FIELD_ZZ_MARK,    0x0074, 30, Text)    // "Z@@@@@": FLDZZ likewise; alias FLDZ
 F(FIELD_ZX_MARK,    0x0092, 30, Text)    // "ZX@@@@": FLDZX likewise; alias FLDZX-VALUE
 F(FAMILY_WORD_SW,   0x002e,  1, Text)    // "X": template lines may hold family placeholder words
 F(MULTI_STATEMENT_SW, 0x0035, 1, Text)   // "X" while VKVEX generates several statements for one
+F(PRESET_EDIT_FORMAT, 0x0436, 30, Text)   // blanked at the end of each VKR8 unit pass
+F(IDMS_RECORD_SW,  0x045e,  1, Text)      // "X" for IDMS record items
 F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes
 F(FCTNM_VALUE,      0x047e, 30, Text)    // filler keyword "FCTNM"
 F(ALIGNED_SW,       0x0517,  1, Text)    // "Y": set by a P card's alignment word
 F(WSCPY_SW,         0x0518,  1, Text)    // "X": "WSCPY" takes WSCPY-VALUE
-F(COPY_MEMBER_NAME, 0x056e, 30, Text)    // member of the COPY line VKT4B prepares
+F(INCLUDE_OWNER_NAME, 0x0550, 30, Text)   // owner of an SQL include member, for VKT4B
+F(COPY_MEMBER_NAME, 0x056e, 30, Text)    // member of the COPY line VKT4B prepares; alias INCLUDE-MEMBER-NAME
+F(CICS_GROUP_SW,   0x058d,  1, Text)      // set by the CICS group-item step; blanked below level 16
 F(KEY_NOT_FOUND_SW, 0x0592, 11, Digits)  // "00000000000" found, "00000000001" not found
 F(TEMPLATE_SAVE,    0x059d, 132, Text)   // TEMPLATE-LINE kept by the comment writers; alias SAVED-LINE
 F(TEMPLATE_LINE,    0x0621, 132, Text)   // the template line being filled
-F(ATTRIBUTE_CODE,   0x06a5,  2, Text)    // record kind that G5X and G9X position at
+F(ATTRIBUTE_CODE,   0x06a5,  2, Text)    // record kind that G5X and G9X position at; alias POSITION-CODE
 F(JLGAD_KIND_SAVE,  0x06a7,  2, Text)    // JLGAD-RECORD characters 11-12, kept by RJLJAT
 F(RT_RECORD_TEXT,   0x06aa, 60, Text)    // text 33-62 of the last RT record and 30 blanks
 F(DESIGN_LINE,      0x06e8, 71, Text)    // five lead characters and the text of a VKT1D line
 F(DESIGN_LINE_TEXT, 0x06ed, 66, Text)    // the design text after its operation word
-F(GEN_PROGRAM_NAME, 0x0737,  8, Text)    // the program being generated
+F(GEN_PROGRAM_NAME, 0x0737,  8, Text)    // the program being generated; alias PROGRAM-NAME
 F(DISPLAY_SET_NAME, 0x073f, 20, Text)    // text of the program's D1 record
 F(UPGM_VALUE,       0x0753, 30, Text)    // filler keyword "UPGM@"; alias PROGRAM-ID-NAME
+F(CURSOR_POSITION_SW, 0x09ec,  1, Text)   // "Y" when the unit has a cursor field
+F(ISPF_FILLER_FLAG_SW, 0x09f1,  1, Text)  // ISPF filler switch of the item steps
+F(ISPF_FLAG_COUNTER, 0x09f7,  3, Digits)  // ISPF flag items of the current screen line
+F(ISPF_FLAG_PREFIX, 0x09fa,  2, Text)     // first 2 characters of the current ISPF screen line name
 F(ALIGNMENT_WORD,   0x0a01, 11, Text)    // P card columns 41-51
 F(FAMILY_WORD_ONCE_SW, 0x0ca8, 1, Text)  // "Y": family words in the next line; include-line rules
+F(WRITE_AS_IS_SW,  0x0ca9,  1, Text)      // "Y": the item steps write the item unchanged
 F(CONTINUATION_SW,  0x0cac,  1, Text)    // not blank: "-" in column 7; alias CONTINUATION-INDICATOR
+F(ISPF_LINE_NUMBER, 0x0cb4,  2, Text)     // number of the current ISPF line; "01" at every unit
 F(SEGN_VALUE,       0x1eeb, 11, Text)    // filler keyword "SEGN@"
 F(SEGL_VALUE,       0x1f00,  4, Text)    // filler keyword "SEGL@"; alias BLOCK-PARAMETER-2
-F(SEG_VALUE,        0x1f04,  2, Text)    // filler keyword "SEG@ "
+F(SEG_VALUE,        0x1f04,  2, Text)    // filler keyword "SEG@ "; alias SEGMENT-COUNT
+F(IMS_SEGMENTED_SW, 0x1f0a,  1, Text)     // "X": the current IMS message record is laid out by segments
+F(CURRENT_LINE_NAME, 0x1f97,  2, Text)    // row of the current screen line
+F(RECORD_FORMAT,   0x2082,  1, Text)      // record format of the current file: "F", "V" or "U"
 F(ACCESS_KIND,      0x2083,  7, Text)    // access kind of the current file or object; alias FILE-ACCESS-KIND
-F(FILE_TP_WORD,     0x2097,  6, Text)    // the current file's TP word
+F(FILE_TP_WORD,     0x2097,  6, Text)    // the current file's TP word; alias TP-MONITOR (of the unit)
+F(DATABASE_KIND,   0x209d,  6, Text)      // database kind of the current unit ("DB2", "DLIDB2", "ORACLE", "SYBASE")
 F(SMAP_VALUE,       0x20ac,  8, Text)    // filler keyword "SMAP "
 F(MAPST_VALUE,      0x20b4,  8, Text)    // filler keyword "MAPST"
 F(PERIOD_PAIR,      0x20bc,  2, Text)    // closing periods VKRJX accepts; start value ".."
+F(FRAME_CALL_SW,   0x20c8,  1, Text)      // "X" while VKRCX calls VKR8
 F(IDMS_MODE,        0x20d7, 23, Text)    // text of the IDMS "MODE IS" clause
+F(PROGRAM_STYLE,    0x20ef, 20, Text)    // TARVO, AUTO, SCRATCHPAD, CALLED, PSEUDO or a LOCATE name; alias CONVERSATION-OPTION
 F(MESSAGE_PERFORM_SW, 0x23a7, 1, Text)   // blanked at every statement; "X" set by VKVEX, read by VKV8
+F(UNIT_DESCRIPTION, 0x23a8, 50, Text)     // description of the current unit, set by VKRGX
+F(DOMAIN_ITEMS_SW, 0x2419,  1, Text)      // "X": the unit's items come from DOMAIN-WORK-AREA (VKR9F)
 F(CSIZE_VALUE,      0x2439,  5, Text)    // filler keyword "CSIZE"; alias COMMAREA-SIZE
+F(NAME_LENGTH,     0x2440,  5, Digits)    // length of ITEM-NAME without trailing blanks (VKRFX)
 F(RDFLD_VALUE,      0x2494, 40, Text)    // filler keyword "RDFLD"
 F(SRBA_VALUE,       0x24bc,  3, Text)    // filler keyword "SRBA "; alias NUMBER-TEXT
 F(SRRN_VALUE,       0x24bf,  3, Text)    // filler keyword "SRRN "
@@ -57,27 +76,31 @@ F(RECORD_CLAUSE,    0x25e2, 30, Text)    // clause after the name of an 01 recor
 F(ASTERISK_LINE,    0x260a, 80, Text)    // all "*"
 F(COMMENT_OPEN_LINE,0x260a, 40, Text)    // first half of ASTERISK-LINE: opens an unboxed comment
 F(COMMENT_CLOSE_LINE,0x2632, 40, Text)   // second half: closes it
-F(LINE_AREA_CODE,   0x26f3,  1, Text)    // "0".."5"+: where the text starts; aliases INDENT-LEVEL, LINE-MARGIN
+F(LINE_AREA_CODE,   0x26f3,  1, Text)    // "0".."5"+: where the text starts; aliases INDENT-LEVEL, LINE-MARGIN; alias OUTPUT-INDENT
 F(FIXED_INDENT_SW,  0x26f6,  1, Text)    // not blank: text in columns 12-72; aliases CONTINUATION-LAYOUT-SWITCH, WIDE-DATA-LINE-SW
-F(VERB_TOTAL_DISPLAY,0x26f7,  9, Digits) // divisor of the verb percentages
-F(DOMAIN_FIELD_SW,  0x2709,  1, Text)    // alias ITEM-CLASS-SWITCH (operand measuring)
+F(VERB_TOTAL_DISPLAY,0x26f7,  9, Digits) // divisor of the verb percentages; alias FIELD-LENGTH (edit pictures)
+F(DECIMAL_COUNT,   0x2700,  9, Digits)    // decimal digits of an edit picture being built
+F(DOMAIN_FIELD_SW,  0x2709,  1, Text)    // alias ITEM-CLASS-SWITCH (operand measuring); alias DOMAIN-CLASS-FLAG
 F(DIGIT_FIX_FIELD,  0x2709,  3, Text)    // number VKRK7 tidies (overlaps DOMAIN-FIELD-SW)
-F(ATTRIBUTE_TEST_FIELD, 0x270c, 3, Text) // VKV1: first 3 characters of the MOVE source, quotes as X'9B'
+F(NUMBER_WORK_2,   0x270a,  2, Text)      // first two characters of a clause text; the number VKRK7 tidies (inside DIGIT-FIX-FIELD)
+F(ATTRIBUTE_TEST_FIELD, 0x270c, 3, Text) // VKV1: first 3 characters of the MOVE source, quotes as X'9B'; alias CLAUSE-TEXT-HEAD
 F(PROGRAM_PREFIX_COPY,0x2716,  5, Text)  // first five characters of the program name, end of job
 F(SLOT_CODE,        0x2720,  6, Text)    // name-class slot found ("A@@@@@" ...)
-F(SLOT_QUALIFIER_WORK, 0x273b, 9, Text)  // qualifier of the slot
-F(SLOT_SUFFIX,      0x2744, 11, Text)    // characters after the slot up to a blank or period
+F(PICTURE_CODE_WORK, 0x2733,  8, Text)    // picture code of the decoded design line and a blank
+F(SLOT_QUALIFIER_WORK, 0x273b, 9, Text)  // qualifier of the slot; alias LINE-ATTRIBUTE-WORK
+F(SLOT_SUFFIX,      0x2744, 11, Text)    // characters after the slot up to a blank or period; alias TP-CLAUSE-WORK
 F(SCREEN_TEXT_SW,   0x06a9,  1, Text)    // "H" or "F": JLJAD texts of VKV0C go through VKVXZA
 F(IMS_PSEUDO_SW,    0x243e,  1, Text)    // "X": IMS program in pseudo-conversational mode
 F(XP_OWNER_NAME,    0x276a, 20, Text)    // when not blank, XP861-XP863 records set XP-RECORD-SW
-F(W_QUALIFY_SAVE,   0x2793, 30, Text)    // W-QUALIFY-NAME before the W qualification
+F(W_QUALIFY_SAVE,   0x2793, 30, Text)    // W-QUALIFY-NAME before the W qualification; alias UNSUFFIXED-NAME
 F(FIRST_CARD_SAVE,  0x2812, 100, Text)
-F(TEXT_WORK,        0x28d8, 150, Text)   // aliases WORK-LINE, NAME-BUILD-AREA
+F(TEXT_WORK,        0x28d8, 150, Text)   // aliases WORK-LINE, NAME-BUILD-AREA; alias BUILT-NAME-AREA
 F(SQUEEZE_WORK,     0x296e, 150, Text)
 F(SQUEEZE_LIMIT,    0x2a04,  2, Binary)  // 130; aliases WORK-LINE-LENGTH, NAME-BUILD-LENGTH
 F(ENCLOSE_WORK,     0x2a06, 150, Text)
 F(AIXKY_VALUE,      0x2b6e, 36, Text)    // filler keyword "AIXKY"
 F(AIXPT_VALUE,      0x2b92, 30, Text)    // filler keyword "AIXPT"
+F(LEVEL_WORK,      0x2bb3,  2, Digits)    // a level plus 1
 F(ZERO_FILL_FIELD,  0x2bb8,  4, Text)    // VKRK8; aliases CONVERT-LENGTH-WORK, FILLER-LENGTH
 F(NUMBER_WORK,      0x2bbc,  5, Text)
 F(LINE_SEQUENCE,    0x2bc8,  6, Digits)  // sequence number of the generated lines; alias SOURCE-LINE-NUMBER
@@ -89,19 +112,19 @@ F(COMMENT_STYLE_SAVE,0x37eb,  1, Text)   // COMMENT-STYLE kept around a length c
 F(FULL_NAME_SW,     0x37ec,  1, Text)    // "X": VKT4 uses the built data name
 F(CONTENTS_TABLE,   0x37ed, 23000, Text)
 F(CONTENTS_ENTRY,   0x37ed, 46, Text)    // entry n: CONTENTS_ENTRY.entry(n, 46)
-F(CONTENTS_TITLE,   0x37ed, 30, Text)    // blank: the line's first 30 characters
+F(CONTENTS_TITLE,   0x37ed, 30, Text)    // blank: the line's first 30 characters; alias XREF-NAME
 F(CONTENTS_LINE_NUMBER, 0x380b, 7, Digits)
-F(CONTENTS_LEVEL,   0x3812,  1, Text)    // digit; not "0": record a contents entry
+F(CONTENTS_LEVEL,   0x3812,  1, Text)    // digit; not "0": record a contents entry; alias XREF-KIND
 F(CONTENTS_ENTRY_KEYWORD, 0x3813, 8, Text)
 F(CONTENTS_COUNT,   0x91c5,  5, Digits)  // entries recorded, entry 1 included; start value 1
-F(CONTENTS_KEYWORD, 0x91ca,  8, Text)
+F(CONTENTS_KEYWORD, 0x91ca,  8, Text) // alias XREF-USAGE-WORD
 F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the key of the record read;
                                          // also SEARCH-KEY-SWITCH ("X": developer-specified search keys): one byte,
                                          // both uses as specified; VKX7 does not set it for the X4 trace
 F(FAMILY_WORD_OFF_SW, 0xd8bb, 1, Text)   // "Y": never replace family words
 F(SCAN_POSITION,    0xd8bc,  2, Binary)  // backward period scan of TEMPLATE-LINE; also GENAME's splice counter
 F(CONTENTS_SUB,     0xd8c0,  2, Binary)
-F(CARD_SCAN_INDEX,  0xd8d0,  2, Binary)  // 5-card scan
+F(CARD_SCAN_INDEX,  0xd8d0,  2, Binary)  // 5-card scan; alias PICTURE-INDEX
 F(CARD_STORE_INDEX, 0xd8d2,  2, Binary)
 F(CATALOGUE_LINE_INDEX,0xd8da,  2, Binary)// catalogue text lines VKX8 has read
 F(HELD_COMMENT_COUNT, 0xd8dc, 2, Binary) // statement generator: comment lines held for VKT1A (insertion index)

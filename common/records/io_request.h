@@ -14,6 +14,7 @@ F(SAVED_JLGAT_RECORD_KEY, 0x014c, 14, Text) // VKV0B: key of the JLJAT record th
 F(SAVED_JLGAD_KEY,  0x015a, 14, Text)    // VKV0B: JLGAD-KEY as it was
 F(SAVED_JLGAT_KEY,  0x0168, 14, Text)    // VKV0B: JLGAT-KEY as it was
 F(EJECT_DONE_SW,    0x01d0,  1, Text)    // "X" after an eject line
+F(EDIT_COMPANION_SW, 0x0258,  1, Text)    // "X" after an item was written with a generated edit picture
 F(MOVE_COUNT,       0x0322,  3, Packed)  // verb counters of the program analysis
 F(ADD_COUNT,        0x0325,  3, Packed)
 F(SUB_COUNT,        0x0328,  3, Packed)
@@ -29,6 +30,8 @@ F(OPTION_7_CODE,    0x034c,  3, Text)    // option 7 columns 41-43; lies on an u
 F(VERB_TOTAL,       0x0352,  3, Packed)
 F(STATEMENT_LEVEL,  0x03b7,  2, Digits)  // read by the trace step
 
+F(FD_TEXT_SUPPRESS_SW, 0x03db,  1, Text)  // not blank: VKRFX writes no "8C" text lines
+F(FIRST_ITEM_SW,   0x04d8,  1, Text)      // "Y" at a unit's start, "N" after the first level-05 item of a class "L" view, "X" after the second
 F(GENERATION_MODE,  0x2ad9,  1, Text)    // "Y" while VKX7 generates a stored block; "X" set by other generators
 F(THIRD_OPERAND_SW, 0x2ada,  1, Text)    // "I": VKV1 puts PREPARED-OPERAND-3 after the source
 F(RECORD_SOURCE_CODE, 0x2adc, 1, Text)  // design file of the statement: "T" JLJAT, "B"/"D" JLJAD; alias STATEMENT-SOURCE

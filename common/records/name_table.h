@@ -7,10 +7,21 @@ namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::NameTable, off, len, Enc::enc};
 
 F(COMMENT_SOURCE_SW,0x0000,  1, Text)    // not blank: the pending comment is the designer's
-F(DATABASE_OPTION_COPY,0x0beb, 30, Text) // DATABASE-OPTION as the options step left it; alias DATA-BASE-WORD
-F(TV_RECORD_SW,     0x0d18,  1, Text)    // "Y" while a TV-access record line is written
-F(ACCESS_KIND_WORD, 0x7eaf,  2, Text)
+F(SAVED_PICTURE_CODE, 0x0af0,  7, Text)   // an item's picture code kept while its sub-items are written
+F(LAST_FD_TEXT_LINE, 0x0b53, 66, Text)    // text of an "8C" line kept by VKR9D; blank when none
+F(DATABASE_OPTION_COPY,0x0beb, 30, Text) // DATABASE-OPTION as the options step left it; alias DATA-BASE-WORD; alias DATABASE-OPTION-2
+F(TV_SW_1,         0x0c89,  1, Text)      // cleared after the TV paragraphs
+F(TV_RECORD_SW,     0x0d18,  1, Text)    // "Y" while a TV-access record line is written; alias TV-SW-2
+F(UNIT_TABLE_COUNT, 0x0dde,  2, Digits)   // entries of UNIT-TABLE
+F(UNIT_TABLE_INDEX, 0x0de0,  2, Digits)   // entry of the unit being laid out
+F(UNIT_TABLE,      0x0de2,  7, Text)      // entry 1 of 16: unit name (5) and code (2); entry n at 7(n-1)
+F(TV_TABLE_COUNT,  0x7e80,  2, Digits)    // entries of TV-TABLE
+F(INCLUDE_LINE,    0x7e86, 36, Text)      // "EXEC SQL INCLUDE", the member at its 19th-26th characters, "END-EXEC."
+F(SQL_INCLUDE_SW,  0x7eaa,  1, Text)      // "Y" when a table-view include was written
+F(ACCESS_KIND_WORD, 0x7eaf,  2, Text) // alias CURRENT-ACCESS-CODE
 F(WS_BANNER_SW,     0x7ecd,  1, Text)    // blanked before the WORKING-STORAGE banner
+F(TV_TABLE,        0x81b8, 35, Text)      // entry 1 of 5; a program prefix in its first 5
+F(DLI_PARAGRAPH_SW, 0x8912,  1, Text)     // "X": the DL/I closing paragraph is performed
 F(R8_NAME_ENTRY,    0x8934,  5, Text)    // entry n: R8_NAME_ENTRY.entry(n, 5); twenty entries fit
 F(R8_TABLE_END_SW,  0x8998,  1, Text)    // the switch after entry 20
 F(LENGTH_STATEMENT_LINE, 0x89b8, 94, Text) // MOVE LENGTH OF lines in fixed columns (VKV1, VKV2)
@@ -20,7 +31,7 @@ F(SHORT_NAME,       0x0bc7, 30, Text)    // GENAME output
 F(OVERFLOW_LENGTH,  0x0be5,  2, Digits)
 F(STEP_POSITION,    0x0be7,  2, Digits)
 F(STEP_CHARACTER,   0x0be9,  2, Binary)  // low-order byte holds the character being stepped
-F(W_QUALIFY_OFF_SW, 0x7ecd,  1, Text)    // not blank: no W qualification; alias UNPREFIXED-NAMES-SWITCH
+F(W_QUALIFY_OFF_SW, 0x7ecd,  1, Text)    // not blank: no W qualification; alias UNPREFIXED-NAMES-SWITCH; alias NO-PREFIX-SW
 F(RECORD_PREFIX,    0x7f20,  5, Text)    // name-class slots; alias NAME-A-PREFIX
 F(RECORD_NAME,      0x7f25, 30, Text)    // alias NAME-A-RESULT
 F(SECOND_PREFIX,    0x7f43,  5, Text)    // alias NAME-B-PREFIX
@@ -37,6 +48,9 @@ F(PUT_CONTROL_SW,   0x88ee,  1, Text)    // not blank: no name-reference expansi
 F(AREA_OVERRIDE_SW,   0x8a3f,  1, Text)  // "X": area code from AREA-OVERRIDE-CODE; alias EVALUATE-OPEN
 F(AREA_OVERRIDE_CODE, 0x8a41,  1, Text)  // alias EVALUATE-INDENT (WHEN lines of the innermost EVALUATE)
 F(KEEP_PERIODS_SW,    0x8a42,  1, Text)  // "Y": the line writer keeps sentence periods; alias SENTENCE-ENDS-SWITCH
+F(CARRIED_OCCURS_COUNT, 0x8a48,  5, Text) // OCCURS count of a level-15 item kept by VKR9D (CICS, IMS)
+F(GROUP_REPEAT,    0x8a4d,  2, Text)      // "* " marks a repeated group of screen lines
+F(LINE_COUNTDOWN,  0x8a4f,  2, Text)      // lines of the repeated group still to come
 F(SUBSCRIPT_TEXT,   0x8a51, 10, Text)    // subscript of the current name; "(SUBSC)" takes it
 F(PENDING_OPERAND,  0x8ab0, 30, Text)    // operand for a "?" still in the line; alias EXTRA-LINE-OPERAND
 
@@ -62,12 +76,14 @@ F(JLGUX_RECORD,     0x8b77, 131, Text)
 F(DEBUG_SWITCH,     0x8bfa,  1, Text)    // "X": the first control card asks for debugging
 F(JLGUX_TARGET_SW,  0x8c4e,  1, Text)    // "X": the record read is for another target
 F(FROM_NAME,        0x8c5d, 30, Text)
+F(RECORD_HEADER_SW, 0x8c7c,  1, Text)     // "X" once a record header was written
 F(LINE_NUMBER_COUNT,0x8c81,  2, Packed)  // entries of LINE-NUMBER-TABLE
 F(LINE_NUMBER_ENTRY,0x8c89, 13, Text)    // entry n: LINE_NUMBER_ENTRY.entry(n, 13); ten entries
 F(LINE_NUMBER_OPTION,0x8d29,  1, Text)   // "Y": the program's LN record says YES
-F(WSCPY_VALUE,      0x8d0b, 30, Text)    // filler keyword "WSCPY"; alias COPY-ITEM-OVERRIDE
-F(EXTERNAL_SW,      0x8d2a,  1, Text)    // "Y": records are IS EXTERNAL
+F(WSCPY_VALUE,      0x8d0b, 30, Text)    // filler keyword "WSCPY"; alias COPY-ITEM-OVERRIDE; alias TABLE-NAME
+F(EXTERNAL_SW,      0x8d2a,  1, Text)    // "Y": records are IS EXTERNAL; alias UNIT-MARK-SW
 F(WS_COPY_SW,       0x8d2b,  1, Text)    // "X": lines pass the working-storage copy step
+F(VALUE_UNIT_LIST, 0x8d2c, 45, Text)      // 9 unit prefixes of 5, blank = free; blanked when VKR8 starts
 F(SOURCE_TABLE_OVERFLOW, 0x8d5c, 1, Text) // "X": the group has more layout records than one load holds
 F(SOURCE_PATH,      0x8d5f, 88, Text)    // path of the generated source
 F(RUN_STATE_COPY,   0x8dc5, 2402, Text)  // run-state area 3 as restored; holds the PATH- fields
@@ -143,11 +159,11 @@ F(CX4_OPEN_SW,      0xd095,  1, Text)
 F(CX4_CLOSE_SW,     0xd096,  1, Text)
 F(X4O_OPEN_SW,      0xd1ad,  1, Text)
 F(X4O_CLOSE_SW,     0xd1ae,  1, Text)
-F(OUTPUT_MODE,      0xd311,  1, Text)    // alias: WORKSTATION-TARGET-SW (position 54034)
+F(OUTPUT_MODE,      0xd311,  1, Text)    // alias: WORKSTATION-TARGET-SW (position 54034); alias ITEM-STEP-MODE
 F(X4_STOP_SW,       0xd312,  1, Text)    // "X": no X4 group lines after the PROCEDURE DIVISION header
 F(X4_SOURCE_SW,     0xd313,  1, Text)    // "B": the design record is JLJAB's, else JLJAD's
 F(PERFORMING_FORM_SW, 0xd314, 1, Text)   // "X": a group's first line in the PERFORMING form
-F(X4_COPY_SW,       0xd316,  1, Text)    // "X": every generated line goes as an X4 copy to both outputs
+F(X4_COPY_SW,       0xd316,  1, Text)    // "X": every generated line goes as an X4 copy to both outputs; alias ITEM-STEP-MARK
 F(SECOND_OUTPUT_SW, 0xd317,  1, Text)
 F(MARKER_LINE_SW,   0xd318,  1, Text)
 F(MARKER_TEXT,      0xd319, 64, Text)

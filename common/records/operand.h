@@ -5,12 +5,13 @@
 namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::Operand, off, len, Enc::enc};
 
+F(REPORT_CONTROL_NUMBER, 0x0056,  2, Text) // "01" from VKS1; VKRFX takes a report line's decimal positions into it
 F(ANALYSIS_LINE,    0x005a, 50, Text)    // program analysis line of the end of job
 F(SOURCE_LINES_TOTAL, 0x008c, 3, Packed) // PJLGAZ requests; alias GENERATED-LINE-COUNT
 F(SOURCE_LINES_DATA, 0x008f,  3, Packed) // while DIVISION-SW is "D"; alias DATA-LINE-COUNT
 F(SOURCE_LINES_PROC, 0x0092,  3, Packed) // otherwise; alias PROCEDURE-LINE-COUNT
-F(CODED_LINES_TOTAL,0x0095,  3, Packed)  // lines counted as coded
-F(CODED_LINES_DATA, 0x0098,  3, Packed)
+F(CODED_LINES_TOTAL,0x0095,  3, Packed)  // lines counted as coded; alias ITEM-COUNT-1
+F(CODED_LINES_DATA, 0x0098,  3, Packed) // alias ITEM-COUNT-2
 F(CODED_LINES_PROC, 0x009b,  3, Packed)
 F(GENERATED_LINES_TOTAL,0x009e,  3, Packed)// set by the end of job
 F(GENERATED_LINES_DATA,0x00a1,  3, Packed)
@@ -19,7 +20,7 @@ F(DIVISION_SW,      0x00a7,  1, Text)    // "D" while data-division lines are pu
 F(ITEM_LENGTH,      0x00a8,  4, Packed)  // length of the record just described
 F(CUMULATIVE_LENGTH,0x00ac,  4, Packed)  // running total of the record lengths
 F(PAGE_CONTROL_SW,  0x00b0,  1, Text)    // not blank: VKV8 may perform W1-PAGE-CONTROL-GNAME
-F(ENCLOSE_PAIR,     0x034e,  2, Text)    // VKRK4 opening and closing character; alias ENCLOSING-CHARACTERS
+F(ENCLOSE_PAIR,     0x034e,  2, Text)    // VKRK4 opening and closing character; alias ENCLOSING-CHARACTERS; alias LITERAL-DELIMITERS
 F(OPERAND_SLOT_1,   0x0355, 72, Text)    // replaces "%" in TEMPLATE-LINE
 F(OPERAND_SLOT_2,   0x039d, 72, Text)
 F(OPERAND_SLOT_3,   0x03e5, 72, Text)
@@ -29,34 +30,47 @@ F(CONDITION_DEPTH,  0x0455,  2, Digits)  // open IF scopes, "00" at sentence lev
 F(CONDITION_DEPTH_2,0x0457,  2, Digits)  // ELSE clauses of the open sentence; aliases ELSE-NEST-COUNT, LOOP-DEPTH
 F(SAVED_LINE_AREA_CODE,0x045d,  1, Text) // LINE-AREA-CODE kept by the comment writers; alias SAVED-INDENT
 F(NEXT_STATEMENT_CODE, 0x0461, 2, Text)  // code of the next block line (look-ahead)
-F(PREVIOUS_OP,      0x0463,  2, Text)    // "* ": the design record before is a comment too; alias PREVIOUS-STATEMENT-CODE
+F(PREVIOUS_OP,      0x0463,  2, Text)    // "* ": the design record before is a comment too; alias PREVIOUS-STATEMENT-CODE; alias PREVIOUS-RECORD-TYPE
 F(FIRST_NEXT_CODE,  0x0465,  2, Text)    // alias FOLLOWING-OP: "* " when the record after is a comment
 F(FIRST_OPERAND_ONLY_SW, 0x0467, 1, Text) // "X": VKVXX measures operand 1 only (and blanks the switch)
+F(DESCRIPTION_WORK_FIELD, 0x048c, 16, Text) // work field of the data-description writer
 F(ITEM_LEVEL,       0x04a6,  2, Text)    // level (or line type) of the item in FLD-VALUE
 F(ITEM_LEVEL_NAME,  0x04a6, 32, Text)    // level and name set as one literal ("10FILLER")
 F(FLD_VALUE,        0x04a8, 30, Text)    // filler keyword "@FLD@"; aliases DATA-NAME, ITEM-NAME (operand measuring)
-F(INCLUDE_LINE_TEXT, 0x0508, 66, Text)   // not blank: the include-line rules of the put-line request apply
+F(FD_ENTRY_TEXT,   0x04c6, 66, Text)      // comment and FD/SD text line decoded by VKRFX
+F(INCLUDE_LINE_TEXT, 0x0508, 66, Text)   // not blank: the include-line rules of the put-line request apply; alias ITEM-RECORD-TEXT
+F(MESSAGE_FIELD_MARK, 0x054a,  1, Text)   // design line position 47: "W", "E" or "X"
 F(W_TEST_NAME,      0x054c,  5, Text)    // alias DATA-NAME-PREFIX
-F(ITEM_VALUE,       0x0551, 66, Text)    // VALUE of the item for VKT5; blank = none
-F(FIELD_I_OCCURS,   0x069f,  5, Text)
-F(W_QUALIFY_NAME,   0x06ae, 30, Text)    // alias OCCURS-DEPENDING
-F(NAME_PREFIX_OFF_SW,0x06d6,  1, Text)   // "X": the item is written without NAME-PREFIX; alias BLOCK-DONE-SW
+F(ITEM_VALUE,       0x0551, 66, Text)    // VALUE of the item for VKT5; blank = none; alias ITEM-VALUE-TEXT
+F(SAVED_VALUE,     0x0593, 66, Text)      // ITEM-VALUE kept while a substitute item is written
+F(FIELD_I_OCCURS,   0x069f,  5, Text) // alias ITEM-OCCURS-COUNT
+F(W_QUALIFY_NAME,   0x06ae, 30, Text)    // alias OCCURS-DEPENDING; alias ITEM-DEPENDING-NAME
+F(NAME_PREFIX_OFF_SW,0x06d6,  1, Text)   // "X": the item is written without NAME-PREFIX; alias BLOCK-DONE-SW; alias ITEM-NO-PREFIX-SW
+F(REDEFINING_RECORD_SW, 0x06d7,  1, Text) // "X" inside a redefining record: VKT5 writes no VALUE clause
 F(ITEM_DESC_FLAGS_1,0x06d8,  2, Text)    // item-description state, cleared per record
 F(ITEM_DESC_FLAGS_2,0x06da,  2, Text)    // item-description state, cleared per record
 F(SUBSCRIPT_1,      0x06dc, 30, Text)    // subscript of the first operand handed to the verb generators
 F(SUBSCRIPT_2,      0x06fa, 30, Text)    // subscript of the second operand
 F(LINE_SOURCE_SW,   0x0773,  1, Text)    // "J" VKRJX, "K" TEXT-WORK closed up; aliases PUT-LINE-MODE, LINE-REBUILD-MODE
-F(POSITION_CODE,    0x07e1,  2, Text)    // two-character position code of a line layout
+F(POSITION_CODE,    0x07e1,  2, Text)    // two-character position code of a line layout; alias ITEM-CLAUSE-KIND
+F(NEXT_UNIT_NAME,  0x080a,  5, Text)      // unit of the unit table whose records are read next; blank for the file's own
+F(DEPENDING_NAME_SW, 0x0810,  1, Text)    // "X" before the records of a unit and some members
+F(SEARCH_TABLE_NAME, 0x0811,  5, Text)    // table name handed to the table search
+F(HELD_PICTURE_CODE, 0x0824,  8, Text)    // FIELD-CLASS-WORD and a blank, kept while a substitute item is written
+F(SAVED_CLAUSE_KIND, 0x0834,  2, Text)    // clause kind kept while a substitute item is written
+F(ITEM_PICTURE_TEXT, 0x085e, 30, Text)    // explicit PICTURE of the item for VKT5; blank = from the picture code
+F(SAVED_PICTURE,   0x087c, 30, Text)      // ITEM-PICTURE-TEXT kept while a substitute item is written
 F(CONDITION_CONTEXT,0x08b8,  2, Text)    // two characters kept from an I?/N? condition-name test
+F(FIELD_COLUMN,    0x0951,  2, Digits)    // screen column of the next field
 F(BLOCK_INDEX,      0x0955,  2, Digits)  // index of the XV154 block being written
 F(BLOCK_REPEAT_COUNT,0x095b,  2, Digits) // XV154 blocks to write
-F(IMS_INSERT_SW,    0x095d,  1, Text)    // "X": the repeated block XV154
+F(IMS_INSERT_SW,    0x095d,  1, Text)    // "X": the repeated block XV154; alias SCREEN-EXTRA-SW
 F(NSIGN_SW,         0x09b7,  1, Text)    // "N", "Q", "U": "NSIGN" gives "N"; alias class letter of PICTURE-CODE
-F(FIELD_CLASS_WORD, 0x09b7,  7, Text)    // data class or picture code ("X030   "); alias ITEM-CLASS
+F(FIELD_CLASS_WORD, 0x09b7,  7, Text)    // data class or picture code ("X030   "); alias ITEM-CLASS; alias ITEM-PICTURE-CODE
 F(DBNAM_VALUE,      0x09e1,  8, Text)    // filler keyword "DBNAM"
 F(UNAME_VALUE,      0x09e9,  8, Text)    // "UNAME"; alias UNAME-PREFIX
 F(MNAME_VALUE,      0x0a05,  8, Text)    // "MNAME"; alias MNAME-PREFIX
-F(XNAME_PREFIX,     0x0a49,  5, Text)
+F(XNAME_PREFIX,     0x0a49,  5, Text) // alias UNIT-NAME
 F(BNAME_VALUE,      0x0a53, 10, Text)    // "BNAME"; its first 5 are BNAME-PREFIX (family words)
 F(BASE_NAME,        0x0a5d, 30, Text)    // with NAME-SUFFIX and 5 more: the 45-character "AFLD " block; alias RECORD-NAME
 F(NAME_SUFFIX,      0x0a7b, 10, Text)    // alias RECORD-NAME-SUFFIX
@@ -64,17 +78,22 @@ F(BASE_NAME_BLOCK,  0x0a5d, 45, Text)    // BASE-NAME, NAME-SUFFIX and five more
 F(OPERAND_2,        0x0a8a, 40, Text)    // statement operand 2; alias PREPARED-OPERAND-2
 F(PREPARED_OPERAND_3, 0x0ab2, 40, Text)  // second operand of a condition after rewriting
 F(STATEMENT_DONE_SW, 0x0b65, 1, Text)    // set when the continued-list pre-step generated the statement
+F(ITEM_SKIP_SW,    0x0b76,  1, Text)      // "X": the decoded design line is a continuation (clause) line
 F(OPERAND_1_COPY,   0x0dd1, 30, Text)    // copies of the prepared operands after all rewriting
 F(OPERAND_2_COPY,   0x0def, 30, Text)
 F(OPERAND_3_COPY,   0x0e0f, 30, Text)
 F(STATEMENT_CODE_COPY, 0x0f06, 2, Text)  // STATEMENT-CODE kept while continuation lines occupy STATEMENT-LINE
+F(SEARCH_ITEM_NAME, 0x0f43, 30, Text)     // name handed to the table search
 F(SENTENCE_END,     0x15e6,  1, Text)    // "." ends the generated sentence
 F(SAVED_SENTENCE_END, 0x15e7, 1, Text)   // SENTENCE-END held while a statement writes several
+F(IMS_SCREEN_SW,   0x160e,  1, Text)      // "X": an IMS program with a screen
 F(EXTENDED_ATTRIBUTES_SW,0x20e5,  1, Text)// "X": set by a P card's alignment word
+F(ITEM_EXTRA_CLAUSES, 0x2130, 11, Text)   // item fields VKT5 reads; blanked at every unit
 F(IDMS_SCHEMA_SW,   0x220e,  1, Text)
 F(DISPLAY_SET_USED_SW,0x221c,  1, Text)
 F(DISPLAY_SET_SW,   0x221d,  1, Text)    // "X": the display set JLKXX is used
 F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1; alias X1-DISPLAY-PERFORM-SWITCH ("Y")
+F(JLLXY_RECORD_SW, 0x2220,  1, Text)      // "X": VKR8 expands member XP101 after the "A2" pass
 F(VAR1_VALUE,       0x22a0, 30, Text)    // filler keyword "VAR1@"
 F(IT_NAME,          0x042d, 30, Text)    // the name that the word IT stands for
 F(ENAME_PREFIX,     0x09f1,  5, Text)    // name-class prefixes: the 5-character unit
@@ -83,15 +102,18 @@ F(HNAME_PREFIX,     0x09fb,  5, Text)    // FNAME ... in design texts and templa
 F(KNAME_PREFIX,     0x0a00,  5, Text)
 F(RNAME_PREFIX,     0x0a0d,  5, Text)    // alias: FILE-PREFIX
 F(WNAME_PREFIX,     0x0a12,  5, Text)    // the program's W prefix; alias W-PREFIX
-F(GNAME_PREFIX,     0x0a35,  5, Text)
+F(GNAME_PREFIX,     0x0a35,  5, Text) // alias PROGRAM-PREFIX
 F(CNAME_PREFIX,     0x0a3a,  5, Text)
 F(JNAME_PREFIX,     0x0a44,  5, Text)
 F(YNAME_PREFIX,     0x0a4e,  5, Text)
-F(HOLD_FIELD_MARK,  0x0f25, 30, Text)    // "A@@@@@": HOLDF operands drop their first 6 characters; aliases HOLD-FIELD-NAME, DATA-NAME-SAVE
+F(HOLD_FIELD_MARK,  0x0f25, 30, Text)    // "A@@@@@": HOLDF operands drop their first 6 characters; aliases HOLD-FIELD-NAME, DATA-NAME-SAVE; alias ITEM-BASE-NAME
 F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor
+F(FIELD_KIND,      0x22c0,  1, Text)      // VALUE variant "H", "U" or "D" of the decoded line
+F(FIELD_MESSAGE_KIND, 0x22c1,  2, Text)   // "W*", "E*", "EC", "D*", "C*" of the decoded line
+F(NINES_EDIT_SW,   0x2308,  1, Text)      // "X": the next generated edit picture uses 9 for Z
 F(STATEMENT_TARGET, 0x2309, 30, Text)    // joined to SC and DO names; alias STATEMENT-QUALIFIER;
                                          // also NAME-QUALIFIER (close family): one field, each use as specified
-F(FIELD_NAME_LENGTH,0x2327,  2, Digits)  // alias STATEMENT-LENGTH: operand length estimate, "00" after each statement
+F(FIELD_NAME_LENGTH,0x2327,  2, Digits)  // alias STATEMENT-LENGTH: operand length estimate, "00" after each statement; alias ITEM-NAME-LENGTH
 F(OPERAND_1_LENGTH, 0x2329,  2, Digits)
 F(OPERAND_2_LENGTH, 0x232b,  2, Digits)
 F(OPERAND_3_LENGTH, 0x232d,  2, Digits)

@@ -46,6 +46,11 @@ void applyStartValues(const GenLinkage& lk) {
   lk.setNum(SPEED_TABLE_COUNT, 1);
   lk.setNum(SPEED_TABLE_LIMIT, kSpeedTableCapacity);
   lk.clear(SPEED_TABLE_SW);
+  // Data-structure generator: the IDMS map line and the SQL include line
+  // are read as holding their fixed words; the generator puts only the
+  // names into them.
+  lk.set(IDMS_MAP_LINE, "05 COPY IDMS MAP");
+  lk.set(INCLUDE_LINE, "EXEC SQL INCLUDE           END-EXEC.");
 }
 
 }  // namespace vrx

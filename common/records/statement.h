@@ -6,6 +6,8 @@ namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::Statement, off, len, Enc::enc};
 
 F(COMMENT_BOX_LINE, 0x0000, 64, Text)    // "*", 62 blanks, "*": base of the box lines
+F(UNIT_HEADING_CODE, 0x018c,  3, Text)    // three characters between the prefix and the description of a unit heading
+F(DESIGN_LINE_WORK, 0x030a, 66, Text)     // copy of the design line VKRFX decodes, as it changed it
 F(STATEMENT_LINE_SAVE, 0x0591, 64, Text) // STATEMENT-LINE kept aside while VKV0C calls VKVXZA; alias SAVED-STATEMENT-LINE
 F(QUEUE_COMMENT_SW, 0x05d3,  1, Text)    // not blank: held comment lines are written before the queue
 F(QUEUE_INDEX,      0x05d4,  2, Binary)  // entry number while STATEMENT-QUEUE is emptied
@@ -24,6 +26,8 @@ F(SUFFIX_JOIN_AREA, 0x0c29, 60, Text)    // source name (30) and target suffix (
 F(SUBSCRIPT_JOIN_AREA, 0x0c65, 90, Text) // operand name (30) and bracketed subscript (60) for VKRJX
 F(CONTENTS_PRINT_LINE,0x0e96, 63, Text)  // detail-index line
 F(LENGTH_COMMENT_TEXT,0x0ff1, 37, Text)  // "<length> BYTES - <total> CUMULATIVE"
+F(IDMS_MAP_LINE,   0x1393, 47, Text)      // "05 COPY IDMS MAP" (a start value) and the map name
+F(IDMS_MAP_NAME,   0x13a4,  8, Text)      // name of the IDMS map in IDMS-MAP-LINE
 F(PENDING_COMMENT_SW,0x15d3,  1, Text)   // not blank: a comment line waits for VKT1A
 F(QUEUE_SUB,        0x15d4,  2, Binary)
 #undef F

@@ -1,0 +1,127 @@
+// VKR8: the data-structure generator. It writes the working-storage data
+// structures of the generated program: a main line once per call, and a
+// unit pass over the unit records of JLJAB for each of the types "A2",
+// "B2" and "C2". Each unit runs its unit steps, then the item chain once per
+// design record of its record layouts, then the record steps that close it.
+//
+// The steps are defined in the datagen/ sources named for their groups:
+// vkr8.cpp (entry, main line, call paragraph), unit_pass.cpp,
+// unit_records.cpp (SQL include members, unit start), record_headers.cpp,
+// item_steps.cpp, last_item_steps.cpp and item_loop.cpp. Steps that later
+// work adds are marked where they go in the sequence.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "datagen/fields.h"
+#include "platform/loader/gen_program.h"
+
+namespace vrx {
+
+class VKR8 final : public GenProgram {
+ public:
+  // How a step of the item chain ends: the chain goes on with the next
+  // step; the item is ended (end-of-item switches, then the next record);
+  // the item is dropped (the next record, with the line code kept); the next
+  // record is read at once (record headers); or the record layouts of the
+  // unit end here and the record steps follow.
+  enum class Item { GoOn, EndOfItem, Skip, NextRecord, LeaveRecords };
+
+ protected:
+  void run() override;
+
+ private:
+  // Where a unit goes on after its unit steps or its record layouts: the
+  // item chain on the current design record, or the record steps from the
+  // pseudo-fields record or from the error-field record.
+  enum class Next { Layout, PseudoFields, ErrorFields };
+  using ItemStep = Item (VKR8::*)();
+
+  // --- main line (vkr8.cpp)
+  void firstCallTest();
+  void callVkio(std::string_view function);
+  void expandMember(std::string_view id, std::string_view program);
+
+  // --- unit pass (unit_pass.cpp)
+  void unitPass();
+  bool nextUnitRecord();
+  bool selectUnit();
+  void flattenLevelsTest();
+  void relationalMembers();
+  void headingComment();
+  void resetItemFields();
+  Next unitSteps();
+  void recordSteps(Next from);
+
+  // --- SQL include members and unit start (unit_records.cpp)
+  Next unitRecords();
+  bool sqlIncludeMembers();
+  void includeMember();
+  bool unitStart();
+
+  // --- item loop (item_loop.cpp)
+  Next itemLoop();
+  Item runItemChain();
+  void endOfItem();
+  bool nextRecord();
+  bool nextUnitOfTable();
+  void groupEnd();
+
+  // --- record headers and the head of the chain (record_headers.cpp)
+  Item recordHead();
+  void recordHeader();
+  std::string headerName() const;
+  Item sqlViewItem();
+
+  // --- item steps of every record (item_steps.cpp)
+  Item levelResets();
+  Item imsScaField();
+  Item sybaseVaryingItem();
+  Item oracleVaryingItem();
+  Item otherVaryingItem();
+  void writeVaryingGroup(bool levelBelow, std::string_view lengthCode, std::string_view lengthSuffix,
+                         std::string_view textSuffix);
+  void writeItem(std::string_view base, std::string_view suffix);
+
+  // --- last item steps (last_item_steps.cpp)
+  Item ispfFlagItem();
+  Item fillerAsIs();
+  Item domainLookup();
+  Item conditionAfterEdit();
+  Item domainPicture();
+  Item notNumeric();
+  Item explicitPicture();
+  Item editPicture();
+  std::string builtName(std::string_view base, std::string_view suffix);
+  void writeThroughVku8();
+
+  // The item chain in the order of the sequence table. Column items of SQL
+  // table records (8.120, 8.121), date-time items, literal lines and COPY
+  // statements, item filters, screen companions and the IDMS and batch
+  // hand-over land between the varying items and the ISPF flag item.
+  static constexpr std::array<ItemStep, 14> kItemChain{
+      &VKR8::recordHead,        &VKR8::levelResets,   &VKR8::imsScaField,
+      &VKR8::sybaseVaryingItem, &VKR8::oracleVaryingItem, &VKR8::otherVaryingItem,
+      &VKR8::ispfFlagItem,      &VKR8::fillerAsIs,    &VKR8::domainLookup,
+      &VKR8::conditionAfterEdit, &VKR8::domainPicture, &VKR8::notNumeric,
+      &VKR8::explicitPicture,   &VKR8::editPicture};
+
+  // --- working storage, kept from call to call within a run
+  char firstCallSw_ = 'N';
+  char b5OptionSw_ = 'N';
+  // "Y": RD001 still to come; "N": RD001 expanded, RD002 due; "D": done.
+  char relationalMemberState_ = 'Y';
+  char flattenLevelsSw_ = ' ';
+  std::string multiRecordNames_ = std::string(122, ' ');
+  // Record headers: unnamed headers of the unit, the unit of the last
+  // header, and whether a header was written in the pass.
+  int headerCounter_ = 0;
+  std::string savedHeaderUnit_ = std::string(5, ' ');
+  char headerSeenSw_ = ' ';
+  char savedNoPrefixSw_ = ' ';
+  // The current item goes on to the SQL column steps.
+  bool sqlColumnItem_ = false;
+};
+
+}  // namespace vrx
