@@ -9,6 +9,7 @@ namespace vrx {
 F(FIELD_XX_MARK,    0x0056, 30, Text)    // "X@@@@@": FLDXX operands drop their first 6 characters; alias FLDXX-VALUE
 F(FIELD_ZZ_MARK,    0x0074, 30, Text)    // "Z@@@@@": FLDZZ likewise; alias FLDZZ-VALUE
 F(FIELD_ZX_MARK,    0x0092, 30, Text)    // "ZX@@@@": FLDZX likewise; alias FLDZX-VALUE
+F(STATUS_CHECK_SW, 0x002d,  1, Text)         // "N": the section-start status check is off for the run; alias STATUS-CHECK-SWITCH
 F(FAMILY_WORD_SW,   0x002e,  1, Text)    // "X": template lines may hold family placeholder words
 F(MULTI_STATEMENT_SW, 0x0035, 1, Text)   // "X" while VKVEX generates several statements for one
 F(PRESET_EDIT_FORMAT, 0x0436, 30, Text)   // blanked at the end of each VKR8 unit pass
@@ -90,6 +91,8 @@ F(PICTURE_CODE_WORK, 0x2733,  8, Text)    // picture code of the decoded design 
 F(SLOT_QUALIFIER_WORK, 0x273b, 9, Text)  // qualifier of the slot; alias LINE-ATTRIBUTE-WORK
 F(SLOT_SUFFIX,      0x2744, 11, Text)    // characters after the slot up to a blank or period; alias TP-CLAUSE-WORK
 F(SCREEN_TEXT_SW,   0x06a9,  1, Text)    // "H" or "F": JLJAD texts of VKV0C go through VKVXZA
+F(LOOP_STYLE_CODE, 0x0730,  1, Text)         // "F" or "P": DO loops are generated out of line
+F(LIBRARY_MODE,    0x073f, 10, Text)         // "UPDATELIB": sections are numbered 50; first half of DISPLAY_SET_NAME
 F(IMS_PSEUDO_SW,    0x243e,  1, Text)    // "X": IMS program in pseudo-conversational mode
 F(XP_OWNER_NAME,    0x276a, 20, Text)    // when not blank, XP861-XP863 records set XP-RECORD-SW
 F(W_QUALIFY_SAVE,   0x2793, 30, Text)    // W-QUALIFY-NAME before the W qualification; alias UNSUFFIXED-NAME

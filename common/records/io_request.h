@@ -32,7 +32,7 @@ F(STATEMENT_LEVEL,  0x03b7,  2, Digits)  // read by the trace step
 
 F(FD_TEXT_SUPPRESS_SW, 0x03db,  1, Text)  // not blank: VKRFX writes no "8C" text lines
 F(FIRST_ITEM_SW,   0x04d8,  1, Text)      // "Y" at a unit's start, "N" after the first level-05 item of a class "L" view, "X" after the second
-F(GENERATION_MODE,  0x2ad9,  1, Text)    // "Y" while VKX7 generates a stored block; "X" set by other generators
+F(GENERATION_MODE,  0x2ad9,  1, Text)    // "Y" while VKX7 generates a stored block; "X" set by other generators; alias STATEMENT-MODE-SW
 F(THIRD_OPERAND_SW, 0x2ada,  1, Text)    // "I": VKV1 puts PREPARED-OPERAND-3 after the source
 F(RECORD_SOURCE_CODE, 0x2adc, 1, Text)  // design file of the statement: "T" JLJAT, "B"/"D" JLJAD; alias STATEMENT-SOURCE
 F(OPEN_PARENTHESIS_FLAG, 0x2aef, 1, Text) // "(": opening parentheses were taken off a condition operand

@@ -42,9 +42,11 @@ F(QUALIFIER_NAME,   0x7f90, 30, Text)    // GQUAL output
 F(Z_SLOT_NAME,      0x8026, 30, Text)    // alias NAME-Z
 F(ZX_SLOT_NAME,     0x8044, 30, Text)    // alias NAME-ZX
 F(X_SLOT_NAME,      0x8062, 30, Text)    // alias NAME-X
+F(NAME_CLASS_WORK, 0x8080, 30, Text)         // operand copied for the name-class test of the dispatcher
 F(NAME_A_BASE,      0x809e, 30, Text)    // base name of NAME-A@@@@@ placeholders
 F(MISC4_VALUE,      0x8890, 30, Text)    // filler keyword "MISC4"
 F(PUT_CONTROL_SW,   0x88ee,  1, Text)    // not blank: no name-reference expansion
+F(END_STRING_PENDING, 0x89b6,  1, Text)      // "X": an END-STRING. line is owed
 F(AREA_OVERRIDE_SW,   0x8a3f,  1, Text)  // "X": area code from AREA-OVERRIDE-CODE; alias EVALUATE-OPEN
 F(AREA_OVERRIDE_CODE, 0x8a41,  1, Text)  // alias EVALUATE-INDENT (WHEN lines of the innermost EVALUATE)
 F(KEEP_PERIODS_SW,    0x8a42,  1, Text)  // "Y": the line writer keeps sentence periods; alias SENTENCE-ENDS-SWITCH
@@ -56,6 +58,8 @@ F(PENDING_OPERAND,  0x8ab0, 30, Text)    // operand for a "?" still in the line;
 
 // Target words of the JLJUX record read last
 F(SITE_OPTION_SW,   0x8a43,  1, Text)    // H card column 41
+F(END_UNSTRING_PENDING, 0x8a44,  1, Text)    // "X": an END-UNSTRING. line is owed
+F(END_CALL_PENDING, 0x8a45,  1, Text)        // "X": an END-CALL. line is owed
 F(OPTION_I_SW,      0x8a46,  1, Text)    // I card column 41
 F(DLI_OPTION_SW,    0x8a47,  1, Text)    // S card column 41
 F(UX_TP_MONITOR_WORD, 0x8af6,  6, Text)
@@ -71,7 +75,11 @@ F(JLGUX_START_SW,   0x8b41,  1, Text)
 F(JLGUX_RESULT,     0x8b42,  2, Text)
 F(JLGUX_FOUND_SW,   0x8b44,  1, Text)    // "X": the last GJLGUX found no record of the key
 F(JLGUX_KEY,        0x8b45, 50, Text)
+F(JLGUX_SEARCH_NAME, 0x8b45, 30, Text)       // JLGUX-KEY 1-30: paragraph or class name; alias JLJUX-SEARCH-NAME
+F(JLGUX_SEARCH_KIND, 0x8b63,  1, Text)       // JLGUX-KEY 31: "L" lines before an EXIT paragraph, "F" at a section head
+F(JLGUX_SEARCH_SEQ, 0x8b74,  3, Packed)      // JLGUX-KEY 48-50: sequence to start at
 F(JLGUX_RECORD,     0x8b77, 131, Text)
+F(JLGUX_TEXT,      0x8baa, 80, Text)         // JLGUX-RECORD 52-131: one inserted source line; alias JLJUX-TEXT
 
 F(DEBUG_SWITCH,     0x8bfa,  1, Text)    // "X": the first control card asks for debugging
 F(JLGUX_TARGET_SW,  0x8c4e,  1, Text)    // "X": the record read is for another target

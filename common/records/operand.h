@@ -56,6 +56,7 @@ F(POSITION_CODE,    0x07e1,  2, Text)    // two-character position code of a lin
 F(NEXT_UNIT_NAME,  0x080a,  5, Text)      // unit of the unit table whose records are read next; blank for the file's own
 F(DEPENDING_NAME_SW, 0x0810,  1, Text)    // "X" before the records of a unit and some members
 F(SEARCH_TABLE_NAME, 0x0811,  5, Text)    // table name handed to the table search
+F(SAVED_JLGAD_START_KEY, 0x0816, 14, Text) // JLGAD-KEY kept during the section-start status check; alias SAVED-JLJAD-REQUEST-KEY
 F(HELD_PICTURE_CODE, 0x0824,  8, Text)    // FIELD-CLASS-WORD and a blank, kept while a substitute item is written
 F(SAVED_CLAUSE_KIND, 0x0834,  2, Text)    // clause kind kept while a substitute item is written
 F(ITEM_PICTURE_TEXT, 0x085e, 30, Text)    // explicit PICTURE of the item for VKT5; blank = from the picture code
@@ -96,29 +97,37 @@ F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1; alias X1-DISPL
 F(JLLXY_RECORD_SW, 0x2220,  1, Text)      // "X": VKR8 expands member XP101 after the "A2" pass
 F(VAR1_VALUE,       0x22a0, 30, Text)    // filler keyword "VAR1@"
 F(IT_NAME,          0x042d, 30, Text)    // the name that the word IT stands for
+F(DI_PENDING_COUNT, 0x0459,  2, Digits)      // DI loops whose ED is still owed
+F(PARAGRAPH_OPEN,  0x045b,  1, Text)         // "0": no generated paragraph is open, "1": one is
+F(PARAGRAPH_OPERAND, 0x09c3, 30, Text)       // operand handed to VKT7 and VKV7
 F(ENAME_PREFIX,     0x09f1,  5, Text)    // name-class prefixes: the 5-character unit
 F(FNAME_PREFIX,     0x09f6,  5, Text)    // prefixes that replace the words ENAME,
 F(HNAME_PREFIX,     0x09fb,  5, Text)    // FNAME ... in design texts and templates
 F(KNAME_PREFIX,     0x0a00,  5, Text)
 F(RNAME_PREFIX,     0x0a0d,  5, Text)    // alias: FILE-PREFIX
 F(WNAME_PREFIX,     0x0a12,  5, Text)    // the program's W prefix; alias W-PREFIX
+F(PARAGRAPH_NAME,  0x0a17, 30, Text)         // the generated paragraph that is open (its EXIT paragraph is <name>-EXIT)
 F(GNAME_PREFIX,     0x0a35,  5, Text) // alias PROGRAM-PREFIX
 F(CNAME_PREFIX,     0x0a3a,  5, Text)
 F(JNAME_PREFIX,     0x0a44,  5, Text)
 F(YNAME_PREFIX,     0x0a4e,  5, Text)
 F(HOLD_FIELD_MARK,  0x0f25, 30, Text)    // "A@@@@@": HOLDF operands drop their first 6 characters; aliases HOLD-FIELD-NAME, DATA-NAME-SAVE; alias ITEM-BASE-NAME
+F(PREVIOUS_PARAGRAPH, 0x0fc0,  4, Text)      // paragraph number before CURRENT_PARAGRAPH
+F(CURRENT_PARAGRAPH, 0x0fc4,  4, Text)       // number of the current paragraph (VKT7)
 F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor
 F(FIELD_KIND,      0x22c0,  1, Text)      // VALUE variant "H", "U" or "D" of the decoded line
 F(FIELD_MESSAGE_KIND, 0x22c1,  2, Text)   // "W*", "E*", "EC", "D*", "C*" of the decoded line
 F(NINES_EDIT_SW,   0x2308,  1, Text)      // "X": the next generated edit picture uses 9 for Z
 F(STATEMENT_TARGET, 0x2309, 30, Text)    // joined to SC and DO names; alias STATEMENT-QUALIFIER;
                                          // also NAME-QUALIFIER (close family): one field, each use as specified
+F(LOOP_PARAGRAPH_NUMBER, 0x2325,  2, Text)   // last two characters of STATEMENT_TARGET: number of a loop paragraph
 F(FIELD_NAME_LENGTH,0x2327,  2, Digits)  // alias STATEMENT-LENGTH: operand length estimate, "00" after each statement; alias ITEM-NAME-LENGTH
 F(OPERAND_1_LENGTH, 0x2329,  2, Digits)
 F(OPERAND_2_LENGTH, 0x232b,  2, Digits)
 F(OPERAND_3_LENGTH, 0x232d,  2, Digits)
 F(ITEM_DESC_WORK_1, 0x2330,  2, Text)    // item-description state, cleared per record
 F(ITEM_DESC_WORK_2, 0x2332,  9, Text)    // item-description state, cleared per record
+F(STATUS_CHECK_GROUP, 0x2355,  2, Text)      // group whose record names the file of the section's status check
 
 #undef F
 }  // namespace vrx

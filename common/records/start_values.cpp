@@ -14,6 +14,7 @@ void applyStartValues(const GenLinkage& lk) {
                          JLGAZ_LINE_COUNT, JLGAZ_OPEN_COUNT, PRINT_LINE_COUNT, JLGUX_READ_COUNT,
                          JLGUX_OPEN_COUNT, JLJX4_READ_COUNT, JLJX4_OPEN_COUNT})
     lk.setNum(f, 0);
+    lk.setNum(f, 0);
   lk.set(JLGEX_MARKER, "<<<JLGEX>>>");
   lk.set(JLGXR_MARKER, "<<<JLGXR>>>");
   lk.set(KEY_NOT_FOUND_SW, "00000000000");
@@ -23,6 +24,7 @@ void applyStartValues(const GenLinkage& lk) {
   for (const Field& f : {SOURCE_LINES_TOTAL, SOURCE_LINES_DATA, SOURCE_LINES_PROC, LINE_SEQUENCE,
                          JLJCX4_LINE_COUNT, JLJCX4_OPEN_COUNT, JLJX4O_LINE_COUNT,
                          JLJX4O_OPEN_COUNT, STEP_CHARACTER})
+    lk.setNum(f, 0);
     lk.setNum(f, 0);
   lk.setNum(CONTENTS_COUNT, 1);
   lk.set(CONTENTS_LEVEL, "0");
@@ -46,6 +48,15 @@ void applyStartValues(const GenLinkage& lk) {
   lk.setNum(SPEED_TABLE_COUNT, 1);
   lk.setNum(SPEED_TABLE_LIMIT, kSpeedTableCapacity);
   lk.clear(SPEED_TABLE_SW);
+  // Statement translator: no paragraph open, no loop or clear paragraphs
+  // owed, and the tallies no other program zeroes (the sixth, eighth and
+  // ninth statement tally, the extras and the byte total) at zero.
+  lk.set(PARAGRAPH_OPEN, "0");
+  lk.set(LOOP_COUNT, "00");
+  lk.set(CLEAR_COUNT, "000");
+  for (const Field& f : {ADD_COUNT.entry(6, 3), SECTION_COUNT, ADD_COUNT.entry(9, 3), STAT_EXTRA_VERBS,
+                         STAT_EXTRA_BYTES, STAT_BYTE_TOTAL})
+    lk.setNum(f, 0);
   // Data-structure generator: the IDMS map line and the SQL include line
   // are read as holding their fixed words; the generator puts only the
   // names into them.

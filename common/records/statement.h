@@ -20,6 +20,7 @@ F(STATEMENT_RELATION,  0x088a,  2, Text) // condition statements: the relation c
 F(CONDITION_OPERAND_2, 0x088c, 30, Text) // condition statements: the second operand of the relation
 F(VERB_LINE,        0x08aa, 99, Text)    // MOVE and ADD lines in fixed columns (VKV1, VKV2)
 F(PERFORM_LINE,     0x090d, 104, Text)   // PERFORM lines in fixed columns (VKV8)
+F(SCAN_TEXT,       0x0975, 32, Text)         // first 32 characters of JLGAD-TEXT while the section's SC record is searched
 F(SUBST_WORD,       0x0b35, 40, Text)    // the name NAME-WORD-FIXUP works on
 F(RUN_TIME_TEXT,    0x0b8d,  8, Text)    // "hh.mm.ss" of the run
 F(SUFFIX_JOIN_AREA, 0x0c29, 60, Text)    // source name (30) and target suffix (30) for VKRKX (VKV1)

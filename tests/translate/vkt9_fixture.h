@@ -1,0 +1,124 @@
+// Fixture of the statement translator's tests: VKT9 in place of its empty
+// declaration, the design files and generated source of the test, and
+// recording stand-ins for the programs VKT9 hands work to. VKWXX and VKT7
+// stand-ins leave what the translator relies on: the sentence state reset
+// (and VKWXX's "." through the real put-line request).
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/numeric.h"
+#include "common/records.h"
+#include "platform/files/files.h"
+#include "tests/support/generated_lines.h"
+#include "translate/vkt9/vkt9.h"
+
+namespace vrx::test {
+
+struct TranslatorCall {
+  std::string program, function;
+  std::string operand1, operand2, operand3;  // VERB-OPERAND-1 .. 3
+  std::string sentenceEnd, indent, nesting, paragraphOperand, templateLine, commentLine1;
+  std::string nameLength, commentMode;
+};
+
+class Vkt9Test : public GenTest {
+ protected:
+  Vkt9Test() {
+    loadGeneratorLibraries();
+    loader::registerTestProgram("VKT9", &vkt9);
+    for (const char* name : {"VKV1", "VKV2", "VKV3", "VKV4", "VKV5", "VKV7", "VKV8", "VKVAX", "VKWVX", "VKTA",
+                             "VKT1A", "VKWXX", "VKT7"})
+      standIns.push_back(std::make_unique<StandIn>(name, [this, name](Params p) { return record(name, p); }));
+    lk().set(LINE_AREA_CODE, "2");
+    lk().set(SYSTEM_OPTION, "OS.");
+    lk().set(GEN_PROGRAM_NAME, "PROG1");
+  }
+  ~Vkt9Test() override { loader::unregisterTestProgram("VKT9"); }
+
+  int16_t close() { return vkt9.enter(lk().params()); }
+  void dispatch(std::string_view statement) {
+    lk().set(STATEMENT_LINE, statement);
+    vkt9.dispatchStatementOn(lk().params());
+  }
+
+  std::vector<TranslatorCall> callsOf(std::string_view program) const {
+    std::vector<TranslatorCall> out;
+    for (const TranslatorCall& c : calls)
+      if (c.program == program) out.push_back(c);
+    return out;
+  }
+  std::vector<std::string> programs() const {
+    std::vector<std::string> out;
+    for (const TranslatorCall& c : calls) out.push_back(c.program);
+    return out;
+  }
+
+  // A JLJUX record: key name, kind letter, sequence, the source line from
+  // its column 7.
+  // `tp` "C": a line for CICS programs only, not applying here.
+  void siteLine(std::string_view name, char kind, int sequence, std::string_view line, char tp = ' ') {
+    std::string rec = " " + padded(name, 30) + kind + std::string(16, ' ') + "   " + padded(line, 80);
+    rec[32] = tp;
+    putPacked(std::span<char>(rec.data() + 48, 3), sequence);
+    jljux.push_back(rec);
+  }
+  // Write the design files (JLJUX beside JLJAT) and point the records at
+  // them.
+  void writeDesign() {
+    design.write(lk());
+    std::sort(jljux.begin(), jljux.end(), [](const std::string& a, const std::string& b) {
+      return a.compare(1, 50, b, 1, 50) < 0;
+    });
+    ASSERT_EQ(files::writeIndexedFile(dir.file("JLJUX.FIL"), 131, {1, 50}, jljux).text(), "00");
+  }
+  // The lines of the generated source from column 7, trimmed, with the
+  // column each begins in.
+  std::vector<std::pair<std::size_t, std::string>> written() {
+    std::vector<std::pair<std::size_t, std::string>> out;
+    for (const SourceLine& l : source.lines(lk())) out.emplace_back(l.firstColumn(), std::string(trimLeft(l.text())));
+    return out;
+  }
+
+  VKT9 vkt9;
+  DesignFiles design{dir};
+  GeneratedSource source{dir, lk()};
+  std::vector<std::string> jljux;
+  std::vector<TranslatorCall> calls;
+  std::vector<std::unique_ptr<StandIn>> standIns;
+  std::map<std::string, int16_t> returnCodes;  // what a stand-in returns
+
+ private:
+  int16_t record(std::string_view name, Params p) {
+    GenLinkage l(p);
+    auto t = [&](const Field& f) { return std::string(trimRight(l.text(f))); };
+    calls.push_back({std::string(name), t(FUNCTION_CODE), t(BASE_NAME_BLOCK), t(OPERAND_2), t(PREPARED_OPERAND_3),
+                     std::string(l.text(SENTENCE_END)), std::string(l.text(LINE_AREA_CODE)),
+                     t(CONDITION_DEPTH) + t(CONDITION_DEPTH_2), t(PARAGRAPH_OPERAND), t(TEMPLATE_LINE),
+                     t(COMMENT_LINE), t(FIELD_NAME_LENGTH), t(COMMENT_STYLE)});
+    auto sentenceLevel = [&] {
+      if (!l.is(SENTENCE_END, ".") && !l.is(SENTENCE_END, ";")) return;
+      l.set(CONDITION_DEPTH, "00");
+      l.set(CONDITION_DEPTH_2, "00");
+      l.set(LINE_AREA_CODE, "2");
+    };
+    if (name == "VKWXX") {
+      l.set(TEMPLATE_LINE, ".");
+      l.set(FUNCTION_CODE, "PJLGAZ");
+      loader::call("VKIO", p);
+      sentenceLevel();
+    } else if (name == "VKT7") {
+      l.move(PREVIOUS_PARAGRAPH, CURRENT_PARAGRAPH);
+      l.move(CURRENT_PARAGRAPH, PARAGRAPH_OPERAND.part(1, 4));
+      l.set(SENTENCE_END, ".");
+      sentenceLevel();
+    }
+    const auto rc = returnCodes.find(std::string(name));
+    return rc == returnCodes.end() ? 0 : rc->second;
+  }
+};
+
+}  // namespace vrx::test

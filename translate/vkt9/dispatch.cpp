@@ -1,0 +1,296 @@
+// DISPATCH-STATEMENT: the prologue (pending template, name-class slots),
+// the main line as one ordered table of rows, and the common end.
+// Families built later fill in their rows' handlers; the order of the rows
+// never changes.
+#include <string>
+
+#include "common/records.h"
+#include "translate/vkt9/vkt9.h"
+
+namespace vrx {
+
+// clang-format off
+const VKT9::Row VKT9::kMainLine[] = {
+    // CONVERT: the conversion word into slot 2, then on
+    {"C1C3C4", true, nullptr},
+    // PUT, GET, FREE of a conversation partner recoded; a waiting
+    // conversation verb completed
+    {"PTGTFR", true, nullptr},
+    {"", true, nullptr},
+    {"", true, &VKT9::lengthStep},
+    // END-CALL owed
+    {"", true, nullptr},
+    // comment lines, "*E", "EJ"
+    {"* ***D*EEJ", false, nullptr},
+    {"", true, &VKT9::doConditionLines},
+    // EVALUATE subject and WHEN continuation lines
+    {"", true, nullptr},
+    // INITIALIZE, STRING, UNSTRING, SET, END-EXEC and LENGTH ends
+    // ("ES", "PG", "SC", " *", "EE" ...)
+    {"", true, nullptr},
+    {"", true, &VKT9::operandPreparation},
+    // IDMS set and DML statements, the IMS rollback "RB"
+    {"LIRYULBIKPAIRNRBNTSI", true, nullptr},
+    {"", true, &VKT9::verbPreparation},
+    {"M MN", false, &VKT9::moveVerb},
+    {"MD", false, &VKT9::editMoveVerb},
+    {"+D-D", false, nullptr},  // date arithmetic
+    {"+ +R+L+M", false, &VKT9::addVerb},
+    {"- -R-L-M", false, &VKT9::subtractVerb},
+    {"X XRXEXM", false, &VKT9::multiplyVerb},
+    {"/ /N/L/M", false, &VKT9::divideVerb},
+    {"% ", false, nullptr},  // stored-block statement
+    // IMS checkpoint statements (under IMS only)
+    {"1C1R1B", true, nullptr},
+    {"SC", false, &VKT9::sectionStatement},
+    {"O$", false, &VKT9::onStatement},
+    // IDMS retrieval
+    {"F$L$", true, nullptr},
+    {"SE", false, &VKT9::setTrueStatement},
+    {"EVWNEE", false, nullptr},  // EVALUATE, WHEN, END-EVALUATE
+    {"IISGUN", false, nullptr},  // INITIALIZE, STRING, UNSTRING
+    {"CT", false, &VKT9::continueStatement},
+    {"SA", false, nullptr},  // SET
+    {"PG", false, &VKT9::paragraphStatement},
+    {"", true, &VKT9::doStatement},
+    // The second half of the dispatch, from "SR" to "E-".
+    {"SR", false, nullptr},
+    {"EC", false, nullptr},
+    {"XQ", false, nullptr},
+    {"C$", false, nullptr},
+    {"D$", false, nullptr},
+    {"U$", false, nullptr},
+    {"4 DWDUDI", false, nullptr},  // loop restatement
+    {"NT", false, nullptr},
+    {"GO", false, nullptr},
+    {"IFP$", false, nullptr},
+    {"ORNDA#O#", false, nullptr},
+    {"EX", false, nullptr},
+    {"EL", false, nullptr},
+    {"PS", false, nullptr},
+    {"EN", false, nullptr},
+    {"B0", false, nullptr},
+    {"MCMI+C-CXC/C", false, nullptr},
+    {"IC", true, nullptr},  // becomes "NC", on
+    {"OCNC", false, nullptr},
+    {"UC", false, nullptr},
+    {"UPU9", false, nullptr},
+    {"THTS", false, nullptr},
+    {"XLXT", false, nullptr},
+    {"XP", false, nullptr},
+    {"SL", false, nullptr},
+    {"MF", true, nullptr},  // passes over the next row
+    {"M?", false, nullptr},
+    {"S$$S", false, nullptr},
+    {"EM", false, nullptr},
+    {"SMRM", false, nullptr},
+    {"RH", false, nullptr},
+    {"+#", false, nullptr},
+    {"-#", false, nullptr},
+    {"ID", false, nullptr},
+    {"LTLU", false, nullptr},
+    {"CPCE", false, nullptr},
+    {"DSDB", false, nullptr},
+    {"AC", false, nullptr},
+    {"AS", true, nullptr},      // goes on for some data bases
+    {"GTPTFR", true, nullptr},  // under IDMS, ends only when the get/put was done
+    {"CS", false, nullptr},
+    {"GTGMPTPM", false, nullptr},
+    {"PU", false, nullptr},
+    {"RD", false, nullptr},
+    {"RQWQUQDQSQ", true, nullptr},  // under CICS
+    {"RQWQDQSQ", true, nullptr},    // under IDMS
+    {"RP", false, nullptr},
+    {"IYIRNYNRI\x9b", false, nullptr},
+    {"I?N?", false, nullptr},
+    {"AP", false, nullptr},
+    {"DNDX", false, nullptr},
+    {"CL", false, nullptr},
+    {"LALBTATB", false, nullptr},
+    {"SP", false, nullptr},
+    {"SS", false, nullptr},
+    {"  ", true, nullptr},  // an SP list entry under DL1
+    {"RICG", false, nullptr},
+    {"UE", true, nullptr},
+    {"PAGAHA", false, nullptr},
+    {"CV", false, nullptr},
+    // message codes ("AK" ... "OB" of their family, and these)
+    {"UTDGPOFDPNSOSXAX", false, nullptr},
+    {"CACDEPCNC2", false, nullptr},
+    {"QDQR", true, nullptr},  // become "QE", on
+    {"QOQFQNQGQLQEQPQXQY", true, nullptr},  // under DL/I
+    {"1P1T1C", true, nullptr},              // under DL/I
+    {"RL", false, nullptr},
+    {"B*K*R*U*V*SY", true, nullptr},  // under CICS or IMS
+    {"H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", false, nullptr},
+    {"MF", true, nullptr},  // under IDMS
+    {"TMTNTZBTET", false, nullptr},
+    {"9X", false, nullptr},
+    {"?S", false, nullptr},
+    {"OF", false, nullptr},
+    {"?G", false, nullptr},
+    {"RR?R", false, nullptr},
+    {"WR", false, nullptr},
+    {"WSRSCF", false, nullptr},
+    {"?X", false, nullptr},
+    {"CM", false, nullptr},
+    {"ES", false, nullptr},
+    {"E-", false, nullptr},
+};
+// clang-format on
+
+bool VKT9::codeMatches(std::string_view codes, std::string_view code) {
+  if (codes.empty()) return true;
+  for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
+    bool match = true;
+    for (std::size_t k = 0; k < 2; ++k) {
+      const char want = codes[i + k];
+      if (want == '?') continue;
+      if (want == '#' ? (code[k] < '0' || code[k] > '9') : code[k] != want) match = false;
+    }
+    if (match) return true;
+  }
+  return false;
+}
+
+void VKT9::dispatchStatement() {
+  const GenLinkage& r = lk();
+  if (dispatchHook_) dispatchHook_(r);
+  r.clear(MESSAGE_PERFORM_SW);  // alias MESSAGE-VERB-FLAG
+  if (!r.blank(STATEMENT_CODE)) spListActive_ = 'N';
+  if (!r.is(STATEMENT_CODE, "EZ")) {
+    // A statement handed over as a template with its operands.
+    if (!r.blank(OPERAND_SLOT_2)) {
+      call("VKRK5A        ");
+      r.move(STATEMENT_LINE, TEMPLATE_LINE.part(1, 64));
+    } else if (!r.blank(OPERAND_SLOT_1)) {
+      call("VKRK5         ");
+      r.move(STATEMENT_LINE, TEMPLATE_LINE.part(1, 64));
+    }
+    fillNameClassSlots();
+    for (const Row& row : kMainLine) {
+      if (!codeMatches(row.codes, r.text(STATEMENT_CODE))) continue;
+      if (row.handler == nullptr) {
+        if (row.step) continue;
+        break;
+      }
+      const Go go = (this->*row.handler)();
+      if (go == Go::Leave) return;
+      if (go == Go::End) break;
+    }
+  }
+  commonEnd();
+}
+
+// The name-class words in an operand ("NAME-Z@@@@@" in its characters
+// 2-12, a suffix behind) build the class's name for the name services and
+// leave the slot word in the operand.
+void VKT9::fillNameClassSlots() {
+  const GenLinkage& r = lk();
+  struct NameClass {
+    std::string_view word;
+    Field base, target;
+    std::string_view slot;
+  };
+  const NameClass classes[] = {
+      {"NAME-A@@@@@", NAME_A_BASE, RECORD_NAME, "A@@@@@"},  // aliases NAME-CLASS-A-BASE, -A-NAME
+      {"NAME-Z@@@@@", Z_SLOT_NAME, Z_SLOT_NAME, "Z@@@@@"},
+      {"NAME-X@@@@@", X_SLOT_NAME, X_SLOT_NAME, "X@@@@@"},
+      {"NAME-ZX@@@@", ZX_SLOT_NAME, ZX_SLOT_NAME, "ZX@@@@"},
+  };
+  for (uint32_t from : {3u, 33u, 35u}) {
+    const Field operand = STATEMENT_LINE.part(from, 30);
+    r.move(NAME_CLASS_WORK, operand);
+    for (const NameClass& c : classes) {
+      const std::string work(r.text(NAME_CLASS_WORK));
+      if (work.substr(1, 11) != c.word) continue;
+      r.set(BASE_NAME_BLOCK, padded(r.text(c.base), 30) + work.substr(12, 10));  // alias VERB-OPERAND-1
+      r.move(TEXT_WORK, BASE_NAME_BLOCK);
+      call("VKRKX         ");
+      r.move(c.target, TEXT_WORK.part(1, 30));
+      r.set(operand, c.slot);
+    }
+  }
+  r.clear(NAME_CLASS_WORK);
+}
+
+void VKT9::commonEnd() {
+  const GenLinkage& r = lk();
+  r.set(FIELD_NAME_LENGTH, "00");  // alias NAME-LENGTH
+  if (r.is(SENTENCE_END, ".") || r.is(SENTENCE_END, ";")) {
+    r.set(CONDITION_DEPTH, "00");
+    r.set(CONDITION_DEPTH_2, "00");
+    r.set(LINE_AREA_CODE, '2');
+  }
+  r.move(PREVIOUS_OP, STATEMENT_CODE);  // alias LAST-STATEMENT-CODE
+  r.clear(STATEMENT_LINE);
+}
+
+// The length step: NAME-LENGTH for the verb and condition generators, the
+// two operands and the indentation taken together (two digits).
+VKT9::Go VKT9::lengthStep() {
+  const GenLinkage& r = lk();
+  const Field operands[] = {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, CONDITION_OPERAND_2};
+  const Field lengths[] = {OPERAND_1_LENGTH, OPERAND_2_LENGTH, OPERAND_3_LENGTH};
+  for (int i = 0; i < 3; ++i) {
+    r.move(FLD_VALUE, operands[i]);  // alias EDIT-OPERAND-NAME
+    classifyOperandEdit();
+    r.move(lengths[i], FIELD_NAME_LENGTH);
+  }
+  long long length = r.num(OPERAND_1_LENGTH) + r.num(OPERAND_2_LENGTH);
+  const char indent = r.ch(LINE_AREA_CODE);
+  if (indent >= '3' && indent <= '9') length += 4 * (indent - '0' - 2);
+  r.setNum(FIELD_NAME_LENGTH, length % 100);
+  return Go::On;
+}
+
+// The operand preparation: the statement's operands into the verb operand
+// fields in the layout its code calls for, family words expanded.
+VKT9::Go VKT9::operandPreparation() {
+  const GenLinkage& r = lk();
+  const std::string code(r.text(STATEMENT_CODE));
+  const bool condition = codeMatches("IFORNDIDTHWVP$A#O#", code);
+  // aliases VERB-OPERAND-1, -2, -3; CONDITION-OPERATOR, CONDITION-OPERAND
+  r.move(BASE_NAME_BLOCK, STATEMENT_OPERAND_1);
+  if (condition) {
+    moveText(parenWork_, r.text(STATEMENT_OPERAND_1));
+    r.move(OPERAND_2, STATEMENT_RELATION);
+    r.move(PREPARED_OPERAND_3, CONDITION_OPERAND_2);
+  } else if (codeMatches("OCNCIC", code)) {
+    r.move(OPERAND_2, CONDITION_OPERAND_2);
+    r.move(PREPARED_OPERAND_3, STATEMENT_RELATION);
+  } else {
+    r.move(OPERAND_2, STATEMENT_OPERAND_2);
+  }
+  // Leading parentheses of a condition's subject stay in front of the
+  // expanded name.
+  if (condition && parenWork_[0] == '(') {
+    int count = 0;
+    while (count < 30 && parenWork_[count] == '(') ++count;
+    parenCount_ = count;
+    if (count <= 4) r.set(BASE_NAME_BLOCK, std::string_view(parenWork_ + count, 30 - count));
+  }
+  r.move(SUBST_WORD, BASE_NAME_BLOCK.part(1, 40));  // alias PREFIX-NAME
+  r.set(XP_PCB_SW, 'X');                            // alias PREFIX-OVERRIDE-SWITCH
+  expandNamePrefix();
+  r.move(BASE_NAME_BLOCK, SUBST_WORD);
+  if (parenCount_ >= 1 && parenCount_ <= 4) {
+    const std::size_t count = static_cast<std::size_t>(parenCount_);
+    moveText(std::span<char>(parenWork_ + count, 30 - count), r.text(SUBST_WORD).substr(0, 30 - count));
+    r.set(BASE_NAME_BLOCK, std::string_view(parenWork_, 30));
+  }
+  parenCount_ = 0;
+  for (const Field& operand : {OPERAND_2, PREPARED_OPERAND_3}) {
+    r.move(SUBST_WORD, operand);
+    expandNamePrefix();
+    r.move(operand, SUBST_WORD);
+  }
+  if (codeMatches("MCMI+C-CXC/CNCOCIC", code) && r.ch(OPERAND_2.part(3, 1)) == 'H')
+    r.set(OPERAND_2.part(3, 1), 'F');
+  r.move(OPERAND_1_COPY, BASE_NAME_BLOCK.part(1, 30));  // aliases SAVED-OPERAND-1 .. 3
+  r.move(OPERAND_2_COPY, OPERAND_2.part(1, 30));
+  r.move(OPERAND_3_COPY, PREPARED_OPERAND_3.part(1, 30));
+  return Go::On;
+}
+
+}  // namespace vrx

@@ -1,0 +1,136 @@
+// VKT9, the statement translator. A call by name closes the generated
+// paragraph that is open (owed scope terminators, the site's inserted
+// lines, the EXIT paragraph) and then writes the out-of-line paragraphs the
+// closed paragraph needs. DISPATCH-STATEMENT translates one statement of
+// the specification language; it runs the statement down one ordered
+// table of tests (the main line), each row a step or a handler of one
+// statement family.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/loader/gen_program.h"
+#include "translate/statement_services.h"
+
+namespace vrx {
+
+class VKT9 final : public GenProgram, public StatementHost {
+ public:
+  VKT9() : services_(*this) {}
+
+  // Entries for tests: one DISPATCH-STATEMENT, or one SECTION-START, on
+  // the given records. A nested call by name (VKX7 calling back) is an
+  // ordinary entry again.
+  int16_t dispatchStatementOn(Params params) { return enterAs(Entry::Dispatch, params); }
+  int16_t sectionStartOn(Params params) { return enterAs(Entry::SectionStart, params); }
+  // Test hook: called with the records at the start of every dispatch.
+  void onDispatch(std::function<void(const GenLinkage&)> hook) { dispatchHook_ = std::move(hook); }
+  // The call name as the call step left it.
+  std::string_view callName() const { return {callName_.data(), callName_.size()}; }
+
+  // What the shared statement services need of the program.
+  const GenLinkage& records() const override { return lk(); }
+  void callByName(std::string_view name) override { call(name); }
+  void translateStatement() override { dispatchStatement(); }
+
+ protected:
+  void run() override;
+
+ private:
+  enum class Entry { Close, Dispatch, SectionStart };
+  // How a main-line row leaves a statement: on down the line, to the
+  // common end, or out of the dispatcher without the common end.
+  enum class Go { On, End, Leave };
+  using Handler = Go (VKT9::*)();
+  // One row of the main line. `codes` is a run of two-character codes
+  // ("M MN"); "?" in a code matches any character, "#" a digit; an empty
+  // run matches every statement. A row without a handler is work of a
+  // later statement family: a step passes the statement on, a handler row
+  // ends it with nothing written.
+  struct Row {
+    std::string_view codes;
+    bool step;
+    Handler handler;
+  };
+  static const Row kMainLine[];
+
+  int16_t enterAs(Entry entry, Params params);
+
+  // Paragraph close (entry).
+  void closeParagraph();
+  void writeOwedTerminators();
+  void insertSiteLines(std::string_view name, char kind);
+  static std::string_view nameClassOf(std::string_view paragraphName);
+
+  // Dispatcher.
+  void dispatchStatement();
+  void fillNameClassSlots();
+  void commonEnd();
+  static bool codeMatches(std::string_view codes, std::string_view code);
+
+  // Common paragraphs.
+  void classifyOperandEdit();
+  void expandNamePrefix();
+  void raiseIndent(int steps);
+  void joinNameQualifier();
+  void putTemplate(std::string_view text);
+  void put(std::string_view text, std::string_view operand);
+
+  // Main-line steps and handlers of this program.
+  Go lengthStep();
+  Go operandPreparation();
+  Go doConditionLines();
+  Go verbPreparation();
+  void extendedOperandStep();
+  Go moveVerb();
+  Go editMoveVerb();
+  Go addVerb();
+  Go subtractVerb();
+  Go multiplyVerb();
+  Go divideVerb();
+  Go sectionStatement();
+  Go onStatement();
+  Go setTrueStatement();
+  Go continueStatement();
+  Go paragraphStatement();
+  Go doStatement();
+  Go callVerb(std::string_view program);
+
+  // Section start.
+  void sectionStart();
+  void writeStatistics();
+  void statusCheck();
+  void userCode();
+
+  // Out-of-line DO-loop paragraphs.
+  void generateLoopParagraphs();
+  void generateClearParagraphs();
+  bool nextLoopGroup();
+  void countedLoopControl();
+  void translateLoopBody();
+  void lookAheadInBody();
+  void dispatchBodyStatement();
+  void readNextBodyRecord();
+  void queue(int n, std::string_view statement);
+  void dispatchText(std::string_view statement);
+
+  StatementServices services_;
+  Entry entry_ = Entry::Close;
+  std::function<void(const GenLinkage&)> dispatchHook_;
+
+  // Working storage kept from call to call.
+  char firstCallSwitch_ = '\0';
+  char keptSentenceEnd_ = ' ';
+  char sourceGroupEnd_ = ' ';
+  char spListActive_ = 'N';
+  char nestedDispatchSwitch_ = 'N';
+  char doSavedLevel_ = '2';
+  char nestedDoSwitch_ = ' ';
+  bool xqPending_ = false;
+  char parenWork_[30] = {};
+  int parenCount_ = 0;
+};
+
+}  // namespace vrx
