@@ -8,13 +8,31 @@ namespace vrx {
 F(FUNCTION_CODE,    0x0000,  6, Text)    // the request to VKIO
 F(REQUEST_CHAR_7,   0x0006,  1, Text)    // blanked before VKV0C hands a text to VKVXZA
 F(ACCESS_LOOKUP_STATUS,0x008f,  2, Text) // blank: VKRGX2 found the file's FD entry; "NF" not
+F(LOOKUP_RECORD_KEY_SAVE, 0x0073, 14, Text) // JLGAD-RECORD-KEY kept during a look-up of another design record
+F(LOOKUP_READ_KEY_SAVE,   0x0081, 14, Text) // JLGAD-KEY kept during that look-up
 F(ACCESS_LOOKUP_NAME,0x0091,  5, Text)   // file prefix VKRGX2 looks for
 F(SAVED_JLGAD_RECORD_KEY, 0x013e, 14, Text) // VKV0B: key of the JLJAD record that was current
 F(SAVED_JLGAT_RECORD_KEY, 0x014c, 14, Text) // VKV0B: key of the JLJAT record that was current
 F(SAVED_JLGAD_KEY,  0x015a, 14, Text)    // VKV0B: JLGAD-KEY as it was
 F(SAVED_JLGAT_KEY,  0x0168, 14, Text)    // VKV0B: JLGAT-KEY as it was
 F(EJECT_DONE_SW,    0x01d0,  1, Text)    // "X" after an eject line
+F(COMPILE_STAMP,    0x01e5, 20, Text)    // VKR1's own build stamp (time 8, date 12)
+F(BOILERPLATE_STAMP,0x01f9, 20, Text)    // stamp the stored block A0001 (sequence 2) of JLJAT asks for
+F(SYSRTN_PASS_SW,   0x0237,  1, Text)    // VKSGX: "X" once the first table's record-kind routines are written
+F(SAVED_SECTION_NAME, 0x023a, 30, Text)      // name of the section started while the last one was open
 F(EDIT_COMPANION_SW, 0x0258,  1, Text)    // "X" after an item was written with a generated edit picture
+F(SAVED_PARAGRAPH_NAME, 0x0259, 30, Text)    // PARAGRAPH-NAME of the paragraph whose loops are generated
+F(NEXT_LOOP_GROUP, 0x029f,  2, Text)         // statement group the loop generator reads after LOOP-GROUP
+F(LOOP_GROUP,      0x02a1,  2, Text)         // statement group the loop generator reads
+F(LOOP_GENERATION_BUSY, 0x02a3,  1, Text)    // "X" while the loop or clear paragraphs are generated
+F(GENERATOR_JLGAB_RECORD_KEY, 0x02a4, 14, Text)// JLGAB-RECORD-KEY kept by the out-of-line generators; alias GENERATOR-JLJAB-KEY
+F(GENERATOR_JLGAB_KEY, 0x02b2, 14, Text)     // JLGAB-KEY kept by them; alias GENERATOR-JLJAB-REQUEST-KEY
+F(GENERATOR_JLGAD_RECORD_KEY, 0x02c0, 14, Text)// alias GENERATOR-JLJAD-KEY
+F(GENERATOR_JLGAD_KEY, 0x02ce, 14, Text)     // alias GENERATOR-JLJAD-REQUEST-KEY
+F(LOOP_START,      0x02dc, 30, Text)         // operand 2 of the DO being generated
+F(LOOP_VARIABLE,   0x02fa, 30, Text)         // operand 1 of the DO being generated
+F(LOOP_CODE,       0x0318,  2, Text)         // "4 ", "DW", "DU" or "DI"
+F(BODY_LOOP_NUMBER, 0x0320,  2, Digits)      // loop number counted up for the DOs met in a body
 F(MOVE_COUNT,       0x0322,  3, Packed)  // verb counters of the program analysis
 F(ADD_COUNT,        0x0325,  3, Packed)
 F(SUB_COUNT,        0x0328,  3, Packed)
@@ -22,16 +40,31 @@ F(MULT_COUNT,       0x032b,  3, Packed)
 F(DIV_COUNT,        0x032e,  3, Packed)
 F(PERFORM_COUNT,    0x0331,  3, Packed)
 F(GO_COUNT,         0x0337,  3, Packed)
+F(SECTION_COUNT,   0x033a,  3, Packed)       // section starts; the eighth statement tally from ADD_COUNT (STAT-COUNTER-8)
 F(EXAMINE_COUNT,    0x0340,  3, Packed)
 F(IF_COUNT,         0x0343,  3, Packed)
 F(COMPUTE_COUNT,    0x0346,  3, Packed)
 F(DISPLAY_COUNT,    0x0349,  3, Packed)
 F(OPTION_7_CODE,    0x034c,  3, Text)    // option 7 columns 41-43; lies on an unprinted verb counter of the row
+F(STAT_EXTRA_VERBS, 0x034f,  3, Packed)      // added to VERB_TOTAL (STAT-VERB-TOTAL) at each section start
 F(VERB_TOTAL,       0x0352,  3, Packed)
+F(STAT_EXTRA_BYTES, 0x0355,  3, Packed)      // added to STAT_BYTE_TOTAL
+F(STAT_BYTE_TOTAL, 0x0358,  3, Packed)       // weighted estimate, "APPROX. BYTES"
+F(LOOP_STEP,       0x035b, 30, Text)         // step of a counted loop
+F(LOOP_LIMIT,      0x0379, 30, Text)         // limit of a counted loop
+F(LOOP_TEST_OPERAND, 0x0397, 30, Text)       // operand 1 of the DO in the generated tests
+F(LOOP_AUX_COUNT,  0x03b5,  2, Digits)       // "00" at the start and end of loop generation
 F(STATEMENT_LEVEL,  0x03b7,  2, Digits)  // read by the trace step
+F(LOOK_AHEAD_DEPTH, 0x03b9,  2, Digits)      // DO/ED depth during the body look-ahead
+F(LOOP_COUNT,      0x03bd,  2, Digits)       // DO loops of the paragraph still to be generated; alias DO-COUNT
+F(LOOP_NUMBER,     0x03c1,  2, Digits)       // number of the loop paragraph within the closed paragraph
+F(SECTION_SOURCE_KEY, 0x03c3, 14, Text)      // key of the design record that started the section
+F(LOOP_RESTATED_MARK, 0x03d1,  2, Text)      // "XX" after a loop statement was restated as DO
+F(CURRENT_DO_CODE, 0x03d5,  2, Text)         // code of the statement in hand while a loop body is read
 
 F(FD_TEXT_SUPPRESS_SW, 0x03db,  1, Text)  // not blank: VKRFX writes no "8C" text lines
 F(FIRST_ITEM_SW,   0x04d8,  1, Text)      // "Y" at a unit's start, "N" after the first level-05 item of a class "L" view, "X" after the second
+F(CLEAR_COUNT,     0x2ad6,  3, Digits)       // record-clear paragraphs still to be generated
 F(GENERATION_MODE,  0x2ad9,  1, Text)    // "Y" while VKX7 generates a stored block; "X" set by other generators; alias STATEMENT-MODE-SW
 F(THIRD_OPERAND_SW, 0x2ada,  1, Text)    // "I": VKV1 puts PREPARED-OPERAND-3 after the source
 F(RECORD_SOURCE_CODE, 0x2adc, 1, Text)  // design file of the statement: "T" JLJAT, "B"/"D" JLJAD; alias STATEMENT-SOURCE
