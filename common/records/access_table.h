@@ -8,6 +8,8 @@ namespace vrx {
 F(ACCESS_ENTRY,     0x0000, 193, Text)   // entry 1, the work entry; entry n at 193(n-1)
 F(ACCESS_ENTRY_KIND,0x0000,  2, Text)    // "FD" file description; alias ACCESS-FUNCTION
 F(ACCESS_ENTRY_NAME,0x0002,  5, Text)    // alias AREA-WORD, ACCESS-NAME
+F(ACCESS_ENTRY_TYPE,0x001b,  2, Text)    // "DB" data base or conversation, "TB" table; alias ACCESS-ENTRY-KIND (of the access table)
+F(ACCESS_TABLE_COUNT,0x9708,  2, Binary) // highest entry in use, the work entry included; 1 when empty
 F(WHERE_LIST_SW,    0x974b,  1, Text)    // "X" from a WV line: WV, OR, ND and blank lines then generate nothing
 
 #undef F

@@ -11,11 +11,14 @@ F(RUN_TIME,         0x002b,  8, Digits)  // HHMMSS and hundredths
 F(CLOSED_FILE_COUNT, 0x004c, 9, Text)    // records read when JLJAB/JLJUX closed at end, zero-suppressed
 F(DATABASES_TITLE,  0x00da, 30, Text)    // banner title, initial value
 F(WORKING_STORAGE_TITLE,0x00f8, 40, Text)// banner title, initial value
+F(ID_DIVISION_LINE, 0x0120, 24, Text)    // "IDENTIFICATION DIVISION."
+F(PROGRAM_ID_LINE,  0x0138, 30, Text)    // "PROGRAM-ID. %."
 F(ENVIRONMENT_TEXT, 0x0156, 30, Text)    // "ENVIRONMENT DIVISION."
 F(CONFIGURATION_TEXT,0x0174, 30, Text)   // "CONFIGURATION SECTION."
 F(SOURCE_COMPUTER_TEXT,0x0192, 30, Text) // "SOURCE-COMPUTER.   %"
 F(OBJECT_COMPUTER_TEXT,0x01b0, 30, Text) // "OBJECT-COMPUTER.   %"
 F(SPECIAL_NAMES_TEXT,0x01ce, 37, Text)   // "SPECIAL-NAMES.     C01 IS PAGE-HEAD. "
+F(HEADER_ASTERISK_LINE,0x02aa, 40, Text) // 40 asterisks after the identification header; alias ASTERISK-LINE (record 9)
 
 #undef F
 }  // namespace vrx

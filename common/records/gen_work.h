@@ -10,10 +10,17 @@ F(FIELD_XX_MARK,    0x0056, 30, Text)    // "X@@@@@": FLDXX operands drop their 
 F(FIELD_ZZ_MARK,    0x0074, 30, Text)    // "Z@@@@@": FLDZZ likewise; alias FLDZZ-VALUE
 F(FIELD_ZX_MARK,    0x0092, 30, Text)    // "ZX@@@@": FLDZX likewise; alias FLDZX-VALUE
 F(STATUS_CHECK_SW, 0x002d,  1, Text)         // "N": the section-start status check is off for the run; alias STATUS-CHECK-SWITCH
+F(HEADER_USING_SW,  0x0002,  1, Text)    // procedure header: the program's S1 option exists
+F(HEADER_R8_SW,     0x0003,  1, Text)    // procedure header: an R8 option that is not POINTER (not IDMS)
+F(ENTRY_NAME,       0x0004, 10, Text)    // entry-point name of the procedure header, in quotes
+F(PASSED_AREA_NAME, 0x000e, 30, Text)    // S1 option text 1-30
+F(HEADER_KIND,      0x002c,  1, Text)    // " " PROCEDURE DIVISION., "P" ... USING, "E" with an ENTRY line
 F(FAMILY_WORD_SW,   0x002e,  1, Text)    // "X": template lines may hold family placeholder words
+                                         // also PROCEDURE-STARTED-SW, set by VKRCX at the procedure division: one byte, both uses
 F(MULTI_STATEMENT_SW, 0x0035, 1, Text)   // "X" while VKVEX generates several statements for one
 F(PRESET_EDIT_FORMAT, 0x0436, 30, Text)   // blanked at the end of each VKR8 unit pass
 F(IDMS_RECORD_SW,  0x045e,  1, Text)      // "X" for IDMS record items
+F(IO_PCB_AREA_SW,   0x0155,  1, Text)    // "X" after a USING line IO-PCB-AREA
 F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes
 F(FCTNM_VALUE,      0x047e, 30, Text)    // filler keyword "FCTNM"
 F(ALIGNED_SW,       0x0517,  1, Text)    // "Y": set by a P card's alignment word
@@ -55,6 +62,7 @@ F(MAPST_VALUE,      0x20b4,  8, Text)    // filler keyword "MAPST"
 F(PERIOD_PAIR,      0x20bc,  2, Text)    // closing periods VKRJX accepts; start value ".."
 F(FRAME_CALL_SW,   0x20c8,  1, Text)      // "X" while VKRCX calls VKR8
 F(IDMS_MODE,        0x20d7, 23, Text)    // text of the IDMS "MODE IS" clause
+F(IMS_PROGRAM_KIND, 0x2103, 20, Text)    // PSEUDO or CALLED
 F(PROGRAM_STYLE,    0x20ef, 20, Text)    // TARVO, AUTO, SCRATCHPAD, CALLED, PSEUDO or a LOCATE name; alias CONVERSATION-OPTION
 F(MESSAGE_PERFORM_SW, 0x23a7, 1, Text)   // blanked at every statement; "X" set by VKVEX, read by VKV8
 F(UNIT_DESCRIPTION, 0x23a8, 50, Text)     // description of the current unit, set by VKRGX
@@ -95,6 +103,7 @@ F(LOOP_STYLE_CODE, 0x0730,  1, Text)         // "F" or "P": DO loops are generat
 F(LIBRARY_MODE,    0x073f, 10, Text)         // "UPDATELIB": sections are numbered 50; first half of DISPLAY_SET_NAME
 F(IMS_PSEUDO_SW,    0x243e,  1, Text)    // "X": IMS program in pseudo-conversational mode
 F(XP_OWNER_NAME,    0x276a, 20, Text)    // when not blank, XP861-XP863 records set XP-RECORD-SW
+F(OPERAND_2_SAVE,   0x277e, 21, Text)    // statement operand 2 (21) kept by VKR1E around its message step
 F(W_QUALIFY_SAVE,   0x2793, 30, Text)    // W-QUALIFY-NAME before the W qualification; alias UNSUFFIXED-NAME
 F(FIRST_CARD_SAVE,  0x2812, 100, Text)
 F(TEXT_WORK,        0x28d8, 150, Text)   // aliases WORK-LINE, NAME-BUILD-AREA; alias BUILT-NAME-AREA

@@ -22,6 +22,7 @@ F(ACCESS_KIND_WORD, 0x7eaf,  2, Text) // alias CURRENT-ACCESS-CODE
 F(WS_BANNER_SW,     0x7ecd,  1, Text)    // blanked before the WORKING-STORAGE banner
 F(TV_TABLE,        0x81b8, 35, Text)      // entry 1 of 5; a program prefix in its first 5
 F(DLI_PARAGRAPH_SW, 0x8912,  1, Text)     // "X": the DL/I closing paragraph is performed
+F(IMS_MESSAGE_SW,   0x8933,  1, Text)    // "X": an IMS program with a MESSAGE access; VKRCX clears it after IO-PCB-AREA
 F(R8_NAME_ENTRY,    0x8934,  5, Text)    // entry n: R8_NAME_ENTRY.entry(n, 5); twenty entries fit
 F(R8_TABLE_END_SW,  0x8998,  1, Text)    // the switch after entry 20
 F(LENGTH_STATEMENT_LINE, 0x89b8, 94, Text) // MOVE LENGTH OF lines in fixed columns (VKV1, VKV2)

@@ -93,8 +93,11 @@ F(ITEM_EXTRA_CLAUSES, 0x2130, 11, Text)   // item fields VKT5 reads; blanked at 
 F(IDMS_SCHEMA_SW,   0x220e,  1, Text)
 F(DISPLAY_SET_USED_SW,0x221c,  1, Text)
 F(DISPLAY_SET_SW,   0x221d,  1, Text)    // "X": the display set JLKXX is used
+                                         // also USING-LIST-SW, "X" once VKRCX writes the procedure header's USING list: one byte, both uses
+F(ACCESS_TABLE_USED_SW,0x221e, 1, Text)  // "X" once VKRRX has been called
 F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1; alias X1-DISPLAY-PERFORM-SWITCH ("Y")
 F(JLLXY_RECORD_SW, 0x2220,  1, Text)      // "X": VKR8 expands member XP101 after the "A2" pass
+F(RT_RECORD_SW,     0x224d,  1, Text)    // "X": a design record whose text begins RT, or a statement with a two-digit code
 F(VAR1_VALUE,       0x22a0, 30, Text)    // filler keyword "VAR1@"
 F(IT_NAME,          0x042d, 30, Text)    // the name that the word IT stands for
 F(DI_PENDING_COUNT, 0x0459,  2, Digits)      // DI loops whose ED is still owed

@@ -1,0 +1,43 @@
+// Base of the program frame generator's programs: the call step of
+// GenProgram, the few ways they put lines and read options, and a way for
+// tests to run one step of a program on a set of records.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "common/records.h"
+#include "frame/site_settings.h"
+#include "platform/loader/gen_program.h"
+
+namespace vrx {
+
+class FrameProgram : public GenProgram {
+ public:
+  // Runs `step` instead of the main line, on `params` (tests of the
+  // shared steps). Returns the program's return code.
+  int16_t perform(Params params, const std::function<void()>& step);
+
+ protected:
+  void run() final;
+  virtual void mainLine() = 0;
+
+  // TEMPLATE-LINE := text, then VKIO "PJLGAZ".
+  void put(std::string_view text);
+  // The same with OPERAND-SLOT(1) := operand for its "%" or "#####".
+  void put(std::string_view text, std::string_view operand);
+  // DISPLAY-TEXT := message, then VKIO "X1DISP".
+  void display(std::string_view message);
+  // One option of the program: JLJAB ("G5X") or JLJAD ("G9X"), type "M",
+  // PROGRAM-NAME, the option kind. True when it exists; its text is in
+  // JLGAB-TEXT or JLGAD-TEXT.
+  bool readOption(std::string_view kind);
+  bool readDesignOption(std::string_view kind);
+
+  bool siteIs(frame::SiteSetting s) const { return frame::siteIs(lk(), s); }
+
+ private:
+  const std::function<void()>* step_ = nullptr;
+};
+
+}  // namespace vrx

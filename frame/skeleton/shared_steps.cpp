@@ -1,0 +1,77 @@
+// The frame driver's shared steps: statement-queue flush, sentence end,
+// data-name length and domain class, FILLER items.
+#include <array>
+
+#include "frame/skeleton/vkrcx.h"
+
+namespace vrx {
+
+namespace {
+constexpr uint32_t kQueueEntries = 10;
+constexpr uint32_t kQueueEntryWidth = 66;
+constexpr long long kLargestFiller = 999;
+
+// Picture codes that name a domain class, and the class letters of the
+// plain pictures.
+constexpr std::array<std::string_view, 21> kDomainClasses = {
+    "PCT",    "PCTP", "NAME",  "SSN", "SSNP", "SSNQ", "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
+    "STATUS", "ST",   "SNAME", "AMT", "AMTP", "ADDR", "CNT",  "CNTP", "CITY", "COUNTRY"};
+constexpr std::string_view kPlainClassLetters = "XPQ9NAB 0USGCOIWK56";
+}  // namespace
+
+void VKRCX::flushStatementQueue() {
+  if (lk().ch(QUEUE_COMMENT_SW) != ' ') {  // STATEMENT-COMMENT-SW
+    call("VKT1A");
+    lk().set(QUEUE_COMMENT_SW, ' ');
+  }
+  lk().setNum(QUEUE_INDEX, 0);
+  for (uint32_t n = 1; n <= kQueueEntries; ++n) {
+    lk().setNum(QUEUE_INDEX, n);
+    const Field entry = STATEMENT_QUEUE.part((n - 1) * kQueueEntryWidth + 1, kQueueEntryWidth);
+    if (lk().blank(entry)) break;
+    lk().set(STATEMENT_LINE, lk().text(entry).substr(0, STATEMENT_LINE.len));
+    call("VKVXY");
+  }
+  lk().clear(STATEMENT_QUEUE);
+}
+
+void VKRCX::endSentence() {
+  lk().set(SENTENCE_END, '.');
+  call("VKVXY");
+  lk().set(STATEMENT_LINE, "ES");
+  call("VKVXY");
+}
+
+void VKRCX::measureDataName() {
+  const std::string_view name = lk().text(FLD_VALUE);  // DATA-NAME
+  long long length = static_cast<long long>(name.size());
+  while (length >= 1 && name[length - 1] == ' ') --length;
+  lk().setNum(CARD_SCAN_INDEX, length);    // NAME-LENGTH-WORK
+  lk().setNum(FIELD_NAME_LENGTH, length);  // DATA-NAME-LENGTH
+
+  bool domain = false;
+  for (std::string_view cls : kDomainClasses) domain = domain || lk().is(FIELD_CLASS_WORD, cls);
+  if (!domain) domain = kPlainClassLetters.find(lk().text(FIELD_CLASS_WORD)[0]) == std::string_view::npos;
+  lk().set(DOMAIN_FIELD_SW, domain ? 'X' : ' ');  // DOMAIN-CLASS-SW
+}
+
+// A length that is not a number above zero writes no item: a zero-length
+// PICTURE is not COBOL.
+void VKRCX::fillerItems() {
+  const Field length = ZERO_FILL_FIELD;  // FILLER-LENGTH
+  const Field pictureLength = FIELD_CLASS_WORD.part(2, 3);
+  if (!allDigits(lk().text(length))) return;
+  long long rest = lk().num(length);
+  if (rest == 0) return;
+  while (rest > kLargestFiller) {
+    lk().set(pictureLength, "999");
+    call("VKT5");
+    rest -= kLargestFiller;
+    lk().setNum(length, rest);
+  }
+  if (rest == 0) return;
+  lk().set(pictureLength, padded(std::to_string(1000 + rest).substr(1), 3));
+  call("VKT5");
+}
+
+}  // namespace vrx

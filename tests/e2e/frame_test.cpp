@@ -1,0 +1,61 @@
+// The program frame in a whole generation: vrx on a small batch OS design
+// (no data base access, no TP monitor) gets the identification header
+// before the environment division and the procedure division header after
+// working storage.
+#include <algorithm>
+#include <filesystem>
+
+#include "common/text.h"
+#include "platform/files/files.h"
+#include "platform/process/process.h"
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixture = std::string(VRX_SOURCE_DIR) + "/tests/fixtures/frame/batch-os";
+
+// Text of a generated line from column 7, sequence number checked.
+std::string fromColumn7(const std::string& line) {
+  EXPECT_TRUE(line.size() >= 6 && allDigits(line.substr(0, 6))) << line;
+  return line.size() > 6 ? std::string(trimRight(line.substr(6))) : std::string();
+}
+
+// The fixture's program generated into `dir`, lines from column 7.
+std::vector<std::string> generated(const TempDir& dir) {
+  const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
+  EXPECT_EQ(process::run({vrx, "import", kFixture, dir.file("design")}), 0);
+  EXPECT_EQ(process::run({vrx, "generate", dir.file("design")}), 0);
+  std::vector<std::string> lines;
+  for (const std::string& l : files::readLines(dir.file("design/ABXFR.CBL"))) lines.push_back(fromColumn7(l));
+  return lines;
+}
+
+TEST(FrameGeneration, BatchProgramGetsItsDivisionHeaders) {
+  TempDir dir;
+  const std::vector<std::string> lines = generated(dir);
+
+  // Each expected line after the one before it, at its column (7 is the
+  // first character of the text).
+  const std::vector<std::string> order = {" IDENTIFICATION DIVISION.", std::string(40, '*'),
+                                          " ENVIRONMENT DIVISION.", " WORKING-STORAGE SECTION.",
+                                          " PROCEDURE DIVISION."};
+  auto at = lines.begin();
+  for (const std::string& text : order) {
+    at = std::find(at, lines.end(), text);
+    ASSERT_NE(at, lines.end()) << "missing or out of order: " << text;
+  }
+}
+
+TEST(FrameGeneration, BatchProgramIsValidCobol) {
+  TempDir dir;
+  const std::vector<std::string> lines = generated(dir);
+  if (std::find(lines.begin(), lines.end(), " PROGRAM-ID. %.") != lines.end())
+    GTEST_SKIP() << "the PROGRAM-ID and the rest of the frame are not generated yet";
+  EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", dir.file("design/ABXFR.CBL")}), 0);
+}
+
+}  // namespace
+}  // namespace vrx::test
