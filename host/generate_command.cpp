@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -140,6 +141,8 @@ RunReport runGeneration(RunSetup& setup) {
   fs::remove(setup.printPath, ec);
   if (!std::getenv("VRX_RUNSTATE_LOG")) setenv("VRX_RUNSTATE_LOG", "RUNSTATE.LST", 1);
 
+  // Files older than the run are an earlier run's.
+  const auto runStart = fs::file_time_type::clock::now() - std::chrono::seconds(1);
   const Area areas[] = {Area(setup.area1), Area(setup.area2), Area(setup.area3)};
   setup.area3[0] = 'S';
   setup.area3[1] = 'V';
@@ -162,7 +165,17 @@ RunReport runGeneration(RunSetup& setup) {
   for (const auto& m : report.messages)
     for (std::string_view end : kNotGenerated)
       if (m.find(end) != std::string::npos) report.generated = false;
-  if (!fs::exists(setup.sourcePath, ec)) report.generated = false;
+  // The source path holds the program, or (output mode "G", set by a Z
+  // card) the second output, the program then going to the name with
+  // "C$$" after its first full stop.
+  const fs::path source(setup.sourcePath);
+  const std::string name = source.filename().string();
+  const std::size_t dot = name.find('.');
+  std::vector<fs::path> outputs = {source};
+  if (dot != std::string::npos) outputs.push_back(source.parent_path() / (name.substr(0, dot + 1) + "C$$"));
+  for (const auto& p : outputs)
+    if (fs::exists(p, ec) && fs::last_write_time(p, ec) >= runStart) report.outputs.push_back(p.string());
+  if (report.outputs.empty()) report.generated = false;
   return report;
 }
 
@@ -218,7 +231,7 @@ int runGenerateCommand(int argc, char** argv) {
     std::printf("vrx generate: no program generated (see %s)\n", setup.printPath.c_str());
     return kExitNotGenerated;
   }
-  std::printf("vrx generate: source %s\n", setup.sourcePath.c_str());
+  for (const auto& out : report.outputs) std::printf("vrx generate: source %s\n", out.c_str());
   std::printf("vrx generate: %s generated lines\n", report.lineCount.c_str());
   return 0;
 }

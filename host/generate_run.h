@@ -26,6 +26,7 @@ struct RunReport {
   bool generated = true;
   std::string lineCount;              // positions 1-5 of area 1 after the run
   std::vector<std::string> messages;  // the print file's lines
+  std::vector<std::string> outputs;   // the generated files found
 };
 
 // Checks the design folder and fills the three areas.

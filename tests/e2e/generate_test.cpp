@@ -157,6 +157,23 @@ TEST_F(Generate, GermanBatchProgramGetsTheDecimalComma) {
   EXPECT_EQ(*(at + 1), std::string(19, ' ') + "DECIMAL-POINT IS COMMA.");
 }
 
+TEST_F(Generate, OutputModeGFromAZCard) {
+  text("JLJAB.TXT", {designLine("ABXPR", "A1", 0, "A PROGRAM")});
+  text("JLLXX.TXT", {"GENERATE       ABXPR", "ZG"});
+  const ToolRun run = generate();
+  ASSERT_EQ(run.status, 0) << run.output;
+  // the program goes to the name with C$$ after its full stop; the source
+  // path holds the second output only when asked for
+  EXPECT_NE(run.output.find("source " + dir.file("design/ABXPR.C$$")), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(dir.file("design/ABXPR.CBL")));
+
+  const ToolRun second =
+      start({vrxPath(), "generate", design(), "--second-output", "C"}, dir.file("second.out"));
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_TRUE(fs::exists(dir.file("design/ABXPR.CBL")));
+  EXPECT_EQ(texts(source("ABXPR.CBL")), texts(source("ABXPR.C$$")));
+}
+
 TEST_F(Generate, BundledExample) {
   const ToolRun run = start({vrxPath(), "generate"}, dir.file("g.out"));
   ASSERT_EQ(run.status, 0) << run.output;
