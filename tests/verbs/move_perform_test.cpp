@@ -83,6 +83,24 @@ TEST_F(VerbTest, SuffixTargetIsNamedAfterTheSource) {
   EXPECT_EQ(texts(), Lines{"MOVE CUSTM-NAME TO CUSTM-NAME-L."});
 }
 
+TEST_F(VerbTest, SubscriptsJoinTheirNamesOrTakeALineOfTheirOwn) {
+  lk().set(SUBSCRIPT_1, "IX");
+  move("WAB01-LINE", "TOTAL");
+  // Joined, the name and subscript would reach past column 30.
+  const std::string longName = "WAB01-" + std::string(22, 'N');
+  lk().set(SUBSCRIPT_1, "WAB01-INDEX");
+  move(longName, "TOTAL");
+  lk().clear(SUBSCRIPT_1);
+  lk().set(SUBSCRIPT_2, "IX");
+  move("A", "WAB01-LINE");
+  const auto lines = texts();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "MOVE WAB01-LINE (IX) TO TOTAL.");
+  EXPECT_EQ(lines[1], "MOVE " + longName + " (WAB01-INDEX) TO");
+  EXPECT_EQ(lines[2], "TOTAL.");
+  EXPECT_EQ(lines[3], "MOVE A TO WAB01-LINE (IX).");
+}
+
 TEST_F(VerbTest, IspfDropsZeroToAScreenLengthField) {
   lk().set(TP_MONITOR_OPTION, "ISPF. ");
   lk().set(CNAME_PREFIX, "CAB01");
