@@ -54,6 +54,11 @@ class DatagenTest : public GenTest {
     after_["VKT1A"] = [](const GenLinkage& l) {
       for (uint32_t n = 1; n <= 50; ++n) l.set(COMMENT_LINE.entry(n, 62), std::string(62, 'X'));
     };
+    // VKT4A (through VKT4) blanks the 01-line suffix and the clause kind.
+    after_["VKT4A"] = [](const GenLinkage& l) {
+      l.clear(RECORD_CLAUSE);
+      l.clear(ITEM_CLAUSE_KIND);
+    };
     // VKT4B builds the COPY statement in TEMPLATE-LINE.
     after_["VKT4B"] = [](const GenLinkage& l) {
       l.set(TEMPLATE_LINE, "COPY " + std::string(trimRight(l.text(COPY_MEMBER_NAME))) + ".");
@@ -114,7 +119,8 @@ class DatagenTest : public GenTest {
   std::vector<std::string> items(std::string_view program = "VKT5") const {
     std::vector<std::string> out;
     for (const Call& c : callsOf(program))
-      out.push_back(c.text(ITEM_LEVEL) + " " + c.trimmed(ITEM_NAME) + " " + c.trimmed(ITEM_PICTURE_CODE));
+      out.push_back(std::string(trimRight(c.text(ITEM_LEVEL) + " " + c.trimmed(ITEM_NAME) + " " +
+                                          c.trimmed(ITEM_PICTURE_CODE))));
     return out;
   }
   // Heading comments handed to VKT1A (first comment line, trimmed).

@@ -1,0 +1,205 @@
+// A unit's records: SQL include members, the unit start under its key
+// class, record headers and the item loop over the design records and the
+// units of the unit table.
+#include "tests/datagen/datagen_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+using UnitRecordsTest = DatagenTest;
+
+TEST_F(UnitRecordsTest, UnitStoredUnderClassKIsReadUnderK) {
+  unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
+  layout('K', "UNIT1", {line("05", "FIELD-K", "X005")});
+  layout('L', "UNIT1", {line("05", "FIELD-L", "X005")});
+  runVkr8();
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 FIELD-K X005"}));
+  EXPECT_EQ(std::string(lk().text(JLJAD_KEY_KIND)), "K");
+}
+
+TEST_F(UnitRecordsTest, LnRecordYesWritesTheUnitWithoutPrefix) {
+  struct Case {
+    std::string ln;
+    char noPrefix;
+  };
+  long long seq = 0;
+  const std::vector<Case> cases{{"YES", 'X'}, {"Y", 'X'}, {"NO", ' '}, {"YESNO", ' '}, {"", ' '}};
+  for (const Case& c : cases) {
+    const std::string unit = "UNIT" + std::to_string(seq);
+    unitRecord("A2", seq++, unit);
+    if (!c.ln.empty()) design.design('G', unit, "LN", 0, c.ln);
+    layout('G', unit, {line("05", "F-" + unit, "X005")});
+  }
+  runVkr8();
+  const std::vector<Call> written = callsOf("VKU8");
+  ASSERT_EQ(written.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].ln);
+    EXPECT_EQ(written[i].text(NO_PREFIX_SW)[0], cases[i].noPrefix);
+    EXPECT_EQ(written[i].text(NAME_PREFIX), std::string(kPrefix));
+  }
+}
+
+TEST_F(UnitRecordsTest, TableViewIncludeMembers) {
+  lk().set(CURRENT_ACCESS_CODE, "TV");
+  lk().set(SITE_OPTION, "SITE OPTION TEXT");
+  unitRecord("A2", 0, "VIEW1", {"TV", "", "", "VIEW"});
+  design.design('G', "VIEW1", "P9", 0, "SQLMEM01");
+  design.design('G', "VIEW1", "P9", 1, "SQLMEM02");
+  layout('G', "VIEW1", {line("05", "NOT-LAID-OUT", "X005")});
+  runVkr8();
+  // Per member: the work variable, the two comment texts, the include line.
+  EXPECT_EQ(items(), (std::vector<std::string>{"10 WORK-VARIABLE X001", "10 WORK-VARIABLE X001"}));
+  EXPECT_TRUE(callsOf("VKT5")[0].text(ITEM_VALUE_TEXT).find_first_not_of(' ') == std::string::npos);
+  EXPECT_EQ(headings(), (std::vector<std::string>{"ABCDE      VIEW",
+                                                  "SITE OPTION TEXT", "SQL COBOL COPYBOOK", "SITE OPTION TEXT",
+                                                  "SQL COBOL COPYBOOK"}));
+  EXPECT_TRUE(items("VKU8").empty());
+  std::vector<SourceLine> lines = source.lines(lk());
+  ASSERT_EQ(lines.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(lines[i].firstColumn(), 16u);
+    EXPECT_EQ(lines[i].columns(16, 32), "EXEC SQL INCLUDE ");
+    EXPECT_EQ(lines[i].columns(34, 41), i == 0 ? "SQLMEM01" : "SQLMEM02");
+    EXPECT_EQ(lines[i].columns(43, 51), "END-EXEC.");
+  }
+}
+
+TEST_F(UnitRecordsTest, IncludeMembersOfOtherUnitsAreCopyStatements) {
+  lk().set(WSCPY_VALUE, "OWNER-TABLE");  // TABLE-NAME
+  unitRecord("A2", 0, "FILE1", {"VS", "", "", "FILE"});
+  design.design('G', "FILE1", "P9", 0, "MEMBERA");
+  runVkr8();
+  ASSERT_EQ(callsOf("VKT4B").size(), 1u);
+  EXPECT_EQ(callsOf("VKT4B")[0].trimmed(INCLUDE_OWNER_NAME), "OWNER-TABLE");
+  EXPECT_EQ(callsOf("VKT4B")[0].trimmed(COPY_MEMBER_NAME), "MEMBERA");
+  std::vector<SourceLine> lines = source.lines(lk());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(std::string(trim(lines[0].text())), "COPY MEMBERA.");
+  EXPECT_EQ(lines[0].firstColumn(), 8u);
+}
+
+TEST_F(UnitRecordsTest, IncludeRecordWithBlankNameIsLaidOutItemByItem) {
+  unitRecord("A2", 0, "FILE1", {"VS", "", "", "FILE"});
+  design.design('G', "FILE1", "P9", 0, "AB");  // blank in data positions 3-32
+  layout('G', "FILE1", {line("05", "FIELD", "X005")});
+  runVkr8();
+  EXPECT_TRUE(callsOf("VKT4B").empty());
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 FIELD X005"}));
+}
+
+TEST_F(UnitRecordsTest, RecordHeadersNameTheirRecords) {
+  unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
+  layout('G', "UNIT1",
+         {line("M1"), line("05", "IN-FIRST", "X001"), line("MR"),
+          line("05", "IN-REDEF", "X001"), line("M1", "NAMED-RECORD WITH BLANK"),
+          line("05", "AFTER-M1", "X001"), line("MR"), line("M2"), line("05", "AFTER-M2", "X001"),
+          line("M1", "A234567890123456789012345678901"),
+          line("MR", "SHORT-REDEF"), line("MR", "A23456789012345678901234")});
+  runVkr8();
+  std::vector<std::string> templates, clauses;
+  for (const Call& c : callsOf("VKT4A")) {
+    templates.push_back(c.trimmed(TEMPLATE_LINE));
+    clauses.push_back(c.trimmed(RECORD_CLAUSE));
+    EXPECT_EQ(c.trimmed(OPERAND_SLOT_1), "ABCDE");
+    EXPECT_EQ(c.trimmed(XREF_NAME), "ABCDE");
+    EXPECT_EQ(c.text(XREF_KIND), "3");
+  }
+  EXPECT_EQ(templates,
+            (std::vector<std::string>{"#####-R001", "#####-R002  REDEFINES ABCDE", "#####-NAMED-RECORD",
+                                      "#####-R003  REDEFINES ABCDE", "#####-A234567890123456789012345678",
+                                      "#####-SHORT-REDEF REDEFINES ABCDE", "#####-A23456789012345678901234"}));
+  // A REDEFINES that does not fit the record-name text goes whole into the
+  // clause of the 01 line.
+  EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "REDEFINES ABCDE"}));
+  std::vector<std::string> redefining;
+  for (const Call& c : callsOf("VKU8")) redefining.push_back(c.trimmed(ITEM_NAME) + c.text(REDEFINING_RECORD_SW));
+  EXPECT_EQ(redefining, (std::vector<std::string>{"IN-FIRST ", "IN-REDEFX", "AFTER-M1 ", "AFTER-M2 "}));
+  EXPECT_EQ(std::string(lk().text(RECORD_HEADER_SW)), "X");
+}
+
+TEST_F(UnitRecordsTest, RecordLinesThroughTheRecordWriter) {
+  useReal("VKT4A");
+  useReal("VKT1A");
+  unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
+  layout('G', "UNIT1", {line("M1"), line("MR"), line("MR", "REDEFINED-RECORD-OF-26-CHAR"),
+                        line("MR", "A-NAME-OF-23-CHARACTERS")});
+  runVkr8();
+  std::vector<std::string> records;
+  for (const std::string& t : source.texts(lk()))
+    if (trim(t).rfind("01", 0) == 0) records.push_back(std::string(trim(t)));
+  EXPECT_EQ(records, (std::vector<std::string>{"01  ABCDE-R001.", "01  ABCDE-R002  REDEFINES ABCDE.",
+                                               "01  ABCDE-REDEFINED-RECORD-OF-26-CHAR REDEFINES ABCDE.",
+                                               "01  ABCDE-A-NAME-OF-23-CHARACTERS REDEFINES ABCDE."}));
+}
+
+TEST_F(UnitRecordsTest, IdmsDcUnitUnderClassGGetsOnlyItsMapCopy) {
+  unitRecord("A2", 0, "MAP01", {"VS", "IDMSDC", "", "MAP"});
+  layout('G', "MAP01", {line("05", "FIELD-1", "X005"), line("05", "FIELD-2", "X005")});
+  runVkr8();
+  EXPECT_TRUE(items().empty());
+  EXPECT_TRUE(items("VKU8").empty());
+  const std::vector<std::string> texts = source.texts(lk());
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(std::string(trim(texts[0])), "05 COPY IDMS MAP MAP01");
+}
+
+TEST_F(UnitRecordsTest, LoopSkipsUnknownLineCodesAndWalksTheUnitTable) {
+  // The unit table: two further units, a blank entry, then one that is
+  // never reached.
+  lk().set(UNIT_TABLE_COUNT, "04");
+  lk().set(UNIT_TABLE_INDEX, "01");
+  lk().set(UNIT_TABLE.entry(1, 7), "UNIT1");
+  lk().set(UNIT_TABLE.entry(2, 7), "UNIT2");
+  lk().set(UNIT_TABLE.entry(3, 7), "UNIT3");
+  lk().set(UNIT_TABLE.entry(5, 7), "UNIT5");
+  unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
+  layout('G', "UNIT1", {line("05", "ONE-A", "X001"), line("ZZ", "SKIPPED"), line("VA", "CONTINUATION"),
+                        line("W$", "READ-AHEAD"), line("05", "ONE-B", "X001")});
+  layout('I', "UNIT2", {line("05", "TWO", "X001")});
+  layout('G', "UNIT3", {line("05", "THREE", "X001")});
+  layout('G', "UNIT5", {line("05", "FIVE", "X001")});
+  runVkr8();
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 ONE-A X001", "05 ONE-B X001", "05 TWO X001",
+                                                     "05 THREE X001"}));
+}
+
+TEST_F(UnitRecordsTest, UnitTableWalkEndsAfterItsSixteenEntries) {
+  lk().set(UNIT_TABLE_COUNT, "16");
+  lk().set(UNIT_TABLE_INDEX, "01");
+  for (uint32_t n = 1; n <= 16; ++n) lk().set(UNIT_TABLE.entry(n, 7), "UNIT" + std::string(1, 'A' + n));
+  // What follows the table in the record is not a unit.
+  lk().set(UNIT_TABLE.entry(17, 7).part(1, 5), "STRAY");
+  unitRecord("A2", 0, "UNITB", {"VS", "", "", "FILE"});
+  for (uint32_t n = 1; n <= 16; ++n) layout('G', "UNIT" + std::string(1, 'A' + n), {line("05", "F", "X001")});
+  layout('G', "STRAY", {line("05", "STRAY-ITEM", "X001")});
+  runVkr8();
+  EXPECT_EQ(items("VKU8").size(), 16u);
+}
+
+TEST_F(UnitRecordsTest, IdmsQueueUnitClosesWithEndItem) {
+  lk().set(TP_OPTION, "IDMS.");
+  unitRecord("A2", 0, "QUE01", {"QUEUE", "", "", "QUEUE"});
+  layout('G', "QUE01", {line("05", "MESSAGE", "X080")});
+  runVkr8();
+  ASSERT_FALSE(items().empty());
+  EXPECT_EQ(items().back(), "05 END X001");
+  EXPECT_TRUE(callsOf("VKT5").back().text(ITEM_VALUE_TEXT).find_first_not_of(' ') == std::string::npos);
+}
+
+TEST_F(UnitRecordsTest, SecondLevel05ItemEndsAClassLView) {
+  lk().set(CURRENT_ACCESS_CODE, "TV");
+  unitRecord("A2", 0, "VIEW1", {"TV", "", "DB2", "VIEW", 'L'});
+  layout('L', "VIEW1", {line("05", "ROW", ""), line("10", "AMOUNT", "9005"), line("10", "COUNT", "B004"),
+                        line("05", "SECOND"), line("10", "DROPPED", "X001")});
+  runVkr8();
+  // Numeric columns become packed: the last item steps write them with
+  // their picture codes through the batch writer.
+  std::vector<std::string> all = items("VKU8");
+  EXPECT_EQ(all, (std::vector<std::string>{"05 ROW", "10 AMOUNT P005", "10 COUNT B004"}));
+  EXPECT_EQ(std::string(lk().text(FIRST_ITEM_SW)), "X");
+  EXPECT_EQ(std::string(lk().text(UNIT_TABLE_COUNT)), "00");
+}
+
+}  // namespace
+}  // namespace vrx::test
