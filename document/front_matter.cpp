@@ -92,10 +92,9 @@ void Vrxac::printFrontMatter() {
       bool qualifies = systemSelection.blank();
       if (!qualifies) {
         jljab.record = jljad.record;  // the membership test looks at the catalogue record
-        membershipKind = 'C';
-        memberFlag = kBlank;
-        membershipTest();
-        qualifies = memberFlag == 'X';
+        jljaf.key[0] = 'C';
+        checkObjectSelected();
+        qualifies = objectSelectedFlag == 'X';
       }
       if (qualifies) {
         jljad.setKey('C', jljad.objectName(), "A3");

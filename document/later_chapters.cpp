@@ -10,7 +10,6 @@ void Vrxac::chapterPreface() {}
 void Vrxac::textBlock() {}
 void Vrxac::chapterIndexByEntries() {}
 void Vrxac::chapterIndexByCatalogue() {}
-void Vrxac::membershipTest() {}
 void Vrxac::printLetter40() {}
 void Vrxac::printLetter80() {}
 void Vrxac::captureLine() {}
@@ -22,7 +21,6 @@ void Vrxac::inputForm() {}
 void Vrxac::fileForm() {}
 void Vrxac::programForm() {}
 void Vrxac::whereUsedPreparation() {}
-void Vrxac::extendedWhereUsedBuilder() {}
 void Vrxac::whereUsedHeadings() {}
 void Vrxac::whereUsedListing() {}
 void Vrxac::processingRulesChapter() {}
@@ -43,5 +41,12 @@ void Vrxac::indexChapter() {}
 void Vrxac::statisticsChapter() {}
 void Vrxac::bookContents() {}
 void Vrxac::appendixIndex() {}
+// the data-definition parser leaves its fields as they stand: no definition
+void Vrxac::parseDataDefinition() {}
+void Vrxac::dataAccessStatement() {}
+// the rest of the free-form chain: until it lands a free-form line files nothing
+void Vrxac::bindFamily() {}
+void Vrxac::keepRecordWord() {}
+void Vrxac::recordDfldOperands() {}
 
 }  // namespace vrx::document

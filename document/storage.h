@@ -14,9 +14,9 @@
 //   messageLine            <- MESSAGE-LINE, MESSAGE-TEXT, MESSAGE-LINE-TEXT
 //   endOfRun()             <- end-of-run routine, END-OF-JOB
 //   chapterPreface()       <- chapter-preface routine, CHAPTER-PRINT
-//   membershipTest()       <- membership test, CHECK-OBJECT-SELECTED
+//   checkObjectSelected()  <- the membership test, CHECK-OBJECT-SELECTED
 //   addWhereUsedEntry()    <- ADD-WHERE-USED-ENTRY, RECORD-REFERENCE, REGISTER-WHERE-USED
-//   whereUsedRecord        <- WHERE-USED-RECORD, REFERENCE-RECORD (first 135 characters)
+//   referenceRecord        <- REFERENCE-RECORD; its characters 1-135 are WHERE-USED-RECORD
 //   writeJljclLine()       <- WRITE-JLJCL-LINE, PUT-DEFINITION-CARD
 //   pageCounter            <- PAGE-COUNTER, PAGE-NUMBER
 //   lineCounter            <- LINE-COUNTER, PAGE-LINE-COUNT, LINE-COUNT
@@ -50,6 +50,19 @@
 //   trim option            <- TRIM-OPTION, DOCUMENT-STYLE, TRIM-MANUAL-OPTION (column 49)
 //   line-kind option       <- LINE-KIND-OPTION, VOCABULARY-OPTION (column 60)
 //   overheadNumbers        <- OVERHEAD-NUMBERS, ESTIMATE-TEAM-SIZE .. ESTIMATE-WORK-DAYS
+// Cross-reference scan of the extended where-used list (xref_*.cpp):
+//   systemSelection        <- also DOCUMENT-CODE;  extraLine1 <- also EXTRA-DOCUMENT-CODES
+//   objectSelectedFlag     <- OBJECT-SELECTED-FLAG (was the membership test's result)
+//   jljaf.key[0]           <- the kind the caller sets for CHECK-OBJECT-SELECTED
+//   findNamedReference()   <- OBJECT-LIST-SEARCH (namedPrograms <- the run's object list)
+//   readJljab/Jljad/Jljaf  <- OBJECT-CATALOGUE-READ, DESIGN-LINE-READ, JLJAF-READ;
+//                             jljad.objectChanged <- DESIGN-LINE-FOUND
+//   splitWords(), wordTable <- SPLIT-LINE-INTO-WORDS, TOKEN-TABLE (T10 is the tenth word)
+//   nextTableDefinition()  <- NEXT-TABLE-DEFINITION, GET-DD-EXPANSION-LINE, the expansion routine
+//   parseDataDefinition()  <- PARSE-DATA-DEFINITION, DECODE-DATA-DEFINITION (record layout's
+//                             field-line step); tableDefinitionCount <- also the repeat count
+//   remainingText, restText, wordText, nameTable <- the extended-list work fields
+//                             (three of 250 and five of 35 characters)
 //
 // The three parameters are those the run-state store keeps, whose first area
 // the store gives 25 characters; this program takes it as 32 and never
@@ -258,8 +271,7 @@ struct DocumentStorage {
   char prefaceKind = ' ';     // its design kind
   char pageStarted = ' ';     // its page-started switch
   char objectsSwitch = ' ';   // its objects switch
-  char memberFlag = ' ';      // membership test result
-  char membershipKind = ' ';  // the kind the caller set for the membership test
+  char objectSelectedFlag = ' ';  // CHECK-OBJECT-SELECTED: "X" the object belongs to the document
 
   // --- front matter ---
   std::array<char, 28> presence{};  // "C".."Z", "1", "3": "X" when present
@@ -281,12 +293,42 @@ struct DocumentStorage {
   Text<80> dataDefinitionLine;
 
   // --- where-used and field routines ---
-  Text<135> whereUsedRecord;
+  Text<201> referenceRecord;  // 1-135 filed to JLJAM, 136-201 the statement text kept
   Text<5> numberField;
   Text<40> text40;
   int textLength = 0;
-  std::array<Text<250>, 3> extendedText;  // extended-list work fields
-  std::array<Text<35>, 5> extendedShort;
+
+  // --- cross-reference scan (xref_*.cpp) ---
+  char noSectionYet = 'Y';
+  char hasFreeFormLines = '0';
+  Text<30> currentContext;  // these five carry over from object to object
+  Text<3> paragraphKind;
+  Text<72> macroFillSource;
+  char lineKindLetter = ' ';
+  char dfldContinuation = '0';
+  int tokenIndex = 0;  // TOKEN-INDEX: the wordTable entry, 1-based
+  // name extraction
+  Text<250> usagePhrase;
+  Text<30> lastNameForIt;
+  Text<250> remainingText, restText, wordText;
+  int splitPosition = 0;
+  char splitDelimiter = ' ';
+  Text<5> nameQualifier;
+  std::array<Text<35>, 5> nameTable;  // name (30) and unit prefix (5)
+  int extractedNameCount = 0;        // names stored: at most the table's five
+  Text<35> lastExtractedName;        // the phrase's last name, also past entry 5
+  char namesFoundFlag = ' ';
+  // what the data-definition parser leaves
+  Text<2> definitionLevel;
+  Text<30> definitionName;
+  Text<7> definitionAttribute1, definitionAttribute2;
+  Text<2> definitionClause;
+  Text<30> pictureText;  // the first 17 characters are the where-used picture
+  char parserCarryOver = ' ';
+  int tableDefinitionCount = 0;  // 3 digits: definitions held in tableDefinitions
+  std::vector<Text<66>> tableDefinitions;
+  int tableDefinitionIndex = 0;
+  int tableDefinitionSequence = 0;
 
   // --- text utilities ---
   Text<250> workText;

@@ -427,9 +427,11 @@ void Vrxac::whereUsedChapter() {
   chapterPage();
   chapterPreface();
   if (extended) {
-    for (auto& t : extendedText) t.clear();
-    for (auto& t : extendedShort) t.clear();
-    extendedWhereUsedBuilder();
+    remainingText.clear();
+    restText.clear();
+    wordText.clear();
+    for (auto& e : nameTable) e.clear();
+    crossReferenceScan();
   }
   whereUsedHeadings();
   whereUsedListing();

@@ -112,6 +112,31 @@ class Vrxac : public Program, public DocumentStorage {
   void fillTextLine();
   void frameTableLine();
 
+  // --- cross-reference scan of the extended where-used list ---
+  // Virtual so that chapter tests can record them.
+  virtual void checkObjectSelected();
+  virtual void crossReferenceScan();
+  void scanObjectLines();
+  void applyContextRules(bool oldFormat);
+  void fillMacroName();
+  void extractDataNames();
+  void splitNextWord();
+  void recordUsage();
+  void definitionOrCodedLine();
+  void statementLine(std::string_view line);
+  void conditionLine(std::string_view line);
+  void fileNameTable();
+  void recordTableDefinitions();
+  void nextTableDefinition();
+  void freeFormLine();
+  void buildStatementText();
+  void removeLiterals();
+  void closeUpTokens();
+  void dataAccessVerbs();
+  const Text<32>& token(int n) const { return wordTable[static_cast<std::size_t>(n - 1)]; }
+  // The catalogue header's sequence number, as the where-used entries carry it.
+  std::string catalogueSequence() const;
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);
@@ -123,7 +148,6 @@ class Vrxac : public Program, public DocumentStorage {
   virtual void textBlock();
   virtual void chapterIndexByEntries();
   virtual void chapterIndexByCatalogue();
-  virtual void membershipTest();
   virtual void printLetter40();
   virtual void printLetter80();
   virtual void captureLine();
@@ -135,7 +159,6 @@ class Vrxac : public Program, public DocumentStorage {
   virtual void fileForm();
   virtual void programForm();
   virtual void whereUsedPreparation();
-  virtual void extendedWhereUsedBuilder();
   virtual void whereUsedHeadings();
   virtual void whereUsedListing();
   virtual void processingRulesChapter();
@@ -156,6 +179,12 @@ class Vrxac : public Program, public DocumentStorage {
   virtual void statisticsChapter();
   virtual void bookContents();
   virtual void appendixIndex();
+  // routines of the cross-reference scan that later work builds
+  virtual void parseDataDefinition();
+  virtual void dataAccessStatement();
+  virtual void bindFamily();
+  virtual void keepRecordWord();
+  virtual void recordDfldOperands();
 
  protected:
   files::File& fileOf(const DesignFileBlock& b);

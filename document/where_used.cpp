@@ -9,7 +9,7 @@
 namespace vrx::document {
 
 void Vrxac::addWhereUsedEntry() {
-  Text<135>& r = whereUsedRecord;
+  Text<201>& r = referenceRecord;
   const std::string_view name = r.cols(1, 25);
   const std::string_view code = r.cols(32, 33);
   if (code == "X4") {
@@ -62,7 +62,7 @@ void Vrxac::addWhereUsedEntry() {
       r.putField(39, 45, "AS SEG ");
   }
 
-  jljamRecord = r.view();
+  jljamRecord = r.view().substr(0, 135);
   writeWorkOutput(jljam);
 }
 

@@ -22,9 +22,9 @@ class Recorder : public Vrxac {
   void textBlock() override { note("text " + jljad.key.substr(0, 11)); }
   void chapterIndexByEntries() override { note(std::string("index-entries ") + jljad.keyKind()); }
   void chapterIndexByCatalogue() override { note(std::string("index-catalogue ") + jljad.keyKind()); }
-  void membershipTest() override {
+  void checkObjectSelected() override {
     note("member " + std::string(jljab.objectName()));
-    memberFlag = jljab.objectName() == "COVER2  " ? 'X' : ' ';
+    objectSelectedFlag = jljab.objectName() == "COVER2  " ? 'X' : ' ';
   }
   void printLetter40() override { note("letter40"); }
   void printLetter80() override { note("letter80"); }
@@ -36,7 +36,7 @@ class Recorder : public Vrxac {
   void fileForm() override { note("file " + std::string(jljab.objectName())); }
   void programForm() override { note("program " + std::string(jljab.objectName())); }
   void whereUsedPreparation() override { note("where-used-preparation"); }
-  void extendedWhereUsedBuilder() override { note("extended-builder"); }
+  void crossReferenceScan() override { note("cross-reference-scan"); }
   void whereUsedHeadings() override { note("where-used-headings"); }
   void whereUsedListing() override { note("where-used-listing"); }
   void processingRulesChapter() override { note("processing-rules"); }
@@ -105,7 +105,7 @@ TEST_F(Chapters, WholeSystemRunGoesThroughEveryChapterInOrder) {
       "file LOBJ1   ",
       "where-used-preparation",
       "preface HOW     ",
-      "extended-builder",
+      "cross-reference-scan",
       "where-used-headings",
       "where-used-listing",
       "preface PROGM   ",

@@ -146,11 +146,11 @@ TEST_F(Readers, WhereUsedEntries) {
   for (const auto& c : cases) {
     p.controlCard.setCol(13, c.option);
     const long before = p.jljam.count;
-    p.whereUsedRecord.clear();
-    p.whereUsedRecord.putField(1, 25, c.name);
-    p.whereUsedRecord.putField(27, 31, c.prefix);
-    p.whereUsedRecord.putField(32, 33, c.code);
-    p.whereUsedRecord.putField(39, 45, c.level);
+    p.referenceRecord.clear();
+    p.referenceRecord.putField(1, 25, c.name);
+    p.referenceRecord.putField(27, 31, c.prefix);
+    p.referenceRecord.putField(32, 33, c.code);
+    p.referenceRecord.putField(39, 45, c.level);
     p.addWhereUsedEntry();
     EXPECT_EQ(p.jljam.count - before, c.written ? 1 : 0) << c.name;
     if (!c.written) continue;
