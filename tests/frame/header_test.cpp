@@ -51,18 +51,20 @@ TEST_F(Header, StepsInOrderAndTheLastReturnCode) {
 TEST_F(Header, SpeedTableIsCompleteOnlyWithinItsLimit) {
   CallLog log;
   log.standIn({"VKR1H"});
+  long long built = 0;  // the count VKR1H leaves
   struct Case {
     char column9;
     long long count;
     char sw;
   };
-  const Case cases[] = {{'F', 1500, 'X'}, {'F', 1501, ' '}, {' ', 10, ' '}};
+  const Case cases[] = {{'F', 1500, 'X'}, {'F', 1501, ' '}, {' ', 1, ' '}};
   for (const Case& c : cases) {
     log.calls.clear();
     lk().set(CONTROL_CARD, std::string(8, ' ') + c.column9);
-    lk().setNum(SPEED_TABLE_COUNT, c.count);
+    lk().setNum(SPEED_TABLE_COUNT, 1);
     lk().clear(SPEED_TABLE_SW);
-    log.onCall = [](const LoggedCall&, const GenLinkage&) {};
+    built = c.count;
+    log.onCall = [&built](const LoggedCall&, const GenLinkage& l) { l.setNum(SPEED_TABLE_COUNT, built); };
     // VKIO blanks the switch at its calls; look at it right after VKR1H.
     std::string swAfter;
     CallLog vkio;

@@ -1,6 +1,8 @@
 // VKRCX: its main line and return code, its shared steps (statement-queue
 // flush, sentence end, data-name measure, FILLER items) and the procedure
 // division header.
+#include <cstdlib>
+
 #include "frame/skeleton/vkrcx.h"
 #include "tests/frame/frame_fixture.h"
 
@@ -201,6 +203,19 @@ TEST_F(ProcedureHeader, PassedAreaOfTheS1Option) {
                                                                      {16, "."}};
   EXPECT_EQ(header(source), expected);
   EXPECT_EQ(lk().ch(DISPLAY_SET_SW), 'X');  // USING-LIST-SW
+
+  // A scratchpad program of the second site takes no S1 option.
+  initialRecords();
+  design.write(lk());
+  GeneratedSource src(dir, lk());
+  setenv("VRX_SITE_VALUE_2", "SCRATCH SITE", 1);
+  lk().set(SITE_OPTION, "SCRATCH SITE");
+  lk().set(PROGRAM_STYLE, "SCRATCHPAD");
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  lk().set(DATABASE_OPTION, "VSAM.");
+  perform(&VKRCX::procedureDivisionHeader);
+  unsetenv("VRX_SITE_VALUE_2");
+  EXPECT_EQ(header(src), (std::vector<std::pair<std::size_t, std::string>>{{8, "PROCEDURE DIVISION."}}));
 }
 
 }  // namespace
