@@ -2,7 +2,8 @@
 // declaration, the design files and generated source of the test, and
 // recording stand-ins for the programs VKT9 hands work to. VKWXX and VKT7
 // stand-ins leave what the translator relies on: the sentence state reset
-// (and VKWXX's "." through the real put-line request).
+// (and VKWXX's "." through the real put-line request); VKT1A's the comment
+// table empty again.
 #pragma once
 
 #include <algorithm>
@@ -110,6 +111,9 @@ class Vkt9Test : public GenTest {
       l.set(FUNCTION_CODE, "PJLGAZ");
       loader::call("VKIO", p);
       sentenceLevel();
+    } else if (name == "VKT1A") {  // the lines written, the table empty again
+      for (uint32_t n = 1; n <= 50; ++n) l.set(COMMENT_LINE.entry(n, 62), std::string(62, 'X'));
+      l.clear(COMMENT_STYLE);
     } else if (name == "VKT7") {
       l.move(PREVIOUS_PARAGRAPH, CURRENT_PARAGRAPH);
       l.move(CURRENT_PARAGRAPH, PARAGRAPH_OPERAND.part(1, 4));
