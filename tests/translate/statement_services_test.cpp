@@ -207,6 +207,25 @@ TEST_F(LookAhead, StatementEndOfTheLastStatementIsEs) {
   EXPECT_EQ(std::string(services.nextCodeWork.data(), 2), "ES");
 }
 
+TEST_F(LookAhead, EndEvaluateBeforeOnlyCommentsEndsTheSentence) {
+  writeDesign("JLJAB.FIL", {designRecord(designKey('D', "PROC0", "P1", 0), "EE"),
+                            designRecord(designKey('D', "PROC0", "P1", 1), "* A NOTE"),
+                            designRecord(designKey('D', "PROC0", "P1", 2), "* ANOTHER"),
+                            designRecord(designKey('D', "PROC9", "P1", 0), "M A B")});
+  position(JLGAD_START_SW, JLGAD_KEY, designKey('D', "PROC0", "P1", 0), "GJLGAD");
+  lk().set(JLGAD_START_SW, 'N');
+  lk().set(RECORD_SOURCE_CODE, 'D');
+  lk().set(STATEMENT_LINE, "EE");
+  lk().set(AREA_OVERRIDE_SW, 'X');
+  lk().set(EVALUATE_DEPTH, "01");
+  lk().set(CONDITION_DEPTH, "00");
+  services.evaluateEndLookahead();
+  EXPECT_TRUE(lk().is(KEEP_PERIODS_SW, "Y"));
+  // Put back: the next read delivers the comment after the END-EVALUATE.
+  vkio("GJLGAD");
+  EXPECT_EQ(lk().text(JLGAD_TEXT).substr(0, 8), "* A NOTE");
+}
+
 TEST_F(StatementServicesTest, LastNonBlankCharacterOfTheLineDecidesThePeriod) {
   lk().set(TEMPLATE_LINE, "MOVE A TO B.   ");
   EXPECT_TRUE(services.lineEndsWithPeriod());
