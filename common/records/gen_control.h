@@ -23,7 +23,7 @@ F(JLGAB_STATUS,     0x0063,  2, Text)
 F(JLGAB_OPEN_SW,    0x0065,  1, Text)
 F(JLGAB_START_SW,   0x0066,  1, Text)
 F(JLGAB_RESULT,     0x0068,  2, Text)
-F(JLGAB_FOUND_SW,   0x006b,  1, Text)    // "X": the last GJLGAB found no record of the key
+F(JLGAB_FOUND_SW,   0x006b,  1, Text)    // "X": the last GJLGAB found no record of the key; alias JLGAB-END-SW
 F(JLGAB_KEY,        0x006c, 14, Text)
 F(JLGAB_RECORD,     0x0089, 84, Text)
 F(JLGAB_RECORD_KEY, 0x008a, 14, Text)    // record positions 2-15
@@ -36,7 +36,7 @@ F(JLGAD_STATUS,     0x00e3,  2, Text)
 F(JLGAD_OPEN_SW,    0x00e5,  1, Text)
 F(JLGAD_START_SW,   0x00e6,  1, Text)
 F(JLGAD_RESULT,     0x00e8,  2, Text)
-F(JLGAD_FOUND_SW,   0x00eb,  1, Text)
+F(JLGAD_FOUND_SW,   0x00eb,  1, Text)    // alias JLGAD-END-SW
 F(JLGAD_KEY,        0x00ec, 14, Text)
 F(RT_KEY_SAVE,      0x00fa, 14, Text)    // JLJAD key kept while an RT member is read
 F(JLGAD_RECORD,     0x011c, 84, Text)
@@ -60,9 +60,9 @@ F(JLGAT_STATUS,     0x020f,  2, Text)
 F(JLGAT_OPEN_SW,    0x0211,  1, Text)
 F(JLGAT_START_SW,   0x0212,  1, Text)
 F(JLGAT_RESULT,     0x0213,  2, Text)
-F(JLGAT_FOUND_SW,   0x0215,  1, Text)
+F(JLGAT_FOUND_SW,   0x0215,  1, Text)    // alias JLGAT-END-SW
 F(GEN_REQUEST_WORD_2,0x0216, 10, Text)   // selection word of some statement models (VKX7)
-F(MEMBER_WORDS,     0x0220, 10, Text)    // word 1; alias JLGAT-CURRENT-1; alias MEMBER-QUALIFIER
+F(MEMBER_WORDS,     0x0220, 10, Text)    // word 1; alias JLGAT-CURRENT-1; alias MEMBER-QUALIFIER; alias KEYWORD-SLOT-1
 F(JLGAT_CURRENT_2,  0x022a, 10, Text)    // current values 2-3 of the JLJAT conditions
 F(JLGAT_CURRENT_3,  0x0234, 10, Text)
 F(JLGAT_CONDITION_1, 0x023e, 10, Text)   // set by the condition records "@@", "@1", "@2"
@@ -117,14 +117,14 @@ F(PRINT_LINE_COUNT, 0x1323,  3, Packed)
 F(PRINT_CLOSE_SW,   0x1328,  1, Text)    // "C": the next X1DISP closes the print file
 F(PRINT_OPEN_SW,    0x132b,  1, Text)
 F(PRINT_CONTROL,    0x132c,  1, Text)
-F(MESSAGE_LINE,     0x132d, 80, Text)
+F(MESSAGE_LINE,     0x132d, 80, Text)    // alias DISPLAY-TEXT
 
 F(GENERATOR_BANNER, 0x13cd, 25, Text)
 F(GENERATOR_STAMP,  0x13e6, 20, Text)    // the driver's compile stamp
 F(SOURCE_COMPUTER_OPTION,0x13fa, 30, Text)// option A
 F(OBJECT_COMPUTER_OPTION,0x1418, 30, Text)// option B
 F(COMPUTER_OPTION,  0x1436, 30, Text)    // option C; alias MACHINE-WORD
-F(DIALECT_OPTION,   0x1454, 30, Text)    // option D; alias COBOL-DIALECT
+F(DIALECT_OPTION,   0x1454, 30, Text)    // option D; alias COBOL-DIALECT; alias LANGUAGE-OPTION
 F(PERIOD_OPTION,    0x1472,  3, Text)    // option D col 41; alias LANGUAGE-SUFFIX
 F(SYSTEM_OPTION,    0x1475, 30, Text)    // option E; alias OS-OPTION
 F(DATABASE_OPTION,  0x1493, 30, Text)    // option F; alias DATA-BASE-TYPE
@@ -136,7 +136,7 @@ F(PRINTER_DEVICE_OPTION,0x14ff,  4, Text)// option K
 F(ONLINE_OPTION,    0x1503, 30, Text)    // option L; alias ENVIRONMENT-WORD
 F(TP_MONITOR_OPTION,0x1521,  6, Text)    // option P; alias TP-OPTION
 F(LANGUAGE_WORD,    0x1527, 15, Text)    // national language of the generated program
-F(OPTION_DIGIT_1,   0x1536,  1, Text)    // option M; alias COMMENT-OPTION
+F(OPTION_DIGIT_1,   0x1536,  1, Text)    // option M; alias COMMENT-OPTION; alias COMMENTARY-LEVEL (with OPTION-DIGIT-2)
 F(OPTION_DIGIT_2,   0x1537,  1, Text)    // option M col 41; alias COMMENT-OPTION-2
 F(ABEND_OPTION,     0x1538,  8, Text)    // alias ABEND-ROUTINE, first of ABEND-ROUTINE-LIST
 F(ABEND_ROUTINE_LIST,0x1538, 128, Text)  // option 5: routine (8) and four parameters (30 each)
@@ -161,8 +161,8 @@ F(INDENT_CAP_SW,    0x1609,  1, Text)    // "X": cap the next deep area code at 
                                          // also DISPLAY-CALL-SWITCH, "X" once VKV8 wrote the display call: one byte, both uses as specified
 F(OPTION_U_CHAR,    0x160a,  1, Text)    // option U
 F(OPTION_FLAG_1,    0x160b,  1, Text)    // option X; alias OPTION-X-CHAR
-F(BATCH_CBL_LINE,   0x160c, 60, Text)    // option 1
-F(CICS_CBL_LINE,    0x1648, 60, Text)    // option 2
+F(BATCH_CBL_LINE,   0x160c, 60, Text)    // option 1; alias COMPILER-OPTIONS-LINE-1
+F(CICS_CBL_LINE,    0x1648, 60, Text)    // option 2; alias COMPILER-OPTIONS-LINE-2
 F(OPTION_PRINT_LINE,0x1685, 22, Text)    // option 4; between quotes at 0x1684 and 0x169b
 F(YES_OPTION_2,     0x169c,  1, Text)    // option Y; alias OPTION-Y-SW
 

@@ -31,13 +31,13 @@ F(CICS_GROUP_SW,   0x058d,  1, Text)      // set by the CICS group-item step; bl
 F(KEY_NOT_FOUND_SW, 0x0592, 11, Digits)  // "00000000000" found, "00000000001" not found
 F(TEMPLATE_SAVE,    0x059d, 132, Text)   // TEMPLATE-LINE kept by the comment writers; alias SAVED-LINE
 F(TEMPLATE_LINE,    0x0621, 132, Text)   // the template line being filled
-F(ATTRIBUTE_CODE,   0x06a5,  2, Text)    // record kind that G5X and G9X position at; alias POSITION-CODE
+F(ATTRIBUTE_CODE,   0x06a5,  2, Text)    // record kind that G5X and G9X position at; alias POSITION-CODE; alias LOOKUP-KIND
 F(JLGAD_KIND_SAVE,  0x06a7,  2, Text)    // JLGAD-RECORD characters 11-12, kept by RJLJAT
 F(RT_RECORD_TEXT,   0x06aa, 60, Text)    // text 33-62 of the last RT record and 30 blanks
 F(DESIGN_LINE,      0x06e8, 71, Text)    // five lead characters and the text of a VKT1D line
 F(DESIGN_LINE_TEXT, 0x06ed, 66, Text)    // the design text after its operation word
 F(GEN_PROGRAM_NAME, 0x0737,  8, Text)    // the program being generated; alias PROGRAM-NAME
-F(DISPLAY_SET_NAME, 0x073f, 20, Text)    // text of the program's D1 record
+F(DISPLAY_SET_NAME, 0x073f, 20, Text)    // text of the program's D1 record; alias PROGRAM-TYPE
 F(UPGM_VALUE,       0x0753, 30, Text)    // filler keyword "UPGM@"; alias PROGRAM-ID-NAME
 F(CURSOR_POSITION_SW, 0x09ec,  1, Text)   // "Y" when the unit has a cursor field
 F(ISPF_FILLER_FLAG_SW, 0x09f1,  1, Text)  // ISPF filler switch of the item steps
@@ -54,8 +54,8 @@ F(SEG_VALUE,        0x1f04,  2, Text)    // filler keyword "SEG@ "; alias SEGMEN
 F(IMS_SEGMENTED_SW, 0x1f0a,  1, Text)     // "X": the current IMS message record is laid out by segments
 F(CURRENT_LINE_NAME, 0x1f97,  2, Text)    // row of the current screen line
 F(RECORD_FORMAT,   0x2082,  1, Text)      // record format of the current file: "F", "V" or "U"
-F(ACCESS_KIND,      0x2083,  7, Text)    // access kind of the current file or object; alias FILE-ACCESS-KIND
-F(FILE_TP_WORD,     0x2097,  6, Text)    // the current file's TP word; alias TP-MONITOR (of the unit)
+F(ACCESS_KIND,      0x2083,  7, Text)    // access kind of the current file or object; alias FILE-ACCESS-KIND; alias ACCESS-KIND-WORD
+F(FILE_TP_WORD,     0x2097,  6, Text)    // the current file's TP word; alias TP-MONITOR (of the unit); alias TP-CONTEXT-WORD
 F(DATABASE_KIND,   0x209d,  6, Text)      // database kind of the current unit ("DB2", "DLIDB2", "ORACLE", "SYBASE")
 F(SMAP_VALUE,       0x20ac,  8, Text)    // filler keyword "SMAP "
 F(MAPST_VALUE,      0x20b4,  8, Text)    // filler keyword "MAPST"
@@ -89,10 +89,10 @@ F(LINE_AREA_CODE,   0x26f3,  1, Text)    // "0".."5"+: where the text starts; al
 F(FIXED_INDENT_SW,  0x26f6,  1, Text)    // not blank: text in columns 12-72; aliases CONTINUATION-LAYOUT-SWITCH, WIDE-DATA-LINE-SW
 F(VERB_TOTAL_DISPLAY,0x26f7,  9, Digits) // divisor of the verb percentages; alias FIELD-LENGTH (edit pictures)
 F(DECIMAL_COUNT,   0x2700,  9, Digits)    // decimal digits of an edit picture being built
-F(DOMAIN_FIELD_SW,  0x2709,  1, Text)    // alias ITEM-CLASS-SWITCH (operand measuring); alias DOMAIN-CLASS-FLAG
+F(DOMAIN_FIELD_SW,  0x2709,  1, Text)    // alias ITEM-CLASS-SWITCH (operand measuring); alias DOMAIN-CLASS-FLAG; alias DOMAIN-CLASS-SW
 F(DIGIT_FIX_FIELD,  0x2709,  3, Text)    // number VKRK7 tidies (overlaps DOMAIN-FIELD-SW)
 F(NUMBER_WORK_2,   0x270a,  2, Text)      // first two characters of a clause text; the number VKRK7 tidies (inside DIGIT-FIX-FIELD)
-F(ATTRIBUTE_TEST_FIELD, 0x270c, 3, Text) // VKV1: first 3 characters of the MOVE source, quotes as X'9B'; alias CLAUSE-TEXT-HEAD
+F(ATTRIBUTE_TEST_FIELD, 0x270c, 3, Text) // VKV1: first 3 characters of the MOVE source, quotes as X'9B'; alias CLAUSE-TEXT-HEAD; alias SITE-PREFIX
 F(PROGRAM_PREFIX_COPY,0x2716,  5, Text)  // first five characters of the program name, end of job
 F(SLOT_CODE,        0x2720,  6, Text)    // name-class slot found ("A@@@@@" ...)
 F(PICTURE_CODE_WORK, 0x2733,  8, Text)    // picture code of the decoded design line and a blank
@@ -124,19 +124,19 @@ F(COMMENT_STYLE_SAVE,0x37eb,  1, Text)   // COMMENT-STYLE kept around a length c
 F(FULL_NAME_SW,     0x37ec,  1, Text)    // "X": VKT4 uses the built data name
 F(CONTENTS_TABLE,   0x37ed, 23000, Text)
 F(CONTENTS_ENTRY,   0x37ed, 46, Text)    // entry n: CONTENTS_ENTRY.entry(n, 46)
-F(CONTENTS_TITLE,   0x37ed, 30, Text)    // blank: the line's first 30 characters; alias XREF-NAME
+F(CONTENTS_TITLE,   0x37ed, 30, Text)    // blank: the line's first 30 characters; alias XREF-NAME; alias AREA-NAME
 F(CONTENTS_LINE_NUMBER, 0x380b, 7, Digits)
-F(CONTENTS_LEVEL,   0x3812,  1, Text)    // digit; not "0": record a contents entry; alias XREF-KIND
+F(CONTENTS_LEVEL,   0x3812,  1, Text)    // digit; not "0": record a contents entry; alias XREF-KIND; alias AREA-NAME-KIND
 F(CONTENTS_ENTRY_KEYWORD, 0x3813, 8, Text)
 F(CONTENTS_COUNT,   0x91c5,  5, Digits)  // entries recorded, entry 1 included; start value 1
-F(CONTENTS_KEYWORD, 0x91ca,  8, Text) // alias XREF-USAGE-WORD
+F(CONTENTS_KEYWORD, 0x91ca,  8, Text) // alias XREF-USAGE-WORD; alias DIVISION-MARK
 F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the key of the record read;
                                          // also SEARCH-KEY-SWITCH ("X": developer-specified search keys): one byte,
                                          // both uses as specified; VKX7 does not set it for the X4 trace
 F(FAMILY_WORD_OFF_SW, 0xd8bb, 1, Text)   // "Y": never replace family words
 F(SCAN_POSITION,    0xd8bc,  2, Binary)  // backward period scan of TEMPLATE-LINE; also GENAME's splice counter
-F(CONTENTS_SUB,     0xd8c0,  2, Binary)
-F(CARD_SCAN_INDEX,  0xd8d0,  2, Binary)  // 5-card scan; alias PICTURE-INDEX
+F(CONTENTS_SUB,     0xd8c0,  2, Binary)    // alias ACCESS-TABLE-INDEX
+F(CARD_SCAN_INDEX,  0xd8d0,  2, Binary)  // 5-card scan; alias PICTURE-INDEX; alias NAME-LENGTH-WORK
 F(CARD_STORE_INDEX, 0xd8d2,  2, Binary)
 F(CATALOGUE_LINE_INDEX,0xd8da,  2, Binary)// catalogue text lines VKX8 has read
 F(HELD_COMMENT_COUNT, 0xd8dc, 2, Binary) // statement generator: comment lines held for VKT1A (insertion index)

@@ -15,7 +15,7 @@ F(SAVED_JLGAD_RECORD_KEY, 0x013e, 14, Text) // VKV0B: key of the JLJAD record th
 F(SAVED_JLGAT_RECORD_KEY, 0x014c, 14, Text) // VKV0B: key of the JLJAT record that was current
 F(SAVED_JLGAD_KEY,  0x015a, 14, Text)    // VKV0B: JLGAD-KEY as it was
 F(SAVED_JLGAT_KEY,  0x0168, 14, Text)    // VKV0B: JLGAT-KEY as it was
-F(EJECT_DONE_SW,    0x01d0,  1, Text)    // "X" after an eject line
+F(EJECT_DONE_SW,    0x01d0,  1, Text)    // "X" after an eject line; alias EJECT-WRITTEN-SW
 F(COMPILE_STAMP,    0x01e5, 20, Text)    // VKR1's own build stamp (time 8, date 12)
 F(BOILERPLATE_STAMP,0x01f9, 20, Text)    // stamp the stored block A0001 (sequence 2) of JLJAT asks for
 F(SYSRTN_PASS_SW,   0x0237,  1, Text)    // VKSGX: "X" once the first table's record-kind routines are written

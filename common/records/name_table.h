@@ -9,7 +9,7 @@ namespace vrx {
 F(COMMENT_SOURCE_SW,0x0000,  1, Text)    // not blank: the pending comment is the designer's
 F(SAVED_PICTURE_CODE, 0x0af0,  7, Text)   // an item's picture code kept while its sub-items are written
 F(LAST_FD_TEXT_LINE, 0x0b53, 66, Text)    // text of an "8C" line kept by VKR9D; blank when none
-F(DATABASE_OPTION_COPY,0x0beb, 30, Text) // DATABASE-OPTION as the options step left it; alias DATA-BASE-WORD; alias DATABASE-OPTION-2
+F(DATABASE_OPTION_COPY,0x0beb, 30, Text) // DATABASE-OPTION as the options step left it; alias DATA-BASE-WORD; alias DATABASE-OPTION-2; alias SECOND-DATABASE-OPTION
 F(TV_SW_1,         0x0c89,  1, Text)      // cleared after the TV paragraphs
 F(TV_RECORD_SW,     0x0d18,  1, Text)    // "Y" while a TV-access record line is written; alias TV-SW-2
 F(UNIT_TABLE_COUNT, 0x0dde,  2, Digits)   // entries of UNIT-TABLE

@@ -20,7 +20,7 @@ F(DIVISION_SW,      0x00a7,  1, Text)    // "D" while data-division lines are pu
 F(ITEM_LENGTH,      0x00a8,  4, Packed)  // length of the record just described
 F(CUMULATIVE_LENGTH,0x00ac,  4, Packed)  // running total of the record lengths
 F(PAGE_CONTROL_SW,  0x00b0,  1, Text)    // not blank: VKV8 may perform W1-PAGE-CONTROL-GNAME
-F(ENCLOSE_PAIR,     0x034e,  2, Text)    // VKRK4 opening and closing character; alias ENCLOSING-CHARACTERS; alias LITERAL-DELIMITERS
+F(ENCLOSE_PAIR,     0x034e,  2, Text)    // VKRK4 opening and closing character; alias ENCLOSING-CHARACTERS; alias LITERAL-DELIMITERS; alias DELIMITER-PAIR
 F(OPERAND_SLOT_1,   0x0355, 72, Text)    // replaces "%" in TEMPLATE-LINE
 F(OPERAND_SLOT_2,   0x039d, 72, Text)
 F(OPERAND_SLOT_3,   0x03e5, 72, Text)
@@ -34,7 +34,7 @@ F(PREVIOUS_OP,      0x0463,  2, Text)    // "* ": the design record before is a 
 F(FIRST_NEXT_CODE,  0x0465,  2, Text)    // alias FOLLOWING-OP: "* " when the record after is a comment
 F(FIRST_OPERAND_ONLY_SW, 0x0467, 1, Text) // "X": VKVXX measures operand 1 only (and blanks the switch)
 F(DESCRIPTION_WORK_FIELD, 0x048c, 16, Text) // work field of the data-description writer
-F(ITEM_LEVEL,       0x04a6,  2, Text)    // level (or line type) of the item in FLD-VALUE
+F(ITEM_LEVEL,       0x04a6,  2, Text)    // level (or line type) of the item in FLD-VALUE; alias DATA-LEVEL
 F(ITEM_LEVEL_NAME,  0x04a6, 32, Text)    // level and name set as one literal ("10FILLER")
 F(FLD_VALUE,        0x04a8, 30, Text)    // filler keyword "@FLD@"; aliases DATA-NAME, ITEM-NAME (operand measuring)
 F(FD_ENTRY_TEXT,   0x04c6, 66, Text)      // comment and FD/SD text line decoded by VKRFX
@@ -85,12 +85,12 @@ F(OPERAND_2_COPY,   0x0def, 30, Text)
 F(OPERAND_3_COPY,   0x0e0f, 30, Text)
 F(STATEMENT_CODE_COPY, 0x0f06, 2, Text)  // STATEMENT-CODE kept while continuation lines occupy STATEMENT-LINE
 F(SEARCH_ITEM_NAME, 0x0f43, 30, Text)     // name handed to the table search
-F(SENTENCE_END,     0x15e6,  1, Text)    // "." ends the generated sentence
+F(SENTENCE_END,     0x15e6,  1, Text)    // "." ends the generated sentence; alias SENTENCE-END-MARK
 F(SAVED_SENTENCE_END, 0x15e7, 1, Text)   // SENTENCE-END held while a statement writes several
 F(IMS_SCREEN_SW,   0x160e,  1, Text)      // "X": an IMS program with a screen
 F(EXTENDED_ATTRIBUTES_SW,0x20e5,  1, Text)// "X": set by a P card's alignment word
 F(ITEM_EXTRA_CLAUSES, 0x2130, 11, Text)   // item fields VKT5 reads; blanked at every unit
-F(IDMS_SCHEMA_SW,   0x220e,  1, Text)
+F(IDMS_SCHEMA_SW,   0x220e,  1, Text)    // alias HLPI-SW
 F(DISPLAY_SET_USED_SW,0x221c,  1, Text)
 F(DISPLAY_SET_SW,   0x221d,  1, Text)    // "X": the display set JLKXX is used
                                          // also USING-LIST-SW, "X" once VKRCX writes the procedure header's USING list: one byte, both uses
@@ -117,14 +117,14 @@ F(YNAME_PREFIX,     0x0a4e,  5, Text)
 F(HOLD_FIELD_MARK,  0x0f25, 30, Text)    // "A@@@@@": HOLDF operands drop their first 6 characters; aliases HOLD-FIELD-NAME, DATA-NAME-SAVE; alias ITEM-BASE-NAME
 F(PREVIOUS_PARAGRAPH, 0x0fc0,  4, Text)      // paragraph number before CURRENT_PARAGRAPH
 F(CURRENT_PARAGRAPH, 0x0fc4,  4, Text)       // number of the current paragraph (VKT7)
-F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor
+F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor; alias ONLINE-PROGRAM-SW
 F(FIELD_KIND,      0x22c0,  1, Text)      // VALUE variant "H", "U" or "D" of the decoded line
 F(FIELD_MESSAGE_KIND, 0x22c1,  2, Text)   // "W*", "E*", "EC", "D*", "C*" of the decoded line
 F(NINES_EDIT_SW,   0x2308,  1, Text)      // "X": the next generated edit picture uses 9 for Z
 F(STATEMENT_TARGET, 0x2309, 30, Text)    // joined to SC and DO names; alias STATEMENT-QUALIFIER;
                                          // also NAME-QUALIFIER (close family): one field, each use as specified
 F(LOOP_PARAGRAPH_NUMBER, 0x2325,  2, Text)   // last two characters of STATEMENT_TARGET: number of a loop paragraph
-F(FIELD_NAME_LENGTH,0x2327,  2, Digits)  // alias STATEMENT-LENGTH: operand length estimate, "00" after each statement; alias ITEM-NAME-LENGTH
+F(FIELD_NAME_LENGTH,0x2327,  2, Digits)  // alias STATEMENT-LENGTH: operand length estimate, "00" after each statement; alias ITEM-NAME-LENGTH; alias DATA-NAME-LENGTH
 F(OPERAND_1_LENGTH, 0x2329,  2, Digits)
 F(OPERAND_2_LENGTH, 0x232b,  2, Digits)
 F(OPERAND_3_LENGTH, 0x232d,  2, Digits)

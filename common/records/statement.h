@@ -9,10 +9,10 @@ F(COMMENT_BOX_LINE, 0x0000, 64, Text)    // "*", 62 blanks, "*": base of the box
 F(UNIT_HEADING_CODE, 0x018c,  3, Text)    // three characters between the prefix and the description of a unit heading
 F(DESIGN_LINE_WORK, 0x030a, 66, Text)     // copy of the design line VKRFX decodes, as it changed it
 F(STATEMENT_LINE_SAVE, 0x0591, 64, Text) // STATEMENT-LINE kept aside while VKV0C calls VKVXZA; alias SAVED-STATEMENT-LINE
-F(QUEUE_COMMENT_SW, 0x05d3,  1, Text)    // not blank: held comment lines are written before the queue
-F(QUEUE_INDEX,      0x05d4,  2, Binary)  // entry number while STATEMENT-QUEUE is emptied
+F(QUEUE_COMMENT_SW, 0x05d3,  1, Text)    // not blank: held comment lines are written before the queue; alias STATEMENT-COMMENT-SW
+F(QUEUE_INDEX,      0x05d4,  2, Binary)  // entry number while STATEMENT-QUEUE is emptied; alias STATEMENT-QUEUE-INDEX
 F(STATEMENT_QUEUE,  0x05d6, 660, Text)   // ten entries of 66
-F(STATEMENT_LINE,   0x086a, 64, Text)    // code 1-2, operand 1 3-32, operand 2 from 33; alias STATEMENT-REQUEST
+F(STATEMENT_LINE,   0x086a, 64, Text)    // code 1-2, operand 1 3-32, operand 2 from 33; alias STATEMENT-REQUEST; alias STATEMENT-TEXT
 F(STATEMENT_CODE,   0x086a,  2, Text)    // two blanks: a continuation line of the statement before
 F(STATEMENT_OPERAND_1, 0x086c, 30, Text)
 F(STATEMENT_OPERAND_2, 0x088a, 30, Text)
