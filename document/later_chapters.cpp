@@ -7,7 +7,6 @@
 namespace vrx::document {
 
 void Vrxac::chapterPreface() {}
-void Vrxac::textBlock() {}
 void Vrxac::chapterIndexByEntries() {}
 void Vrxac::chapterIndexByCatalogue() {}
 void Vrxac::printLetter40() {}

@@ -8,11 +8,6 @@
 
 namespace vrx::document {
 
-namespace {
-// Room for more than one printed page of any page length (3 digits).
-constexpr std::size_t kPageBlockCapacity = 1000;
-}  // namespace
-
 void Vrxac::printText(std::string_view text, int advance) {
   printLine_.clear();
   printLine_.put(1, text);
@@ -78,14 +73,14 @@ void Vrxac::printLine() {
     tocRecord.put(152, std::string(5, '0'));
     putDigits(std::span<char>(tocRecord.c.data() + 151, 5), pageCounter);
     if (bookCapture != kBlank) {
-      if (pageBlock.size() < kPageBlockCapacity) pageBlock.push_back(tocRecord);
+      holdLine(true);
     } else {
       jljagRecord = tocRecord.view();
       writeWorkOutput(jljag);
       if (controlCard.col(60) == 'T' && shortContents.size() < 9) {
         Text<66> entry;
         entry.put(1, tocTitle.view().substr(0, 30));
-        entry.put(31, tocSubtitle.view());
+        entry.put(31, tocSubtitle.view().substr(0, 30));
         entry.put(61, tocRecord.cols(152, 156));
         shortContents.push_back(entry);
       }
@@ -99,13 +94,7 @@ void Vrxac::printLine() {
   if (printSuppression != kBlank && bookCapture == kBlank) return;
 
   if (bookCapture != kBlank) {
-    if (pageBlock.size() >= kPageBlockCapacity) {
-      message("PAGE BLOCK OVERFLOW");
-      message(printLine_.view().substr(0, 80));
-    } else {
-      pageBlock.emplace_back(printLine_.view().substr(0, 200));
-    }
-    extraSpacing = 0;
+    holdLine(false);
     return;
   }
 
@@ -125,6 +114,30 @@ void Vrxac::printLine() {
   }
 
   if (captureKind != kBlank) captureLine();
+}
+
+// A line of an open page block takes the place its spacing gives it; the
+// places passed over stay blank lines. A line past the last place is
+// reported and dropped.
+void Vrxac::holdLine(bool contents) {
+  const std::size_t place = pageBlock.size() + static_cast<std::size_t>(std::max(lineAdvance, 1));
+  if (place > kHeldLines) {
+    message("PAGE BLOCK OVERFLOW");
+    message(printLine_.view().substr(0, 80));
+  } else {
+    pageBlock.resize(place);
+    HeldLine& held = pageBlock.back();
+    held.contents = contents;
+    if (contents) {
+      held.text.setCol(1, tocMark);
+      held.text.put(2, tocRecord.view());
+    } else {
+      held.text.put(1, printLine_.view().substr(0, 201));
+    }
+    pageBlock.resize(std::min(kHeldLines, place + static_cast<std::size_t>(std::max(extraSpacing, 0))));
+  }
+  lineAdvance = 1;
+  extraSpacing = 0;
 }
 
 // A new sheet: a page-advance record of one space. The caller's line and

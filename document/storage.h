@@ -50,6 +50,26 @@
 //   trim option            <- TRIM-OPTION, DOCUMENT-STYLE, TRIM-MANUAL-OPTION (column 49)
 //   line-kind option       <- LINE-KIND-OPTION, VOCABULARY-OPTION (column 60)
 //   overheadNumbers        <- OVERHEAD-NUMBERS, ESTIMATE-TEAM-SIZE .. ESTIMATE-WORK-DAYS
+//   extraLine1             <- EXTRA-LINE-1, SELECTION-LIST (15 codes of 5)
+// Narrative text printer (narrative_*.cpp):
+//   textBlock()            <- text-block routine, FORMAT-NARRATIVE-TEXT, TEXT-BOX-PRINT
+//   nextTextLine()         <- GET-NEXT-TEXT-LINE
+//   fillPageBottom()       <- FILL-PAGE-BOTTOM, SKIP-LINES (remainingLines <- SKIP-LINE-COUNT)
+//   chartOpen              <- the chart-open switch, BOX-OPEN-FLAG
+//   chartLeftColumn/Right  <- the chart's two edge columns, BOX-LEFT-COLUMN / BOX-RIGHT-COLUMN
+//   printHeaderBlock()     <- PRINT-FOOTNOTES;  suppressSwitch <- PRINT-LINE-CONTROL
+//   bookCapture / pageBlock <- PAGE-BLOCK-FLAG / HELD-LINE-TABLE (pageBlock.size() <- HELD-LINE-COUNT)
+//   frameTableLine()       <- LAYOUT-TABLE-ROW; frameCharacter, tabCharacter, columnStops,
+//                             textWidth <- the border, separator and stops of TABLE-DEFINITION
+//                             and LINE-WIDTH; workText / workResult <- the row in and out
+//   narrow option          <- NARROW-TEXT-OPTION, SCHEDULE-OPTION (control-card column 11, "H")
+//   spacing option         <- SPACING-OPTION (control-card column 50)
+//   vocabulary option      <- VOCABULARY-OPTION = LINE-KIND-OPTION (column 60, "V")
+//   tocMark / tocRecord    <- CONTENTS-MARKER / CONTENTS-ENTRY (tocTitle, tocSubtitle: its first
+//                             and second titles, 50 characters each)
+//   lineCounter / pageLength / pageCounter <- PAGE-LINE-COUNT / PAGE-BODY-LIMIT / PAGE-NUMBER
+//   chapterPage()          <- PRINT-PAGE-HEADING;  lineAdvance <- LINE-SPACING
+//   jljad.objectChanged    <- JLJAD-ANY-CHANGE;  jljad.request <- JLJAD-READ-MODE
 // Cross-reference scan of the extended where-used list (xref_*.cpp):
 //   systemSelection        <- also DOCUMENT-CODE;  extraLine1 <- also EXTRA-DOCUMENT-CODES
 //   objectSelectedFlag     <- OBJECT-SELECTED-FLAG (was the membership test's result)
@@ -147,6 +167,14 @@ struct DesignFileBlock {
   std::string_view keyCode() const { return std::string_view(key).substr(9, 2); }
 };
 
+// A line held in a page block: the first 201 characters of the print
+// line, or the contents marker and the 200-character contents entry.
+struct HeldLine {
+  Text<201> text;
+  bool contents = false;
+};
+inline constexpr std::size_t kHeldLines = 80;
+
 // Control block of a line-sequential work file or writer-only file.
 struct WorkFileBlock {
   std::string name;       // "JLJAM"
@@ -235,10 +263,10 @@ struct DocumentStorage {
   std::array<Text<10>, 5> previousHeadings;
   Text<7> levelChangeMarks;
   Text<50> tocTitle;
-  Text<30> tocSubtitle;
+  Text<50> tocSubtitle;
   Text<200> tocRecord;
   std::vector<Text<66>> shortContents;  // at most 9 entries
-  std::vector<Text<200>> pageBlock;
+  std::vector<HeldLine> pageBlock;  // at most kHeldLines
   char bookCapture = ' ';
   char printSuppression = ' ';
   char captureKind = ' ';
@@ -262,9 +290,44 @@ struct DocumentStorage {
   char codePrintoutSwitch = ' ';
   char enrichedSyntaxSwitch = '0';
 
-  // text-block routine margins (the routine itself is built later)
+  // text-block routine margins
   int defaultLeftMargin = 3;
   int defaultRightMargin = 66;
+
+  // --- narrative text printer ---
+  char narrativeTableSwitch = ' ';  // "E" JLJAT text, "X" the table, else JLJAD
+  std::array<Text<66>, 30> narrativeTable;
+  int narrativeTableIndex = 0;
+  int narrativeTableCount = 0;
+  Text<2> narrativeEndFlag;
+  std::string narrativeKey;  // the JLJAT key of the text being read
+  long narrativeReads = 0;   // its records read so far
+  char textSkipFlag = ' ';
+  Text<2> dotCommand;
+  Text<2> fillMode;  // ".J" ".F" ".V" ".B" ".R" ".T"; spaces before the first text ends
+  char pairState = '1';
+  Text<79> pairLeftLine;
+  Text<66> sideTextLine;
+  Text<250> outputLine;
+  Text<250> chartLine;
+  Text<250> justifiedLine;
+  int lineWidth = 64;
+  int inPos = 0, outPos = 0, wordLength = 0;
+  int wordStartIn = 0, wordStartOut = 0, lineWordCount = 0, lineSlack = 0;
+  int leftMargin = 3;
+  int rightMargin = 66;
+  Text<66> marginCommandImage;
+  Text<66> lastMarginCommand;
+  std::array<Text<66>, 5> levelMarginCommand;
+  Text<66> levelMarginWork;
+  std::array<int, 5> outlineNumber{};
+  Text<250> tableRowLine;
+  int lastTextColumn = 0;
+  int rightAlignColumn = 0;
+  int underlineFrom = 0, underlineTo = 0;
+  Text<40> vocabularyWord;
+  int vocabularyWordLength = 0;
+  Text<12> bannerText;
 
   // --- hand-over fields of the routines built later ---
   Text<8> prefaceName;        // chapter-preface routine: stored text name

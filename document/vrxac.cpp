@@ -168,6 +168,7 @@ int16_t Vrxac::enter(Params params) {
       }
     }
     if (controlCard.col(11) == 'H') defaultRightMargin = 61;
+    rightMargin = defaultRightMargin;
 
     chapterDriver();
     endOfRun();

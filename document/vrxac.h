@@ -137,6 +137,42 @@ class Vrxac : public Program, public DocumentStorage {
   // The catalogue header's sequence number, as the where-used entries carry it.
   std::string catalogueSequence() const;
 
+  // --- narrative text printer ---
+  // Prints the text of the jljad key (or, by narrativeTableSwitch, the
+  // JLJAT text of the jljat key or narrativeTable) between the margins.
+  // Virtual so that tests can record the texts a chapter hands it.
+  virtual void textBlock();
+  void justifyOutputLine();
+  void nextTextLine();
+  void printPendingLine();
+  void checkConditionalText();
+  void printTextLine();
+  void printRightAlignedLine();
+  void printCentredLine();
+  void measureTextExtent();
+  void underlineLastLine();
+  void applyMarginCommand();
+  void addGutterMarks();
+  void pageCommand();
+  void endPageBlock();
+  void keepLinesTogether(int lines);
+  void pageBreakWithBlankPage();
+  void spacingCommand();
+  void printRule();
+  void boxCommand();
+  void printTableRow();
+  void enterVocabularyWord();
+  void contentsFromText();
+  void printBlockLetters();
+  void skipLines(int lines);
+  void holdLine(bool contents);
+  void printOutputLine();
+  int textSpacing() const;
+  bool narrowManual() const { return controlCard.col(11) == 'H'; }
+  bool vocabularyWanted() const { return controlCard.col(60) == 'V'; }
+  // The current narrative line: characters 16-81 of the JLJAD record.
+  std::string_view narrativeLine() const { return std::string_view(jljad.record).substr(15, 66); }
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);
@@ -145,7 +181,6 @@ class Vrxac : public Program, public DocumentStorage {
 
   // --- built later: chapters and routines of later work (empty here) ---
   virtual void chapterPreface();
-  virtual void textBlock();
   virtual void chapterIndexByEntries();
   virtual void chapterIndexByCatalogue();
   virtual void printLetter40();
