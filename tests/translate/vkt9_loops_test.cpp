@@ -1,0 +1,142 @@
+// The road of a DO loop: a paragraph closed with two counted loops owed
+// (one nested in the other) gets a loop paragraph for each: its header,
+// the loop control, the body with the nested loop performed and the SQL
+// text passed over, the step and the jump back, and its EXIT paragraph.
+// The design is the text-form fixture tests/fixtures/vkt9_do_road.
+#include "host/design_text.h"
+#include "tests/translate/vkt9_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+using Lines = std::vector<std::pair<std::size_t, std::string>>;
+
+std::string st(std::string_view code, std::string_view op1 = {}, std::string_view rest = {}) {
+  return std::string(trimRight(std::string(code) + padded(op1, 30) + std::string(rest)));
+}
+
+class Vkt9Loops : public Vkt9Test {
+ protected:
+  Vkt9Loops() {
+    const host::Outcome imported = host::importDesign(std::string(VRX_SOURCE_DIR) + "/tests/fixtures/vkt9_do_road",
+                                                      dir.path().string(), host::generationWorkFiles());
+    EXPECT_TRUE(imported.ok) << imported.message;
+    lk().set(PATH_JLJAB, dir.file("JLJAB.FIL"));
+    lk().set(PATH_JLJAT, dir.file("JLJAT.FIL"));
+    lk().set(PATH_PRINT, dir.file("PRINT.LST"));
+    lk().setNum(COMMENT_LINE_INDEX, 1);
+    vkt9.onDispatch([this](const GenLinkage& l) {
+      dispatched.push_back(std::string(trimRight(l.text(STATEMENT_LINE))));
+      sentenceEnds.push_back(std::string(l.text(SENTENCE_END)));
+    });
+  }
+  // Put a reader on a statement record of the paragraph, as the statement
+  // loop leaves it.
+  void position(const Field& key, const Field& startSw, std::string_view request, int sequence) {
+    lk().set(key, designKeyOf('M', "PROG1", "GB", sequence));
+    lk().set(startSw, "1");
+    ASSERT_EQ(vkio(request), 0);
+    lk().set(startSw, "N");
+  }
+  std::vector<std::string> dispatched, sentenceEnds;
+};
+
+TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
+  position(JLGAB_KEY, JLGAB_START_SW, "GJLGAB", 14);
+  position(JLGAD_KEY, JLGAD_START_SW, "GJLGAD", 13);
+  const std::string abRecord(lk().text(JLGAB_RECORD_KEY)), abRequest(lk().text(JLGAB_KEY));
+  const std::string adRecord(lk().text(JLGAD_RECORD_KEY)), adRequest(lk().text(JLGAD_KEY));
+  lk().set(PARAGRAPH_OPEN, "1");
+  lk().set(PARAGRAPH_NAME, "B100-COUNT");
+  lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "PROG1", "GB", 0));
+  lk().set(GENERATION_MODE, "X");
+  lk().set(LOOP_COUNT, "02");
+  lk().set(SENTENCE_END, ".");
+  lk().set(RECORD_SOURCE_CODE, "D");
+  close();
+
+  auto loop = [](std::string_view variable, std::string_view limit, std::string_view step,
+                 std::vector<std::string> body) {
+    std::vector<std::string> s = {st("SC", "B100-COUNT"),
+                                  st("M ", "1", variable),
+                                  "PG110",
+                                  "MSWNAME-4-SW",
+                                  st("IF", variable, "GT" + std::string(limit)),
+                                  st("- ", step, "IT"),
+                                  "MXWNAME-4-SW",
+                                  "ES",
+                                  "IXWNAME-4-SW"};
+    s.insert(s.end(), body.begin(), body.end());
+    s.push_back(st("+ ", step, variable));
+    s.push_back("GO110");
+    return s;
+  };
+  // Loop 1: TO gives the limit; the nested loop is one DO of its paragraph,
+  // its own statements (but for its ED) are passed over, and so is the SQL
+  // text after XQ up to QQ.
+  std::vector<std::string> expected =
+      loop("LOOP-I", "MAX-I", "+1",
+           {st("+ ", "1", "TOTAL"), st("DO", "B100-COUNT-02"), "ED", st("XQ", "SELECT COUNT(*)"),
+            st("M ", "LOOP-I", "LAST-I")});
+  // Loop 2: BY gives the step, the limit is the default.
+  const std::vector<std::string> second = loop("LOOP-J", "WNAME-SUB1", "2", {st("+ ", "2", "TOTAL")});
+  expected.insert(expected.end(), second.begin(), second.end());
+  EXPECT_EQ(dispatched, expected);
+  // the switch is cleared as the sentence's last statement
+  const auto mx = std::find(dispatched.begin(), dispatched.end(), "MXWNAME-4-SW") - dispatched.begin();
+  EXPECT_EQ(sentenceEnds[static_cast<std::size_t>(mx)], ".");
+
+  EXPECT_EQ(written(), (Lines{{8, "B100-COUNT-EXIT. EXIT."},
+                              {8, "B100-COUNT-01 SECTION."},
+                              {8, "B100-COUNT-01-EXIT. EXIT."},
+                              {8, "B100-COUNT-02 SECTION."},
+                              {8, "B100-COUNT-02-EXIT. EXIT."}}));
+  EXPECT_EQ(programs(), (std::vector<std::string>{"VKTA", "VKT7", "VKV1", "VKT7", "VKV3", "VKV2", "VKV8", "VKV1",
+                                                  "VKV2", "VKTA", "VKT7", "VKV1", "VKT7", "VKV3", "VKV2", "VKV2"}));
+  EXPECT_EQ(callsOf("VKV8")[0].operand1, "B100-COUNT-02");
+  EXPECT_EQ(callsOf("VKT7")[1].paragraphOperand, "110");
+
+  // both readers are back where they were, the work is done
+  EXPECT_EQ(lk().text(JLGAB_RECORD_KEY), abRecord);
+  EXPECT_EQ(lk().text(JLGAB_KEY), abRequest);
+  EXPECT_EQ(lk().text(JLGAD_RECORD_KEY), adRecord);
+  EXPECT_EQ(lk().text(JLGAD_KEY), adRequest);
+  EXPECT_EQ(lk().text(LOOP_COUNT), "00");
+  EXPECT_EQ(lk().text(PARAGRAPH_NAME), padded("B100-COUNT", 30));
+  EXPECT_TRUE(lk().blank(LOOP_GENERATION_BUSY));
+  EXPECT_EQ(lk().text(PARAGRAPH_OPEN), "0");
+}
+
+TEST_F(Vkt9Loops, NoLoopParagraphsWithoutTheirConditions) {
+  struct Case {
+    const char* loopCount;
+    const char* busy;
+    const char* mode;
+    const char* style;
+    bool generated;
+  };
+  const Case cases[] = {{"00", " ", "X", " ", false},
+                        {"02", "X", "X", " ", false},
+                        {"02", " ", " ", " ", false},
+                        {"01", " ", " ", "F", true}};  // the loop style asks for them
+  for (const Case& c : cases) {
+    position(JLGAB_KEY, JLGAB_START_SW, "GJLGAB", 14);
+    lk().set(PARAGRAPH_OPEN, "1");
+    lk().set(PARAGRAPH_NAME, "B100-COUNT");
+    lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "PROG1", "GB", 0));
+    lk().set(LOOP_COUNT, c.loopCount);
+    lk().set(LOOP_GENERATION_BUSY, c.busy);
+    lk().set(GENERATION_MODE, c.mode);
+    lk().set(LOOP_STYLE_CODE, c.style);
+    dispatched.clear();
+    close();
+    EXPECT_EQ(!dispatched.empty(), c.generated) << c.loopCount << c.busy << c.mode << c.style;
+    if (!c.generated) {
+      EXPECT_EQ(lk().text(LOOP_COUNT), c.loopCount);
+    }
+    lk().clear(LOOP_GENERATION_BUSY);
+  }
+}
+
+}  // namespace
+}  // namespace vrx::test
