@@ -122,6 +122,12 @@ bool VRXAN::derivedNamesAreSafe() const {
     if (derived == source || derived.size() > width) return false;
     if (derived.substr(0, nameAt) != source.substr(0, nameAt)) return false;
   }
+  // The translated copy of the CICS OS/2 target: the source path cut after
+  // the first full stop of its file name, then "O$$".
+  if (target() == '1') {
+    const std::size_t first = source.find('.', nameAt);
+    if (first == std::string::npos || source.substr(0, first + 1) + "O$$" == source) return false;
+  }
   const Derived byName[] = {{"D$$", 87}, {"G$$", 60}, {"C$$", 60}, {"$S$", 60}};
   for (auto [suffix, width] : byName) {
     const std::string derived(trimRight(setNameSuffix(name, suffix)));

@@ -90,10 +90,17 @@ class VRXAN final : public Program {
   void runAnimation();
   void askImsEntry();
 
-  // --- CICS translation and SQL steps (later_steps.cpp) ---
-  void runXdbStep();
+  // --- CICS translation (cics_translation.cpp) ---
   void translateCicsSource();
+  // COBWRK looked up afresh (RETURN-CODE takes the lookup's result): the
+  // work folder, "\" and the program name.
+  std::string workBaseName();
+  void reportTranslatorError(std::string_view record);
+
+  // --- SQL steps (sql_steps.cpp) ---
+  void runXdbStep();
   void writeSqlDirectives();
+  std::string askDatabaseName();
   void restorePreparedSource();
 
   char kind() const { return record_[0]; }
@@ -119,6 +126,13 @@ class VRXAN final : public Program {
   int16_t returnCode_ = 0;  // RETURN-CODE, the exit code
   bool xdbStepRan_ = false;
   char errorsFound_ = ' ';  // ERRORS-FOUND of the CICS translation
+  std::string showErrors_ = "  ";  // SHOW-ERRORS: "X " once declined
+  int32_t errorCount_ = 0;
+  int32_t shownCount_ = 0;
+
+  // SQL: the prepared source and its saved copy, kept for the exit stage.
+  std::string preparedSourceName_ = std::string(60, ' ');
+  std::string savedSourceName_ = std::string(60, ' ');
 
   // Preprocessor libraries.
   std::string foundPath_ = std::string(60, ' ');  // FOUND-PATH

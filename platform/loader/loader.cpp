@@ -149,6 +149,19 @@ Program* find(std::string_view rawName) {
 
 bool exists(std::string_view name) { return find(name) != nullptr; }
 
+Program* findLoaded(std::string_view rawName) {
+  const std::string name = programName(rawName);
+  auto& reg = registry();
+  if (auto t = reg.testPrograms.find(name); t != reg.testPrograms.end()) return t->second;
+  Entry* entry = lookup(name);
+  if (!entry) return nullptr;
+  if (!entry->instance) {
+    entry->instance = entry->make();
+    entry->created = reg.nextCreated++;
+  }
+  return entry->instance.get();
+}
+
 bool isEmptyProgram(std::string_view rawName) {
   find(rawName);
   Entry* entry = lookup(programName(rawName));

@@ -25,6 +25,9 @@ int16_t call(std::string_view name, Params params);
 // needed; nullptr when no library holds it.
 Program* find(std::string_view name);
 bool exists(std::string_view name);
+// The program registered under `name` (by a loaded library or a test),
+// never loading a library for it; nullptr when none is.
+Program* findLoaded(std::string_view name);
 // True when the program found under `name` is an empty stand-in.
 bool isEmptyProgram(std::string_view name);
 

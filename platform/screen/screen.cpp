@@ -169,6 +169,12 @@ std::string enterAt(int row, int column, std::size_t width) {
   return padded(text, width);
 }
 
+std::optional<std::string> readEntry() {
+  std::string text;
+  if (!readLine(text)) return std::nullopt;
+  return text;
+}
+
 void clearScreen() {
   if (!::isatty(STDOUT_FILENO)) return;
   std::fputs("\x1b[2J\x1b[H", stdout);

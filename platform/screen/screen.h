@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ void waitForEnter();
 // Read a field of `width` characters at screen line `row`, column `column`
 // (1-based); returns the text blank-padded to the width.
 std::string enterAt(int row, int column, std::size_t width);
+
+// Read one line of free text; nothing at the end of the input, so a
+// question that asks again can stop when the answers run out.
+std::optional<std::string> readEntry();
 
 // Clear the screen (done here, not by a command processor).
 void clearScreen();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/linkage.h"
 #include "platform/files/files.h"
@@ -54,6 +55,9 @@ class InputFile {
   explicit InputFile(std::string openError);
 
   void setName(std::string_view name) { name_ = padded(name, kLineWidth); }
+  void setOpenError(std::string openError) { openError_ = std::move(openError); }
+  // The last request read a record (its status begins with "0").
+  bool readRecord() const { return status_[0] == '0'; }
   const std::string& name() const { return name_; }
 
   void readRequest();

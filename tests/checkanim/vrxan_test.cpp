@@ -360,7 +360,7 @@ TEST_F(VrxanTest, CommandsOfEachTarget) {
       {"G3  1Y 40", "yTRAN1  ARG\nn", {cobol, "WB RUN $IMSDIR\\PCIMS ADVANIMS TRAN1  ARG"}},
       {"G3  1Y 02", "y\nn", {cobol, "WB RUN $IMSDIR\\PCIMS ADVANIMS"}},  // an empty entry still starts it
       {"G3  1Y 03", "n", {"STARTDBM", cobol}},
-      {"G3  1Y 10", "yn", {cobol, "MCSTAR01 /Q /Q /D-V124(ANIM)"}},
+      {"G3  1Y 10", "yn", {"CICSTRAN C:\\USERQTR\\WRK\\PAYROLL COBOL2", cobol, "MCSTAR01 /Q /Q /D-V124(ANIM)"}},
       {"C3  1Y 20", "n", {"PMFCICS CHECK PAYROLL.C$$ VSC2 DIRECTIVES\"PAYROLL.D$$\";"}},
       {"C3  1Y 23", "n", {"STARTDBM", "PMFCICS CHECK PAYROLL.C$$ VSC2 DB2 DIRECTIVES\"PAYROLL.D$$\";"}},
       {"C3  1Y 30", "n", {"PCICSVS CHECK PAYROLL.C$$ VSC2 DIRECTIVES\"PAYROLL.D$$\";"}},
@@ -399,8 +399,8 @@ TEST_F(VrxanTest, CicsTargetNamesVrxp2ByItsFoundPath) {
   const std::string found = std::string(VRX_BIN_DIR) + "/VRXP2)";
   EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()).back(), "PREPROCESS(" + found.substr(0, 30));
   // VRXP1 and VRXP3 would be copied, but VRXP2 is the one named.
-  EXPECT_EQ(log("command.log"),
-            std::vector<std::string>{"COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"});
+  EXPECT_EQ(log("command.log"), (std::vector<std::string>{"CICSTRAN C:\\USERQTR\\WRK\\PAYROLL COBOL2",
+                                                          "COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"}));
 }
 
 TEST_F(VrxanTest, NoCicsRegionProgramShowsTheStartError) {
@@ -416,7 +416,7 @@ TEST_F(VrxanTest, NoCicsRegionProgramShowsTheStartError) {
       lines, box(39, {"ERROR STARTING CICS OS/2.", "Check path for correct CICS OS/2", "directory."}));
   ASSERT_NE(error, std::string::npos) << run.output;
   EXPECT_LT(error, findBlock(lines, kReanimate));
-  EXPECT_EQ(log("command.log").size(), 1u);
+  EXPECT_EQ(log("command.log").size(), 2u);  // the translator and the checker
   EXPECT_EQ(run.status, 255);  // CICSYS not set: its lookup's -1 is the exit code
 }
 
@@ -453,7 +453,7 @@ TEST_F(VrxanTest, CicsSourceNamesVrxp5OrVrxp4FromVrxp5sFolder) {
                             [](const std::string& d) { return d.rfind("PREPROCESS(", 0) == 0; }),
               1)
         << c.options;
-    EXPECT_EQ(log("command.log"), std::vector<std::string>{c.command}) << c.options;
+    EXPECT_EQ(log("command.log").back(), c.command) << c.options;
   }
   fs::remove(libs);
 }
@@ -487,7 +487,10 @@ TEST_F(VrxanTest, CicsOptionWordOfTheProductsPreprocessor) {
         << c.options;
     // With the product's preprocessor the directives name no library.
     const auto directives = files::readLines((app / "PAYROLL.D$$").string());
-    EXPECT_EQ(directives.back(), "NOGNT") << c.options;
+    EXPECT_EQ(std::count_if(directives.begin(), directives.end(),
+                            [](const std::string& d) { return d.rfind("PREPROCESS(", 0) == 0; }),
+              0)
+        << c.options;
   }
 }
 

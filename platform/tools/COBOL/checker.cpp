@@ -204,6 +204,60 @@ int runCobc(const Check& check, const std::string& source, const std::vector<std
   return status == 0 ? 0 : 1;
 }
 
+// The XDB preprocessor option "P(<folder>\XDB)": the named source is
+// prepared for the check and written to "$$$.$$$" in the current folder.
+// Each live EXEC SQL ... END-EXEC statement becomes comment lines ("*" in
+// column 7), followed in the procedure division by the call that stands for
+// it; every other line is copied.
+bool asksForXdb(const std::vector<std::string>& words) {
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (w.rfind("P(", 0) != 0) continue;
+    std::string inner = process::expandToolVariables(w.substr(2, w.find(')') - 2));
+    if (upper(inner.substr(paths::fileNameStart(inner))) == "XDB") return true;
+  }
+  return false;
+}
+
+int xdbPreprocess(const std::string& source) {
+  const auto host = paths::hostPath(source);
+  std::error_code ec;
+  if (!host || !fs::is_regular_file(*host, ec)) {
+    logLine("XDB SOURCE NOT FOUND " + source);
+    console::display("COBOL: XDB preprocessor cannot open " + source);
+    return 2;
+  }
+  files::File out{files::Org::LineSequential, 80};
+  if (!out.open("$$$.$$$", files::OpenMode::Output).ok()) {
+    console::display("COBOL: XDB preprocessor cannot write $$$.$$$");
+    return 2;
+  }
+  auto put = [&out](std::string_view text) {
+    const std::string record = padded(text, 80);
+    out.write(record);
+  };
+  bool procedure = false, inStatement = false;
+  for (std::string line : files::readLines(*host)) {
+    line = padded(line, 80);
+    const bool live = line[6] != '*';
+    if (live && line.find("PROCEDURE DIVISION") != std::string::npos) procedure = true;
+    if (!inStatement && live && line.find("EXEC SQL") != std::string::npos) inStatement = true;
+    if (!inStatement) {
+      put(line);
+      continue;
+    }
+    const std::size_t end = line.find("END-EXEC");
+    line[6] = '*';
+    put(line);
+    if (end == std::string::npos) continue;
+    inStatement = false;
+    if (procedure) put(std::string("           CALL 'SQLXDB'") + (line[end + 8] == '.' ? "." : ""));
+  }
+  out.close();
+  logLine("XDB " + source + " -> $$$.$$$");
+  return 0;
+}
+
 }  // namespace
 
 int runCheck(const std::vector<std::string>& words) {
@@ -217,7 +271,9 @@ int runCheck(const std::vector<std::string>& words) {
   std::string tail;
   for (const auto& w : words) tail += (tail.empty() ? "" : " ") + w;
   logLine("COMMAND " + tail);
+  const bool xdb = asksForXdb(words);
   const std::string source = parseCommand(check, words);
+  if (xdb && !source.empty()) return xdbPreprocess(source);
   if (source.empty()) {
     console::display("COBOL: no source file named");
     return 2;

@@ -12,6 +12,9 @@
 // the check log (the file named by VRX_CHECK_LOG); then the close entries of
 // the loaded preprocessors are called, a fatal stop included, and GnuCOBOL
 // checks the lines (cobc -fsyntax-only, dialect from the directives).
+// With the XDB preprocessor option "P(<folder>\XDB)" it only prepares the
+// source's embedded SQL and writes the result to "$$$.$$$" in the current
+// folder.
 #pragma once
 
 #include <string>
