@@ -14,7 +14,6 @@ void applyStartValues(const GenLinkage& lk) {
                          JLGAZ_LINE_COUNT, JLGAZ_OPEN_COUNT, PRINT_LINE_COUNT, JLGUX_READ_COUNT,
                          JLGUX_OPEN_COUNT, JLJX4_READ_COUNT, JLJX4_OPEN_COUNT})
     lk.setNum(f, 0);
-    lk.setNum(f, 0);
   lk.set(JLGEX_MARKER, "<<<JLGEX>>>");
   lk.set(JLGXR_MARKER, "<<<JLGXR>>>");
   lk.set(KEY_NOT_FOUND_SW, "00000000000");
@@ -24,7 +23,6 @@ void applyStartValues(const GenLinkage& lk) {
   for (const Field& f : {SOURCE_LINES_TOTAL, SOURCE_LINES_DATA, SOURCE_LINES_PROC, LINE_SEQUENCE,
                          JLJCX4_LINE_COUNT, JLJCX4_OPEN_COUNT, JLJX4O_LINE_COUNT,
                          JLJX4O_OPEN_COUNT, STEP_CHARACTER})
-    lk.setNum(f, 0);
     lk.setNum(f, 0);
   lk.setNum(CONTENTS_COUNT, 1);
   lk.set(CONTENTS_LEVEL, "0");
