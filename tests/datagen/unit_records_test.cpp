@@ -201,5 +201,39 @@ TEST_F(UnitRecordsTest, SecondLevel05ItemEndsAClassLView) {
   EXPECT_EQ(std::string(lk().text(UNIT_TABLE_COUNT)), "00");
 }
 
+TEST_F(UnitRecordsTest, DomainItemsRunTheChainWhateverTheirLineCode) {
+  lk().set(DOMAIN_ITEMS_SW, 'X');
+  std::vector<std::string> delivered{line("05", "DOMAIN-ONE", "X001"), line("ZZ", "ODD-CODE", "X001")};
+  std::size_t next = 0;
+  after_["VKR9F"] = [&](const GenLinkage& l) {
+    if (next < delivered.size()) {
+      l.set(DESIGN_RECORD_DATA, delivered[next++]);
+      l.clear(JLGAD_FOUND_SW);
+    } else {
+      l.set(JLGAD_FOUND_SW, 'X');
+    }
+  };
+  unitRecord("A2", 0, "SCRN1", {"VS", "", "", "SCREEN"});
+  layout('G', "SCRN1", {line("05", "NOT-READ", "X001")});
+  runVkr8();
+  ASSERT_EQ(callsOf("VKR9E").size(), 1u);
+  EXPECT_EQ(callsOf("VKR9E")[0].text(DOMAIN_WORK_MODE), "D");
+  EXPECT_EQ(callsOf("VKR9F").size(), 3u);
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 DOMAIN-ONE X001", "ZZ ODD-CODE X001"}));
+}
+
+TEST_F(UnitRecordsTest, ScratchpadCicsUnitEndsItsLayoutsAtTheFirstItem) {
+  lk().set(PROGRAM_STYLE, "SCRATCHPAD");  // CONVERSATION-OPTION
+  unitRecord("A2", 0, "UNIT1", {"VS", "CICS", "", "FILE"});
+  layout('G', "UNIT1", {line("M1"), line("05", "FIRST", "X001"), line("05", "SECOND", "X001")});
+  runVkr8();
+  EXPECT_EQ(callsOf("VKT4A").size(), 1u);
+  EXPECT_TRUE(items("VKU8").empty());
+  // In a frame call the items are laid out.
+  lk().set(FRAME_CALL_SW, 'X');
+  runVkr8();
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 FIRST X001", "05 SECOND X001"}));
+}
+
 }  // namespace
 }  // namespace vrx::test
