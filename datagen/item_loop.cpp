@@ -116,9 +116,10 @@ void VKR8::groupEnd() {
       break;
     }
   }
-  if (lk().is(DATABASE_OPTION, "IDMS.") && lk().is(REDEFINING_RECORD_SW, "X")) lk().clear(REDEFINING_RECORD_SW);
-  if (lk().is(CURRENT_ACCESS_CODE, "TV") && lk().is(ACCESS_KIND, "TV") && !lk().is(DATABASE_OPTION, "ORACLE.") &&
-      !lk().is(DATABASE_OPTION, "SYBASE.")) {
+  if (lk().is(DATABASE_OPTION, "IDMS.") && lk().is(REDEFINING_RECORD_SW, "X"))
+    lk().clear(REDEFINING_RECORD_SW);
+  if (lk().is(CURRENT_ACCESS_CODE, "TV") && lk().is(ACCESS_KIND, "TV") &&
+      !lk().is(DATABASE_OPTION, "ORACLE.") && !lk().is(DATABASE_OPTION, "SYBASE.")) {
     const long long count = allDigits(lk().text(TV_TABLE_COUNT)) ? lk().num(TV_TABLE_COUNT) : 0;
     if (count < kTvTableEntries) {
       lk().setNum(TV_TABLE_COUNT, count + 1);

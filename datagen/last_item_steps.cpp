@@ -2,9 +2,9 @@
 // written as they stand, the domain lookup, condition names after an edit
 // item, and numeric items, which get an edit picture ("-Z" items). An item
 // that reaches the numeric steps is always ended by one of them.
-#include "datagen/vkr8.h"
-
 #include <algorithm>
+
+#include "datagen/vkr8.h"
 
 namespace vrx {
 
@@ -79,7 +79,8 @@ VKR8::Item VKR8::conditionAfterEdit() {
 }
 
 VKR8::Item VKR8::domainPicture() {
-  if (lk().blank(SEARCH_RESULT) && lk().is(DOMAIN_CLASS, "P")) lk().move(ITEM_PICTURE_CODE, DOMAIN_PICTURE_CODE);
+  if (lk().blank(SEARCH_RESULT) && lk().is(DOMAIN_CLASS, "P"))
+    lk().move(ITEM_PICTURE_CODE, DOMAIN_PICTURE_CODE);
   return Item::GoOn;
 }
 

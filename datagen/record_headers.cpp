@@ -2,9 +2,9 @@
 // record with its 01 line; any other design record is a data item, counted,
 // decoded by VKRFX and, in an SQL table view, adjusted for the column
 // steps.
-#include "datagen/vkr8.h"
-
 #include <cstdio>
+
+#include "datagen/vkr8.h"
 
 namespace vrx {
 

@@ -11,8 +11,8 @@ namespace vrx::datagen {
 namespace {
 
 constexpr std::array<std::string_view, 21> kDomainWords{
-    "PCT", "PCTP", "NAME", "SSN",    "SSNP", "SSNQ",  "SSNU", "SIN",  "SINP", "SINQ",    "SINU",
-    "STATUS", "ST", "SNAME", "AMT", "AMTP", "ADDR", "CNT", "CNTP", "CITY", "COUNTRY"};
+    "PCT",    "PCTP", "NAME",  "SSN", "SSNP", "SSNQ", "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
+    "STATUS", "ST",   "SNAME", "AMT", "AMTP", "ADDR", "CNT",  "CNTP", "CITY", "COUNTRY"};
 // First characters of a plain picture code.
 constexpr std::string_view kPictureLetters = "XPQ9NAB 0USGCOIWK56";
 
@@ -22,7 +22,7 @@ void setDomainFlag(const GenLinkage& lk) {
   const std::string_view name = lk.text(ITEM_NAME);
   std::size_t length = name.size();
   while (length > 0 && name[length - 1] == ' ') --length;
-  lk.setNum(CARD_SCAN_INDEX, static_cast<long long>(length));  // PICTURE-INDEX
+  lk.setNum(CARD_SCAN_INDEX, static_cast<long long>(length));    // PICTURE-INDEX
   lk.setNum(FIELD_NAME_LENGTH, static_cast<long long>(length));  // ITEM-NAME-LENGTH
 
   const std::string_view code = lk.text(ITEM_PICTURE_CODE);

@@ -92,8 +92,8 @@ void VKR8::headingComment() {
 }
 
 void VKR8::resetItemFields() {
-  for (const Field& f : {ITEM_EXTRA_CLAUSES, ITEM_DESC_FLAGS_1, ITEM_DESC_FLAGS_2, ITEM_CLAUSE_KIND,
-                         ITEM_OCCURS_COUNT})
+  for (const Field& f :
+       {ITEM_EXTRA_CLAUSES, ITEM_DESC_FLAGS_1, ITEM_DESC_FLAGS_2, ITEM_CLAUSE_KIND, ITEM_OCCURS_COUNT})
     lk().clear(f);
   lk().set(DEPENDING_NAME_SW, 'X');
   lk().move(NAME_PREFIX, PROGRAM_PREFIX);

@@ -70,8 +70,8 @@ void VKR8::includeMember() {
 bool VKR8::unitStart() {
   lk().set(POSITION_CODE_GW, "LN");
   callVkio("G9X");
-  const bool noPrefix = lk().blank(JLGAD_FOUND_SW) &&
-                        (lk().is(DESIGN_RECORD_DATA, "YES") || lk().is(DESIGN_RECORD_DATA, "Y"));
+  const bool noPrefix =
+      lk().blank(JLGAD_FOUND_SW) && (lk().is(DESIGN_RECORD_DATA, "YES") || lk().is(DESIGN_RECORD_DATA, "Y"));
   lk().set(NO_PREFIX_SW, noPrefix ? 'X' : ' ');
 
   lk().set(JLJAD_KEY_KIND, 'G');

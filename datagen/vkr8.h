@@ -101,10 +101,9 @@ class VKR8 final : public GenProgram {
   // statements, item filters, screen companions and the IDMS and batch
   // hand-over land between the varying items and the ISPF flag item.
   static constexpr std::array<ItemStep, 14> kItemChain{
-      &VKR8::recordHead,        &VKR8::levelResets,   &VKR8::imsScaField,
-      &VKR8::sybaseVaryingItem, &VKR8::oracleVaryingItem, &VKR8::otherVaryingItem,
-      &VKR8::ispfFlagItem,      &VKR8::fillerAsIs,    &VKR8::domainLookup,
-      &VKR8::conditionAfterEdit, &VKR8::domainPicture, &VKR8::notNumeric,
+      &VKR8::recordHead,        &VKR8::levelResets,        &VKR8::imsScaField,   &VKR8::sybaseVaryingItem,
+      &VKR8::oracleVaryingItem, &VKR8::otherVaryingItem,   &VKR8::ispfFlagItem,  &VKR8::fillerAsIs,
+      &VKR8::domainLookup,      &VKR8::conditionAfterEdit, &VKR8::domainPicture, &VKR8::notNumeric,
       &VKR8::explicitPicture,   &VKR8::editPicture};
 
   // --- working storage, kept from call to call within a run

@@ -33,9 +33,9 @@ constexpr Field LINE_GROUP_REPEAT = LINE.part(55, 4);
 constexpr Field LINE_CLAUSE = LINE.part(48, 17);
 constexpr Field LINE_CLAUSE_TEXT = LINE.part(50, 17);
 
-constexpr std::array<std::string_view, 11> kFigurative{
-    "ZERO", "ZEROS", "ZEROES", "SPACE", "SPACES", "HIGH-VALUE", "HIGH-VALUES", "LOW-VALUE", "LOW-VALUES",
-    "QUOTE", "QUOTES"};
+constexpr std::array<std::string_view, 11> kFigurative{"ZERO",       "ZEROS",      "ZEROES",      "SPACE",
+                                                       "SPACES",     "HIGH-VALUE", "HIGH-VALUES", "LOW-VALUE",
+                                                       "LOW-VALUES", "QUOTE",      "QUOTES"};
 constexpr std::array<std::string_view, 10> kContinuationCodes{"VA", "PI", "OC", "RE", "RO",
                                                               "US", "VH", "VU", "VD", "OD"};
 
@@ -78,7 +78,8 @@ class VKRFX final : public GenProgram {
       lk().move(FD_ENTRY_TEXT, LINE);
     } else {
       if (code == "9W" || code == "8C") lk().move(INCLUDE_LINE_TEXT, LINE);
-      if ((code == "9W" && lk().is(DESIGN_RECORD_KIND, "M")) || (code == "8C" && lk().blank(FD_TEXT_SUPPRESS_SW)))
+      if ((code == "9W" && lk().is(DESIGN_RECORD_KIND, "M")) ||
+          (code == "8C" && lk().blank(FD_TEXT_SUPPRESS_SW)))
         textLine();
     }
 
@@ -144,7 +145,7 @@ class VKRFX final : public GenProgram {
     lk().move(ITEM_CLAUSE_KIND, LINE_CLAUSE_CODE);
     lk().move(CLAUSE_WORK, LINE_CLAUSE);
     const std::string_view text = lk().text(LINE_CLAUSE_TEXT);
-    lk().set(DOMAIN_FIELD_SW, text.substr(0, 1));      // DOMAIN-CLASS-FLAG
+    lk().set(DOMAIN_FIELD_SW, text.substr(0, 1));  // DOMAIN-CLASS-FLAG
     lk().set(NUMBER_WORK_2, text.substr(0, 2));
     lk().set(ATTRIBUTE_TEST_FIELD, text.substr(0, 3));  // CLAUSE-TEXT-HEAD
     if (!staysValue(text) && lk().is(ITEM_CLAUSE_KIND, "VA")) {

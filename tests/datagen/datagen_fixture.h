@@ -22,9 +22,7 @@ using namespace vrx::datagen;
 struct Call {
   std::string program;
   std::shared_ptr<GenRecords> records;
-  std::string text(const Field& f) const {
-    return std::string(records->linkage().text(f));
-  }
+  std::string text(const Field& f) const { return std::string(records->linkage().text(f)); }
   std::string trimmed(const Field& f) const { return std::string(trimRight(text(f))); }
 };
 
@@ -43,12 +41,13 @@ class DatagenTest : public GenTest {
     loadGeneratorLibraries();
     lk().set(GEN_PROGRAM_NAME, kProgram);
     lk().set(PROGRAM_PREFIX, kPrefix);
-    for (const char* name : {"VKT1A", "VKT4A", "VKT4B", "VKT5", "VKU8", "VKX6", "VKX7", "VKW1SRCH", "VKR9E",
-                             "VKR9F", "VKRGX"})
+    for (const char* name :
+         {"VKT1A", "VKT4A", "VKT4B", "VKT5", "VKU8", "VKX6", "VKX7", "VKW1SRCH", "VKR9E", "VKR9F", "VKRGX"})
       standIn(name);
     // VKT5 blanks the clause fields after each item.
     after_["VKT5"] = [](const GenLinkage& l) {
-      for (const Field& f : {ITEM_VALUE_TEXT, ITEM_OCCURS_COUNT, ITEM_CLAUSE_KIND, ITEM_PICTURE_TEXT}) l.clear(f);
+      for (const Field& f : {ITEM_VALUE_TEXT, ITEM_OCCURS_COUNT, ITEM_CLAUSE_KIND, ITEM_PICTURE_TEXT})
+        l.clear(f);
     };
     // VKT1A writes the pending comments and marks them empty again.
     after_["VKT1A"] = [](const GenLinkage& l) {
@@ -119,8 +118,8 @@ class DatagenTest : public GenTest {
   std::vector<std::string> items(std::string_view program = "VKT5") const {
     std::vector<std::string> out;
     for (const Call& c : callsOf(program))
-      out.push_back(std::string(trimRight(c.text(ITEM_LEVEL) + " " + c.trimmed(ITEM_NAME) + " " +
-                                          c.trimmed(ITEM_PICTURE_CODE))));
+      out.push_back(std::string(
+          trimRight(c.text(ITEM_LEVEL) + " " + c.trimmed(ITEM_NAME) + " " + c.trimmed(ITEM_PICTURE_CODE))));
     return out;
   }
   // Heading comments handed to VKT1A (first comment line, trimmed).

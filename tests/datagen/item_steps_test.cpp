@@ -94,7 +94,7 @@ TEST_F(ItemStepsTest, LevelResetsOfTheCarriedSwitches) {
     std::string level;
     bool groupCleared, occursCleared;
   };
-  const std::vector<Case> cases{{"15", true, false}, {"14", true, true}, {"**", true, false},
+  const std::vector<Case> cases{{"15", true, false},  {"14", true, true},   {"**", true, false},
                                 {"88", false, false}, {"EJ", false, false}, {"16", false, false}};
   // Both switches are set again before every item.
   const auto setSwitches = [](const GenLinkage& l) {
@@ -123,7 +123,8 @@ TEST_F(ItemStepsTest, IspfFillerGetsAFlagItemBeforeIt) {
   unit({line("10", "", "X005")}, {"VS", "ISPF", "", "PANEL"});
   runVkr8();
   // The unit's "C" group, the flag, the FILLER itself.
-  EXPECT_EQ(written(), (std::vector<std::string>{"VKT5 05 C", "VKT5 10 L1005-F X001", "VKT5 10 FILLER X005"}));
+  EXPECT_EQ(written(),
+            (std::vector<std::string>{"VKT5 05 C", "VKT5 10 L1005-F X001", "VKT5 10 FILLER X005"}));
   EXPECT_EQ(std::string(lk().text(FIELD_COLUMN)), "11");
   EXPECT_EQ(std::string(lk().text(ISPF_FLAG_COUNTER)), "005");
 }
@@ -131,8 +132,8 @@ TEST_F(ItemStepsTest, IspfFillerGetsAFlagItemBeforeIt) {
 TEST_F(ItemStepsTest, FillerWithoutLengthRunsOnToTheLaterSteps) {
   unit({line("05", "FILLER", "X005"), line("05", "FILLER", "X000"), line("05", "", "X")});
   runVkr8();
-  EXPECT_EQ(written(), (std::vector<std::string>{"VKT5 05 FILLER X005", "VKU8 05 FILLER X000",
-                                                 "VKU8 05 FILLER X"}));
+  EXPECT_EQ(written(),
+            (std::vector<std::string>{"VKT5 05 FILLER X005", "VKU8 05 FILLER X000", "VKU8 05 FILLER X"}));
 }
 
 TEST_F(ItemStepsTest, NumericItemsGetEditPictures) {
@@ -141,10 +142,8 @@ TEST_F(ItemStepsTest, NumericItemsGetEditPictures) {
     std::string picture;
   };
   const std::vector<Case> cases{
-      {"900502", "", "", "ZZZZZ.ZZ-"},
-      {"N003", "", "", "ZZZ"},
-      {"9004", "VA", "Z*", "9999-"},
-      {"N000", "", "", ""},
+      {"900502", "", "", "ZZZZZ.ZZ-"}, {"N003", "", "", "ZZZ"},
+      {"9004", "VA", "Z*", "9999-"},   {"N000", "", "", ""},
       {"N005", "VA", "100", "ZZZZZ"},
   };
   std::vector<std::string> lines;

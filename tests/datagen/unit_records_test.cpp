@@ -51,9 +51,8 @@ TEST_F(UnitRecordsTest, TableViewIncludeMembers) {
   // Per member: the work variable, the two comment texts, the include line.
   EXPECT_EQ(items(), (std::vector<std::string>{"10 WORK-VARIABLE X001", "10 WORK-VARIABLE X001"}));
   EXPECT_TRUE(callsOf("VKT5")[0].text(ITEM_VALUE_TEXT).find_first_not_of(' ') == std::string::npos);
-  EXPECT_EQ(headings(), (std::vector<std::string>{"ABCDE      VIEW",
-                                                  "SITE OPTION TEXT", "SQL COBOL COPYBOOK", "SITE OPTION TEXT",
-                                                  "SQL COBOL COPYBOOK"}));
+  EXPECT_EQ(headings(), (std::vector<std::string>{"ABCDE      VIEW", "SITE OPTION TEXT", "SQL COBOL COPYBOOK",
+                                                  "SITE OPTION TEXT", "SQL COBOL COPYBOOK"}));
   EXPECT_TRUE(items("VKU8").empty());
   std::vector<SourceLine> lines = source.lines(lk());
   ASSERT_EQ(lines.size(), 2u);
@@ -91,10 +90,9 @@ TEST_F(UnitRecordsTest, IncludeRecordWithBlankNameIsLaidOutItemByItem) {
 TEST_F(UnitRecordsTest, RecordHeadersNameTheirRecords) {
   unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
   layout('G', "UNIT1",
-         {line("M1"), line("05", "IN-FIRST", "X001"), line("MR"),
-          line("05", "IN-REDEF", "X001"), line("M1", "NAMED-RECORD WITH BLANK"),
-          line("05", "AFTER-M1", "X001"), line("MR"), line("M2"), line("05", "AFTER-M2", "X001"),
-          line("M1", "A234567890123456789012345678901"),
+         {line("M1"), line("05", "IN-FIRST", "X001"), line("MR"), line("05", "IN-REDEF", "X001"),
+          line("M1", "NAMED-RECORD WITH BLANK"), line("05", "AFTER-M1", "X001"), line("MR"), line("M2"),
+          line("05", "AFTER-M2", "X001"), line("M1", "A234567890123456789012345678901"),
           line("MR", "SHORT-REDEF"), line("MR", "A23456789012345678901234")});
   runVkr8();
   std::vector<std::string> templates, clauses;
@@ -105,15 +103,16 @@ TEST_F(UnitRecordsTest, RecordHeadersNameTheirRecords) {
     EXPECT_EQ(c.trimmed(XREF_NAME), "ABCDE");
     EXPECT_EQ(c.text(XREF_KIND), "3");
   }
-  EXPECT_EQ(templates,
-            (std::vector<std::string>{"#####-R001", "#####-R002  REDEFINES ABCDE", "#####-NAMED-RECORD",
-                                      "#####-R003  REDEFINES ABCDE", "#####-A234567890123456789012345678",
-                                      "#####-SHORT-REDEF REDEFINES ABCDE", "#####-A23456789012345678901234"}));
+  EXPECT_EQ(templates, (std::vector<std::string>{
+                           "#####-R001", "#####-R002  REDEFINES ABCDE", "#####-NAMED-RECORD",
+                           "#####-R003  REDEFINES ABCDE", "#####-A234567890123456789012345678",
+                           "#####-SHORT-REDEF REDEFINES ABCDE", "#####-A23456789012345678901234"}));
   // A REDEFINES that does not fit the record-name text goes whole into the
   // clause of the 01 line.
   EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "REDEFINES ABCDE"}));
   std::vector<std::string> redefining;
-  for (const Call& c : callsOf("VKU8")) redefining.push_back(c.trimmed(ITEM_NAME) + c.text(REDEFINING_RECORD_SW));
+  for (const Call& c : callsOf("VKU8"))
+    redefining.push_back(c.trimmed(ITEM_NAME) + c.text(REDEFINING_RECORD_SW));
   EXPECT_EQ(redefining, (std::vector<std::string>{"IN-FIRST ", "IN-REDEFX", "AFTER-M1 ", "AFTER-M2 "}));
   EXPECT_EQ(std::string(lk().text(RECORD_HEADER_SW)), "X");
 }
@@ -122,8 +121,9 @@ TEST_F(UnitRecordsTest, RecordLinesThroughTheRecordWriter) {
   useReal("VKT4A");
   useReal("VKT1A");
   unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
-  layout('G', "UNIT1", {line("M1"), line("MR"), line("MR", "REDEFINED-RECORD-OF-26-CHAR"),
-                        line("MR", "A-NAME-OF-23-CHARACTERS")});
+  layout('G', "UNIT1",
+         {line("M1"), line("MR"), line("MR", "REDEFINED-RECORD-OF-26-CHAR"),
+          line("MR", "A-NAME-OF-23-CHARACTERS")});
   runVkr8();
   std::vector<std::string> records;
   for (const std::string& t : source.texts(lk()))
@@ -154,14 +154,15 @@ TEST_F(UnitRecordsTest, LoopSkipsUnknownLineCodesAndWalksTheUnitTable) {
   lk().set(UNIT_TABLE.entry(3, 7), "UNIT3");
   lk().set(UNIT_TABLE.entry(5, 7), "UNIT5");
   unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
-  layout('G', "UNIT1", {line("05", "ONE-A", "X001"), line("ZZ", "SKIPPED"), line("VA", "CONTINUATION"),
-                        line("W$", "READ-AHEAD"), line("05", "ONE-B", "X001")});
+  layout('G', "UNIT1",
+         {line("05", "ONE-A", "X001"), line("ZZ", "SKIPPED"), line("VA", "CONTINUATION"),
+          line("W$", "READ-AHEAD"), line("05", "ONE-B", "X001")});
   layout('I', "UNIT2", {line("05", "TWO", "X001")});
   layout('G', "UNIT3", {line("05", "THREE", "X001")});
   layout('G', "UNIT5", {line("05", "FIVE", "X001")});
   runVkr8();
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 ONE-A X001", "05 ONE-B X001", "05 TWO X001",
-                                                     "05 THREE X001"}));
+  EXPECT_EQ(items("VKU8"),
+            (std::vector<std::string>{"05 ONE-A X001", "05 ONE-B X001", "05 TWO X001", "05 THREE X001"}));
 }
 
 TEST_F(UnitRecordsTest, UnitTableWalkEndsAfterItsSixteenEntries) {
@@ -190,8 +191,9 @@ TEST_F(UnitRecordsTest, IdmsQueueUnitClosesWithEndItem) {
 TEST_F(UnitRecordsTest, SecondLevel05ItemEndsAClassLView) {
   lk().set(CURRENT_ACCESS_CODE, "TV");
   unitRecord("A2", 0, "VIEW1", {"TV", "", "DB2", "VIEW", 'L'});
-  layout('L', "VIEW1", {line("05", "ROW", ""), line("10", "AMOUNT", "9005"), line("10", "COUNT", "B004"),
-                        line("05", "SECOND"), line("10", "DROPPED", "X001")});
+  layout('L', "VIEW1",
+         {line("05", "ROW", ""), line("10", "AMOUNT", "9005"), line("10", "COUNT", "B004"),
+          line("05", "SECOND"), line("10", "DROPPED", "X001")});
   runVkr8();
   // Numeric columns become packed: the last item steps write them with
   // their picture codes through the batch writer.

@@ -57,7 +57,8 @@ TEST_F(Vkr8MainTest, TableViewWithGroupLevelSuppressionGetsSecondHeadingLine) {
   design.design('K', kPrefix, "GL", 0, "NO");
   design.design('M', kPrefix, "GL", 0, "YES");
   runVkr8();
-  const std::string suppression = std::string(8, ' ') + "TV1" + "WITH GROUP LEVEL SUPPRESSION" + std::string(23, ' ');
+  const std::string suppression =
+      std::string(8, ' ') + "TV1" + "WITH GROUP LEVEL SUPPRESSION" + std::string(23, ' ');
   const std::string empty(62, 'X');
   std::vector<std::string> second;
   for (const Call& c : callsOf("VKT1A")) second.push_back(c.text(COMMENT_LINE_2));

@@ -79,7 +79,7 @@ TEST_F(VkrfxTest, MessageFieldMarkerDependsOnTheTpOption) {
     char marker;
     std::string kind;
   };
-  const std::vector<Case> cases{{"CICS.", 'W', "W*"}, {"", 'W', "E*"}, {"IMS.", 'E', "E*"},
+  const std::vector<Case> cases{{"CICS.", 'W', "W*"}, {"", 'W', "E*"},      {"IMS.", 'E', "E*"},
                                 {"", 'X', "EC"},      {"ISPF.", 'X', "E*"}, {"IDMS.", ' ', ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tpOption + c.marker);
