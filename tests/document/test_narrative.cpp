@@ -138,6 +138,9 @@ TEST_F(Narrative, WordsThatDoNotFitTheLine) {
       {"a word one column past the line at a paragraph end gets a line of its own",
        {a53 + "  " + b11, "", "NEXT"},
        {"   " + a53, "   " + b11, "", "   NEXT"}},
+      {"with margins wider than a stored line only its 66 characters are looked at",
+       {".M003100", std::string(66, 'Q'), "AFTER"},
+       {"", " " + std::string(66, 'Q'), "   AFTER"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> text = {".J"};
@@ -221,7 +224,7 @@ TEST_F(Narrative, PageBreakWithBlankPage) {
 TEST_F(Narrative, PageBlockLandsOnOnePageWithItsContentsEntries) {
   std::vector<std::string> text = {".V", ".S45", ".PB"};
   for (int i = 1; i <= 12; ++i) text.push_back("HELD LINE " + std::to_string(i));
-  text.insert(text.end(), {"= BLOCK ENTRY=IN THE BLOCK", "LAST HELD", ".PE", "AFTER"});
+  text.insert(text.end(), {"= BLOCK ENTRY=IN THE BLOCK", ".S02", "LAST HELD", ".PE", "AFTER"});
   store("TEXT", text);
   std::vector<std::string> entries;
   int pageBefore = 0;
@@ -241,13 +244,58 @@ TEST_F(Narrative, PageBlockLandsOnOnePageWithItsContentsEntries) {
   }
   ASSERT_GT(first, 0u);
   EXPECT_LT(heading, first) << "the block did not fit: it starts a new page";
-  EXPECT_EQ(last - first, 12u) << "held lines print together, the contents line is no line";
+  EXPECT_EQ(last - first, 14u) << "held lines and blank lines print together, the contents line is no line";
+  EXPECT_EQ(lines[last - 1], "");
+  EXPECT_EQ(lines[last - 2], "");
   std::string entry;
   for (const auto& e : entries)
     if (cols(" " + e, 2, 12) == "BLOCK ENTRY") entry = " " + e;
   ASSERT_FALSE(entry.empty()) << ::testing::PrintToString(entries) << ::testing::PrintToString(lines);
   EXPECT_EQ(cols(entry, 52, 63), "IN THE BLOCK");
   EXPECT_EQ(cols(entry, 152, 156), "0000" + std::to_string(pageBefore + 1)) << "the page the block lands on";
+}
+
+TEST_F(Narrative, TextsFromTheStoredTextsAndFromATable) {
+  // a stored text longer than a page, with footnotes read at every page foot
+  texts.push_back(designRecord('1', "XA075", "A3", 0, "FOOTNOTES"));
+  texts.push_back(designRecord('1', "XA075", "A3", 1, "FOOT"));
+  texts.push_back(designRecord('1', "PREFACE", "A3", 0, ".V"));
+  for (int i = 1; i <= 70; ++i)
+    texts.push_back(designRecord('1', "PREFACE", "A3", i, "PREFACE " + std::to_string(i)));
+  store("TEXT", {"DESIGN TEXT"});
+  bool tableCleared = false;
+  probe.body = [&](Probe& p) {
+    p.narrativeTableSwitch = 'E';
+    p.jljat.setKey('1', "PREFACE", "A3");
+    p.jljat.request = '1';
+    p.textBlock();
+    p.text("TEXT");
+    // the last design read has ended its text: the table is read all the same
+    p.narrativeTableSwitch = 'X';
+    p.narrativeTable[0] = "TABLE ONE";
+    p.narrativeTable[1] = "TABLE TWO";
+    p.narrativeTableCount = 2;
+    p.narrativeTableIndex = 0;
+    p.textBlock();
+    tableCleared = p.narrativeTable[0].blank() && p.narrativeTableSwitch == ' ' && p.narrativeTableCount == 0;
+  };
+  run(&probe);
+  std::vector<std::string> text;
+  for (const auto& l : printed())
+    if (l.rfind("   PREFACE ", 0) == 0 || l.rfind("   DESIGN", 0) == 0 || l.rfind("   TABLE", 0) == 0)
+      text.push_back(l);
+  ASSERT_EQ(text.size(), 72u) << "the page foot does not end the stored text";
+  for (int i = 1; i <= 70; ++i)
+    EXPECT_EQ(text[static_cast<std::size_t>(i - 1)], "   PREFACE " + std::to_string(i));
+  EXPECT_EQ(text[70], "   DESIGN TEXT");
+  EXPECT_EQ(text[71], "   TABLE ONE TABLE TWO");
+  EXPECT_TRUE(tableCleared);
+}
+
+TEST_F(Narrative, WithABlankContentsMarkerIndentedLinesAreText) {
+  cards = {"$LIBRARY", "U X"};
+  const auto lines = print({"FIRST", " INDENTED WORDS"});
+  EXPECT_EQ(lines, (std::vector<std::string>{"   FIRST  INDENTED WORDS"}));
 }
 
 TEST_F(Narrative, AnOverfullPageBlockReportsAndKeepsEighty) {
