@@ -330,11 +330,10 @@ struct DocumentStorage {
   Text<12> bannerText;
 
   // --- hand-over fields of the routines built later ---
-  Text<8> prefaceName;        // chapter-preface routine: stored text name
-  char prefaceKind = ' ';     // its design kind
-  char pageStarted = ' ';     // its page-started switch
-  char objectsSwitch = ' ';   // its objects switch
-  char objectSelectedFlag = ' ';  // CHECK-OBJECT-SELECTED: "X" the object belongs to the document
+  Text<8> prefaceName;       // chapter-preface routine: stored text name
+  char prefaceKind = ' ';    // its design kind
+  char pageStarted = ' ';    // its page-started switch
+  char objectsSwitch = ' ';  // its objects switch
 
   // --- front matter ---
   std::array<char, 28> presence{};  // "C".."Z", "1", "3": "X" when present
@@ -362,6 +361,7 @@ struct DocumentStorage {
   int textLength = 0;
 
   // --- cross-reference scan (xref_*.cpp) ---
+  char objectSelectedFlag = ' ';  // "X": the object belongs to the document
   char noSectionYet = 'Y';
   char hasFreeFormLines = '0';
   Text<30> currentContext;  // these five carry over from object to object
@@ -378,8 +378,8 @@ struct DocumentStorage {
   char splitDelimiter = ' ';
   Text<5> nameQualifier;
   std::array<Text<35>, 5> nameTable;  // name (30) and unit prefix (5)
-  int extractedNameCount = 0;        // names stored: at most the table's five
-  Text<35> lastExtractedName;        // the phrase's last name, also past entry 5
+  int extractedNameCount = 0;         // names stored: at most the table's five
+  Text<35> lastExtractedName;         // the phrase's last name, also past entry 5
   char namesFoundFlag = ' ';
   // what the data-definition parser leaves
   Text<2> definitionLevel;

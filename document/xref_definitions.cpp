@@ -113,7 +113,9 @@ void Vrxac::statementLine(std::string_view line) {
   const std::string_view code = line.substr(0, 2);
   const std::string_view operand1 = line.substr(2, 30);
   const std::string_view operand2 = line.substr(32, 30);
-  auto entryHeader = [&](char position, std::string_view other) { codedEntryHeader(*this, code, position, other); };
+  auto entryHeader = [&](char position, std::string_view other) {
+    codedEntryHeader(*this, code, position, other);
+  };
 
   usagePhrase = operand1;
   extractDataNames();

@@ -12,9 +12,9 @@ namespace vrx::document {
 
 namespace {
 
-constexpr std::string_view kFigurativeWords[] = {"SPACE",      "SPACES",      "ZERO",      "ZEROS",
-                                                 "LOW-VALUE",  "LOW-VALUES",  "HIGH-VALUE", "HIGH-VALUES",
-                                                 "QUOTE",      "QUOTES"};
+constexpr std::string_view kFigurativeWords[] = {"SPACE",     "SPACES",     "ZERO",       "ZEROS",
+                                                 "LOW-VALUE", "LOW-VALUES", "HIGH-VALUE", "HIGH-VALUES",
+                                                 "QUOTE",     "QUOTES"};
 constexpr std::string_view kPrefixLetters = "GHISJKLWEFC";
 constexpr std::string_view kPrefixWords[] = {"WNAME", "FNAME", "ENAME", "GNAME", "CNAME", "JNAME", "KNAME"};
 
@@ -24,7 +24,9 @@ bool figurative(std::string_view text) {
   return false;
 }
 
-bool noise(std::string_view word) { return figurative(word) || equalsPadded(word, "AND") || equalsPadded(word, "OR"); }
+bool noise(std::string_view word) {
+  return figurative(word) || equalsPadded(word, "AND") || equalsPadded(word, "OR");
+}
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -61,18 +63,19 @@ void Vrxac::extractDataNames() {
       remainingText = text.substr(lead);
       continue;
     }
-    if (text[0] == '"' || text[0] == '+' || text[0] == '-' || digit(text[0]) || (text[0] == '.' && digit(text[1]))) {
+    if (text[0] == '"' || text[0] == '+' || text[0] == '-' || digit(text[0]) ||
+        (text[0] == '.' && digit(text[1]))) {
       // a literal or a number: split it off and drop it
       splitPosition = 1;
       splitDelimiter = text[0] == '"' ? '"' : kBlank;
       splitNextWord();
     } else {
-      const bool prefixed = (text[5] == '-' && kPrefixLetters.find(text[2]) != std::string_view::npos) ||
-                            [&] {
-                              for (std::string_view w : kPrefixWords)
-                                if (text.substr(0, 5) == w) return true;
-                              return false;
-                            }();
+      const bool prefixed =
+          (text[5] == '-' && kPrefixLetters.find(text[2]) != std::string_view::npos) || [&] {
+            for (std::string_view w : kPrefixWords)
+              if (text.substr(0, 5) == w) return true;
+            return false;
+          }();
       nameQualifier = prefixed ? text.substr(0, 5) : "IT";
       splitPosition = prefixed ? 6 : 0;
       splitDelimiter = text[5] == '.' ? '.' : kBlank;

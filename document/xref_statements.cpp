@@ -25,11 +25,11 @@ bool skippedStart(std::string_view two) {
 }
 
 bool skippedWord(std::string_view t1) {
-  return anyOf(t1, {"ENDIF", "END",      "END-CASE", "ENDDO", "END-DO", "ENDSTACK", "ELSE", "EJECT",
-                    "PAGE",  "EXIT",     "GOTO",     "SEEK",  "NEXT",   "PASS",     "NEXTSENTENCE",
-                    "OCCURS", "DEPENDING", "PIC",    "REDEFINES", "VALUE", "ED", "EJ", "VA", "EL",
-                    "EN",    "XT",       "XL",       "GM",    "GO",     "NT",       "PS",   "SL",
-                    "OC",    "OD",       "PI",       "RE",    "RO",     "US"});
+  return anyOf(t1, {"ENDIF",     "END",  "END-CASE",  "ENDDO", "END-DO", "ENDSTACK", "ELSE",         "EJECT",
+                    "PAGE",      "EXIT", "GOTO",      "SEEK",  "NEXT",   "PASS",     "NEXTSENTENCE", "OCCURS",
+                    "DEPENDING", "PIC",  "REDEFINES", "VALUE", "ED",     "EJ",       "VA",           "EL",
+                    "EN",        "XT",   "XL",        "GM",    "GO",     "NT",       "PS",           "SL",
+                    "OC",        "OD",   "PI",        "RE",    "RO",     "US"});
 }
 
 }  // namespace
@@ -123,10 +123,10 @@ void Vrxac::closeUpTokens() {
 void Vrxac::dataAccessVerbs() {
   const std::string_view t1 = token(1).view();
   const std::string_view t2 = token(2).view();
-  const bool dataAccess = anyOf(t1, {"LOCK", "FIND", "STORE", "REWRITE", "MODIFY", "INQUIRE", "ADD", "DELETE",
-                                     "OPEN"}) ||
-                          (equalsPadded(t1, "DEL") && equalsPadded(t2, "KEY")) ||
-                          (equalsPadded(t1, "CLOSE") && equalsPadded(t2, "CURSOR"));
+  const bool dataAccess =
+      anyOf(t1, {"LOCK", "FIND", "STORE", "REWRITE", "MODIFY", "INQUIRE", "ADD", "DELETE", "OPEN"}) ||
+      (equalsPadded(t1, "DEL") && equalsPadded(t2, "KEY")) ||
+      (equalsPadded(t1, "CLOSE") && equalsPadded(t2, "CURSOR"));
   if (!dataAccess) {
     bindFamily();
     return;

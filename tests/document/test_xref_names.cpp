@@ -64,8 +64,8 @@ TEST_F(RecordUsage, EachPhraseFilesItsLastNameAndItStandsForIt) {
   object('M', "PROGA");
   line('M', "PROGA", "X4", 0, "DISPLAY SOMETHING");
   const std::string longName = "LONGNAME-" + std::string(26, 'X');  // 35 characters
-  const std::vector<std::string> phrases = {"IT",      "TOTAL-A AND TOTAL-B", "IT", longName, "IT",
-                                            "ZERO",    "IT",                  "N1 N2 N3 N4 N5 N6 N7"};
+  const std::vector<std::string> phrases = {"IT", "TOTAL-A AND TOTAL-B", "IT", longName, "IT", "ZERO",
+                                            "IT", "N1 N2 N3 N4 N5 N6 N7"};
   ScanRun p;
   p.family = [&](ScanRun& s) {
     for (const auto& phrase : phrases) {

@@ -43,8 +43,14 @@ TEST_F(DocumentCode, SelectionRecordsDecideWhetherAnObjectBelongsToTheDocument) 
   };
   const std::string extras = padded("CODEX", 65) + "CODEE";  // the fifteenth entry
   const Case cases[] = {
-      {'M', "NOSEL", "", 'X'},  {'M', "OTHER", "", ' '}, {'M', "DIRTY", "", ' '},      {'M', "SECOND", "", 'X'},
-      {'M', "EXTRA", extras, 'X'}, {'M', "EXTRA", "", ' '}, {'M', "SAME", "", ' '}, {'C', "SAME", "", 'X'},
+      {'M', "NOSEL", "", 'X'},
+      {'M', "OTHER", "", ' '},
+      {'M', "DIRTY", "", ' '},
+      {'M', "SECOND", "", 'X'},
+      {'M', "EXTRA", extras, 'X'},
+      {'M', "EXTRA", "", ' '},
+      {'M', "SAME", "", ' '},
+      {'C', "SAME", "", 'X'},
       // blank extra entries are compared as they stand: a blank code never matches a set one
       {'M', "OTHER", extras, ' '},
   };
@@ -131,7 +137,9 @@ TEST_F(Scan, RedirectedObjectIsScannedUnderTheLinesItNames) {
   line('M', "PROGZ", "X3", 0, codedLine("MV", "LOST"));
   ScanRun p;
   Entries handedOn;
-  p.family = [&](ScanRun& s) { handedOn.push_back(std::string(trimRight(cols(s.referenceRecord.str(), 27, 33)))); };
+  p.family = [&](ScanRun& s) {
+    handedOn.push_back(std::string(trimRight(cols(s.referenceRecord.str(), 27, 33))));
+  };
   EXPECT_EQ(coded(scan(p)), (Entries{"TOTAL-A|SHARE|MV|A|||IT", "TOTAL-A|PROGX|MV|A|||IT"}));
   EXPECT_EQ(handedOn, (Entries{"SHAREX4", "SHAREX4"}));
 }

@@ -23,7 +23,8 @@ class Preparation : public ScanFixture {
       const std::string r = s.referenceRecord.str();
       std::string tokens;
       for (int t = 1; t <= 10; ++t) tokens += std::string(trimRight(s.token(t).view())) + (t < 10 ? "|" : "");
-      handedOn.push_back({std::string(trimRight(cols(r, 136, 201))), std::string(trimRight(cols(r, 39, 68))), tokens});
+      handedOn.push_back(
+          {std::string(trimRight(cols(r, 136, 201))), std::string(trimRight(cols(r, 39, 68))), tokens});
     };
     ScanRun p;
     p.family = family;
@@ -48,10 +49,11 @@ TEST_F(Preparation, LinesThatHoldNoDataReferenceAreSkipped) {
   for (std::string_view start : {"A ", "B ", "D ", "* ", "**", "*D", "*E", "& ", "EA", "EQ", "QQ", "XA"})
     lines.push_back(std::string(start) + "MOVE A TO B");
   for (std::string_view word :
-       {"ENDIF", "END", "END-CASE", "ENDDO", "END-DO", "ENDSTACK", "ELSE", "EJECT", "PAGE", "EXIT",
-        "GOTO", "SEEK", "NEXT", "PASS", "NEXTSENTENCE", "OCCURS", "DEPENDING", "PIC", "REDEFINES", "VALUE",
-        "ED", "EJ", "VA", "EL", "EN", "XT", "XL", "GM", "GO", "NT", "PS", "SL", "OC", "OD", "PI", "RE",
-        "RO", "US"})
+       {"ENDIF",     "END",  "END-CASE",  "ENDDO", "END-DO", "ENDSTACK", "ELSE",         "EJECT",
+        "PAGE",      "EXIT", "GOTO",      "SEEK",  "NEXT",   "PASS",     "NEXTSENTENCE", "OCCURS",
+        "DEPENDING", "PIC",  "REDEFINES", "VALUE", "ED",     "EJ",       "VA",           "EL",
+        "EN",        "XT",   "XL",        "GM",    "GO",     "NT",       "PS",           "SL",
+        "OC",        "OD",   "PI",        "RE",    "RO",     "US"})
     lines.push_back(std::string(word) + " MOVE A TO B");
   lines.push_back("ENDIFX MOVE A TO B");  // T1 is compared whole
   EXPECT_EQ(texts(prepare(lines)), (Lines{"1 MOVE A TO B", "ENDIFX MOVE A TO B"}));
@@ -129,7 +131,9 @@ TEST_F(Preparation, GeneratedAccessParagraphNamesTheFreeFormEntries) {
   line('L', "DBASE1", "X4", 0, "DISPLAY ITEM-B");
   ScanRun p;
   Lines contexts;
-  p.family = [&](ScanRun& s) { contexts.push_back(std::string(trimRight(cols(s.referenceRecord.str(), 27, 68)))); };
+  p.family = [&](ScanRun& s) {
+    contexts.push_back(std::string(trimRight(cols(s.referenceRecord.str(), 27, 68))));
+  };
   scan(p);
   // the fill source stays for the free-form lines after the generated one
   EXPECT_EQ(contexts, (Lines{"DBASEX400000G-ACC-DBASE", "DBASEX400000G-ACC-DBASE"}));

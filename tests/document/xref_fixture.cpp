@@ -54,8 +54,8 @@ std::string conditionText(std::string_view code, std::string_view subject, std::
 
 std::string codedEntry(const std::string& r) {
   auto t = [&](std::size_t from, std::size_t to) { return std::string(trimRight(cols(r, from, to))); };
-  return t(1, 25) + "|" + t(27, 31) + "|" + t(32, 33) + "|" + t(101, 101) + "|" + t(69, 98) + "|" + t(99, 100) +
-         "|" + t(102, 106);
+  return t(1, 25) + "|" + t(27, 31) + "|" + t(32, 33) + "|" + t(101, 101) + "|" + t(69, 98) + "|" +
+         t(99, 100) + "|" + t(102, 106);
 }
 
 }  // namespace vrx::document::test

@@ -16,9 +16,10 @@ namespace {
 TEST(DocumentCrossReference, ScanOfACodedLineFilesItsNamesToTheWhereUsedWorkFile) {
   TempDir dir;
   setenv("VRX_CLOCK", "2026-03-04 10:11:12", 1);
-  const int status = process::run({std::string(VRX_BIN_DIR) + "/vrx", "document",
-                                   std::string(VRX_SOURCE_DIR) + "/tests/fixtures/document/extended-where-used",
-                                   "--output", dir.file("run")});
+  const int status =
+      process::run({std::string(VRX_BIN_DIR) + "/vrx", "document",
+                    std::string(VRX_SOURCE_DIR) + "/tests/fixtures/document/extended-where-used", "--output",
+                    dir.file("run")});
   unsetenv("VRX_CLOCK");
   ASSERT_EQ(status, 0);
   std::vector<std::string> m = files::readLines(dir.file("run/JLJA3.FIL"));
