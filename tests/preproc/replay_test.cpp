@@ -9,56 +9,11 @@
 
 #include "common/text.h"
 #include "platform/loader/loader.h"
+#include "tests/preproc/pp_caller.h"
 #include "tests/support/records_fixture.h"
 
 namespace vrx::test {
 namespace {
-
-constexpr char kCodeSpace = ' ', kCode1 = '\x01', kCode2 = '\x02', kEnd = '\x00';
-
-// The lines of a line-sequential check file.
-void writeFile(const std::string& path, const std::vector<std::string>& lines) {
-  std::ofstream out(path, std::ios::binary);
-  for (const auto& l : lines) out << l << '\n';
-}
-
-std::string col(std::size_t column, std::string_view text) {
-  return std::string(column - 1, ' ') + std::string(text);
-}
-
-struct Reply {
-  char code;
-  int column;
-  std::string line;
-};
-
-// The checker's side of the calls, in the scratch folder.
-class Preprocessor {
- public:
-  explicit Preprocessor(const char* name) : program_(loader::find(name)) {}
-  Program* program() const { return program_; }
-
-  int16_t first(std::string_view name) {
-    function_[0] = '\x00';
-    line_ = padded(name, 80);
-    return call();
-  }
-  Reply next() {
-    function_[0] = '\x01';
-    call();
-    return {response_[2], static_cast<unsigned char>(response_[4]), line_};
-  }
-  std::array<char, 5> response_{'a', 'b', 'c', 'd', 'e'};
-  std::string line_;
-
- private:
-  int16_t call() {
-    const std::array<Area, 3> params{Area(function_), Area(line_.data(), line_.size()), Area(response_)};
-    return program_->enter(params);
-  }
-  std::array<char, 1> function_{};
-  Program* program_;
-};
 
 class ReplayTest : public ::testing::Test {
  protected:
