@@ -83,6 +83,9 @@
 //                             field-line step); tableDefinitionCount <- also the repeat count
 //   remainingText, restText, wordText, nameTable <- the extended-list work fields
 //                             (three of 250 and five of 35 characters)
+//   referenceRecord col 69 <- USAGE-CODE;  tokenIndex <- TOKEN-INDEX
+//   crossReferenceScan()'s loop <- SCAN-NEXT-OBJECT, its return <- SCAN-EXIT;
+//   scanObjectLines()'s loop <- SCAN-NEXT-LINE (a statement family ends a line by returning)
 //
 // The three parameters are those the run-state store keeps, whose first area
 // the store gives 25 characters; this program takes it as 32 and never
