@@ -138,5 +138,53 @@ TEST_F(Vkt9Loops, NoLoopParagraphsWithoutTheirConditions) {
   }
 }
 
+// Loops designed here: a counted loop whose step has no sign known (a
+// name), a DW loop with a continued condition, a DI loop.
+TEST_F(Vkt9Loops, LoopKindsComposeTheirControlStatements) {
+  const std::vector<std::string> records = {st("SC", "B200-LOOPS"),      st("4 ", "LOOP-K", "START-K"),
+                                            st("BY", "STEP-N"),          st("TO", "LIMIT-K"),
+                                            st("+ ", "1", "TOTAL"),      "ED",
+                                            st("DW", "FLAG-A", "EQ'Y'"), st("ND", "FLAG-B", "EQ'N'"),
+                                            st("M ", "X", "Y"),          "ED",
+                                            st("DI", "SELECTOR"),        st("M ", "P", "Q"),
+                                            "ED"};
+  for (std::size_t i = 0; i < records.size(); ++i) design.design('M', "PROG2", "GB", static_cast<long long>(i), records[i]);
+  writeDesign();
+  lk().set(JLGAB_KEY, designKeyOf('M', "PROG2", "GB", 12));
+  lk().set(JLGAB_START_SW, "1");
+  vkio("GJLGAB");
+  lk().set(JLGAB_START_SW, "N");
+  lk().set(PARAGRAPH_OPEN, "1");
+  lk().set(PARAGRAPH_NAME, "B200-LOOPS");
+  lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "PROG2", "GB", 0));
+  lk().set(GENERATION_MODE, "X");
+  lk().set(LOOP_COUNT, "03");
+  lk().set(DI_PENDING_COUNT, "00");
+  lk().set(SENTENCE_END, ".");
+  close();
+  const std::vector<std::string> expected = {
+      // counted, step of either sign: a test for each direction
+      st("SC", "B200-LOOPS"), st("M ", "START-K", "LOOP-K"), "PG110", "MSWNAME-4-SW",
+      st("IF", "STEP-N", "LTWNAME-ZERO"), st("IF", "LOOP-K", "LTLIMIT-K"), st("- ", "STEP-N", "IT"),
+      "MXWNAME-4-SW", "ES", st("IF", "STEP-N", "GTWNAME-ZERO"), st("IF", "LOOP-K", "GTLIMIT-K"),
+      st("- ", "STEP-N", "IT"), "MXWNAME-4-SW", "ES", "IXWNAME-4-SW", st("+ ", "1", "TOTAL"),
+      st("+ ", "STEP-N", "LOOP-K"), "GO110",
+      // DW: the condition and its continuation, out when it fails
+      st("SC", "B200-LOOPS"), st("IF", "FLAG-A", "EQ'Y'"), st("ND", "FLAG-B", "EQ'N'"), "PS", "XT", "ES",
+      st("M ", "X", "Y"), "GO010",
+      // DI: the case selector, no jump back
+      st("SC", "B200-LOOPS"), st("IF", "SELECTOR"), "PS", "XT", "ES", "M1WNAME-CASE-OF-SELECTOR",
+      st("M ", "P", "Q")};
+  EXPECT_EQ(dispatched, expected);
+  EXPECT_EQ(lk().text(DI_PENDING_COUNT), "01");
+  EXPECT_EQ(written(), (Lines{{8, "B200-LOOPS-EXIT. EXIT."},
+                              {8, "B200-LOOPS-01 SECTION."},
+                              {8, "B200-LOOPS-01-EXIT. EXIT."},
+                              {8, "B200-LOOPS-02 SECTION."},
+                              {8, "B200-LOOPS-02-EXIT. EXIT."},
+                              {8, "B200-LOOPS-03 SECTION."},
+                              {8, "B200-LOOPS-03-EXIT. EXIT."}}));
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -125,16 +125,8 @@ void VKT9::generateLoopParagraphs() {
     r.set(JLGAB_START_SW, 'N');
   }
   // Both readers back where they were.
-  r.move(JLGAB_KEY, GENERATOR_JLGAB_RECORD_KEY);
-  r.set(JLGAB_START_SW, '1');
-  call("VKIO    GJLGAB");
-  r.move(JLGAB_KEY, GENERATOR_JLGAB_KEY);
-  r.set(JLGAB_START_SW, 'N');
-  r.move(JLGAD_KEY, GENERATOR_JLGAD_RECORD_KEY);
-  r.set(JLGAD_START_SW, '1');
-  call("VKIO    GJLGAD");
-  r.move(JLGAD_KEY, GENERATOR_JLGAD_KEY);
-  r.set(JLGAD_START_SW, 'N');
+  putReaderBack(false, r.text(GENERATOR_JLGAB_RECORD_KEY), r.text(GENERATOR_JLGAB_KEY), 'N');
+  putReaderBack(true, r.text(GENERATOR_JLGAD_RECORD_KEY), r.text(GENERATOR_JLGAD_KEY), 'N');
   r.clear(LOOP_GENERATION_BUSY);
   r.set(LOOP_COUNT, "00");
   r.set(LOOP_NUMBER, "00");
@@ -313,11 +305,7 @@ void VKT9::dispatchBodyStatement() {
     r.set(JLGAB_START_SW, '1');
     call("VKIO    GJLGAB");
     dispatchStatement();
-    r.set(JLGAB_KEY, abRecord);
-    r.set(JLGAB_START_SW, '1');
-    call("VKIO    GJLGAB");
-    r.set(JLGAB_KEY, abSearch);
-    r.set(JLGAB_START_SW, abRestart);
+    putReaderBack(false, abRecord, abSearch, abRestart);
   } else if (code == "SA" || code == "PS" || r.is(CURRENT_DO_CODE, "SA")) {
     const char mode = r.ch(BLOCK_GENERATION_SW);  // alias SA-MODE
     r.set(BLOCK_GENERATION_SW, 'D');
@@ -326,12 +314,23 @@ void VKT9::dispatchBodyStatement() {
   } else {
     dispatchStatement();
   }
-  r.set(JLGAD_KEY, recordKey);
-  r.set(JLGAD_START_SW, '1');
-  call("VKIO    GJLGAD");
-  r.set(JLGAD_START_SW, restart);
-  r.set(JLGAD_KEY, searchKey);
+  putReaderBack(true, recordKey, searchKey, restart);
   r.set(RECORD_SOURCE_CODE, 'D');
+}
+
+// A design reader (JLJAD or JLJAB) put back: the record at `recordKey`
+// read again, then its request key and start switch given back, so the
+// next read brings the record after it.
+void VKT9::putReaderBack(bool jljad, std::string_view recordKey, std::string_view requestKey, char startSw) {
+  const GenLinkage& r = lk();
+  const Field key = jljad ? JLGAD_KEY : JLGAB_KEY;
+  const Field start = jljad ? JLGAD_START_SW : JLGAB_START_SW;
+  const std::string request(requestKey);
+  r.set(key, recordKey);
+  r.set(start, '1');
+  call(jljad ? "VKIO    GJLGAD" : "VKIO    GJLGAB");
+  r.set(key, request);
+  r.set(start, startSw);
 }
 
 // The next body record: the SQL text after "XQ" up to its "QQ" record, and

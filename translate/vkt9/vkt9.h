@@ -113,6 +113,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   void lookAheadInBody();
   void dispatchBodyStatement();
   void readNextBodyRecord();
+  void putReaderBack(bool jljad, std::string_view recordKey, std::string_view requestKey, char startSw);
   void queue(int n, std::string_view statement);
   void dispatchText(std::string_view statement);
 
