@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ class Vkt9Test : public GenTest {
   std::vector<TranslatorCall> calls;
   std::vector<std::unique_ptr<StandIn>> standIns;
   std::map<std::string, int16_t> returnCodes;  // what a stand-in returns
+  // what a stand-in does besides recording
+  std::map<std::string, std::function<void(const GenLinkage&)>> effects;
 
  private:
   int16_t record(std::string_view name, Params p) {
@@ -120,6 +123,7 @@ class Vkt9Test : public GenTest {
       l.set(SENTENCE_END, ".");
       sentenceLevel();
     }
+    if (const auto effect = effects.find(std::string(name)); effect != effects.end()) effect->second(l);
     const auto rc = returnCodes.find(std::string(name));
     return rc == returnCodes.end() ? 0 : rc->second;
   }

@@ -186,5 +186,44 @@ TEST_F(Vkt9Loops, LoopKindsComposeTheirControlStatements) {
                               {8, "B200-LOOPS-03-EXIT. EXIT."}}));
 }
 
+// Inside an open conditional block a body statement ends the sentence only
+// before a paragraph, section or end (comment lines passed over); a GO TO
+// does unless an ELSE or another scope word follows. Loops two deep are
+// passed over whole.
+TEST_F(Vkt9Loops, BodySentenceEndsAndLoopsTwoDeep) {
+  const std::vector<std::string> records = {
+      st("SC", "B300-BODY"), st("4 ", "LOOP-X"), st("M ", "A", "B"), st("+ ", "1", "C"), st("* ", "A COMMENT"),
+      st("GO", "PARA-X"),    "EL",              st("GO", "PARA-Y"),  st("DW", "FLAG-Q", "EQ'Y'"),
+      st("4 ", "LOOP-Z"),    st("M ", "Z1", "Z2"), "ED",             st("+ ", "5", "W"),
+      "ED",                  "ED",              "ES"};
+  for (std::size_t i = 0; i < records.size(); ++i) design.design('M', "PROG3", "GB", static_cast<long long>(i), records[i]);
+  writeDesign();
+  // the MOVE opens a conditional block that stays open
+  effects["VKV1"] = [](const GenLinkage& l) {
+    l.set(CONDITION_DEPTH, "01");
+    l.set(SENTENCE_END, " ");
+  };
+  lk().set(PARAGRAPH_OPEN, "1");
+  lk().set(PARAGRAPH_NAME, "B300-BODY");
+  lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "PROG3", "GB", 0));
+  lk().set(GENERATION_MODE, "X");
+  lk().set(LOOP_COUNT, "01");
+  lk().set(SENTENCE_END, ".");
+  close();
+  std::vector<std::pair<std::string, std::string>> body;
+  const std::size_t first = 9;  // after the header and the loop control
+  for (std::size_t i = first; i + 2 < dispatched.size(); ++i) body.emplace_back(dispatched[i], sentenceEnds[i]);
+  EXPECT_EQ(body, (std::vector<std::pair<std::string, std::string>>{{st("M ", "A", "B"), "."},
+                                                                     {st("+ ", "1", "C"), " "},
+                                                                     {st("* ", "A COMMENT"), " "},
+                                                                     {st("GO", "PARA-X"), " "},
+                                                                     {"EL", " "},
+                                                                     {st("GO", "PARA-Y"), "."},
+                                                                     {st("DO", "B300-BODY-02"), "."},
+                                                                     {"ED", "."}}))
+      << ::testing::PrintToString(dispatched);
+  EXPECT_EQ(dispatched.back(), "GO110");
+}
+
 }  // namespace
 }  // namespace vrx::test
