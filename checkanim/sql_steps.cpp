@@ -49,7 +49,9 @@ void VRXAN::runXdbStep() {
   savedSourceName_ = setNameSuffix(source, "$S$").substr(0, savedSourceName_.size());
   xdbStepRan_ = true;
   const std::string preparedName(trimRight(preparedSourceName_));
-  copyLineFile(preparedName, trimRight(savedSourceName_));
+  // Without a saved copy the exit stage could not put the text back: the
+  // prepared source is then left as it is.
+  const bool saved = copyLineFile(preparedName, trimRight(savedSourceName_));
 
   // Output an earlier run left behind must not stand for this run's.
   std::error_code ec;
@@ -64,7 +66,7 @@ void VRXAN::runXdbStep() {
     if (command.size() + tail.size() <= 80) command += tail;
   }
   process::runCommand(command);
-  if (!stale && fs::is_regular_file(std::string(kXdbOutput), ec)) copyLineFile(kXdbOutput, preparedName);
+  if (saved && !stale && fs::is_regular_file(std::string(kXdbOutput), ec)) copyLineFile(kXdbOutput, preparedName);
 }
 
 // The saved copy goes back over the prepared source in one rename, and only
