@@ -242,5 +242,25 @@ TEST_F(Vkt9Dispatch, OneLineStatements) {
                                                                          {12, "CONTINUE"}}));
 }
 
+// VKT9 called back by name while it dispatches (as VKX7 does) runs its
+// entry on the same working storage, and the outer dispatch goes on.
+TEST_F(Vkt9Dispatch, ReenteredWhileActive) {
+  effects["VKV1"] = [](const GenLinkage& l) {
+    l.set(PARAGRAPH_OPEN, "1");
+    l.set(PARAGRAPH_NAME, "B900-INNER");
+    l.set(SENTENCE_END, ".");
+    loader::call("VKT9", l.params());
+  };
+  dispatch(st("M ", "A", "B"));
+  EXPECT_EQ(lk().text(PREVIOUS_OP), "M ");
+  EXPECT_EQ(lk().text(PARAGRAPH_OPEN), "0");
+  // and SECTION-START through the class
+  lk().set(BASE_NAME_BLOCK, "B910-NEXT");
+  vkt9.sectionStartOn(lk().params());
+  EXPECT_EQ(written(), (std::vector<std::pair<std::size_t, std::string>>{{8, "B900-INNER-EXIT. EXIT."},
+                                                                         {8, "B910-NEXT SECTION."}}));
+  EXPECT_EQ(lk().text(PARAGRAPH_OPEN), "1");
+}
+
 }  // namespace
 }  // namespace vrx::test
