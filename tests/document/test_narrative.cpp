@@ -400,8 +400,6 @@ TEST_F(Narrative, CentredRightAlignedUnderlinedAndPairedLines) {
 }
 
 TEST_F(Narrative, BlankRightAlignedLinePrintsNothing) {
-  run(&probe);
-  std::vector<std::string> before, after;
   probe.body = [](Probe& p) {
     p.chartLine.clear();
     p.printRightAlignedLine();
@@ -483,7 +481,8 @@ TEST_F(Narrative, VocabularyWords) {
   cards = {card({{60, 'V'}})};
   design.pop_back();  // the cover text
   const std::string long45 = std::string(40, 'L') + "MNOPQ";
-  store("TEXT", {"(WORD). THE. DON'T " + long45, "X A"});
+  // the blank in column 1 of the last line ends no word
+  store("TEXT", {"(WORD). THE. DON'T " + long45, "X A", " Y"});
   std::vector<std::string> entries;
   probe.body = [&](Probe& p) {
     p.text("TEXT");
@@ -493,14 +492,14 @@ TEST_F(Narrative, VocabularyWords) {
   const auto lines = printed();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "   (WORD). THE. DON'T " + long45) << "the long word prints whole";
-  EXPECT_EQ(lines[1], "   X A");
+  EXPECT_EQ(lines[1], "   X A  Y");
   std::vector<std::string> words;
   for (const auto& e : entries) {
     const std::string r = " " + e;
     if (cols(r, 2, 51) == std::string("VOCABULARY") + std::string(40, ' '))
       words.emplace_back(trimRight(cols(r, 52, 101)));
   }
-  EXPECT_EQ(words, (std::vector<std::string>{"WORD", "DON'T", std::string(40, 'L'), "OPQ", "X"}));
+  EXPECT_EQ(words, (std::vector<std::string>{"WORD", "DON'T", std::string(40, 'L'), "OPQ", "X", "Y"}));
 }
 
 TEST_F(Narrative, BlockLetterBanners) {
