@@ -33,8 +33,7 @@ TEST_F(Vkt9Close, InsertedLinesOfClassAndNameThenPeriodAndExitParagraph) {
     Lines inserted;
   };
   const Case cases[] = {
-      {"G-READ-MASTER",
-       {{7, "* FROM THE G-READ GROUP"}, {12, "MOVE 1 TO READ-FLAG."}, {7, "* MASTER LINE"}}},
+      {"G-READ-MASTER", {{7, "* FROM THE G-READ GROUP"}, {12, "MOVE 1 TO READ-FLAG."}, {7, "* MASTER LINE"}}},
       {"G-ACC-ERRORS", {{7, "* ERRORS LINE"}}},
       {"G-ACC-TOTALS", {{7, "* ACCESS CLASS LINE"}}},
       {"Z1-EOJ", {}},
@@ -66,8 +65,8 @@ TEST_F(Vkt9Close, NoSecondPeriodAfterALonePeriodOrAnEndedSentence) {
     const char* sentenceEnd;
     bool periodWritten;
   };
-  const Case cases[] = {{".", " ", false}, {"MOVE A TO B", ".", false}, {"MOVE A TO B", ";", true},
-                        {"MOVE A TO B", " ", true}};
+  const Case cases[] = {
+      {".", " ", false}, {"MOVE A TO B", ".", false}, {"MOVE A TO B", ";", true}, {"MOVE A TO B", " ", true}};
   for (const Case& c : cases) {
     open("B100-MAIN");
     lk().set(TEMPLATE_LINE, c.templateLine);

@@ -97,7 +97,7 @@ TEST_F(Vkt9Dispatch, VerbsReachTheirGenerators) {
     const char* program;
   };
   const Case cases[] = {{"M ", "VKV1"}, {"MN", "VKV1"}, {"MD", "VKWVX"}, {"+ ", "VKV2"}, {"+R", "VKV2"},
-                        {"+M", "VKV2"}, {"- ", "VKV3"}, {"-L", "VKV3"}, {"X ", "VKV4"}, {"XE", "VKV4"},
+                        {"+M", "VKV2"}, {"- ", "VKV3"}, {"-L", "VKV3"},  {"X ", "VKV4"}, {"XE", "VKV4"},
                         {"/ ", "VKV5"}, {"/N", "VKV5"}, {"/M", "VKV5"}};
   for (const Case& c : cases) {
     calls.clear();
@@ -134,8 +134,8 @@ TEST_F(Vkt9Dispatch, PreviousConnectorLivesOnlyAcrossConditions) {
     const char* code;
     bool kept;
   };
-  const Case cases[] = {{"IF", true}, {"ND", true}, {"NX", true}, {"ID", false}, {"IY", false},
-                        {"I\x9b", false}, {"M ", false}, {"OR", false}};
+  const Case cases[] = {{"IF", true},  {"ND", true},     {"NX", true},  {"ID", false},
+                        {"IY", false}, {"I\x9b", false}, {"M ", false}, {"OR", false}};
   for (const Case& c : cases) {
     lk().set(CONDITION_CONTEXT, "OR");
     dispatch(st(c.code, "A", "EQB"));

@@ -72,16 +72,16 @@ class Vkt9Test : public GenTest {
   // them.
   void writeDesign() {
     design.write(lk());
-    std::sort(jljux.begin(), jljux.end(), [](const std::string& a, const std::string& b) {
-      return a.compare(1, 50, b, 1, 50) < 0;
-    });
+    std::sort(jljux.begin(), jljux.end(),
+              [](const std::string& a, const std::string& b) { return a.compare(1, 50, b, 1, 50) < 0; });
     ASSERT_EQ(files::writeIndexedFile(dir.file("JLJUX.FIL"), 131, {1, 50}, jljux).text(), "00");
   }
   // The lines of the generated source from column 7, trimmed, with the
   // column each begins in.
   std::vector<std::pair<std::size_t, std::string>> written() {
     std::vector<std::pair<std::size_t, std::string>> out;
-    for (const SourceLine& l : source.lines(lk())) out.emplace_back(l.firstColumn(), std::string(trimLeft(l.text())));
+    for (const SourceLine& l : source.lines(lk()))
+      out.emplace_back(l.firstColumn(), std::string(trimLeft(l.text())));
     return out;
   }
 
@@ -99,10 +99,11 @@ class Vkt9Test : public GenTest {
   int16_t record(std::string_view name, Params p) {
     GenLinkage l(p);
     auto t = [&](const Field& f) { return std::string(trimRight(l.text(f))); };
-    calls.push_back({std::string(name), t(FUNCTION_CODE), t(BASE_NAME_BLOCK), t(OPERAND_2), t(PREPARED_OPERAND_3),
-                     std::string(l.text(SENTENCE_END)), std::string(l.text(LINE_AREA_CODE)),
-                     t(CONDITION_DEPTH) + t(CONDITION_DEPTH_2), t(PARAGRAPH_OPERAND), t(TEMPLATE_LINE),
-                     t(COMMENT_LINE), t(FIELD_NAME_LENGTH), t(COMMENT_STYLE)});
+    calls.push_back({std::string(name), t(FUNCTION_CODE), t(BASE_NAME_BLOCK), t(OPERAND_2),
+                     t(PREPARED_OPERAND_3), std::string(l.text(SENTENCE_END)),
+                     std::string(l.text(LINE_AREA_CODE)), t(CONDITION_DEPTH) + t(CONDITION_DEPTH_2),
+                     t(PARAGRAPH_OPERAND), t(TEMPLATE_LINE), t(COMMENT_LINE), t(FIELD_NAME_LENGTH),
+                     t(COMMENT_STYLE)});
     auto sentenceLevel = [&] {
       if (!l.is(SENTENCE_END, ".") && !l.is(SENTENCE_END, ";")) return;
       l.set(CONDITION_DEPTH, "00");

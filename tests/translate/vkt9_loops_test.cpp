@@ -18,8 +18,9 @@ std::string st(std::string_view code, std::string_view op1 = {}, std::string_vie
 class Vkt9Loops : public Vkt9Test {
  protected:
   Vkt9Loops() {
-    const host::Outcome imported = host::importDesign(std::string(VRX_SOURCE_DIR) + "/tests/fixtures/vkt9_do_road",
-                                                      dir.path().string(), host::generationWorkFiles());
+    const host::Outcome imported =
+        host::importDesign(std::string(VRX_SOURCE_DIR) + "/tests/fixtures/vkt9_do_road", dir.path().string(),
+                           host::generationWorkFiles());
     EXPECT_TRUE(imported.ok) << imported.message;
     lk().set(PATH_JLJAB, dir.file("JLJAB.FIL"));
     lk().set(PATH_JLJAT, dir.file("JLJAT.FIL"));
@@ -74,10 +75,9 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
   // Loop 1: TO gives the limit; the nested loop is one DO of its paragraph,
   // its own statements (but for its ED) are passed over, and so is the SQL
   // text after XQ up to QQ.
-  std::vector<std::string> expected =
-      loop("LOOP-I", "MAX-I", "+1",
-           {st("+ ", "1", "TOTAL"), st("DO", "B100-COUNT-02"), "ED", st("XQ", "SELECT COUNT(*)"),
-            st("M ", "LOOP-I", "LAST-I")});
+  std::vector<std::string> expected = loop("LOOP-I", "MAX-I", "+1",
+                                           {st("+ ", "1", "TOTAL"), st("DO", "B100-COUNT-02"), "ED",
+                                            st("XQ", "SELECT COUNT(*)"), st("M ", "LOOP-I", "LAST-I")});
   // Loop 2: BY gives the step, the limit is the default.
   const std::vector<std::string> second = loop("LOOP-J", "WNAME-SUB1", "2", {st("+ ", "2", "TOTAL")});
   expected.insert(expected.end(), second.begin(), second.end());
@@ -91,8 +91,9 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
                               {8, "B100-COUNT-01-EXIT. EXIT."},
                               {8, "B100-COUNT-02 SECTION."},
                               {8, "B100-COUNT-02-EXIT. EXIT."}}));
-  EXPECT_EQ(programs(), (std::vector<std::string>{"VKTA", "VKT7", "VKV1", "VKT7", "VKV3", "VKV2", "VKV8", "VKV1",
-                                                  "VKV2", "VKTA", "VKT7", "VKV1", "VKT7", "VKV3", "VKV2", "VKV2"}));
+  EXPECT_EQ(programs(),
+            (std::vector<std::string>{"VKTA", "VKT7", "VKV1", "VKT7", "VKV3", "VKV2", "VKV8", "VKV1", "VKV2",
+                                      "VKTA", "VKT7", "VKV1", "VKT7", "VKV3", "VKV2", "VKV2"}));
   EXPECT_EQ(callsOf("VKV8")[0].operand1, "B100-COUNT-02");
   EXPECT_EQ(callsOf("VKT7")[1].paragraphOperand, "110");
 
@@ -141,14 +142,21 @@ TEST_F(Vkt9Loops, NoLoopParagraphsWithoutTheirConditions) {
 // Loops designed here: a counted loop whose step has no sign known (a
 // name), a DW loop with a continued condition, a DI loop.
 TEST_F(Vkt9Loops, LoopKindsComposeTheirControlStatements) {
-  const std::vector<std::string> records = {st("SC", "B200-LOOPS"),      st("4 ", "LOOP-K", "START-K"),
-                                            st("BY", "STEP-N"),          st("TO", "LIMIT-K"),
-                                            st("+ ", "1", "TOTAL"),      "ED",
-                                            st("DW", "FLAG-A", "EQ'Y'"), st("ND", "FLAG-B", "EQ'N'"),
-                                            st("M ", "X", "Y"),          "ED",
-                                            st("DI", "SELECTOR"),        st("M ", "P", "Q"),
+  const std::vector<std::string> records = {st("SC", "B200-LOOPS"),
+                                            st("4 ", "LOOP-K", "START-K"),
+                                            st("BY", "STEP-N"),
+                                            st("TO", "LIMIT-K"),
+                                            st("+ ", "1", "TOTAL"),
+                                            "ED",
+                                            st("DW", "FLAG-A", "EQ'Y'"),
+                                            st("ND", "FLAG-B", "EQ'N'"),
+                                            st("M ", "X", "Y"),
+                                            "ED",
+                                            st("DI", "SELECTOR"),
+                                            st("M ", "P", "Q"),
                                             "ED"};
-  for (std::size_t i = 0; i < records.size(); ++i) design.design('M', "PROG2", "GB", static_cast<long long>(i), records[i]);
+  for (std::size_t i = 0; i < records.size(); ++i)
+    design.design('M', "PROG2", "GB", static_cast<long long>(i), records[i]);
   writeDesign();
   lk().set(JLGAB_KEY, designKeyOf('M', "PROG2", "GB", 12));
   lk().set(JLGAB_START_SW, "1");
@@ -191,12 +199,24 @@ TEST_F(Vkt9Loops, LoopKindsComposeTheirControlStatements) {
 // does unless an ELSE or another scope word follows. Loops two deep are
 // passed over whole.
 TEST_F(Vkt9Loops, BodySentenceEndsAndLoopsTwoDeep) {
-  const std::vector<std::string> records = {
-      st("SC", "B300-BODY"), st("4 ", "LOOP-X"), st("M ", "A", "B"), st("+ ", "1", "C"), st("* ", "A COMMENT"),
-      st("GO", "PARA-X"),    "EL",              st("GO", "PARA-Y"),  st("DW", "FLAG-Q", "EQ'Y'"),
-      st("4 ", "LOOP-Z"),    st("M ", "Z1", "Z2"), "ED",             st("+ ", "5", "W"),
-      "ED",                  "ED",              "ES"};
-  for (std::size_t i = 0; i < records.size(); ++i) design.design('M', "PROG3", "GB", static_cast<long long>(i), records[i]);
+  const std::vector<std::string> records = {st("SC", "B300-BODY"),
+                                            st("4 ", "LOOP-X"),
+                                            st("M ", "A", "B"),
+                                            st("+ ", "1", "C"),
+                                            st("* ", "A COMMENT"),
+                                            st("GO", "PARA-X"),
+                                            "EL",
+                                            st("GO", "PARA-Y"),
+                                            st("DW", "FLAG-Q", "EQ'Y'"),
+                                            st("4 ", "LOOP-Z"),
+                                            st("M ", "Z1", "Z2"),
+                                            "ED",
+                                            st("+ ", "5", "W"),
+                                            "ED",
+                                            "ED",
+                                            "ES"};
+  for (std::size_t i = 0; i < records.size(); ++i)
+    design.design('M', "PROG3", "GB", static_cast<long long>(i), records[i]);
   writeDesign();
   // the MOVE opens a conditional block that stays open
   effects["VKV1"] = [](const GenLinkage& l) {
@@ -212,15 +232,16 @@ TEST_F(Vkt9Loops, BodySentenceEndsAndLoopsTwoDeep) {
   close();
   std::vector<std::pair<std::string, std::string>> body;
   const std::size_t first = 9;  // after the header and the loop control
-  for (std::size_t i = first; i + 2 < dispatched.size(); ++i) body.emplace_back(dispatched[i], sentenceEnds[i]);
+  for (std::size_t i = first; i + 2 < dispatched.size(); ++i)
+    body.emplace_back(dispatched[i], sentenceEnds[i]);
   EXPECT_EQ(body, (std::vector<std::pair<std::string, std::string>>{{st("M ", "A", "B"), "."},
-                                                                     {st("+ ", "1", "C"), " "},
-                                                                     {st("* ", "A COMMENT"), " "},
-                                                                     {st("GO", "PARA-X"), " "},
-                                                                     {"EL", " "},
-                                                                     {st("GO", "PARA-Y"), "."},
-                                                                     {st("DO", "B300-BODY-02"), "."},
-                                                                     {"ED", "."}}))
+                                                                    {st("+ ", "1", "C"), " "},
+                                                                    {st("* ", "A COMMENT"), " "},
+                                                                    {st("GO", "PARA-X"), " "},
+                                                                    {"EL", " "},
+                                                                    {st("GO", "PARA-Y"), "."},
+                                                                    {st("DO", "B300-BODY-02"), "."},
+                                                                    {"ED", "."}}))
       << ::testing::PrintToString(dispatched);
   EXPECT_EQ(dispatched.back(), "GO110");
 }

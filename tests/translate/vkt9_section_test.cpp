@@ -134,11 +134,14 @@ TEST_F(Vkt9Section, StatusCheckOfAListedSection) {
     const char* lastReadGroup;
     const char* statusField;  // "" no check
   };
-  const Case cases[] = {{"PROGA", "H5", "INFIL-STATUS"}, {"PROGB", "H5", ""},
-                        {"PROGC", "HA", "HIFIL-STATUS"}, {"PROGD", "H5", ""},
+  const Case cases[] = {{"PROGA", "H5", "INFIL-STATUS"},
+                        {"PROGB", "H5", ""},
+                        {"PROGC", "HA", "HIFIL-STATUS"},
+                        {"PROGD", "H5", ""},
                         {"PROGE", "H5", ""},
                         // a last group not beginning with H switches the check off for the run
-                        {"PROGA", "X3", ""},           {"PROGA", "H5", ""}};
+                        {"PROGA", "X3", ""},
+                        {"PROGA", "H5", ""}};
   for (const Case& c : cases) {
     lk().set(GEN_PROGRAM_NAME, c.program);
     lk().set(JLGAD_KIND_SAVE, c.lastReadGroup);
@@ -231,11 +234,10 @@ TEST_F(Vkt9Section, DoConditionListGoesToTheConditionWriterDeeper) {
     const char* operand2;
     const char* indent;
   };
-  const Expected expected[] = {{"VKV8", "B200-LOOP", "UNTIL", "3"}, {"VKV8", "EOF-SW", "EQ'Y'", "3"},
-                               {"VKVAX", "COUNT-A", "GT", "5"},     {"VKVAX", "COUNT-B", "LT", "7"},
-                               {"VKVAX", "COUNT-C", "EQ", "9"},     {"VKV1", "A", "B", "3"},
-                               {"VKV8", "B300-LOOP", "UNTIL", "3"}, {"VKV8", "EOF-SW", "EQ'Y'", "3"},
-                               {"VKVAX", "COUNT-A", "GT", "5"}};
+  const Expected expected[] = {
+      {"VKV8", "B200-LOOP", "UNTIL", "3"}, {"VKV8", "EOF-SW", "EQ'Y'", "3"}, {"VKVAX", "COUNT-A", "GT", "5"},
+      {"VKVAX", "COUNT-B", "LT", "7"},     {"VKVAX", "COUNT-C", "EQ", "9"},  {"VKV1", "A", "B", "3"},
+      {"VKV8", "B300-LOOP", "UNTIL", "3"}, {"VKV8", "EOF-SW", "EQ'Y'", "3"}, {"VKVAX", "COUNT-A", "GT", "5"}};
   ASSERT_EQ(calls.size(), std::size(expected));
   for (std::size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(calls[i].program, expected[i].program) << i;

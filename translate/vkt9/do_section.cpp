@@ -9,7 +9,9 @@
 namespace vrx {
 
 namespace {
-bool isConnector(std::string_view code) { return code == "OR" || code == "ND" || code == "A#" || code == "O#"; }
+bool isConnector(std::string_view code) {
+  return code == "OR" || code == "ND" || code == "A#" || code == "O#";
+}
 }  // namespace
 
 // The condition lines after a DO: connectors go to the condition generator
@@ -103,8 +105,8 @@ void VKT9::sectionStart() {
   else if (source == 'T' && mode == 'Y')
     r.move(SECTION_SOURCE_KEY, JLGAT_RECORD_KEY);
   call("VKTA          ");
-  r.set(TEMPLATE_LINE, r.is(LIBRARY_MODE, vkt9::kUpdateLibrary) ? vkt9::kNumberedSectionHeader
-                                                                  : vkt9::kSectionHeader);
+  r.set(TEMPLATE_LINE,
+        r.is(LIBRARY_MODE, vkt9::kUpdateLibrary) ? vkt9::kNumberedSectionHeader : vkt9::kSectionHeader);
   r.move(OPERAND_SLOT_1, PARAGRAPH_NAME);
   r.set(CONTENTS_LEVEL, '3');  // alias PUT-LINE-KIND
   r.set(LINE_AREA_CODE, '1');
@@ -164,8 +166,8 @@ void VKT9::statusCheck() {
   if (r.is(STATUS_CHECK_SW, "N")) return restore();
   r.set(JLGAD_KEY.part(1, 1), 'M');
   r.move(JLGAD_KEY.part(2, 8), GEN_PROGRAM_NAME);  // alias MODULE-NAME
-  r.set(ATTRIBUTE_CODE, "H5");                      // alias G9X-REQUEST-GROUP
-  if (r.ch(JLGAD_KIND_SAVE) != 'H') {               // alias LAST-READ-GROUP
+  r.set(ATTRIBUTE_CODE, "H5");                     // alias G9X-REQUEST-GROUP
+  if (r.ch(JLGAD_KIND_SAVE) != 'H') {              // alias LAST-READ-GROUP
     r.set(STATUS_CHECK_SW, 'N');
     return restore();
   }

@@ -96,7 +96,8 @@ void VKT9::generateLoopParagraphs() {
       r.set(X4_STOP_SW, 'X');
       r.set(X4_SOURCE_SW, 'D');  // alias BLOCK-END-MARK
     }
-    while (r.blank(JLGAD_FOUND_SW) && (r.is(JLGAD_TEXT.part(1, 2), "ND") || r.is(JLGAD_TEXT.part(1, 2), "OR"))) {
+    while (r.blank(JLGAD_FOUND_SW) &&
+           (r.is(JLGAD_TEXT.part(1, 2), "ND") || r.is(JLGAD_TEXT.part(1, 2), "OR"))) {
       dispatchText(r.text(JLGAD_TEXT.part(1, 64)));
       call("VKV0C         ");
     }
@@ -176,7 +177,9 @@ void VKT9::countedLoopControl() {
     call("VKV0C         ");
   }
   const std::string operand(r.text(LOOP_TEST_OPERAND)), limit(r.text(LOOP_LIMIT)), step(r.text(LOOP_STEP));
-  auto test = [&](std::string_view relation) { return statement("IF", operand, std::string(relation) + limit); };
+  auto test = [&](std::string_view relation) {
+    return statement("IF", operand, std::string(relation) + limit);
+  };
   const std::string stepDown = statement("- ", step, "IT");
   auto endOfTests = [&] {
     services_.emitQueue();

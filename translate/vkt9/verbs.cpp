@@ -21,7 +21,7 @@ VKT9::Go VKT9::verbPreparation() {
   if (code == "WV") r.set(WHERE_LIST_SW, 'X');  // alias WV-SWITCH
   if (r.is(WHERE_LIST_SW, "X") && !codeMatches("NDORWV  ", code)) r.clear(WHERE_LIST_SW);
   if (r.is(WHERE_LIST_SW, "X")) return Go::End;
-  r.clear(STATEMENT_DONE_SW);  // alias EXTENDED-DONE-SWITCH
+  r.clear(STATEMENT_DONE_SW);                                        // alias EXTENDED-DONE-SWITCH
   if ((r.is(GENERATION_MODE, "X") || r.is(GENERATION_MODE, "Y")) &&  // alias EXTENDED-OPERAND-FLAG
       codeMatches("M IF+ - / X ORND/NP$+L-L/LXEA#O#", code)) {
     extendedOperandStep();

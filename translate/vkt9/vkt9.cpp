@@ -29,9 +29,15 @@ void VKT9::run() {
     services_.oneTimeInitialisation();  // alias FIRST-CALL-RESET
   }
   switch (entry) {
-    case Entry::Dispatch: dispatchStatement(); return;
-    case Entry::SectionStart: sectionStart(); return;
-    case Entry::Close: closeParagraph(); return;
+    case Entry::Dispatch:
+      dispatchStatement();
+      return;
+    case Entry::SectionStart:
+      sectionStart();
+      return;
+    case Entry::Close:
+      closeParagraph();
+      return;
   }
 }
 
@@ -70,10 +76,17 @@ void VKT9::writeOwedTerminators() {
   const GenLinkage& r = lk();
   if (!r.is(DIALECT_OPTION, vkt9::kCobolTwo)) return;  // alias COBOL-DIALECT
   switch (r.ch(RECORD_SOURCE_CODE)) {                  // alias STATEMENT-SOURCE
-    case 'B': sourceGroupEnd_ = r.ch(JLGAB_FOUND_SW); break;
-    case 'T': sourceGroupEnd_ = r.ch(JLGAT_FOUND_SW); break;
-    case 'D': sourceGroupEnd_ = r.ch(JLGAD_FOUND_SW); break;
-    default: break;
+    case 'B':
+      sourceGroupEnd_ = r.ch(JLGAB_FOUND_SW);
+      break;
+    case 'T':
+      sourceGroupEnd_ = r.ch(JLGAT_FOUND_SW);
+      break;
+    case 'D':
+      sourceGroupEnd_ = r.ch(JLGAD_FOUND_SW);
+      break;
+    default:
+      break;
   }
   struct Owed {
     Field pending;
@@ -97,8 +110,8 @@ void VKT9::writeOwedTerminators() {
 // lines every paragraph of the class gets.
 std::string_view VKT9::nameClassOf(std::string_view paragraphName) {
   static constexpr std::array<std::string_view, 15> kClasses{
-      "G-ACC",   "G-READ", "G-WRITE", "G-PUT",   "G-GET",   "H-REPORT", "Y1-INPUT", "H-HEAD",
-      "G-MOVE",  "Y-SORT", "H-RESET", "G-RESET", "H-ALIGN", "G-CLEAR",  "Y2-OUTPUT"};
+      "G-ACC",  "G-READ", "G-WRITE", "G-PUT",   "G-GET",   "H-REPORT", "Y1-INPUT", "H-HEAD",
+      "G-MOVE", "Y-SORT", "H-RESET", "G-RESET", "H-ALIGN", "G-CLEAR",  "Y2-OUTPUT"};
   const std::string_view lead = paragraphName.substr(0, 20);
   for (std::string_view c : kClasses) {
     if (lead.substr(0, c.size()) != c) continue;
@@ -141,8 +154,8 @@ void VKT9::classifyOperandEdit() {
   const GenLinkage& r = lk();
   r.setNum(FIELD_NAME_LENGTH, static_cast<long long>(trimRight(r.text(FLD_VALUE)).size()));
   static constexpr std::array<std::string_view, 21> kEditTypes{
-      "PCT", "PCTP", "NAME", "SSN",    "SSNP", "SSNQ",  "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
-      "STATUS", "ST", "SNAME", "AMT", "AMTP", "ADDR", "CNT", "CNTP", "CITY", "COUNTRY"};
+      "PCT",    "PCTP", "NAME",  "SSN", "SSNP", "SSNQ", "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
+      "STATUS", "ST",   "SNAME", "AMT", "AMTP", "ADDR", "CNT",  "CNTP", "CITY", "COUNTRY"};
   const std::string_view type = r.text(FIELD_CLASS_WORD);  // alias OPERAND-EDIT-TYPE
   bool editMove = std::any_of(kEditTypes.begin(), kEditTypes.end(),
                               [&](std::string_view t) { return equalsPadded(type, t); });
@@ -163,8 +176,8 @@ void VKT9::expandNamePrefix() {
       Field prefix;
     };
     static const Family kFamilies[] = {
-        {'W', WNAME_PREFIX}, {'C', CNAME_PREFIX}, {'G', GNAME_PREFIX}, {'J', JNAME_PREFIX},
-        {'K', KNAME_PREFIX}, {'F', FNAME_PREFIX}, {'E', ENAME_PREFIX}, {'H', HNAME_PREFIX},
+        {'W', WNAME_PREFIX}, {'C', CNAME_PREFIX},           {'G', GNAME_PREFIX}, {'J', JNAME_PREFIX},
+        {'K', KNAME_PREFIX}, {'F', FNAME_PREFIX},           {'E', ENAME_PREFIX}, {'H', HNAME_PREFIX},
         {'R', RNAME_PREFIX}, {'B', BNAME_VALUE.part(1, 5)}, {'Y', YNAME_PREFIX}};
     const char letter = r.ch(name);
     for (const Family& f : kFamilies) {
@@ -202,7 +215,7 @@ void VKT9::raiseIndent(int steps) {
 // joined name becomes the first operand and the qualifier is used up.
 void VKT9::joinNameQualifier() {
   const GenLinkage& r = lk();
-  if (r.blank(STATEMENT_TARGET)) return;  // alias NAME-QUALIFIER
+  if (r.blank(STATEMENT_TARGET)) return;       // alias NAME-QUALIFIER
   const Field assembly = SUBSCRIPT_JOIN_AREA;  // alias ASSEMBLY-LINE
   r.move(assembly.part(1, 30), STATEMENT_OPERAND_1);
   r.set(assembly.part(31, 30), "-");
