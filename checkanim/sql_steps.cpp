@@ -66,7 +66,8 @@ void VRXAN::runXdbStep() {
     if (command.size() + tail.size() <= 80) command += tail;
   }
   process::runCommand(command);
-  if (saved && !stale && fs::is_regular_file(std::string(kXdbOutput), ec)) copyLineFile(kXdbOutput, preparedName);
+  if (saved && !stale && fs::is_regular_file(std::string(kXdbOutput), ec))
+    copyLineFile(kXdbOutput, preparedName);
 }
 
 // The saved copy goes back over the prepared source in one rename, and only

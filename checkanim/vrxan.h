@@ -125,7 +125,7 @@ class VRXAN final : public Program {
   char kindMarker_ = ' ';
   int16_t returnCode_ = 0;  // RETURN-CODE, the exit code
   bool xdbStepRan_ = false;
-  char errorsFound_ = ' ';  // ERRORS-FOUND of the CICS translation
+  char errorsFound_ = ' ';         // ERRORS-FOUND of the CICS translation
   std::string showErrors_ = "  ";  // SHOW-ERRORS: "X " once declined
   int32_t errorCount_ = 0;
   int32_t shownCount_ = 0;

@@ -11,7 +11,9 @@ namespace {
 constexpr std::string_view kEibfnCondition = "AND EIBFN NOT = DFHRETURNFN";
 constexpr std::string_view kEndMarker = "*--END-EXEC";
 
-bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+bool contains(std::string_view line, std::string_view text) {
+  return line.find(text) != std::string_view::npos;
+}
 
 // "IDENTIFICATION DIVISION." in columns 8-31 and nothing after it.
 bool isIdentificationLine(std::string_view line) {
@@ -205,7 +207,8 @@ void TranslatedMerge::fixCopyLines() {
 void TranslatedMerge::fixSectionHeaders() {
   if (contains(workLine_, "LINKAGE SECTION")) {
     if (workLine_[6] == '*') return;
-    if (checkLine_.substr(7, 16) == "LINKAGE SECTION." && isBlank(checkLine_.substr(23))) workLine_ = checkLine_;
+    if (checkLine_.substr(7, 16) == "LINKAGE SECTION." && isBlank(checkLine_.substr(23)))
+      workLine_ = checkLine_;
   }
   if (contains(workLine_, "WORKING-STORAGE SECTION") && workLine_[6] != '*' &&
       checkLine_.substr(7, 24) == "WORKING-STORAGE SECTION." && isBlank(checkLine_.substr(31)))

@@ -47,7 +47,7 @@ class TranslatedMerge : public Program {
   InputFile workFile_{"ERROR OPENING CHECK FILE"};
   std::string checkLine_ = std::string(kLineWidth, ' ');  // CHECK-LINE
   std::string workLine_ = std::string(kLineWidth, ' ');   // WORK-LINE
-  int16_t returnCode_ = 0;  // 0, or -1 when COBWRK is not set
+  int16_t returnCode_ = 0;                                // 0, or -1 when COBWRK is not set
   int statementColumn_ = 0;
   bool idFound_ = false;
   bool holdCheck_ = false;

@@ -31,7 +31,9 @@ constexpr std::size_t kPassWidth = 75;
 constexpr std::string_view kProgramNames[] = {"DFH00O00 ", "DFH00200 ", "DFHQDO00 ",
                                               "DFHQD200 ", "DFHQX200 ", "DFHQXO00 "};
 
-bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+bool contains(std::string_view line, std::string_view text) {
+  return line.find(text) != std::string_view::npos;
+}
 
 std::string_view firstWordOf(std::string_view text) { return text.substr(0, text.find(' ')); }
 

@@ -46,7 +46,9 @@ std::string at(std::size_t column, std::string_view text) {
   return padded(std::string(column - 1, ' ') + std::string(text), pp::kLineWidth);
 }
 
-bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+bool contains(std::string_view line, std::string_view text) {
+  return line.find(text) != std::string_view::npos;
+}
 
 // The path search: the current folder first, then each folder of COBCPY
 // (separated by ":" or ";"). A path that does not fit the 60-character
@@ -65,7 +67,8 @@ std::optional<std::string> searchCopyPath(const std::string& name) {
   for (const auto& folder : folders) {
     std::error_code ec;
     const fs::path candidate = fs::absolute(fs::path(folder) / name, ec);
-    if (!ec && fs::is_regular_file(candidate, ec) && candidate.string().size() < 60) return candidate.string();
+    if (!ec && fs::is_regular_file(candidate, ec) && candidate.string().size() < 60)
+      return candidate.string();
   }
   return std::nullopt;
 }

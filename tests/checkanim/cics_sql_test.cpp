@@ -53,14 +53,16 @@ TEST_F(CicsSqlTest, CicsSampleTranslatedMergedAndChecked) {
   // VRXP5 is named by its found path: a short folder keeps it whole.
   const fs::path libs = "/tmp/vrxn" + std::to_string(::getpid());
   fs::create_directories(libs);
-  for (const char* lib : {"VRXP4.so", "VRXP5.so"}) fs::create_symlink(fs::path(VRX_BIN_DIR) / lib, libs / lib);
+  for (const char* lib : {"VRXP4.so", "VRXP5.so"})
+    fs::create_symlink(fs::path(VRX_BIN_DIR) / lib, libs / lib);
   settings["PATH"] = libs.string() + ":" + settings["PATH"];
   settings["VRX_CICSTRAN_MARKERS"] = "Y";
   const auto run = vrxan(record("C3  1Y 10", "C:\\APP\\PAYROLL.CBL"), "n");
   fs::remove_all(libs);
 
-  EXPECT_EQ(log("command.log"), (std::vector<std::string>{"CICSTRAN C:\\WRK\\PAYROLL COBOL2",
-                                                          "COBOL PAYROLL.C$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"}));
+  EXPECT_EQ(log("command.log"),
+            (std::vector<std::string>{"CICSTRAN C:\\WRK\\PAYROLL COBOL2",
+                                      "COBOL PAYROLL.C$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"}));
   EXPECT_EQ(log("tool.log").front(), "CICSTRAN cwd=" + app.string() + " args=[C:\\WRK\\PAYROLL] [COBOL2]");
   // The work files, and the translated copy beside the source.
   EXPECT_EQ(files::readLines((work / "PAYROLL.CCP").string()), kCicsSource);
@@ -80,30 +82,31 @@ TEST_F(CicsSqlTest, CicsSampleTranslatedMergedAndChecked) {
   const auto check = log("check.log");
   EXPECT_NE(findBlock(check, merged), std::string::npos) << fileText(dir.file("check.log"));
   EXPECT_EQ(count(check, "COBC ibm STATUS 0"), 1u) << fileText(dir.file("check.log"));
-  EXPECT_EQ(findBlock(run.lines(), box(39, {"CICS translator errors found.", "Do you wish to display the error",
-                                            "messages ? Yes/No."})),
+  EXPECT_EQ(findBlock(run.lines(), box(39, {"CICS translator errors found.",
+                                            "Do you wish to display the error", "messages ? Yes/No."})),
             std::string::npos);
 }
 
 TEST_F(CicsSqlTest, TranslatorErrorsShownOrNotAndTheQuestionToGoOn) {
   writeLines(app / "PAYROLL.$$$", kPrepared);
   settings["VRX_CICSTRAN_ERRORS"] = "3";
-  const auto found = box(39, {"CICS translator errors found.", "Do you wish to display the error",
-                              "messages ? Yes/No."});
+  const auto found =
+      box(39, {"CICS translator errors found.", "Do you wish to display the error", "messages ? Yes/No."});
   const auto goOn = box(37, {"Translator errors issued, program", "may be unusable. Do you wish to",
                              "continue with the check process ?", " Yes/No"});
   std::string border;
   for (int i = 0; i < 58; ++i) border += "\u2550";
   std::vector<std::string> shown = {border};
   for (int i = 1; i <= 3; ++i)
-    shown.push_back(padded("ERROR " + std::to_string(i) + ": CICSTRAN stand-in error line asked for by a setting", 80));
+    shown.push_back(
+        padded("ERROR " + std::to_string(i) + ": CICSTRAN stand-in error line asked for by a setting", 80));
   shown.push_back(border);
   struct Case {
     std::string options, answers;
     bool errorsShown, checked;
   };
   const Case cases[] = {
-      {"G4  1Y 10", "yyn", true, true},  // shown, the check goes on
+      {"G4  1Y 10", "yyn", true, true},   // shown, the check goes on
       {"G1  1Y 10", "nn", false, false},  // not shown, and the check ends
   };
   for (const auto& c : cases) {
@@ -118,7 +121,8 @@ TEST_F(CicsSqlTest, TranslatorErrorsShownOrNotAndTheQuestionToGoOn) {
     const auto commands = log("command.log");
     ASSERT_FALSE(commands.empty());
     // Dialect 4 asks for the COBOL2 form, dialect 1 does not.
-    EXPECT_EQ(commands[0], c.options[1] == '4' ? "CICSTRAN C:\\WRK\\PAYROLL COBOL2" : "CICSTRAN C:\\WRK\\PAYROLL");
+    EXPECT_EQ(commands[0],
+              c.options[1] == '4' ? "CICSTRAN C:\\WRK\\PAYROLL COBOL2" : "CICSTRAN C:\\WRK\\PAYROLL");
     EXPECT_EQ(commands.size(), c.checked ? 2u : 1u) << c.options;
     // The error lines stay in the translated copy.
     EXPECT_EQ(files::readLines((app / "PAYROLL.O$$").string()).front(), trimRight(shown[1]));
@@ -144,9 +148,15 @@ TEST_F(CicsSqlTest, TranslationNeverWritesOverTheSource) {
 
 TEST_F(CicsSqlTest, XdbSampleReplacesThePreparedSourceForTheCheckAndIsRestored) {
   const std::vector<std::string> sql = {
-      col(8, "IDENTIFICATION DIVISION."), col(8, "PROGRAM-ID. PAYROLL."), col(8, "DATA DIVISION."),
-      col(8, "WORKING-STORAGE SECTION."), col(8, "01  WS-ID PIC 9(4)."),  col(8, "PROCEDURE DIVISION."),
-      col(12, "EXEC SQL"),                 col(14, "DELETE FROM PAY WHERE ID = :WS-ID"), col(12, "END-EXEC."),
+      col(8, "IDENTIFICATION DIVISION."),
+      col(8, "PROGRAM-ID. PAYROLL."),
+      col(8, "DATA DIVISION."),
+      col(8, "WORKING-STORAGE SECTION."),
+      col(8, "01  WS-ID PIC 9(4)."),
+      col(8, "PROCEDURE DIVISION."),
+      col(12, "EXEC SQL"),
+      col(14, "DELETE FROM PAY WHERE ID = :WS-ID"),
+      col(12, "END-EXEC."),
       col(12, "STOP RUN."),
   };
   writeLines(app / "PAYROLL.$$$", sql);
@@ -156,14 +166,15 @@ TEST_F(CicsSqlTest, XdbSampleReplacesThePreparedSourceForTheCheckAndIsRestored) 
   const auto xdb = findBlock(lines, box(39, {"XDB Preprocess starting please wait."}));
   ASSERT_NE(xdb, std::string::npos) << run.output;
   EXPECT_LT(xdb, findBlock(lines, kCheckStart));
-  EXPECT_EQ(log("command.log"),
-            (std::vector<std::string>{"COBOL.EXE C:\\APP\\PAYROLL.$$$  P($XDBDIR\\XDB) NOCHECK DEBUG;", kCobol}));
+  EXPECT_EQ(
+      log("command.log"),
+      (std::vector<std::string>{"COBOL.EXE C:\\APP\\PAYROLL.$$$  P($XDBDIR\\XDB) NOCHECK DEBUG;", kCobol}));
   const auto check = log("check.log");
   EXPECT_EQ(count(check, "XDB C:\\APP\\PAYROLL.$$$ -> $$$.$$$"), 1u) << fileText(dir.file("check.log"));
   // The check saw the XDB output, not the stale file.
   const std::vector<std::string> checked = {"01 00 " + commented(sql[6]), "01 00 " + commented(sql[7]),
-                                            "01 00 " + commented(sql[8]), "01 00 " + col(12, "CALL 'SQLXDB'."),
-                                            "01 00 " + sql[9]};
+                                            "01 00 " + commented(sql[8]),
+                                            "01 00 " + col(12, "CALL 'SQLXDB'."), "01 00 " + sql[9]};
   EXPECT_NE(findBlock(check, checked), std::string::npos) << fileText(dir.file("check.log"));
   EXPECT_EQ(count(check, "COBC ibm STATUS 0"), 1u);
   // The exit stage put the unprocessed text back in one step.
@@ -193,8 +204,8 @@ TEST_F(CicsSqlTest, DatabasePromptsGiveTheSqlDirectives) {
   const auto run = vrxan(record("G3  1Y 03", "C:\\APP\\PAYROLL.CBL"), "PAY) LIST(\nPAYDB\nx\ny\nn");
   EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()),
             (std::vector<std::string>{"ERRQ", "VSC2(1)", "LIST", "XREF", "ANIM", "NOGNT", "NOSQLPASS",
-                                      "SQL(IBMES1DBM)", "SQLACCESS(PAYROLL)", "SQLBIND(PAYROLL.BND)", "SQLDB(PAYDB)",
-                                      "SQLDB2", "PREPROCESS(VRXP0)"}));
+                                      "SQL(IBMES1DBM)", "SQLACCESS(PAYROLL)", "SQLBIND(PAYROLL.BND)",
+                                      "SQLDB(PAYDB)", "SQLDB2", "PREPROCESS(VRXP0)"}));
   EXPECT_EQ(log("command.log"), (std::vector<std::string>{"STARTDBM", kCobol}));
   const auto lines = run.lines();
   const auto name = box(51, {"Enter the Database manager database this program", "will be bound to?"});
@@ -202,14 +213,14 @@ TEST_F(CicsSqlTest, DatabasePromptsGiveTheSqlDirectives) {
   ASSERT_NE(first, std::string::npos) << run.output;
   EXPECT_EQ(lines[first + name.size() + 1], std::string(11, ' '));
   EXPECT_EQ(lines[first + name.size() + 2], "INVALID DATA ENTERED");
-  EXPECT_NE(findBlock(lines, name, first + 1), std::string::npos);  // asked again
+  EXPECT_NE(findBlock(lines, name, first + 1), std::string::npos);    // asked again
   EXPECT_EQ(count(lines, "INVALID DATA ENTERED"), 2u) << run.output;  // the name and the x
   // Answers that run out: no database directive, a blank answer counts as N.
   vrxan(record("G3  1Y 03", "C:\\APP\\PAYROLL.CBL"), "");
   const auto directives = files::readLines((app / "PAYROLL.D$$").string());
   EXPECT_EQ(std::vector<std::string>(directives.begin() + 6, directives.end()),
-            (std::vector<std::string>{"NOSQLPASS", "SQL", "SQLACCESS(PAYROLL)", "SQLBIND(PAYROLL.BND)", "SQLDB2",
-                                      "PREPROCESS(VRXP0)"}));
+            (std::vector<std::string>{"NOSQLPASS", "SQL", "SQLACCESS(PAYROLL)", "SQLBIND(PAYROLL.BND)",
+                                      "SQLDB2", "PREPROCESS(VRXP0)"}));
 }
 
 }  // namespace

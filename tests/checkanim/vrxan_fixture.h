@@ -31,7 +31,8 @@ inline std::vector<std::string> box(std::size_t width, std::vector<std::string> 
 }
 
 inline const auto kCheckStart = box(38, {"Check process starting please wait"});
-inline const auto kCheckDone = box(51, {"Checking complete.", "Do you wish to continue with animation ? Yes/No"});
+inline const auto kCheckDone =
+    box(51, {"Checking complete.", "Do you wish to continue with animation ? Yes/No"});
 inline const auto kAnimateStart = box(40, {"Animate process starting please wait"});
 inline const auto kReanimate = box(39, {"Animation ended.", "Do you wish to Reanimate ? Yes/No"});
 inline const auto kExit = box(36, {"EXITING THE ANIMATOR PLEASE WAIT"});
@@ -44,7 +45,7 @@ inline const std::vector<std::string> kPrepared = {
 
 // Where `block` stands in `lines` at or after `from`; npos when it does not.
 inline std::size_t findBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block,
-                      std::size_t from = 0) {
+                             std::size_t from = 0) {
   auto it =
       std::search(lines.begin() + std::min(from, lines.size()), lines.end(), block.begin(), block.end());
   return it == lines.end() ? std::string::npos : static_cast<std::size_t>(it - lines.begin());

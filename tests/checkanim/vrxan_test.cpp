@@ -279,7 +279,9 @@ TEST_F(VrxanTest, CommandsOfEachTarget) {
       {"G3  1Y 40", "yTRAN1  ARG\nn", {cobol, "WB RUN $IMSDIR\\PCIMS ADVANIMS TRAN1  ARG"}},
       {"G3  1Y 02", "y\nn", {cobol, "WB RUN $IMSDIR\\PCIMS ADVANIMS"}},  // an empty entry still starts it
       {"G3  1Y 03", "n", {"STARTDBM", cobol}},
-      {"G3  1Y 10", "yn", {"CICSTRAN C:\\USERQTR\\WRK\\PAYROLL COBOL2", cobol, "MCSTAR01 /Q /Q /D-V124(ANIM)"}},
+      {"G3  1Y 10",
+       "yn",
+       {"CICSTRAN C:\\USERQTR\\WRK\\PAYROLL COBOL2", cobol, "MCSTAR01 /Q /Q /D-V124(ANIM)"}},
       {"C3  1Y 20", "n", {"PMFCICS CHECK PAYROLL.C$$ VSC2 DIRECTIVES\"PAYROLL.D$$\";"}},
       {"C3  1Y 23", "n", {"STARTDBM", "PMFCICS CHECK PAYROLL.C$$ VSC2 DB2 DIRECTIVES\"PAYROLL.D$$\";"}},
       {"C3  1Y 30", "n", {"PCICSVS CHECK PAYROLL.C$$ VSC2 DIRECTIVES\"PAYROLL.D$$\";"}},
@@ -318,8 +320,9 @@ TEST_F(VrxanTest, CicsTargetNamesVrxp2ByItsFoundPath) {
   const std::string found = std::string(VRX_BIN_DIR) + "/VRXP2)";
   EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()).back(), "PREPROCESS(" + found.substr(0, 30));
   // VRXP1 and VRXP3 would be copied, but VRXP2 is the one named.
-  EXPECT_EQ(log("command.log"), (std::vector<std::string>{"CICSTRAN C:\\USERQTR\\WRK\\PAYROLL COBOL2",
-                                                          "COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"}));
+  EXPECT_EQ(log("command.log"),
+            (std::vector<std::string>{"CICSTRAN C:\\USERQTR\\WRK\\PAYROLL COBOL2",
+                                      "COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"}));
 }
 
 TEST_F(VrxanTest, NoCicsRegionProgramShowsTheStartError) {
@@ -336,7 +339,7 @@ TEST_F(VrxanTest, NoCicsRegionProgramShowsTheStartError) {
   ASSERT_NE(error, std::string::npos) << run.output;
   EXPECT_LT(error, findBlock(lines, kReanimate));
   EXPECT_EQ(log("command.log").size(), 2u);  // the translator and the checker
-  EXPECT_EQ(run.status, 255);  // CICSYS not set: its lookup's -1 is the exit code
+  EXPECT_EQ(run.status, 255);                // CICSYS not set: its lookup's -1 is the exit code
 }
 
 }  // namespace

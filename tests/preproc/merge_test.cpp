@@ -87,8 +87,8 @@ TEST_F(MergeTest, WorkedExamplesLineByLine) {
   const std::vector<std::string> check = {kId, kProcedure, kA, kB, kC, kD};
   const auto a = commented(kA), b = commented(kB), c = commented(kC);
   const std::vector<Reply> head = {{kCodeSpace, 0, kId}, {kCodeSpace, 0, kProcedure}};
-  const std::vector<Reply> example = {{kCode2, 12, a},  {kCode2, 12, b},       {kCode2, 12, c},
-                                      {kCode1, 12, kT1}, {kCode1, 0, kT2},      {kCodeSpace, 0, kD},
+  const std::vector<Reply> example = {{kCode2, 12, a},   {kCode2, 12, b},  {kCode2, 12, c},
+                                      {kCode1, 12, kT1}, {kCode1, 0, kT2}, {kCodeSpace, 0, kD},
                                       {kEnd, 0, ""}};
   struct Case {
     const char* program;
@@ -185,10 +185,10 @@ TEST_F(MergeTest, SqlIncludeCopyLinesSectionHeadersAndTheGuardLine) {
   Preprocessor pp("VRXP4");
   expectReplies(all(pp),
                 {{kCodeSpace, 0, kId},
-                 {kCodeSpace, 0, ws},                   // the untranslated header
-                 {kCodeSpace, 0, commented(copyAid)},   // the COPY line commented out
-                 {kCode2, 12, sqlca},                   // from the check file, the work file unread
-                 {kCode1, 12, sqlcaArea},               // then the work line as an added line
+                 {kCodeSpace, 0, ws},                  // the untranslated header
+                 {kCodeSpace, 0, commented(copyAid)},  // the COPY line commented out
+                 {kCode2, 12, sqlca},                  // from the check file, the work file unread
+                 {kCode1, 12, sqlcaArea},              // then the work line as an added line
                  {kCodeSpace, 0, kProcedure},
                  {kCodeSpace, 0, kGuardLine},  // the unchanged line becomes the guard line
                  {kCodeSpace, 0, kD},

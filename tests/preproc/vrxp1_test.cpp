@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,9 +116,9 @@ TEST_F(Vrxp1Test, CallsDropsTheLibraryCallLineAndTheColumn75Rule) {
       {kCode1, 0, col(8, "IDENTIFICATION DIVISION.")},
       {kCode1, 0, marker},  // the COPY lines and the X'02' line dropped
       {kCode1, 0, col(8, "PROCEDURE DIVISION USING DFHCOMMAREA.")},
-      {kCode1, '*', col(20, "CALL 'DFHCICS.LBR'")},  // no program call, the column not set
+      {kCode1, '*', col(20, "CALL 'DFHCICS.LBR'")},     // no program call, the column not set
       {kCode2, 0, padded(col(12, "DISPLAY 'A'"), 72)},  // X4 in 73-74, blanked with 75
-      {kCodeSpace, 12, x4Late.substr(0, 72)},          // "X" in column 75
+      {kCodeSpace, 12, x4Late.substr(0, 72)},           // "X" in column 75
       {kEnd, 0, ""},
   };
   std::size_t before = 0;
@@ -151,7 +151,7 @@ TEST_F(Vrxp1Test, TheOptionWordChoosesOneOfTheSixPrograms) {
     std::string options, program;
   };
   const Case cases[] = {
-      {"", "DFHQD200"},         {"DFHQX200", "DFHQX200"}, {"  DFH00O00 MORE", "DFH00O00"},
+      {"", "DFHQD200"},         {"DFHQX200", "DFHQX200"},  {"  DFH00O00 MORE", "DFH00O00"},
       {"DFHQDO00", "DFHQDO00"}, {"DFH002000", "DFHQD200"}, {"..\\..\\EVIL", "DFHQD200"},
   };
   for (const auto& c : cases) {

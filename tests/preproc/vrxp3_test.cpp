@@ -23,8 +23,8 @@ class Vrxp3Test : public ::testing::Test {
     loader::resetInstances();
     fs::current_path(dir.path());
     fs::create_directories(dir.path() / "copy");
-    setenv("COBCPY", (dir.path() / "none").string().append(":").append((dir.path() / "copy").string()).c_str(),
-           1);
+    setenv("COBCPY",
+           (dir.path() / "none").string().append(":").append((dir.path() / "copy").string()).c_str(), 1);
   }
   ~Vrxp3Test() override {
     loader::callCloseEntries();
@@ -60,27 +60,29 @@ void expectReplies(const std::vector<Reply>& got, const std::vector<Reply>& want
 }
 
 TEST_F(Vrxp3Test, DummySwitchCopyMembersAndTheCicsLibraryCall) {
-  writeFile((dir.path() / "copy" / "DFHAID.CPY").string(), {col(8, "01  DFHAID."), "X4" + col(10, "05 K PIC X.")});
+  writeFile((dir.path() / "copy" / "DFHAID.CPY").string(),
+            {col(8, "01  DFHAID."), "X4" + col(10, "05 K PIC X.")});
   const std::string copyAid = col(12, "COPY DFHAID.");
   const std::string exec = "X4" + col(14, "EXEC CICS RETURN END-EXEC");
   const std::string using_ = col(8, "PROCEDURE DIVISION USING DFHCOMMAREA.");
   std::string aidComment = copyAid;
   aidComment[6] = '*';
-  expectReplies(replies({col(8, "WORKING-STORAGE SECTION."), copyAid, kMarker, using_, exec, col(12, "GOBACK.")}),
-                {
-                    {kCode1, 0, col(8, "WORKING-STORAGE SECTION.")},
-                    {kCode1, 0, col(8, "77 NEB-DUMMY-SW  PIC X(01).")},
-                    {kCode1, 0, aidComment},  // the COPY line commented out, then the member
-                    {kCode1, 0, col(8, "01  DFHAID.")},
-                    {kCodeSpace, 0, "X4" + col(10, "05 K PIC X.")},  // before the marker: code space
-                    {kCode1, 0, kMarker},
-                    {kCode1, 0, using_},
-                    {kCode1, 0, col(20, "CALL 'DFHCICS.LBR'")},
-                    {kCode2, 0, exec},
-                    {kCode1, 16, col(8, "MOVE SPACES TO NEB-DUMMY-SW")},
-                    {kCode1, 0, col(12, "GOBACK.")},
-                    {kEnd, 0, ""},
-                });
+  expectReplies(
+      replies({col(8, "WORKING-STORAGE SECTION."), copyAid, kMarker, using_, exec, col(12, "GOBACK.")}),
+      {
+          {kCode1, 0, col(8, "WORKING-STORAGE SECTION.")},
+          {kCode1, 0, col(8, "77 NEB-DUMMY-SW  PIC X(01).")},
+          {kCode1, 0, aidComment},  // the COPY line commented out, then the member
+          {kCode1, 0, col(8, "01  DFHAID.")},
+          {kCodeSpace, 0, "X4" + col(10, "05 K PIC X.")},  // before the marker: code space
+          {kCode1, 0, kMarker},
+          {kCode1, 0, using_},
+          {kCode1, 0, col(20, "CALL 'DFHCICS.LBR'")},
+          {kCode2, 0, exec},
+          {kCode1, 16, col(8, "MOVE SPACES TO NEB-DUMMY-SW")},
+          {kCode1, 0, col(12, "GOBACK.")},
+          {kEnd, 0, ""},
+      });
 }
 
 TEST_F(Vrxp3Test, MembersWithoutExtensionAndMissingMembers) {

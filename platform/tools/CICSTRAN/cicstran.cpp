@@ -30,7 +30,9 @@ int errorLines() {
   return v ? std::atoi(v) : 0;
 }
 
-bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+bool contains(std::string_view line, std::string_view text) {
+  return line.find(text) != std::string_view::npos;
+}
 
 class Output {
  public:
