@@ -318,6 +318,23 @@ TEST_F(Narrative, SpacingCommandWritesBlankLines) {
   EXPECT_EQ(lines, (std::vector<std::string>{"   ONE", "", "", "", "   TWO", "   THREE"}));
 }
 
+TEST_F(Narrative, SpacingToTheFootOfThePage) {
+  store("TEXT", {".V", "FIRST", ".SB", "LAST LINE", "NEXT"});
+  probe.body = [](Probe& p) {
+    p.chapterPage();
+    p.text("TEXT");
+  };
+  run(&probe);
+  const auto lines = printed();
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == "   LAST LINE") last = i;
+  ASSERT_GT(last, 0u);
+  ASSERT_LT(last + 1, lines.size());
+  EXPECT_EQ(lines[last + 1].substr(0, 9), "\f  TITLE:") << "the next line starts a page";
+  EXPECT_EQ(lines.back(), "   NEXT");
+}
+
 TEST_F(Narrative, RulesBoxesAndTables) {
   const auto lines = print({".L", ".E", "FILLED WORDS", "", ".V", "VERBATIM", ".B", "CENTRED", ".J", ".E",
                             ".C|; 20 40", "ONE;TWO;THREE", ".C", "AFTER"});
