@@ -269,7 +269,7 @@ struct DocumentStorage {
   Text<50> tocSubtitle;
   Text<200> tocRecord;
   std::vector<Text<66>> shortContents;  // at most 9 entries
-  std::vector<HeldLine> pageBlock;  // at most kHeldLines
+  std::vector<HeldLine> pageBlock;      // at most kHeldLines
   char bookCapture = ' ';
   char printSuppression = ' ';
   char captureKind = ' ';
