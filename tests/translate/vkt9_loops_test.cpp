@@ -34,7 +34,7 @@ class Vkt9Loops : public Vkt9Test {
   // Put a reader on a statement record of the paragraph, as the statement
   // loop leaves it.
   void position(const Field& key, const Field& startSw, std::string_view request, int sequence) {
-    lk().set(key, designKeyOf('M', "PROG1", "GB", sequence));
+    lk().set(key, designKeyOf('M', "ABXDO", "GB", sequence));
     lk().set(startSw, "1");
     ASSERT_EQ(vkio(request), 0);
     lk().set(startSw, "N");
@@ -49,7 +49,7 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
   const std::string adRecord(lk().text(JLGAD_RECORD_KEY)), adRequest(lk().text(JLGAD_KEY));
   lk().set(PARAGRAPH_OPEN, "1");
   lk().set(PARAGRAPH_NAME, "B100-COUNT");
-  lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "PROG1", "GB", 0));
+  lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "ABXDO", "GB", 0));
   lk().set(GENERATION_MODE, "X");
   lk().set(LOOP_COUNT, "02");
   lk().set(SENTENCE_END, ".");
@@ -124,7 +124,7 @@ TEST_F(Vkt9Loops, NoLoopParagraphsWithoutTheirConditions) {
     position(JLGAB_KEY, JLGAB_START_SW, "GJLGAB", 14);
     lk().set(PARAGRAPH_OPEN, "1");
     lk().set(PARAGRAPH_NAME, "B100-COUNT");
-    lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "PROG1", "GB", 0));
+    lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "ABXDO", "GB", 0));
     lk().set(LOOP_COUNT, c.loopCount);
     lk().set(LOOP_GENERATION_BUSY, c.busy);
     lk().set(GENERATION_MODE, c.mode);
