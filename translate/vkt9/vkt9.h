@@ -2,7 +2,7 @@
 // paragraph that is open (owed scope terminators, the site's inserted
 // lines, the EXIT paragraph) and then writes the out-of-line paragraphs the
 // closed paragraph needs. DISPATCH-STATEMENT translates one statement of
-// the specification language; it runs the statement down one ordered
+// the TARVO statement language; it runs the statement down one ordered
 // table of tests (the main line), each row a step or a handler of one
 // statement family.
 #pragma once
