@@ -146,6 +146,33 @@ TEST_F(CicsSqlTest, TranslationNeverWritesOverTheSource) {
   EXPECT_EQ(files::readLines((app / "PAYROLL.O$$").string()), kCicsSource);
 }
 
+TEST_F(CicsSqlTest, FullStopsInFolderNamesNeverCutTheTranslationNames) {
+  const fs::path folder = driveC / "APP.V1", dotted = driveC / "WRK.D";
+  fs::create_directories(folder);
+  fs::create_directories(dotted);
+  writeLines(folder / "PAYROLL.$$$", kPrepared);
+  settings["COBWRK"] = "C:\\WRK.D";
+  vrxan(record("G3  1Y 10", "C:\\APP.V1\\PAYROLL.CBL"), "n");
+  EXPECT_EQ(log("command.log").front(), "CICSTRAN C:\\WRK.D\\PAYROLL COBOL2");
+  EXPECT_EQ(files::readLines((dotted / "PAYROLL.CCP").string()), kPrepared);
+  EXPECT_EQ(files::readLines((folder / "PAYROLL.O$$").string()), kPrepared);
+}
+
+TEST_F(CicsSqlTest, Vrxp1RunsTheProductsPreprocessorFromTheCicsFolder) {
+  writeLines(app / "PAYROLL.$$$", kPrepared);
+  const fs::path cics = dir.path() / "cics";
+  fs::create_directories(cics);
+  for (const char* lib : {"DFHPRPRC.LBR", "DFHCICS.LBR"})
+    fs::create_symlink(fs::path(VRX_BIN_DIR) / lib, cics / lib);
+  settings["CICS"] = cics.string();
+  vrxan(record("G1  1Y 20", "C:\\APP\\PAYROLL.CBL"), "n");
+  const auto check = log("check.log");
+  const std::vector<std::string> start = {"PREPROCESS VRXP1 DFH00O00",
+                                          "FIRST VRXP1 RC 0 STATUS 00 PAYROLL.G$$", "01 00 " + kPrepared[0]};
+  EXPECT_NE(findBlock(check, start), std::string::npos) << fileText(dir.file("check.log"));
+  EXPECT_EQ(count(check, "COBC ibm STATUS 0"), 1u) << fileText(dir.file("check.log"));
+}
+
 TEST_F(CicsSqlTest, XdbSampleReplacesThePreparedSourceForTheCheckAndIsRestored) {
   const std::vector<std::string> sql = {
       col(8, "IDENTIFICATION DIVISION."),
