@@ -87,6 +87,44 @@ TEST_F(CicsSqlTest, CicsSampleTranslatedMergedAndChecked) {
             std::string::npos);
 }
 
+TEST_F(CicsSqlTest, CicsSqlSampleThroughXdbTranslatorAndVrxp4) {
+  std::vector<std::string> source(kCicsSource.begin(), kCicsSource.begin() + 6);
+  source[4] = col(8, "01  WS-ID PIC 9(4).");
+  for (const auto& l :
+       {col(12, "EXEC SQL"), col(14, "DELETE FROM PAY WHERE ID = :WS-ID"), col(12, "END-EXEC."),
+        col(12, "EXEC CICS RETURN"), col(12, "END-EXEC."), col(12, "STOP RUN.")})
+    source.push_back(l);
+  writeLines(app / "PAYROLL.C$$", source);
+  const fs::path libs = "/tmp/vrxn" + std::to_string(::getpid());
+  fs::create_directories(libs);
+  for (const char* lib : {"VRXP4.so", "VRXP5.so"})
+    fs::create_symlink(fs::path(VRX_BIN_DIR) / lib, libs / lib);
+  settings["PATH"] = libs.string() + ":" + settings["PATH"];
+  vrxan(record("C3  1Y 11", "C:\\APP\\PAYROLL.CBL"), "n");
+  fs::remove_all(libs);
+
+  EXPECT_EQ(log("command.log"),
+            (std::vector<std::string>{"COBOL.EXE C:\\APP\\PAYROLL.C$$  P($XDBDIR\\XDB) NOCHECK DEBUG;",
+                                      "CICSTRAN C:\\WRK\\PAYROLL COBOL2",
+                                      "COBOL PAYROLL.$S$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"}));
+  // The untranslated text (the saved copy) merged with the XDB-prepared,
+  // translated work file.
+  std::vector<std::string> merged = {"FIRST VRXP4 RC 0 STATUS 00 PAYROLL.$S$"};
+  for (int i = 0; i < 6; ++i) merged.push_back("20 00 " + source[i]);
+  for (const auto& l :
+       {"02 12 " + commented(source[6]), "02 12 " + commented(source[7]), "02 12 " + commented(source[8]),
+        "01 12 " + col(12, "CALL 'SQLXDB'."), "02 12 " + commented(source[9]),
+        "02 12 " + commented(source[10]), "01 12 " + col(12, "CALL 'DFHEI1'"),
+        "01 00 " + col(12, "END-CALL."), "20 00 " + source[11], std::string("00 00 ")})
+    merged.push_back(l);
+  const auto check = log("check.log");
+  EXPECT_NE(findBlock(check, merged), std::string::npos) << fileText(dir.file("check.log"));
+  EXPECT_EQ(count(check, "COBC ibm STATUS 0"), 1u) << fileText(dir.file("check.log"));
+  // The exit stage put the unprocessed text back.
+  EXPECT_EQ(files::readLines((app / "PAYROLL.C$$").string()), source);
+  EXPECT_FALSE(fs::exists(app / "PAYROLL.$S$"));
+}
+
 TEST_F(CicsSqlTest, TranslatorErrorsShownOrNotAndTheQuestionToGoOn) {
   writeLines(app / "PAYROLL.$$$", kPrepared);
   settings["VRX_CICSTRAN_ERRORS"] = "3";
