@@ -36,6 +36,11 @@ class FrameProgram : public GenProgram {
 
   bool siteIs(frame::SiteSetting s) const { return frame::siteIs(lk(), s); }
 
+  // DATA-NAME-LENGTH (and NAME-LENGTH-WORK) of DATA-NAME, and
+  // DOMAIN-CLASS-SW of PICTURE-CODE: "X" for a domain class or a class
+  // letter the data-item writer does not know.
+  void measureDataName();
+
  private:
   const std::function<void()>* step_ = nullptr;
 };

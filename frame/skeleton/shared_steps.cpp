@@ -1,7 +1,5 @@
 // The frame driver's shared steps: statement-queue flush, sentence end,
-// data-name length and domain class, FILLER items.
-#include <array>
-
+// FILLER items (the data-name measure is FrameProgram's).
 #include "frame/skeleton/vkrcx.h"
 
 namespace vrx {
@@ -10,13 +8,6 @@ namespace {
 constexpr uint32_t kQueueEntries = 10;
 constexpr uint32_t kQueueEntryWidth = 66;
 constexpr long long kLargestFiller = 999;
-
-// Picture codes that name a domain class, and the class letters of the
-// plain pictures.
-constexpr std::array<std::string_view, 21> kDomainClasses = {
-    "PCT",    "PCTP", "NAME",  "SSN", "SSNP", "SSNQ", "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
-    "STATUS", "ST",   "SNAME", "AMT", "AMTP", "ADDR", "CNT",  "CNTP", "CITY", "COUNTRY"};
-constexpr std::string_view kPlainClassLetters = "XPQ9NAB 0USGCOIWK56";
 }  // namespace
 
 void VKRCX::flushStatementQueue() {
@@ -40,19 +31,6 @@ void VKRCX::endSentence() {
   call("VKVXY");
   lk().set(STATEMENT_LINE, "ES");
   call("VKVXY");
-}
-
-void VKRCX::measureDataName() {
-  const std::string_view name = lk().text(FLD_VALUE);  // DATA-NAME
-  long long length = static_cast<long long>(name.size());
-  while (length >= 1 && name[length - 1] == ' ') --length;
-  lk().setNum(CARD_SCAN_INDEX, length);    // NAME-LENGTH-WORK
-  lk().setNum(FIELD_NAME_LENGTH, length);  // DATA-NAME-LENGTH
-
-  bool domain = false;
-  for (std::string_view cls : kDomainClasses) domain = domain || lk().is(FIELD_CLASS_WORD, cls);
-  if (!domain) domain = kPlainClassLetters.find(lk().text(FIELD_CLASS_WORD)[0]) == std::string_view::npos;
-  lk().set(DOMAIN_FIELD_SW, domain ? 'X' : ' ');  // DOMAIN-CLASS-SW
 }
 
 // A length that is not a number above zero writes no item: a zero-length

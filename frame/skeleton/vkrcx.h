@@ -22,7 +22,7 @@ class VKRCX final : public FrameProgram {
   // STATEMENT-TEXT with the sentence-end mark set, then "ES".
   void endSentence();
   // DATA-NAME-LENGTH of DATA-NAME, and DOMAIN-CLASS-SW of PICTURE-CODE.
-  void measureDataName();
+  using FrameProgram::measureDataName;
   // A FILLER area of FILLER-LENGTH as items of at most 999 through VKT5.
   void fillerItems();
 
