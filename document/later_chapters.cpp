@@ -20,8 +20,6 @@ void Vrxac::inputForm() {}
 void Vrxac::fileForm() {}
 void Vrxac::programForm() {}
 void Vrxac::whereUsedPreparation() {}
-void Vrxac::whereUsedHeadings() {}
-void Vrxac::whereUsedListing() {}
 void Vrxac::processingRulesChapter() {}
 void Vrxac::operatorInstructionsChapter() {}
 void Vrxac::keyinInstructionsChapter() {}
@@ -36,7 +34,6 @@ void Vrxac::dataDictionaryChapter() {}
 void Vrxac::maintenanceLogChapter() {}
 void Vrxac::miscellaneousChapter() {}
 void Vrxac::statusReportChapter() {}
-void Vrxac::indexChapter() {}
 void Vrxac::statisticsChapter() {}
 void Vrxac::bookContents() {}
 void Vrxac::appendixIndex() {}
@@ -47,5 +44,6 @@ void Vrxac::dataAccessStatement() {}
 void Vrxac::bindFamily() {}
 void Vrxac::keepRecordWord() {}
 void Vrxac::recordDfldOperands() {}
+void Vrxac::jljahListingEntry() {}
 
 }  // namespace vrx::document

@@ -86,6 +86,20 @@
 //   referenceRecord col 69 <- USAGE-CODE;  tokenIndex <- TOKEN-INDEX
 //   crossReferenceScan()'s loop <- SCAN-NEXT-OBJECT, its return <- SCAN-EXIT;
 //   scanObjectLines()'s loop <- SCAN-NEXT-LINE (a statement family ends a line by returning)
+// Where-used list, index and their sorts (where_used_list.cpp, index_lines.cpp, xref_sort.cpp):
+//   whereUsedListing()     <- where-used listing; it performs sortWhereUsedRecords()
+//   indexChapter()         <- INDEX chapter; it performs sortIndexRecords()
+//   chapterPage()          <- also PAGE-HEADING;  chapterPreface() <- CHAPTER-PRINT
+//   indexTitle / heading   <- CHAPTER-TITLE / CHAPTER-HEADING-LINE
+//   prefaceName            <- CHAPTER-TEXT-KEY;  pageStarted <- CHAPTER-STARTED;
+//   prefaceKind            <- the catalogue kind CHAPTER-PRINT lists
+//   lineCounter / pageLength <- LINE-COUNT / LINES-PER-PAGE;  lineAdvance <- LINE-SPACING;
+//   extraSpacing           <- LINE-GROUP, the print-control count;  printLine_ <- PRINT-AREA
+//   tocMark / tocTitle / tocSubtitle <- INDEX-MARKER / INDEX-TERM-1 / INDEX-TERM-2
+//   printSuppression       <- PRINT-MODE-SWITCH;  controlCard col 49 <- DOCUMENT-STYLE;
+//   controlCard col 13     <- WHERE-USED-OPTION;  jljagRecord <- INDEX-RECORD
+//   referenceRecord col 69-98, 99-100, 101, 102-106 <- REF-OTHER-OPERAND, REF-OPERATOR,
+//                             REF-POSITION, REF-QUALIFIER; 39-45, 46-52 <- REF-DEF-ATTR-1/2
 //
 // The three parameters are those the run-state store keeps, whose first area
 // the store gives 25 characters; this program takes it as 32 and never
@@ -395,6 +409,19 @@ struct DocumentStorage {
   std::vector<Text<66>> tableDefinitions;
   int tableDefinitionIndex = 0;
   int tableDefinitionSequence = 0;
+
+  // --- where-used list, index and their sorts ---
+  int nameCount = 0;  // 4 digits: names listed
+  Text<30> lastCountedName, lastPrintedName, lastObjectId;
+  Text<6> savedUseLen;
+  Text<7> savedShortName;
+  char whereUsedStarted = ' ';  // "X" once the first where-used record was handled
+  Text<150> lastIndexTerms;     // the three terms of the last index entry
+  char lastIndexLetter = ' ';
+  int leaderStart = 0;
+  Text<65> indexLine;
+  Text<13> jljahGroupKey;  // the JLJAH printer's previous key
+  int sortReturn = 0;      // SORT-RETURN of the last sort: 0, or 16 when it failed
 
   // --- text utilities ---
   Text<250> workText;

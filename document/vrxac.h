@@ -112,31 +112,6 @@ class Vrxac : public Program, public DocumentStorage {
   void fillTextLine();
   void frameTableLine();
 
-  // --- cross-reference scan of the extended where-used list ---
-  // Virtual so that chapter tests can record them.
-  virtual void checkObjectSelected();
-  virtual void crossReferenceScan();
-  void scanObjectLines();
-  void applyContextRules(bool oldFormat);
-  void fillMacroName();
-  void extractDataNames();
-  void splitNextWord();
-  void recordUsage();
-  void definitionOrCodedLine();
-  void statementLine(std::string_view line);
-  void conditionLine(std::string_view line);
-  void fileNameTable();
-  void recordTableDefinitions();
-  void nextTableDefinition();
-  void freeFormLine();
-  void buildStatementText();
-  void removeLiterals();
-  void closeUpTokens();
-  void dataAccessVerbs();
-  const Text<32>& token(int n) const { return wordTable[static_cast<std::size_t>(n - 1)]; }
-  // The catalogue header's sequence number, as the where-used entries carry it.
-  std::string catalogueSequence() const;
-
   // --- narrative text printer ---
   // Prints the text of the jljad key (or, by narrativeTableSwitch, the
   // JLJAT text of the jljat key or narrativeTable) between the margins.
@@ -172,6 +147,39 @@ class Vrxac : public Program, public DocumentStorage {
   bool vocabularyWanted() const { return controlCard.col(60) == 'V'; }
   // The current narrative line: characters 16-81 of the JLJAD record.
   std::string_view narrativeLine() const { return std::string_view(jljad.record).substr(15, 66); }
+
+  // --- cross-reference scan of the extended where-used list ---
+  // Virtual so that chapter tests can record them.
+  virtual void checkObjectSelected();
+  virtual void crossReferenceScan();
+  void scanObjectLines();
+  void applyContextRules(bool oldFormat);
+  void fillMacroName();
+  void extractDataNames();
+  void splitNextWord();
+  void recordUsage();
+  void definitionOrCodedLine();
+  void statementLine(std::string_view line);
+  void conditionLine(std::string_view line);
+  void fileNameTable();
+  void recordTableDefinitions();
+  void nextTableDefinition();
+  void freeFormLine();
+  void buildStatementText();
+  void removeLiterals();
+  void closeUpTokens();
+  void dataAccessVerbs();
+  const Text<32>& token(int n) const { return wordTable[static_cast<std::size_t>(n - 1)]; }
+  // The catalogue header's sequence number, as the where-used entries carry it.
+  std::string catalogueSequence() const;
+
+  // --- where-used list, index and the cross-reference sorts ---
+  void sortWhereUsedRecords();
+  void sortIndexRecords();
+  void sortJljahRecords();
+  void whereUsedEntry();
+  void indexEntry();
+  void indexLeader();
 
   // --- messages and end of job ---
   void writeMessage();
@@ -220,6 +228,8 @@ class Vrxac : public Program, public DocumentStorage {
   virtual void bindFamily();
   virtual void keepRecordWord();
   virtual void recordDfldOperands();
+  // prints the listing line or lines of one sorted JLJAH record
+  virtual void jljahListingEntry();
 
  protected:
   files::File& fileOf(const DesignFileBlock& b);

@@ -1,0 +1,100 @@
+// The sorts of the where-used list, the index and the JLJAH listing.
+//
+// Earlier passes write their records unordered to a work file; each sort
+// closes the file's output side, reads the records back through the work
+// file's reader into the run time's sort, and hands them in key order to
+// the chapter's line printer. An empty work file gives no sort and no
+// lines. A failed sort leaves its chapter incomplete; the run goes on.
+#include <algorithm>
+#include <functional>
+
+#include "document/vrxac.h"
+#include "platform/files/sort.h"
+
+namespace vrx::document {
+
+namespace {
+
+struct WorkSort {
+  std::string_view sortFile;  // the sort work file's name, for the file-error report
+  std::size_t length;         // sort record length
+  std::vector<files::SortKey> keys;
+};
+
+// Steps shared by the three sorts. `area` is the work file's record area
+// the printer reads; the sorted record goes to its front, blanks after it.
+// Returns false when the work file received no records.
+bool sortWorkFile(Vrxac& p, WorkFileBlock& w, const WorkSort& spec, std::span<char> area,
+                  const std::function<void()>& prepare, const std::function<void()>& entry,
+                  const std::function<void()>& atEnd = {}) {
+  if (w.count == 0) return false;
+  w.request = 'C';
+  p.writeWorkOutput(w);
+  w.request = ' ';
+  w.status = "  ";
+  prepare();
+
+  files::SortFile sort(spec.length, spec.keys);
+  const auto input = [&] {
+    for (;;) {
+      p.readWorkInput(w);
+      if (w.status == "E ") return;
+      // the work file's record area: JLJAM, JLJAG or JLJAH
+      const std::span<const char> r = &w == &p.jljam   ? std::span<const char>(p.jljamRecord.c)
+                                      : &w == &p.jljag ? std::span<const char>(p.jljagRecord.c)
+                                                       : std::span<const char>(p.jljahRecord.c);
+      sort.release(r.first(spec.length));
+      if (sort.sortReturn() != 0) return;
+    }
+  };
+  const auto output = [&] {
+    std::string sorted(spec.length, ' ');
+    for (;;) {
+      const files::Status s = files::checked(spec.sortFile, "RETURN", sort.returnRecord(sorted));
+      if (sort.sortReturn() != 0) return;
+      if (s.atEnd()) break;
+      std::fill(area.begin(), area.end(), kBlank);
+      std::copy_n(sorted.begin(), std::min(sorted.size(), area.size()), area.begin());
+      entry();
+    }
+    if (atEnd) atEnd();
+  };
+  p.sortReturn = sort.sort(input, output);
+  return true;
+}
+
+}  // namespace
+
+void Vrxac::whereUsedListing() { sortWhereUsedRecords(); }
+void Vrxac::indexChapter() { sortIndexRecords(); }
+
+void Vrxac::sortWhereUsedRecords() {
+  const WorkSort spec{"$JLSAB.$$$", 135, {{0, 25}, {25, 1}, {26, 5}, {38, 30}}};
+  sortWorkFile(
+      *this, jljam, spec, referenceRecord.c, [&] { nameCount = 0; }, [&] { whereUsedEntry(); });
+}
+
+void Vrxac::sortIndexRecords() {
+  const WorkSort spec{"$JLSAG.$$$", 200, {{1, 155}}};
+  sortWorkFile(
+      *this, jljag, spec, jljagRecord.c, [&] { lineCounter = 99; }, [&] { indexEntry(); });
+}
+
+// The printer closes its last group on a record of all HIGH-VALUES after
+// the last one, also when the file held a single record.
+void Vrxac::sortJljahRecords() {
+  const WorkSort spec{"$JLSAH.$$$", 55, {{0, 13}}};
+  sortWorkFile(
+      *this, jljah, spec, std::span<char>(jljahRecord.c).first(55),
+      [&] {
+        lineCounter = 99;
+        jljahGroupKey.clear();
+      },
+      [&] { jljahListingEntry(); },
+      [&] {
+        std::fill_n(jljahRecord.c.begin(), 55, '\xff');
+        jljahListingEntry();
+      });
+}
+
+}  // namespace vrx::document
