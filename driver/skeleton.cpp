@@ -164,13 +164,14 @@ void GenerationRun::programSkeleton() {
     lk().set(ITEM_VALUE, "!WORKING-STORAGE BEGINS HERE!");
     callProgram("VKT5");
   }
-  userWorkingStorage();
+  copyUserLines("WORKING-STORAGE", 'F');
 }
 
-// The user's own working-storage lines: JLJUX records under WORKING-STORAGE,
-// kind letter F, text in record positions 52-131.
-void GenerationRun::userWorkingStorage() {
-  std::string key = padded("WORKING-STORAGE", 30) + "F";
+// The user's own lines: JLJUX records under a name (WORKING-STORAGE, the
+// end-of-job section Z1-EOJ) and kind letter, text in record positions
+// 52-131.
+void GenerationRun::copyUserLines(std::string_view name, char kind) {
+  std::string key = padded(name, 30) + kind;
   key = padded(key, JLGUX_KEY.len);
   lk().set(JLGUX_KEY, key);
   putPacked(lk().bytes(JLGUX_KEY.part(48, 3)), 0);

@@ -54,8 +54,9 @@ TEST_F(EndOfJobTest, DetailIndexLinesByLevel) {
   firstCard("ABXPR");
   design('M', "ABXPR", "A1", 0, "A PROGRAM");
   runDriver();
-  // the banner is VKTA's (a stand-in here): the index follows the skeleton
-  const auto index = after("WORKING-STORAGE SECTION.", 6);
+  // the banner is VKTA's (a stand-in here): the index follows the
+  // generated procedure's last line
+  const auto index = after("GOBACK.", 6);
   EXPECT_EQ(index, (std::vector<std::string>{
                        columns({{1, "*"}, {4, "ENVIRONMENT DIVISION."}, {49, "DIVISION"}, {57, "     10"}}),
                        columns({{1, "*"}, {8, "FILE SECTION."}, {49, "FD"}, {57, "     42"}}),

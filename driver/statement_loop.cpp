@@ -1,0 +1,243 @@
+// The generated procedure's body: the designer's statements (JLJAB kind X3
+// of the program) handed one by one to VKVXY, with the statement counts,
+// the optional listing line, skipped DO blocks, the sentence end decided by
+// looking ahead, the FROM line of AK and SK statements, and RT statements
+// that expand another routine's statements in their place.
+#include "common/records.h"
+#include "driver/procedure_fields.h"
+#include "driver/site_settings.h"
+#include "driver/vrxag.h"
+
+namespace vrx {
+
+using namespace driver;
+
+namespace {
+
+bool isDoCode(std::string_view code) { return code == "4 " || code == "DW" || code == "DU" || code == "DI"; }
+
+bool isCommentCode(std::string_view code) {
+  return code == "* " || code == "**" || code == "*D" || code == "*E";
+}
+
+bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes)
+    if (code == c) return true;
+  return false;
+}
+
+// Digit fields never go below zero: a stray "ED" outside a block leaves the
+// depth at zero.
+void addTo(const GenLinkage& lk, const Field& f, long long by) {
+  const long long v = lk.num(f) + by;
+  lk.setNum(f, v < 0 ? 0 : v);
+}
+
+}  // namespace
+
+void GenerationRun::procedureStatementLoop() {
+  lk().clear(INCLUDE_STACK);
+  lk().setNum(INCLUDE_DEPTH, 0);
+  lk().clear(LOOP_RESTATED_MARK);
+  lk().setNum(LOOP_AUX_COUNT, 0);
+  lk().setNum(LOOP_COUNT, 0);
+  setDesignKey(JLGAB_KEY, 'M', programOwner(), "X3", lk().num(START_SEQUENCE));
+  lk().set(JLGAB_START_SW, '1');
+  lk().set(CONDITION_DEPTH, "00");
+  lk().set(CONDITION_DEPTH_2, "00");
+
+  for (;;) {
+    lk().set(GENERATION_MODE, 'X');
+    lk().set(RECORD_SOURCE_CODE, 'B');
+    call("VKIO    GJLGAB");
+    lk().set(JLGAB_START_SW, 'N');
+    if (!lk().blank(JLGAB_FOUND_SW)) {
+      callProgram("VKT9");
+      if (statementGroupEnds()) return;
+      continue;
+    }
+    if (siteIs(lk(), Site::SeqDevice)) {
+      const std::string_view text = lk().text(JLGAB_TEXT);
+      if (text.substr(0, 2) == "SC")
+        lk().set(SITE_SECTION_SKIP_SW, equalsPadded(text.substr(32, 34), "S") ? 'X' : ' ');
+      if (lk().ch(SITE_SECTION_SKIP_SW) == 'X') continue;
+    }
+    lk().setNum(CODED_LINES_TOTAL, lk().num(CODED_LINES_TOTAL) + 1);
+    lk().setNum(CODED_LINES_PROC, lk().num(CODED_LINES_PROC) + 1);
+    if (lk().ch(LIST_STATEMENTS_SW) == 'Y' && lk().ch(JLGAB_TEXT) != '*') listStatement();
+
+    lk().set(STATEMENT_LINE, lk().text(JLGAB_TEXT).substr(0, 64));
+    const std::string code(lk().text(STATEMENT_CODE));
+    if (code == "ED") addTo(lk(), LOOP_AUX_COUNT, -1);
+    if (isDoCode(code)) {
+      lk().setNum(LOOP_COUNT, (lk().num(LOOP_COUNT) + 1) % 100);
+      if (lk().blank(LOOP_RESTATED_MARK))
+        lk().setNum(LOOP_AUX_COUNT, 1);
+      else
+        lk().setNum(LOOP_AUX_COUNT, (lk().num(LOOP_AUX_COUNT) + 1) % 100);
+    }
+    if (!lk().blank(LOOP_RESTATED_MARK)) {
+      if (code == "ED" && lk().num(LOOP_AUX_COUNT) < 1) {
+        lk().clear(LOOP_RESTATED_MARK);
+        lk().setNum(LOOP_AUX_COUNT, 0);
+      }
+      continue;
+    }
+    if (lk().num(INCLUDE_DEPTH) != 0 && code == "SC" &&
+        !equalsPadded(padded(lk().text(STATEMENT_OPERAND_1), 40), lk().text(OPERAND_2))) {
+      if (statementGroupEnds()) return;
+      continue;
+    }
+    if (code == "RT") {
+      startExpansion();
+      continue;
+    }
+
+    bool lookAhead = true;
+    if (lk().is(CONDITION_DEPTH, "00")) {
+      lk().set(SENTENCE_END, '.');
+      lookAhead = code == "* " || code == "**";
+    }
+    if (lookAhead) sentenceLookAhead(code);
+    lk().clear(FROM_NAME);
+    if (code == "AK" || code == "SK") fromLookAhead();
+    callProgram("VKVXY");
+    lk().set(JLGAB_START_SW, 'N');
+  }
+}
+
+// The statement as a comment line "* " and its first 66 characters, put
+// from column 7 with the name references left as they are.
+void GenerationRun::listStatement() {
+  lk().move(TEMPLATE_SAVE, TEMPLATE_LINE);
+  lk().set(TEMPLATE_LINE, "* %");
+  lk().set(OPERAND_SLOT_1, lk().text(JLGAB_TEXT).substr(0, 66));
+  lk().move(SAVED_LINE_AREA_CODE, LINE_AREA_CODE);
+  lk().set(LINE_AREA_CODE, '0');
+  lk().set(PUT_CONTROL_SW, '@');
+  putTemplate();
+  lk().set(PUT_CONTROL_SW, ' ');
+  lk().move(TEMPLATE_LINE, TEMPLATE_SAVE);
+  lk().move(LINE_AREA_CODE, SAVED_LINE_AREA_CODE);
+}
+
+// An RT statement: its record key goes on the include stack and the
+// reading goes on with the routine it names. The stack holds ten; an RT
+// nested deeper (a routine that includes itself) is told on the print file
+// and passed over, so such a design still ends.
+void GenerationRun::startExpansion() {
+  const long long depth = lk().num(INCLUDE_DEPTH);
+  if (depth >= kIncludeCapacity) {
+    display("RT " + std::string(trimRight(lk().text(STATEMENT_OPERAND_1).substr(0, 8))) +
+            " NOT EXPANDED - RT NESTED MORE THAN 10 DEEP");
+    return;
+  }
+  lk().setNum(INCLUDE_DEPTH, depth + 1);
+  lk().move(INCLUDE_STACK.part(static_cast<uint32_t>(depth) * 14 + 1, 14), JLGAB_RECORD_KEY);
+
+  setDesignKey(JLGAB_KEY, 'M', lk().text(STATEMENT_OPERAND_1).substr(0, 8), "X3");
+  lk().set(JLGAB_START_SW, '1');
+  lk().set(OPERAND_2, lk().text(STATEMENT_OPERAND_2));
+  if (lk().blank(STATEMENT_OPERAND_2)) return;
+  for (;;) {
+    call("VKIO    GJLGAB");
+    if (!lk().blank(JLGAB_FOUND_SW)) {
+      putPacked(lk().bytes(JLGAB_KEY.part(12, 3)), 99999);
+      lk().set(JLGAB_START_SW, '1');
+      return;
+    }
+    lk().set(STATEMENT_LINE, lk().text(JLGAB_TEXT).substr(0, 64));
+    if (lk().is(STATEMENT_CODE, "SC") &&
+        equalsPadded(padded(lk().text(STATEMENT_OPERAND_1), 40), lk().text(OPERAND_2))) {
+      lk().move(JLGAB_KEY.part(12, 3), JLGAB_RECORD_KEY.part(12, 3));
+      lk().set(JLGAB_START_SW, '1');
+      return;
+    }
+    lk().set(JLGAB_START_SW, 'N');
+  }
+}
+
+// The end of a statement group: the program's own statements end the step
+// (closing an open sentence); an expansion's end reads its RT record again
+// so that the statement after it follows. True when the step ends.
+bool GenerationRun::statementGroupEnds() {
+  const long long depth = lk().num(INCLUDE_DEPTH);
+  if (depth == 0) {
+    if (!lk().is(CONDITION_DEPTH, "00")) {
+      lk().set(SENTENCE_END, '.');
+      statement("ES");
+    }
+    lk().set(GENERATION_MODE, ' ');
+    return true;
+  }
+  lk().move(JLGAB_KEY, INCLUDE_STACK.part(static_cast<uint32_t>(depth - 1) * 14 + 1, 14));
+  lk().setNum(INCLUDE_DEPTH, depth - 1);
+  lk().set(JLGAB_START_SW, '1');
+  call("VKIO    GJLGAB");
+  lk().set(JLGAB_START_SW, 'N');
+  return false;
+}
+
+// Where the statement's sentence ends inside an open condition: the next
+// statement past comment lines (for a DO statement, past its block) says.
+void GenerationRun::sentenceLookAhead(std::string_view code) {
+  lk().move(STATEMENT_DO_COUNT, LOOP_COUNT);
+  long long level = lk().num(LOOP_AUX_COUNT);
+  lk().setNum(LOOKAHEAD_LEVEL, level);
+  lk().move(STATEMENT_SKIP_SW, LOOP_RESTATED_MARK);
+  lk().set(CURRENT_DO_CODE, code);
+  callProgram("VKV0B");
+  lk().clear(FIRST_NEXT_CODE);
+  const long long doLevel = lk().num(LOOP_AUX_COUNT);
+  for (;;) {
+    fetchStep();
+    const bool delivered = lk().blank(JLGAD_FOUND_SW);
+    const std::string next(lk().text(JLGAD_TEXT).substr(0, 2));
+    if (delivered && isDoCode(code)) {
+      if (next == "ED") {
+        level = level > 0 ? level - 1 : 0;
+        lk().setNum(LOOKAHEAD_LEVEL, level);
+        continue;
+      }
+      if (isDoCode(next)) lk().setNum(LOOKAHEAD_LEVEL, level = (level + 1) % 100);
+      if (level >= doLevel) continue;
+    }
+    lk().set(NEXT_STATEMENT_CODE, next);
+    if (lk().blank(FIRST_NEXT_CODE)) lk().set(FIRST_NEXT_CODE, next);
+    if (code == "* " || code == "**") return;
+    if (delivered && (isCommentCode(next) || next == "  ")) continue;
+    if (lk().is(CONDITION_DEPTH, "00")) return;
+    lk().set(SENTENCE_END, !delivered || oneOf(next, {"SC", "PG", "ES", "RT"}) ? '.' : ' ');
+    if (!oneOf(next, {"EL", "EN", "E-", "EE", "WN"}) && code == "GO") lk().set(SENTENCE_END, '.');
+    return;
+  }
+}
+
+// The FROM line of an AK or SK statement: a blank-code line whose operand 1
+// is FROM, comment lines passed over; its operand 2 becomes FROM-NAME.
+void GenerationRun::fromLookAhead() {
+  const Field code = JLGAD_TEXT.part(1, 2);
+  const Field operand1 = JLGAD_TEXT.part(3, 30);
+  const Field operand2 = JLGAD_TEXT.part(33, 34);
+  auto delivered = [&] { return lk().blank(JLGAD_FOUND_SW); };
+  auto fromLine = [&] {
+    return lk().blank(code) && lk().is(operand1, "FROM") && delivered() && !lk().blank(operand2);
+  };
+  callProgram("VKV0B");
+  fetchStep();
+  if (fromLine()) {
+    lk().set(FROM_NAME, lk().text(operand2).substr(0, 30));
+    callProgram("VKV0D");
+    return;
+  }
+  if (!isCommentCode(lk().text(code)) || !delivered()) {
+    callProgram("VKV0D");
+    return;
+  }
+  while (!lk().is(operand1, "FROM") && delivered() && (lk().blank(code) || isCommentCode(lk().text(code))))
+    fetchStep();
+  if (fromLine()) lk().set(FROM_NAME, lk().text(operand2).substr(0, 30));
+  callProgram("VKV0D");
+}
+
+}  // namespace vrx
