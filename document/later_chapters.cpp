@@ -24,9 +24,6 @@ void Vrxac::processingRulesChapter() {}
 void Vrxac::operatorInstructionsChapter() {}
 void Vrxac::keyinInstructionsChapter() {}
 void Vrxac::jobControlChapter() {}
-void Vrxac::glossaryChapter() {}
-void Vrxac::referencesChapter() {}
-void Vrxac::notesChapter() {}
 void Vrxac::billingChapter() {}
 void Vrxac::appendicesChapter() {}
 void Vrxac::taskListChapter() {}

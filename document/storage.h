@@ -100,6 +100,10 @@
 //   controlCard col 13     <- WHERE-USED-OPTION;  jljagRecord <- INDEX-RECORD
 //   referenceRecord col 69-98, 99-100, 101, 102-106 <- REF-OTHER-OPERAND, REF-OPERATOR,
 //                             REF-POSITION, REF-QUALIFIER; 39-45, 46-52 <- REF-DEF-ATTR-1/2
+// Reference, glossary and notes chapters (reference_chapters.cpp):
+//   notesBox()             <- the notes-box paragraph, notes-field routine
+//   textBlock()            <- TEXT-BOX-PRINT; fillMode <- the text mode;
+//   chartLeftColumn/Right  <- the box columns (the box specification is not held apart)
 //
 // The three parameters are those the run-state store keeps, whose first area
 // the store gives 25 characters; this program takes it as 32 and never

@@ -180,6 +180,10 @@ class Vrxac : public Program, public DocumentStorage {
   void whereUsedEntry();
   void indexEntry();
   void indexLeader();
+  // a text chapter: its standard text, then the texts of its kind's objects
+  void textChapter(std::string_view title, std::string_view head, std::string_view textKey, char kind);
+  // the boxed NOTES section of the jljad key's object
+  void notesBox();
 
   // --- messages and end of job ---
   void writeMessage();
