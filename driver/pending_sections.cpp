@@ -4,16 +4,5 @@
 
 namespace vrx {
 
-void GenerationRun::remarksBlock() {}
-void GenerationRun::selectEntries() {}
-void GenerationRun::fileSectionEntries() {}
-void GenerationRun::idmsSchemaEntries() {}
-void GenerationRun::idmsMapEntries() {}
-void GenerationRun::standardWorkingStorage() {}
-void GenerationRun::reportWorkAreas() {}
-void GenerationRun::mainLineHead() {}
-void GenerationRun::procedureStatementLoop() {}
-void GenerationRun::sortSections() {}
-void GenerationRun::endOfJobSection() {}
 
 }  // namespace vrx

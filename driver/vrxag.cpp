@@ -145,6 +145,7 @@ void GenerationRun::initialValues(const GenLinkage& lk) {
                          DISPLAY_COUNT,
                          VERB_TOTAL})
     lk.setNum(f, 0);
+  fileStepInitialValues(lk);
 }
 
 int16_t GenerationRun::performStep(Params params, Step step) {

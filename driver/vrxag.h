@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ class GenerationRun final : public GenProgram {
   // Capacities of the two driver tables that have a fixed room.
   static constexpr int kR8Capacity = 20;
   static constexpr int kLineNumberCapacity = 10;
+  // Nested RT expansions the include stack holds.
+  static constexpr int kIncludeCapacity = 10;
 
   // One paragraph of the driver on the given records instead of a whole
   // run (the paragraphs that other paragraphs perform, for their tests).
@@ -91,7 +94,7 @@ class GenerationRun final : public GenProgram {
 
   // --- program skeleton and design clauses ---
   void programSkeleton();
-  void userWorkingStorage();
+  void copyUserLines(std::string_view name, char kind);  // JLJUX lines of a name and kind letter
   bool commaLanguage() const;
   bool underTpMonitor() const;
 
@@ -107,6 +110,78 @@ class GenerationRun final : public GenProgram {
   void procedureStatementLoop();  // the generated procedure's body
   void sortSections();            // SORT1 to SORT4
   void endOfJobSection();         // end-of-job section head and the end of the main procedure
+
+  // --- procedure steps: statement loop, sort sections, end of job ---
+  static std::string request(std::string_view first, std::string_view second = {});  // operand 2 at 33
+  void statement(std::string_view text);                  // STATEMENT-LINE := text, then VKVXY
+  void sentence(std::string_view text);                   // STATEMENT-LINE := text, then translateSentence
+  void templated(std::string_view text, std::string_view slot1);  // a template request to VKVXY
+  void queueEntry(uint32_t n, std::string_view text);     // STATEMENT-QUEUE entry n
+  void queue(std::initializer_list<std::string_view> entries);  // entries 1.., then translateQueue
+  bool kindExists(std::string_view kind);                 // G5X on the program's kind
+  void boilerplate(std::string_view member);              // a member through VKX7
+  void shiftLineArea(int by);
+  void closeConditionsAtSentenceEnd();
+  void listStatement();
+  void startExpansion();
+  bool statementGroupEnds();
+  void sentenceLookAhead(std::string_view code);
+  void fromLookAhead();
+  void sortSection(std::string_view group, std::string_view ownSection);
+  void sortTransfer(std::string_view program, std::string_view prefix, std::string_view source);
+  void sortInputProcedure(std::string_view linesKind, std::string_view fileKind, const std::string& prefix,
+                          const std::string& sortFilePrefix);
+  void sortOutputProcedure(std::string_view outputKind, std::string_view recordKind, const std::string& prefix,
+                           const std::string& sortFilePrefix);
+  void sortOwnCode(std::string_view section);
+  void endOfJobHead();
+  void abendHandling(bool tp);
+  void endOfMainProcedure();
+  void transferOfControl();
+  void reportFileCloses();
+  void fileCloses(std::string_view kind);
+  void openSwitchTest();
+  void closeRoutine(std::string_view access, std::string_view fileRoutine);
+  void disconnect(std::string_view access);
+
+  // --- file steps: remarks block, SELECT, FD and SD entries, IDMS
+  // entries, standard working storage, report work areas ---
+  static void fileStepInitialValues(const GenLinkage& lk);
+  void listFilesOfKind(std::string_view kind);
+  void addScreenFile();
+  void appendFileAccessEntry(std::string_view overflowMessage);
+  void listDatabases();
+  void remarksSortsAndProcedures();
+  void selectFilesOfKind(std::string_view kind);
+  void addAccessEntries(bool keyFile);
+  void fileComment(std::string_view name, std::string_view description);
+  void reportFd();
+  void sortFileSd(std::string_view group);
+  void fileFdEntries();
+  void fileFieldList();
+  void fileRecordLayout();
+  void flushLayoutComments();
+  void collectLayoutComment(std::string_view text);
+  void layoutItemName(const Field& newPrefix, const Field& otherPrefix);
+  void sortRecordDescription(std::string_view group);
+  void referencedLayout();
+  void resetRecordDescription();
+  void member(std::string_view name);  // a boilerplate member through VKX6
+  void reportLineRecords();
+  void reportPrintAreas();
+  void reportControlBreaks();
+  void reportLineComment(bool printAreas);
+  bool lookUp(char type, std::string_view owner, std::string_view kind);  // G9X
+  // The program's next JLJAB record of a kind (the first one when `first`).
+  bool nextProgramRecord(std::string_view kind, bool first);
+  // The next JLJAD record of a type, owner and kind (the first when `first`).
+  bool nextDesignLine(char type, std::string_view owner, std::string_view kind, bool first);
+  void reportLineNumberSwitch(std::string_view reportName);
+  std::string databaseLine_ = padded("*", 70);
+  std::string minimumLength_ = "00000";
+  char level88Sw_ = ' ';
+  char copySw_ = ' ';
+  bool screenEntryZero() const;
 
   // --- end of job ---
   [[noreturn]] void endOfJob();

@@ -74,6 +74,7 @@ TEST_F(GenerationRunTest, SectionsAreCalledInTheirOrder) {
 TEST_F(GenerationRunTest, BatchSkeletonLinesInOrder) {
   recordCalls(kSections);
   minimalDesign();
+  card("TN");  // no display set: its SELECT and FD entries would stand between the heads
   userWorkingStorage(1, "       01  ABXPR-COUNT PIC 9.");
   runDriver();
   const std::vector<std::string> expected = {"ENVIRONMENT DIVISION.",
@@ -87,8 +88,10 @@ TEST_F(GenerationRunTest, BatchSkeletonLinesInOrder) {
                                              "FILE SECTION.",
                                              "WORKING-STORAGE SECTION.",
                                              "       01  ABXPR-COUNT PIC 9."};
-  ASSERT_GE(lines.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
+  // after the remarks block
+  const auto at = std::find(lines.begin(), lines.end(), expected.front());
+  ASSERT_GE(lines.end() - at, static_cast<long>(expected.size()));
+  EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(expected.size())), expected);
 }
 
 TEST_F(GenerationRunTest, TheWorkingStorageBannerGoesToVkta) {
@@ -105,7 +108,8 @@ TEST_F(GenerationRunTest, TheWorkingStorageBannerGoesToVkta) {
   minimalDesign();
   runDriver();
   EXPECT_EQ(titles,
-            (std::vector<std::string>{"           W O R K I N G   S T O R A G E", "*  ABXPR DETAIL INDEX"}));
+            (std::vector<std::string>{"          S E L E C T S", "          F D / S D",
+                                      "           W O R K I N G   S T O R A G E", "*  ABXPR DETAIL INDEX"}));
 }
 
 struct SkeletonCase {

@@ -1,0 +1,309 @@
+// The report work areas of working storage: for every report its line
+// records (the E names: one record per heading, detail, alignment, page-foot
+// and footing line) and its print areas (the F names: the print record with
+// its carriage-control fields, the page size, the footing line and the
+// control-break fields). The data descriptions are VKT4's, VKT5's and
+// VKU8's; the driver decides the items, names, levels, classes and values.
+#include <vector>
+
+#include "common/design_key.h"
+#include "common/records.h"
+#include "driver/file_fields.h"
+#include "driver/site_settings.h"
+#include "driver/vrxag.h"
+
+namespace vrx {
+
+using namespace driver;
+
+namespace {
+
+// Line counters of one report: heading, detail, alignment, page foot.
+struct LineKind {
+  char letter;
+  std::string_view title;
+  std::string_view lineRecordSuffix;  // field-name suffix in the line records
+  std::string_view printAreaSuffix;   // and in the print areas
+};
+constexpr LineKind kLineKinds[] = {
+    {'H', "HEADING LINE", "-H", "-H"},     {'D', "DETAIL LINE", "", ""},
+    {'A', "ALIGNMENT LINE", "", "-A"},     {'P', "PAGE FOOT LINE", "", "-P"},
+    {'F', "FOOTING LINE", "-F", "-F"},
+};
+
+const LineKind* lineKindOf(char letter) {
+  for (const LineKind& k : kLineKinds)
+    if (k.letter == letter) return &k;
+  return nullptr;
+}
+
+bool specialRegister(std::string_view name) {
+  return equalsPadded(name, "PAGE-CTR") || equalsPadded(name, "ACCEPT-DATE") || equalsPadded(name, "ACCEPT-TIME");
+}
+
+}  // namespace
+
+void GenerationRun::reportWorkAreas() {
+  if (!nextProgramRecord("D2", true)) return;
+  reportLineRecords();
+  reportPrintAreas();
+}
+
+// The item fields of one VKT5 item.
+static void setItem(const GenLinkage& lk, std::string_view levelName, std::string_view cls,
+                    std::string_view value = {}) {
+  lk.set(ITEM_LEVEL_NAME, levelName);
+  lk.set(FIELD_CLASS_WORD, cls);
+  lk.set(ITEM_VALUE, value);
+}
+
+// The line-kind comment of a "1 " line, "HEADING LINE 01" and so on, and
+// the field-name suffix of its fields.
+void GenerationRun::reportLineComment(bool printAreas) {
+  const char letter = lk().ch(FLD_VALUE);
+  const LineKind* kind = lineKindOf(letter);
+  lk().set(LINE_KIND_SUFFIX, kind ? (printAreas ? kind->printAreaSuffix : kind->lineRecordSuffix) : "");
+  if (!kind) return;
+  const std::string_view number = trimRight(lk().text(FLD_VALUE).substr(1, 29));
+  lk().set(COMMENT_LINE, std::string(kind->title) + " " + std::string(trim(number)));
+  lk().set(COMMENT_STYLE, '2');
+  callProgram("VKT1A");
+}
+
+// The E names: one record per report, one item group per line.
+void GenerationRun::reportLineRecords() {
+  callProgram("VKT1C");
+  lk().set(NAME_CLASS_MARK, 'X');
+  lk().set(SEARCH_TABLE_NAME, "ENAME");
+  lk().set(TEMPLATE_LINE, "     R E P O R T   E N A M E ' S");
+  callProgram("VKTA");
+  for (bool first = true; nextProgramRecord("D2", first); first = false) {
+    int counters[5] = {0, 0, 0, 0, 0};
+    lk().set(FOOTING_COUNTER, "000");
+    callProgram("VKRHX");
+    const std::string reportName(lk().text(JLGAB_TEXT).substr(0, 8));
+    const std::string ename(lk().text(ENAME_PREFIX));
+    lookUp('F', reportName, "A1");
+    lk().set(COMMENT_STYLE, '2');
+    fileComment(ename, lk().text(JLGAD_TEXT).substr(0, 50));
+    lk().set(MEMBER_NAME, "XC102");
+    callProgram("VKX8");
+    lk().set(CONTENTS_LEVEL, '3');
+    lk().set(CONTENTS_TITLE, ename);
+    lk().set(W_TEST_NAME, ename);
+    callProgram("VKT4");
+    reportLineNumberSwitch(reportName);
+
+    for (bool first = true; nextDesignLine('F', reportName, "X3", first); first = false) {
+      callProgram("VKRFX");
+      domainFieldCheck();
+      const std::string level(lk().text(ITEM_LEVEL));
+      if (level == "1 ") {
+        const char letter = lk().ch(FLD_VALUE);
+        int index = 0;
+        for (; index < 5 && kLineKinds[index].letter != letter; ++index) {
+        }
+        if (index < 5) counters[index] = (counters[index] + 1) % 100;
+        if (letter == 'F') {
+          const long long n = readDigits(lk().text(FOOTING_COUNTER)) + 1;
+          std::string digits = "000";
+          putDigits(digits, n % 1000);
+          lk().set(FOOTING_COUNTER, digits);
+          lk().set(FOOTING_RECORD_NAME.part(4, 5), ename);
+          lk().set(FOOTING_RECORD_NAME.part(12, 3), digits);
+          lk().move(TEMPLATE_LINE, FOOTING_RECORD_NAME);
+        } else {
+          lk().set(LINE_RECORD_NAME.part(5, 5), ename);
+          lk().set(LINE_RECORD_NAME.part(11, 1), letter);
+          if (lk().ch(FIELD_CLASS_WORD) == '*') {
+            std::string digits = "00";
+            putDigits(digits, index < 5 ? counters[index] : 0);
+            lk().set(LINE_RECORD_NAME.part(13, 2), digits);
+          } else {
+            lk().set(LINE_RECORD_NAME.part(13, 2), std::string(1, lk().ch(FIELD_CLASS_WORD)) + " ");
+          }
+          lk().move(TEXT_WORK, LINE_RECORD_NAME);
+          lk().set(LINE_SOURCE_SW, 'J');
+        }
+        lk().set(LINE_AREA_CODE, '2');
+        putTemplate();
+        reportLineComment(false);
+      } else if (level == "A ") {
+        callProgram("VKREX");
+        callProgram("VKRFX");
+        const std::string text(trimRight(lk().text(FLD_VALUE)));
+        std::string cls = "X000   ";
+        putDigits(std::span<char>(cls).subspan(1, 3), static_cast<long long>(text.size()));
+        setItem(lk(), "10", cls, "!" + text + "!");
+        lk().set(LINE_AREA_CODE, '2');
+        callProgram("VKT5");
+      } else if (level == "B ") {
+        callProgram("VKREX");
+        callProgram("VKRFX");
+        callProgram("VKR9D");
+        const char cls = lk().ch(FIELD_CLASS_WORD);
+        if (!specialRegister(lk().text(FLD_VALUE)) && cls != 'P' && cls != 'Q' && cls != 'U' &&
+            !lk().blank(LINE_KIND_SUFFIX)) {
+          lk().clear(TEXT_WORK);
+          lk().set(TEXT_WORK.part(1, 30), lk().text(FLD_VALUE));
+          lk().set(TEXT_WORK.part(31, 10), lk().text(LINE_KIND_SUFFIX));
+          callProgram("VKRKX");
+          lk().set(FLD_VALUE, lk().text(TEXT_WORK).substr(0, 30));
+        }
+        lk().set(ITEM_LEVEL, "10");
+        if (lk().is(FIELD_CLASS_WORD, "PCT") && lk().blank(ITEM_PICTURE_TEXT)) lk().set(ITEM_PICTURE_TEXT, "ZZZ.99");
+        if (lk().is(FIELD_CLASS_WORD, "PCT") || lk().is(FIELD_CLASS_WORD, "PCTP"))
+          lk().set(FIELD_CLASS_WORD, "9");
+        else if (cls == 'Q' || cls == 'U')
+          lk().set(FIELD_CLASS_WORD.part(1, 1), 'N');
+        callProgram("VKU8");
+      }
+    }
+    setItem(lk(), "10", "X001   ");
+    callProgram("VKT5");
+  }
+  if (!underTpMonitor()) {
+    setItem(lk(), "10", "X001   ");
+    callProgram("VKT5");
+  }
+}
+
+// The F names: the print record, the page size, the footing line and the
+// control-break fields of each report, then its lines' fields again.
+void GenerationRun::reportPrintAreas() {
+  callProgram("VKT1C");
+  lk().set(TEMPLATE_LINE, "     R E P O R T   F N A M E ' S");
+  callProgram("VKTA");
+  lk().clear(W_QUALIFY_OFF_SW);
+  lk().set(SEARCH_TABLE_NAME, "FNAME");
+  const bool shortPrint = siteIs(lk(), Site::ShortPrint);
+  const bool shortRecord = shortPrint || siteIs(lk(), Site::ReportSkip);
+  for (bool first = true; nextProgramRecord("D2", first); first = false) {
+    callProgram("VKRHX");
+    const std::string reportName(lk().text(JLGAB_TEXT).substr(0, 8));
+    const std::string fname(lk().text(FNAME_PREFIX));
+    const std::string hname = std::string(lk().text(HNAME_PREFIX)) + "   ";
+    lookUp('F', reportName, "A1");
+    lk().set(COMMENT_STYLE, '2');
+    fileComment(fname, lk().text(JLGAD_TEXT).substr(0, 50));
+    lk().set(MEMBER_NAME, "XC103");
+    callProgram("VKX8");
+    lk().set(CONTENTS_LEVEL, '3');
+    lk().set(CONTENTS_TITLE, fname);
+    lk().set(W_TEST_NAME, fname);
+    callProgram("VKT4");
+
+    const auto item = [&](std::string_view levelName, std::string_view cls, std::string_view value = {}) {
+      setItem(lk(), levelName, cls, value);
+      callProgram("VKT5");
+    };
+    item("05PRINT-LINE", "");
+    item("10CC", "X001   ");
+    item("10CCN", "N00200 ");
+    item("10CCN-SAVE", "N00200 ");
+    if (lookUp('F', hname, "C1")) lk().set(REPORT_CLASS_TEXT, lk().text(JLGAD_TEXT).substr(32, 9));
+    item("10PRINT-RECORD", "");
+    if (lk().is(SYSTEM_OPTION, "DOS.") || lk().is(SYSTEM_OPTION, "OS.")) item("15PRINT-CC", "X001   ");
+    if (shortRecord) item("12PRINT-RECORD-SPR", "");
+    std::string printClass = "X132   ";
+    // Without a P3 record of its own the report prints 132 characters; the
+    // text of the record read in its place is not its length.
+    if (lookUp('F', hname, "P3") && lk().blank(JLGAD_STATUS)) {
+      std::string digits(lk().text(JLGAD_TEXT).substr(0, 3));
+      for (char& c : digits) {
+        if (c != ' ') break;
+        c = '0';
+      }
+      if (allDigits(digits) && digits != "000" && !shortRecord) {
+        printClass = "X000   ";
+        putDigits(std::span<char>(printClass).subspan(1, 3), readDigits(digits) - 1);
+      }
+    }
+    item("15PRINT-DATA", printClass);
+    if (shortPrint) member("XP146");
+    member("XP130");
+    const bool s2 = lookUp('F', reportName, "S2");
+    item("10PAGE-SIZE", "P00300 ", s2 ? std::string(lk().text(JLGAD_TEXT).substr(0, 66)) : std::string("+55"));
+    if (lookUp('F', reportName, "FL") && !lk().blank(JLGAD_TEXT))
+      item("10FOOT-LINE", "P00300 ", lk().text(JLGAD_TEXT).substr(0, 66));
+    reportControlBreaks();
+
+    reportLineNumberSwitch(reportName);
+    for (bool first = true; nextDesignLine('F', reportName, "X3", first); first = false) {
+      callProgram("VKRFX");
+      domainFieldCheck();
+      callProgram("VKR9D");
+      const std::string level(lk().text(ITEM_LEVEL));
+      if (level == "1 ") {
+        reportLineComment(true);
+      } else if (allDigits(level)) {
+        callProgram("VKU8");
+      } else if (level == "B " || level == "D ") {
+        const std::string name(lk().text(FLD_VALUE));
+        if (name[0] == '*' || equalsPadded(name, "PAGE-CTR")) continue;
+        lk().set(ITEM_LEVEL, "10");
+        lk().clear(ITEM_PICTURE_TEXT);
+        callProgram("VKU8");
+        const char cls = lk().ch(FIELD_CLASS_WORD);
+        if (lk().blank(LINE_KIND_SUFFIX) || specialRegister(name) || cls == 'P' || cls == 'Q' || cls == 'U')
+          continue;
+        lk().set(TEMPLATE_LINE, "%?");
+        lk().set(OPERAND_SLOT_1, trimRight(name));
+        lk().set(OPERAND_SLOT_2, lk().text(LINE_KIND_SUFFIX));
+        callProgram("VKRK5A");
+        lk().set(FLD_VALUE, lk().text(TEMPLATE_LINE).substr(0, 30));
+        lk().set(ITEM_LEVEL, "10");
+        callProgram("VKU8");
+      }
+    }
+  }
+}
+
+// The control-break fields of the report's H1 records, in two passes.
+void GenerationRun::reportControlBreaks() {
+  struct Break {
+    std::string number, field, cls;
+  };
+  std::vector<Break> breaks;
+  const std::string reportName(lk().text(JLGAB_TEXT).substr(0, 8));
+  const std::string hprefix(lk().text(HNAME_PREFIX));
+  for (bool first = true; nextDesignLine('F', reportName, "H1", first); first = false) {
+    const std::string text(lk().text(JLGAD_TEXT));
+    lk().clear(TEXT_WORK);
+    lk().set(TEXT_WORK.part(1, 30), text.substr(30, 30));
+    callProgram("VKRKX");
+    Break b{std::string(lk().text(TEXT_WORK).substr(0, 2)), std::string(trimRight(text.substr(0, 30))), "X100   "};
+    lk().set(TEMPLATE_LINE, "?-%");
+    lk().set(OPERAND_SLOT_1, b.field);
+    lk().set(OPERAND_SLOT_2, hprefix);
+    callProgram("VKRK5A");
+    lk().set(JLGAR_KEY, "D" + std::string(lk().text(TEMPLATE_LINE).substr(0, 36)));
+    lk().set(JLGAR_START_SW, '1');
+    call("VKIO    GJLGAR");
+    if (lk().blank(JLGAR_RESULT) && lk().text(JLGAR_RECORD).substr(1, 37) == lk().text(JLGAR_KEY) &&
+        !isBlank(lk().text(JLGAR_RECORD).substr(38, 7)))
+      b.cls = lk().text(JLGAR_RECORD).substr(38, 7);
+    breaks.push_back(b);
+  }
+  if (breaks.empty()) return;
+  const auto group = [&](const std::string& levelName) {
+    setItem(lk(), levelName, "");
+    callProgram("VKT5");
+  };
+  const auto field = [&](const std::string& levelName, const std::string& cls) {
+    setItem(lk(), levelName.substr(0, 32), cls);
+    domainFieldCheck();
+    callProgram("VKU8");
+  };
+  group("05CTLS");
+  for (const Break& b : breaks) {
+    group("10" + b.number + "-CTL");
+    field("15" + b.field + "-CTL", b.cls);
+  }
+  for (const Break& b : breaks) {
+    group("10" + b.number);
+    field("15" + b.field + "-" + b.number, b.cls);
+  }
+}
+
+}  // namespace vrx
