@@ -18,9 +18,9 @@
 //   PROGRAM_STYLE       PROGRAM-MODE-WORD
 //   IMS_PROGRAM_KIND    CALL-MODE-WORD
 //   NO_INDEX_VSAM_SW    PAGING-SW
-//   SITE_INIT_SW        SITE-CALL-SW
+//   PARMDATA_SW         SITE-CALL-SW
 //   REPORT_SKIPPED_SW   REPORT-NO-SELECT-SW
-//   SORT_CODE_GROUP     the eight kinds of a sort group
+//   SORT_CODE_LIST      the eight kinds of a sort group
 //   SUFFIX_JOIN_AREA    the input-procedure line work field
 //   TEXT_WORK           the action-code name VKRK4 encloses; ENCLOSE_PAIR
 #pragma once
