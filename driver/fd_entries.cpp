@@ -153,6 +153,9 @@ void GenerationRun::fileFdEntries() {
       continue;
     }
     if (!lk().blank(FILE_RECORD_NAME)) {
+      // VKT4 takes the name as it stands when no operand is left to fill
+      lk().clear(OPERAND_SLOT_1);
+      lk().clear(OPERAND_SLOT_2);
       lk().move(BASE_NAME_BLOCK, FILE_RECORD_NAME);
     } else {
       lk().set(TEMPLATE_LINE, "#####-R");

@@ -47,6 +47,8 @@ void GenerationRun::fileSectionEntries() {
     lk().set(LINE_AREA_CODE, '2');
     if (osOrDos) put("RECORDING MODE F");
     put(lk().text(osOrDos ? LABEL_OMITTED_TEXT : LABEL_STANDARD_TEXT));
+    lk().clear(OPERAND_SLOT_1);
+    lk().clear(OPERAND_SLOT_2);
     lk().set(BASE_NAME_BLOCK, "JLKXX-R");
     resetRecordDescription();
     callProgram("VKT4A");

@@ -61,7 +61,7 @@ void GenerationRun::standardWorkingStorage() {
   if (dli && tpMonitor("CICS.")) item("OPEN-SW", "X001   ");
   if (db("DL1.")) item("WORK5", "X005   ");
   if (tpMonitor("IMS.")) item("BYPASS-READ", "X001   ");
-  if (db("DB2.") && !dbCopy("DLIDB2.") && !dbCopy("HLPIIDB2."))
+  if (db("DB2.") && !dbCopy("DLIDB2.") && !dbCopy("HLPIDB2."))
     item("RETURN-CODE", "B00900 ");
   else
     item("RETURN-CODE", "9005   ");

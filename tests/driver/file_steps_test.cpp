@@ -514,5 +514,80 @@ TEST_P(FootingTest, FootingNamesAndPageSize) {
 
 INSTANTIATE_TEST_SUITE_P(PageSize, FootingTest, ::testing::Bool());
 
+TEST_F(FileStepsTest, SeqDeviceSiteAssignsSeqAndListsItsParagraph) {
+  setenv("VRX_SITE_SEQ_DEVICE", "SOUTH.", 1);
+  setenv("VRX_SITE_INIT_PARAGRAPH", "S000-SITE-INIT", 1);
+  program();
+  card("HSOUTH");
+  file("A2", 0, "ABGSC", FileAttributes{"SEQSC", "ABGSC", "SCRATCH", "", "", ""});
+  script["VKR1"] = [](const GenLinkage& l) { l.set(Field{Rec::Operand, 0x22de, 1, Enc::Text}, 'X'); };
+  runDriver();
+  unsetenv("VRX_SITE_SEQ_DEVICE");
+  unsetenv("VRX_SITE_INIT_PARAGRAPH");
+  std::vector<std::string> devices;
+  for (const auto& h : handedTo("VKWJX"))
+    if (h.baseName == "ABJSC") devices.push_back(h.device);
+  EXPECT_EQ(devices, std::vector<std::string>{"SEQ"});
+  EXPECT_EQ(from(lines, "*  *****PROCEDURES", 3).back(), "*" + std::string(27, ' ') + "- S000-SITE-INIT");
+}
+
+TEST_F(FileStepsTest, WithoutSiteSettingsNoSiteBranchApplies) {
+  program();
+  card("HSOUTH");
+  file("A2", 0, "ABGSC", FileAttributes{"SEQSC", "ABGSC", "SCRATCH", "", "", ""});
+  script["VKR1"] = [](const GenLinkage& l) { l.set(Field{Rec::Operand, 0x22de, 1, Enc::Text}, 'X'); };
+  runDriver();
+  std::vector<std::string> devices;
+  for (const auto& h : handedTo("VKWJX"))
+    if (h.baseName == "ABJSC") devices.push_back(h.device);
+  EXPECT_EQ(devices, std::vector<std::string>{"SEQSC"});
+  EXPECT_EQ(from(lines, "*  *****PROCEDURES", 3).back(), "*     END REMARKS. */");
+}
+
+struct TpCase {
+  std::string monitorCard;
+  std::vector<std::string> selected;
+};
+class TpSelectTest : public FileStepsTest, public ::testing::WithParamInterface<TpCase> {};
+
+// A program under a TP monitor gets SELECT entries only under IMS, and only
+// for its SEQ and TAPE files; never report, display-set or sort entries.
+TEST_P(TpSelectTest, SelectsOfATpProgram) {
+  program();
+  card(GetParam().monitorCard);
+  file("A2", 0, "ABGSQ", FileAttributes{"SEQ", "ABGSQ", "S", "", "", ""});
+  file("A2", 1, "ABGTP", FileAttributes{"TAPE", "ABGTP", "T", "", "", ""});
+  file("A2", 2, "ABGVS", FileAttributes{"VS", "ABGVS", "V", "", "", ""});
+  report(0, "SALESRPT", "SA");
+  design('M', "ABXPR", "H2", 0, "ABRSO SORT");
+  script["VKR1"] = [](const GenLinkage& l) { l.set(TP_PROGRAM_SW, 'X'); };
+  runDriver();
+  std::vector<std::string> got;
+  for (const auto& h : handedTo("VKWJX")) got.push_back(h.baseName);
+  EXPECT_EQ(got, GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, TpSelectTest,
+                         ::testing::Values(TpCase{"PIMS.", {"ABJSQ", "ABJTP"}}, TpCase{"PCICS.", {}}));
+
+TEST_F(FileStepsTest, CicsFileActiveSwitches) {
+  program();
+  card("PCICS.");
+  file("A2", 0, "ABGQ1", FileAttributes{"VS", "ABGQ1", "V", "", "", ""});
+  file("A2", 1, "ABCS1", FileAttributes{"CICS", "ABCS1", "SCREEN", "", "CICS", ""});
+  file("A2", 2, "ABGQ2", FileAttributes{"SEQ", "ABGQ2", "S", "", "", ""});
+  script["VKR1"] = [](const GenLinkage& l) { l.set(TP_PROGRAM_SW, 'X'); };
+  runDriver();
+  std::vector<std::string> items;
+  bool in = false;
+  for (const auto& h : handedTo("VKT5")) {
+    if (h.levelName == "10FILE-ACTIVE-SW") in = true;
+    if (in) items.push_back(h.levelName);
+    if (in && h.levelName == "15") break;
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"10FILE-ACTIVE-SW", "15ABGQ1-FILE-ACTIVE-SW", "15ABGQ2-FILE-ACTIVE-SW",
+                                             "15"}));
+}
+
 }  // namespace
 }  // namespace vrx::test
