@@ -9,23 +9,29 @@ namespace vrx {
 F(FIELD_XX_MARK,    0x0056, 30, Text)    // "X@@@@@": FLDXX operands drop their first 6 characters; alias FLDXX-VALUE
 F(FIELD_ZZ_MARK,    0x0074, 30, Text)    // "Z@@@@@": FLDZZ likewise; alias FLDZZ-VALUE
 F(FIELD_ZX_MARK,    0x0092, 30, Text)    // "ZX@@@@": FLDZX likewise; alias FLDZX-VALUE
-F(STATUS_CHECK_SW, 0x002d,  1, Text)         // "N": the section-start status check is off for the run; alias STATUS-CHECK-SWITCH
 F(HEADER_USING_SW,  0x0002,  1, Text)    // procedure header: the program's S1 option exists
 F(HEADER_R8_SW,     0x0003,  1, Text)    // procedure header: an R8 option that is not POINTER (not IDMS)
 F(ENTRY_NAME,       0x0004, 10, Text)    // entry-point name of the procedure header, in quotes
 F(PASSED_AREA_NAME, 0x000e, 30, Text)    // S1 option text 1-30
 F(HEADER_KIND,      0x002c,  1, Text)    // " " PROCEDURE DIVISION., "P" ... USING, "E" with an ENTRY line
+F(STATUS_CHECK_SW, 0x002d,  1, Text)         // "N": the section-start status check is off for the run; alias STATUS-CHECK-SWITCH
 F(FAMILY_WORD_SW,   0x002e,  1, Text)    // "X": template lines may hold family placeholder words
                                          // also PROCEDURE-STARTED-SW, set by VKRCX at the procedure division: one byte, both uses
 F(MULTI_STATEMENT_SW, 0x0035, 1, Text)   // "X" while VKVEX generates several statements for one
-F(PRESET_EDIT_FORMAT, 0x0436, 30, Text)   // blanked at the end of each VKR8 unit pass
-F(IDMS_RECORD_SW,  0x045e,  1, Text)      // "X" for IDMS record items
+F(TRANSACTION_CODE, 0x00b1,  9, Text)    // option R9, else from PROGRAM-ID-NAME or the program name (VKR1)
+F(TRANSACTION_ID,   0x00ba, 11, Text)    // TRANSACTION-CODE between quotation marks (VKR1)
 F(IO_PCB_AREA_SW,   0x0155,  1, Text)    // "X" after a USING line IO-PCB-AREA
+F(ACCESS_TYPE_LETTER, 0x0408,  1, Text)  // type letter of the design group VKRGX resolved for the access record; alias OBJECT-KIND
+F(PRESET_EDIT_FORMAT, 0x0436, 30, Text)   // blanked at the end of each VKR8 unit pass
+F(IDMS_RECORD_SW,  0x045e,  1, Text)      // "X" for IDMS record items; alias DBL-ACCESS-SW
+F(G_KIND_ACCESS_SW, 0x045f,  1, Text)    // "X": a file record of the program has access kind GS or GI (VKR1)
 F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes
 F(FCTNM_VALUE,      0x047e, 30, Text)    // filler keyword "FCTNM"
+F(FILE_KEYS_SW,     0x049d,  1, Text)    // "X": the current file is of a keyed kind (VKRGX); alias KEYED-FILE-SWITCH
+F(KEY_DATA_NAME,    0x04a0, 30, Text)    // key data name of the current file, or a name-register word; alias RECORD-KEY-NAME
 F(ALIGNED_SW,       0x0517,  1, Text)    // "Y": set by a P card's alignment word
 F(WSCPY_SW,         0x0518,  1, Text)    // "X": "WSCPY" takes WSCPY-VALUE
-F(INCLUDE_OWNER_NAME, 0x0550, 30, Text)   // owner of an SQL include member, for VKT4B
+F(INCLUDE_OWNER_NAME, 0x0550, 30, Text)   // owner of an SQL include member, for VKT4B; alias COPY-ITEM-NAME
 F(COPY_MEMBER_NAME, 0x056e, 30, Text)    // member of the COPY line VKT4B prepares; alias INCLUDE-MEMBER-NAME
 F(CICS_GROUP_SW,   0x058d,  1, Text)      // set by the CICS group-item step; blanked below level 16
 F(KEY_NOT_FOUND_SW, 0x0592, 11, Digits)  // "00000000000" found, "00000000001" not found
@@ -34,18 +40,21 @@ F(TEMPLATE_LINE,    0x0621, 132, Text)   // the template line being filled
 F(ATTRIBUTE_CODE,   0x06a5,  2, Text)    // record kind that G5X and G9X position at; alias POSITION-CODE; alias LOOKUP-KIND
 F(JLGAD_KIND_SAVE,  0x06a7,  2, Text)    // JLGAD-RECORD characters 11-12, kept by RJLJAT
 F(RT_RECORD_TEXT,   0x06aa, 60, Text)    // text 33-62 of the last RT record and 30 blanks
+F(COMMENT_RECORD_TYPE, 0x06e6, 2, Text)  // record type whose comment records VKWJXA copies ("DM", "DN")
 F(DESIGN_LINE,      0x06e8, 71, Text)    // five lead characters and the text of a VKT1D line
 F(DESIGN_LINE_TEXT, 0x06ed, 66, Text)    // the design text after its operation word
 F(GEN_PROGRAM_NAME, 0x0737,  8, Text)    // the program being generated; alias PROGRAM-NAME
 F(DISPLAY_SET_NAME, 0x073f, 20, Text)    // text of the program's D1 record; alias PROGRAM-TYPE
 F(UPGM_VALUE,       0x0753, 30, Text)    // filler keyword "UPGM@"; alias PROGRAM-ID-NAME
+F(TP_ACCESS_SW,     0x09c0,  1, Text)    // "X": the program has an access of kind TP (VKR1)
 F(CURSOR_POSITION_SW, 0x09ec,  1, Text)   // "Y" when the unit has a cursor field
 F(ISPF_FILLER_FLAG_SW, 0x09f1,  1, Text)  // ISPF filler switch of the item steps
 F(ISPF_FLAG_COUNTER, 0x09f7,  3, Digits)  // ISPF flag items of the current screen line
 F(ISPF_FLAG_PREFIX, 0x09fa,  2, Text)     // first 2 characters of the current ISPF screen line name
 F(ALIGNMENT_WORD,   0x0a01, 11, Text)    // P card columns 41-51
-F(FAMILY_WORD_ONCE_SW, 0x0ca8, 1, Text)  // "Y": family words in the next line; include-line rules
+F(FAMILY_WORD_ONCE_SW, 0x0ca8, 1, Text)  // "Y": family words in the next line; include-line rules; alias VERBATIM-LINE-SWITCH
 F(WRITE_AS_IS_SW,  0x0ca9,  1, Text)      // "Y": the item steps write the item unchanged
+F(OPTION_HOLD_SW,   0x0cab,  1, Text)    // "X": VKT5 writes no pending SIGN/JUSTIFIED/BLANK option for this item
 F(CONTINUATION_SW,  0x0cac,  1, Text)    // not blank: "-" in column 7; alias CONTINUATION-INDICATOR
 F(ISPF_LINE_NUMBER, 0x0cb4,  2, Text)     // number of the current ISPF line; "01" at every unit
 F(SEGN_VALUE,       0x1eeb, 11, Text)    // filler keyword "SEGN@"
@@ -53,20 +62,31 @@ F(SEGL_VALUE,       0x1f00,  4, Text)    // filler keyword "SEGL@"; alias BLOCK-
 F(SEG_VALUE,        0x1f04,  2, Text)    // filler keyword "SEG@ "; alias SEGMENT-COUNT
 F(IMS_SEGMENTED_SW, 0x1f0a,  1, Text)     // "X": the current IMS message record is laid out by segments
 F(CURRENT_LINE_NAME, 0x1f97,  2, Text)    // row of the current screen line
+F(ITEM_BYTE_LENGTH, 0x203c,  3, Packed)  // VKT5: storage bytes of the current item
 F(RECORD_FORMAT,   0x2082,  1, Text)      // record format of the current file: "F", "V" or "U"
 F(ACCESS_KIND,      0x2083,  7, Text)    // access kind of the current file or object; alias FILE-ACCESS-KIND; alias ACCESS-KIND-WORD
 F(FILE_TP_WORD,     0x2097,  6, Text)    // the current file's TP word; alias TP-MONITOR (of the unit); alias TP-CONTEXT-WORD
 F(DATABASE_KIND,   0x209d,  6, Text)      // database kind of the current unit ("DB2", "DLIDB2", "ORACLE", "SYBASE")
+F(GEN_TABLE_SW,     0x20a3,  1, Text)    // first of nine switches B..J: a file record resolves to table VRGTB..VRGTJ
 F(SMAP_VALUE,       0x20ac,  8, Text)    // filler keyword "SMAP "
 F(MAPST_VALUE,      0x20b4,  8, Text)    // filler keyword "MAPST"
-F(PERIOD_PAIR,      0x20bc,  2, Text)    // closing periods VKRJX accepts; start value ".."
+F(PERIOD_PAIR,      0x20bc,  2, Text)    // closing periods VKRJX accepts; start value ".."; its second character is PERIOD-CHARACTER (VKT5)
+F(HYPHEN_CHARACTER, 0x20be,  1, Text)    // hyphen VKT5 puts between a unit prefix and a name; start value "-"
+F(REDEFINES_CONTINUATION_SW, 0x20bf, 1, Text) // "X": VKT5 wrote a REDEFINES line, the entry line shows "~~" and the object
 F(FRAME_CALL_SW,   0x20c8,  1, Text)      // "X" while VKRCX calls VKR8
+F(S5_VALUE,         0x20cd,  4, Text)    // option S5 value, four digits (VKR1)
+F(LOCATE_MODE_SW,   0x20d6,  1, Text)    // "L": the program's R2 option names LOCATE mode (VKR1)
 F(IDMS_MODE,        0x20d7, 23, Text)    // text of the IDMS "MODE IS" clause
-F(IMS_PROGRAM_KIND, 0x2103, 20, Text)    // PSEUDO or CALLED
 F(PROGRAM_STYLE,    0x20ef, 20, Text)    // TARVO, AUTO, SCRATCHPAD, CALLED, PSEUDO or a LOCATE name; alias CONVERSATION-OPTION
+F(IMS_PROGRAM_KIND, 0x2103, 20, Text)    // PSEUDO or CALLED
+F(PY_TABLE,         0x2117, 38, Text)    // entry 1 of 15: PY-NAME (30) and PY-OWNER (8), built by VKR1
+F(PY_COUNT,         0x2351,  2, Binary)  // last PY-TABLE entry filled; 16 after the qualification step
+F(PY_SECOND_TEXT,   0x2353, 78, Text)    // text of the second record of the program's PY group and 12 blanks
 F(MESSAGE_PERFORM_SW, 0x23a7, 1, Text)   // blanked at every statement; "X" set by VKVEX, read by VKV8
 F(UNIT_DESCRIPTION, 0x23a8, 50, Text)     // description of the current unit, set by VKRGX
 F(DOMAIN_ITEMS_SW, 0x2419,  1, Text)      // "X": the unit's items come from DOMAIN-WORK-AREA (VKR9F)
+F(PASS_MODULE_CODE, 0x242f,  5, Text)    // module whose what-to-pass area VKRCX3 writes (R2 text 33-37); blank: none
+F(PASS_NAME_PREFIX, 0x2434,  5, Text)    // data-name prefix of that module's pass area (R2 text 41-45)
 F(CSIZE_VALUE,      0x2439,  5, Text)    // filler keyword "CSIZE"; alias COMMAREA-SIZE
 F(NAME_LENGTH,     0x2440,  5, Digits)    // length of ITEM-NAME without trailing blanks (VKRFX)
 F(RDFLD_VALUE,      0x2494, 40, Text)    // filler keyword "RDFLD"
@@ -79,29 +99,34 @@ F(STORED_LINE_3,    0x254a, 66, Text)    // "VR003"
 F(MISC1_VALUE,      0x258c,  5, Text)    // filler keyword "MISC1"; alias MISC1-OPERAND
 F(MISC2_VALUE,      0x2591, 30, Text)    // "MISC2"; alias MISC2-OPERAND
 F(MISC3_VALUE,      0x25af, 30, Text)    // "MISC3"; alias MISC3-OPERAND
-F(MISC_VALUE,       0x25cd,  5, Text)    // "MISC@"; alias BLOCK-PARAMETER-1
+F(MISC_VALUE,       0x25cd,  5, Text)    // "MISC@"; alias BLOCK-PARAMETER-1; alias OPEN-DIRECTION
 F(IMSC_VALUE,       0x25d5,  8, Text)    // "IMSC@"
 F(RECORD_CLAUSE,    0x25e2, 30, Text)    // clause after the name of an 01 record line
 F(ASTERISK_LINE,    0x260a, 80, Text)    // all "*"
 F(COMMENT_OPEN_LINE,0x260a, 40, Text)    // first half of ASTERISK-LINE: opens an unboxed comment
 F(COMMENT_CLOSE_LINE,0x2632, 40, Text)   // second half: closes it
+F(ASSIGN_NAME,      0x265a, 12, Text)    // external name of the current file (P7 text 33-44); alias REPORT-CLASS
+F(RECORD_AREA_NAME, 0x2666, 30, Text)    // PT text 1-30; alias RECORD-LAYOUT-NAME
+F(SELECT_NAME,      0x2684, 30, Text)    // name after SELECT; alias FILE-OPERAND; alias ASSIGN-NAME-BASE
+F(RECORD_QUALIFIER, 0x26a2, 30, Text)    // qualifier of key names of a record layout; alias FILE-RECORD-NAME
 F(LINE_AREA_CODE,   0x26f3,  1, Text)    // "0".."5"+: where the text starts; aliases INDENT-LEVEL, LINE-MARGIN; alias OUTPUT-INDENT
 F(FIXED_INDENT_SW,  0x26f6,  1, Text)    // not blank: text in columns 12-72; aliases CONTINUATION-LAYOUT-SWITCH, WIDE-DATA-LINE-SW
 F(VERB_TOTAL_DISPLAY,0x26f7,  9, Digits) // divisor of the verb percentages; alias FIELD-LENGTH (edit pictures)
 F(DECIMAL_COUNT,   0x2700,  9, Digits)    // decimal digits of an edit picture being built
 F(DOMAIN_FIELD_SW,  0x2709,  1, Text)    // alias ITEM-CLASS-SWITCH (operand measuring); alias DOMAIN-CLASS-FLAG; alias DOMAIN-CLASS-SW
 F(DIGIT_FIX_FIELD,  0x2709,  3, Text)    // number VKRK7 tidies (overlaps DOMAIN-FIELD-SW)
-F(NUMBER_WORK_2,   0x270a,  2, Text)      // first two characters of a clause text; the number VKRK7 tidies (inside DIGIT-FIX-FIELD)
+F(NUMBER_WORK_2,   0x270a,  2, Text)      // first two characters of a clause text; the number VKRK7 tidies (inside DIGIT-FIX-FIELD); alias TWO-DIGIT-WORK
 F(ATTRIBUTE_TEST_FIELD, 0x270c, 3, Text) // VKV1: first 3 characters of the MOVE source, quotes as X'9B'; alias CLAUSE-TEXT-HEAD; alias SITE-PREFIX
-F(PROGRAM_PREFIX_COPY,0x2716,  5, Text)  // first five characters of the program name, end of job
+F(SHORT_PROGRAM_CODE, 0x2712,  4, Text)  // characters 1, 2, 4 and 5 of PROGRAM-NAME
+F(PROGRAM_PREFIX_COPY,0x2716,  5, Text)  // first five characters of the program name, end of job; alias MESSAGE-BLOCK-CODE
 F(SLOT_CODE,        0x2720,  6, Text)    // name-class slot found ("A@@@@@" ...)
-F(PICTURE_CODE_WORK, 0x2733,  8, Text)    // picture code of the decoded design line and a blank
+F(PICTURE_CODE_WORK, 0x2733,  8, Text)    // picture code of the decoded design line and a blank; alias DATE-FORMAT
 F(SLOT_QUALIFIER_WORK, 0x273b, 9, Text)  // qualifier of the slot; alias LINE-ATTRIBUTE-WORK
 F(SLOT_SUFFIX,      0x2744, 11, Text)    // characters after the slot up to a blank or period; alias TP-CLAUSE-WORK
 F(SCREEN_TEXT_SW,   0x06a9,  1, Text)    // "H" or "F": JLJAD texts of VKV0C go through VKVXZA
 F(LOOP_STYLE_CODE, 0x0730,  1, Text)         // "F" or "P": DO loops are generated out of line
 F(LIBRARY_MODE,    0x073f, 10, Text)         // "UPDATELIB": sections are numbered 50; first half of DISPLAY_SET_NAME
-F(IMS_PSEUDO_SW,    0x243e,  1, Text)    // "X": IMS program in pseudo-conversational mode
+F(IMS_PSEUDO_SW,    0x243e,  1, Text)    // "X": IMS program in pseudo-conversational mode; alias PSEUDO-CONVERSATION-SW
 F(XP_OWNER_NAME,    0x276a, 20, Text)    // when not blank, XP861-XP863 records set XP-RECORD-SW
 F(OPERAND_2_SAVE,   0x277e, 21, Text)    // statement operand 2 (21) kept by VKR1E around its message step
 F(W_QUALIFY_SAVE,   0x2793, 30, Text)    // W-QUALIFY-NAME before the W qualification; alias UNSUFFIXED-NAME
@@ -115,6 +140,7 @@ F(AIXPT_VALUE,      0x2b92, 30, Text)    // filler keyword "AIXPT"
 F(LEVEL_WORK,      0x2bb3,  2, Digits)    // a level plus 1
 F(ZERO_FILL_FIELD,  0x2bb8,  4, Text)    // VKRK8; aliases CONVERT-LENGTH-WORK, FILLER-LENGTH
 F(NUMBER_WORK,      0x2bbc,  5, Text)
+F(SEQ_FILE_SW,      0x2bc7,  1, Text)    // "X": a file record of the program has access kind SEQ or TAPE (VKR1)
 F(LINE_SEQUENCE,    0x2bc8,  6, Digits)  // sequence number of the generated lines; alias SOURCE-LINE-NUMBER
 // Contents table: 500 entries of 46 (title 30, line number 7, level 1,
 // keyword 8); entry 1 is the work entry the put-line request fills.
@@ -130,12 +156,16 @@ F(CONTENTS_LEVEL,   0x3812,  1, Text)    // digit; not "0": record a contents en
 F(CONTENTS_ENTRY_KEYWORD, 0x3813, 8, Text)
 F(CONTENTS_COUNT,   0x91c5,  5, Digits)  // entries recorded, entry 1 included; start value 1
 F(CONTENTS_KEYWORD, 0x91ca,  8, Text) // alias XREF-USAGE-WORD; alias DIVISION-MARK
+F(ENTRY_WORD,       0xa87b,  6, Text)    // "ENTRY " when the R2 text holds ENTRY in positions 17-22
 F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the key of the record read;
                                          // also SEARCH-KEY-SWITCH ("X": developer-specified search keys): one byte,
-                                         // both uses as specified; VKX7 does not set it for the X4 trace
+                                         // both uses as specified; VKX7 does not set it for the X4 trace;
+                                         // also SS-SWITCH ("X" after an "SS" statement)
+F(R0_VALUE,         0xd77c,  5, Text)    // option R0 value as VKR8IA leaves it
 F(FAMILY_WORD_OFF_SW, 0xd8bb, 1, Text)   // "Y": never replace family words
-F(SCAN_POSITION,    0xd8bc,  2, Binary)  // backward period scan of TEMPLATE-LINE; also GENAME's splice counter
+F(SCAN_POSITION,    0xd8bc,  2, Binary)  // backward period scan of TEMPLATE-LINE; also GENAME's splice counter; alias LINE-END-POSITION
 F(CONTENTS_SUB,     0xd8c0,  2, Binary)    // alias ACCESS-TABLE-INDEX
+F(TABLE_INDEX,      0xd8c2,  2, Binary)  // FILE-OPTION-TABLE entry the OPEN generator found, 0 when none
 F(CARD_SCAN_INDEX,  0xd8d0,  2, Binary)  // 5-card scan; alias PICTURE-INDEX; alias NAME-LENGTH-WORK
 F(CARD_STORE_INDEX, 0xd8d2,  2, Binary)
 F(CATALOGUE_LINE_INDEX,0xd8da,  2, Binary)// catalogue text lines VKX8 has read

@@ -11,7 +11,7 @@ F(SAVED_PICTURE_CODE, 0x0af0,  7, Text)   // an item's picture code kept while i
 F(LAST_FD_TEXT_LINE, 0x0b53, 66, Text)    // text of an "8C" line kept by VKR9D; blank when none
 F(DATABASE_OPTION_COPY,0x0beb, 30, Text) // DATABASE-OPTION as the options step left it; alias DATA-BASE-WORD; alias DATABASE-OPTION-2; alias SECOND-DATABASE-OPTION
 F(TV_SW_1,         0x0c89,  1, Text)      // cleared after the TV paragraphs
-F(TV_RECORD_SW,     0x0d18,  1, Text)    // "Y" while a TV-access record line is written; alias TV-SW-2
+F(TV_RECORD_SW,     0x0d18,  1, Text)    // "Y" while a TV-access record line is written; alias TV-SW-2; alias G-PREFIX-AREA-SW
 F(UNIT_TABLE_COUNT, 0x0dde,  2, Digits)   // entries of UNIT-TABLE
 F(UNIT_TABLE_INDEX, 0x0de0,  2, Digits)   // entry of the unit being laid out
 F(UNIT_TABLE,      0x0de2,  7, Text)      // entry 1 of 16: unit name (5) and code (2); entry n at 7(n-1)
@@ -21,10 +21,12 @@ F(SQL_INCLUDE_SW,  0x7eaa,  1, Text)      // "Y" when a table-view include was w
 F(ACCESS_KIND_WORD, 0x7eaf,  2, Text) // alias CURRENT-ACCESS-CODE
 F(WS_BANNER_SW,     0x7ecd,  1, Text)    // blanked before the WORKING-STORAGE banner
 F(TV_TABLE,        0x81b8, 35, Text)      // entry 1 of 5; a program prefix in its first 5
+F(EXPLAIN_OPTION,   0x88ae, 10, Text)    // "EXPLAIN" when option RA asks for it (DB2 data bases)
+F(EXPLAIN_SPACE,    0x88b8, 30, Text)    // DBNAME.TSNAME for EXPLAIN (option RA 33-62, "DSNDB04")
 F(DLI_PARAGRAPH_SW, 0x8912,  1, Text)     // "X": the DL/I closing paragraph is performed
 F(IMS_MESSAGE_SW,   0x8933,  1, Text)    // "X": an IMS program with a MESSAGE access; VKRCX clears it after IO-PCB-AREA
 F(R8_NAME_ENTRY,    0x8934,  5, Text)    // entry n: R8_NAME_ENTRY.entry(n, 5); twenty entries fit
-F(R8_TABLE_END_SW,  0x8998,  1, Text)    // the switch after entry 20
+F(R8_TABLE_END_SW,  0x8998,  1, Text)    // the switch after entry 20; alias G-P-RECORD-SW
 F(LENGTH_STATEMENT_LINE, 0x89b8, 94, Text) // MOVE LENGTH OF lines in fixed columns (VKV1, VKV2)
 F(LONG_NAME,        0x0b95, 40, Text)    // GENAME input
 F(LONG_NAME_OVERFLOW, 0x0bbd, 10, Text)  // LONG-NAME characters 31-40
@@ -32,11 +34,11 @@ F(SHORT_NAME,       0x0bc7, 30, Text)    // GENAME output
 F(OVERFLOW_LENGTH,  0x0be5,  2, Digits)
 F(STEP_POSITION,    0x0be7,  2, Digits)
 F(STEP_CHARACTER,   0x0be9,  2, Binary)  // low-order byte holds the character being stepped
-F(W_QUALIFY_OFF_SW, 0x7ecd,  1, Text)    // not blank: no W qualification; alias UNPREFIXED-NAMES-SWITCH; alias NO-PREFIX-SW
-F(RECORD_PREFIX,    0x7f20,  5, Text)    // name-class slots; alias NAME-A-PREFIX
-F(RECORD_NAME,      0x7f25, 30, Text)    // alias NAME-A-RESULT
-F(SECOND_PREFIX,    0x7f43,  5, Text)    // alias NAME-B-PREFIX
-F(SECOND_NAME,      0x7f48, 30, Text)    // alias NAME-B-RESULT
+F(W_QUALIFY_OFF_SW, 0x7ecd,  1, Text)    // not blank: no W qualification; alias UNPREFIXED-NAMES-SWITCH; alias NO-PREFIX-SW; alias NAME-MODE-SW
+F(RECORD_PREFIX,    0x7f20,  5, Text)    // name-class slots; alias NAME-A-PREFIX; alias NAME-REG-PREFIX
+F(RECORD_NAME,      0x7f25, 30, Text)    // alias NAME-A-RESULT; alias NAME-REG-NAME
+F(SECOND_PREFIX,    0x7f43,  5, Text)    // alias NAME-B-PREFIX; alias NAME-REG-PREFIX-2
+F(SECOND_NAME,      0x7f48, 30, Text)    // alias NAME-B-RESULT; alias NAME-REG-NAME-2
 F(TOKEN_REFERENCE,  0x7f66, 12, Text)    // GTOKEN input "@" and reference; alias TOKEN-KEY
 F(TOKEN_NAME,       0x7f72, 30, Text)    // GTOKEN output; alias TOKEN-TEXT
 F(QUALIFIER_NAME,   0x7f90, 30, Text)    // GQUAL output
@@ -48,9 +50,15 @@ F(NAME_A_BASE,      0x809e, 30, Text)    // base name of NAME-A@@@@@ placeholder
 F(MISC4_VALUE,      0x8890, 30, Text)    // filler keyword "MISC4"
 F(PUT_CONTROL_SW,   0x88ee,  1, Text)    // not blank: no name-reference expansion
 F(END_STRING_PENDING, 0x89b6,  1, Text)      // "X": an END-STRING. line is owed
+F(INITIALIZE_SWITCH, 0x89b7,  1, Text)       // "X" from an INITIALIZE until the next statement with a code
+F(TITLE_TEXT,       0x8a16, 24, Text)    // COBOL-II TITLE text (X3 record TI)
+F(CONTROL_WORD_1,   0x8a2e,  8, Text)    // first *CONTROL word (X3 record CB)
+F(CONTROL_WORD_2,   0x8a36,  8, Text)    // second *CONTROL word (X3 record CB)
+F(EVALUATE_SWITCH,    0x8a3e,  1, Text)  // "X" after an EVALUATE line until a statement with a code
 F(AREA_OVERRIDE_SW,   0x8a3f,  1, Text)  // "X": area code from AREA-OVERRIDE-CODE; alias EVALUATE-OPEN
+F(WHEN_SWITCH,        0x8a40,  1, Text)  // "X" after a WHEN line until a statement with a code
 F(AREA_OVERRIDE_CODE, 0x8a41,  1, Text)  // alias EVALUATE-INDENT (WHEN lines of the innermost EVALUATE)
-F(KEEP_PERIODS_SW,    0x8a42,  1, Text)  // "Y": the line writer keeps sentence periods; alias SENTENCE-ENDS-SWITCH
+F(KEEP_PERIODS_SW,    0x8a42,  1, Text)  // "Y": the line writer keeps sentence periods; alias SENTENCE-ENDS-SWITCH; alias SCOPE-END-SWITCH
 F(CARRIED_OCCURS_COUNT, 0x8a48,  5, Text) // OCCURS count of a level-15 item kept by VKR9D (CICS, IMS)
 F(GROUP_REPEAT,    0x8a4d,  2, Text)      // "* " marks a repeated group of screen lines
 F(LINE_COUNTDOWN,  0x8a4f,  2, Text)      // lines of the repeated group still to come
@@ -84,6 +92,8 @@ F(JLGUX_TEXT,      0x8baa, 80, Text)         // JLGUX-RECORD 52-131: one inserte
 
 F(DEBUG_SWITCH,     0x8bfa,  1, Text)    // "X": the first control card asks for debugging
 F(JLGUX_TARGET_SW,  0x8c4e,  1, Text)    // "X": the record read is for another target
+F(TIME_EDIT_SW,     0x8c4f,  1, Text)    // "X": the program uses time edit formats (VKR1E)
+F(APPC_SW,          0x8c50,  1, Text)    // "X": the program's P1 record says APPC (VKR1E)
 F(FROM_NAME,        0x8c5d, 30, Text)
 F(RECORD_HEADER_SW, 0x8c7c,  1, Text)     // "X" once a record header was written
 F(LINE_NUMBER_COUNT,0x8c81,  2, Packed)  // entries of LINE-NUMBER-TABLE
@@ -91,9 +101,10 @@ F(LINE_NUMBER_ENTRY,0x8c89, 13, Text)    // entry n: LINE_NUMBER_ENTRY.entry(n, 
 F(LINE_NUMBER_OPTION,0x8d29,  1, Text)   // "Y": the program's LN record says YES
 F(WSCPY_VALUE,      0x8d0b, 30, Text)    // filler keyword "WSCPY"; alias COPY-ITEM-OVERRIDE; alias TABLE-NAME
 F(EXTERNAL_SW,      0x8d2a,  1, Text)    // "Y": records are IS EXTERNAL; alias UNIT-MARK-SW
-F(WS_COPY_SW,       0x8d2b,  1, Text)    // "X": lines pass the working-storage copy step
+F(WS_COPY_SW,       0x8d2b,  1, Text)    // "X": lines pass the working-storage copy step; alias RS-OPTION-SW
 F(VALUE_UNIT_LIST, 0x8d2c, 45, Text)      // 9 unit prefixes of 5, blank = free; blanked when VKR8 starts
 F(SOURCE_TABLE_OVERFLOW, 0x8d5c, 1, Text) // "X": the group has more layout records than one load holds
+F(CICS_NO_R2_SW,    0x8d5e,  1, Text)    // "X": the TP monitor is CICS and option R2 is absent
 F(SOURCE_PATH,      0x8d5f, 88, Text)    // path of the generated source
 F(RUN_STATE_COPY,   0x8dc5, 2402, Text)  // run-state area 3 as restored; holds the PATH- fields
 F(PATH_JLJAB,       0x8ef3, 60, Text)    // also JLJAD
@@ -108,6 +119,7 @@ F(PATH_JLJAT,       0x96eb, 60, Text)    // JLJUX's path is derived from it
 F(SOURCE_ITEM_ENTRY, 0x9727, 69, Text)   // source-item table: 200 entries of a layout line (66) and its packed number (3)
 
 // Working-storage copy step (reset statements of a resident program)
+F(RS_AUTO_SW,       0xcd0f,  1, Text)    // "X": option RS is A or AUTO
 F(MODNAME_VALUE,    0xcd10, 25, Text)    // filler keyword "MODNAME@"
 F(WS_COPY_POSITION, 0xcd29,  4, Binary)  // scan position; 1 is column 7
 F(WS_COPY_ACTIVE_SW, 0xcd2d, 1, Text)    // "Y" from WORKING-STORAGE SECTION to LINKAGE SECTION
@@ -127,8 +139,11 @@ F(RESET_TO_END,     0xcdea,  1, Text)    // "." or blank when an OF line follows
 F(RESET_OF_LINE,    0xce04, 66, Text)    // "       OF " and RESET-RECORD-NAME
 F(RESET_RECORD_NAME, 0xce0e, 31, Text)
 
+F(FILE_OPTION_TABLE, 0xce63, 350, Text)  // 50 entries of 7: file name (5), option code (2); blank name ends it
 F(JLGAT_CURRENT_4,  0xcfc1, 10, Text)    // fourth current value of the JLJAT conditions
 F(JLGAT_CONDITION_4, 0xcfcb, 10, Text)   // set by the condition record "@3"
+F(C_CLASS_SW,       0xcfe1,  1, Text)    // "X": an X3 record of the program has class C1, C3 or C4
+F(C_CLASS_SIZE,     0xcfe2,  5, Text)    // size of the C-class blocks, five digits
 F(CENTURY_BREAK,    0xcfe7,  2, Digits)  // filler keyword "CENTBRK@"
 
 // JLJX4 control block and record
@@ -176,9 +191,11 @@ F(X4_COPY_SW,       0xd316,  1, Text)    // "X": every generated line goes as an
 F(SECOND_OUTPUT_SW, 0xd317,  1, Text)
 F(MARKER_LINE_SW,   0xd318,  1, Text)
 F(MARKER_TEXT,      0xd319, 64, Text)
-F(SOURCE_DIRECTORY, 0xd373, 88, Text)    // directory part of SOURCE-PATH, set by VKIO
+F(SOURCE_DIRECTORY, 0xd373, 88, Text)    // directory part of SOURCE-PATH, set by VKIO; alias WORKSTATION-FILE-PATH
 F(LAST_TRACED_KEY,  0xd3cb, 14, Text)    // design key the X4 trace last started a group for
 F(X4_BANNER_SW,     0xd3d9,  1, Text)    // "X": the LINKAGE banner before the next X4 copy
+F(JUSTIFY_BLANK_OPTION, 0xd3da, 4, Text) // "JR" JUSTIFIED RIGHT, "BZ" BLANK WHEN ZERO for the next item that takes options (VKT5)
+F(SIGN_OPTION,      0xd3de,  4, Text)    // "SL"/"ST" SIGN IS LEADING/TRAILING, third character "S" SEPARATE (VKT5)
 F(BLOCK_GENERATION_SW, 0xd3e2, 1, Text)  // "T" statements from a stored block, "D" from JLJAD, other JLJAB
 F(DO_CONDITION_SW,  0xd3e3,  1, Text)    // "X": VKV8 writes a condition line instead of a PERFORM
 F(DO_CONDITION_END, 0xd3e4,  1, Text)    // "." or blank: sentence end of a condition found by the look-ahead
@@ -190,9 +207,12 @@ F(XP_PCB_SW,        0xdd65,  1, Text)    // alias SUBJECT-NAME-SWITCH ("X" while
 F(XP_RECORD_SW,     0xdd66,  1, Text)    // alias J-PREFIX-PENDING ("X": J-PREFIX applies to the next J name)
 F(PCB_PREFIX,       0xdd67,  5, Text)    // used for the JNAME prefix on JNAME-PCB records; overlaps PCB-PREFIX-SW; alias J-PREFIX
 F(PCB_PREFIX_SW,    0xdd69,  1, Text)    // "J" once PCB-PREFIX was used
+F(DB_CONNECTION_SW, 0xddc3,  1, Text)    // "X" neither SYBASE. nor ORACLE.; "Y" option DB exists; "N" it does not
 F(EVALUATE_DEPTH,   0xddc5,  2, Digits)  // open EVALUATE statements
 F(MISC5_VALUE,      0xddc9,  2, Text)    // filler keyword "MISC5"
 F(RETURN_CODE_OVERRIDE,0xddc7,  2, Binary)// a return code a generator leaves; zero = none
+F(HEX80_SW,         0xddcb,  1, Text)    // "X": the program needs the HEX80 items (VKR8, VKS5)
+F(INDEXED_BY_NAMES, 0xddcc, 30, Text)    // VKT5: entry n (of 10, 30 apart) = an index name of the next OCCURS item
 
 #undef F
 }  // namespace vrx

@@ -5,6 +5,7 @@
 namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::Operand, off, len, Enc::enc};
 
+F(INITIAL_GET_NAME, 0x0000,  5, Text)    // not blank: the program has an initial get step (G-GET-INIXY)
 F(REPORT_CONTROL_NUMBER, 0x0056,  2, Text) // "01" from VKS1; VKRFX takes a report line's decimal positions into it
 F(ANALYSIS_LINE,    0x005a, 50, Text)    // program analysis line of the end of job
 F(SOURCE_LINES_TOTAL, 0x008c, 3, Packed) // PJLGAZ requests; alias GENERATED-LINE-COUNT
@@ -29,7 +30,7 @@ F(BLOCK_REMAINING,  0x0453,  2, Digits)  // XV154 blocks still to write
 F(CONDITION_DEPTH,  0x0455,  2, Digits)  // open IF scopes, "00" at sentence level; aliases IF-NEST-LEVEL, IF-DEPTH
 F(CONDITION_DEPTH_2,0x0457,  2, Digits)  // ELSE clauses of the open sentence; aliases ELSE-NEST-COUNT, LOOP-DEPTH
 F(SAVED_LINE_AREA_CODE,0x045d,  1, Text) // LINE-AREA-CODE kept by the comment writers; alias SAVED-INDENT
-F(NEXT_STATEMENT_CODE, 0x0461, 2, Text)  // code of the next block line (look-ahead)
+F(NEXT_STATEMENT_CODE, 0x0461, 2, Text)  // code of the next block line (look-ahead); alias NEXT-CODE
 F(PREVIOUS_OP,      0x0463,  2, Text)    // "* ": the design record before is a comment too; alias PREVIOUS-STATEMENT-CODE; alias PREVIOUS-RECORD-TYPE
 F(FIRST_NEXT_CODE,  0x0465,  2, Text)    // alias FOLLOWING-OP: "* " when the record after is a comment
 F(FIRST_OPERAND_ONLY_SW, 0x0467, 1, Text) // "X": VKVXX measures operand 1 only (and blanks the switch)
@@ -44,38 +45,49 @@ F(W_TEST_NAME,      0x054c,  5, Text)    // alias DATA-NAME-PREFIX
 F(ITEM_VALUE,       0x0551, 66, Text)    // VALUE of the item for VKT5; blank = none; alias ITEM-VALUE-TEXT
 F(SAVED_VALUE,     0x0593, 66, Text)      // ITEM-VALUE kept while a substitute item is written
 F(FIELD_I_OCCURS,   0x069f,  5, Text) // alias ITEM-OCCURS-COUNT
+F(OCCURS_MINIMUM,   0x06a9,  5, Text)    // VKT5: minimum of OCCURS ... TO ... DEPENDING ON; blank = 1
 F(W_QUALIFY_NAME,   0x06ae, 30, Text)    // alias OCCURS-DEPENDING; alias ITEM-DEPENDING-NAME
 F(NAME_PREFIX_OFF_SW,0x06d6,  1, Text)   // "X": the item is written without NAME-PREFIX; alias BLOCK-DONE-SW; alias ITEM-NO-PREFIX-SW
 F(REDEFINING_RECORD_SW, 0x06d7,  1, Text) // "X" inside a redefining record: VKT5 writes no VALUE clause
-F(ITEM_DESC_FLAGS_1,0x06d8,  2, Text)    // item-description state, cleared per record
-F(ITEM_DESC_FLAGS_2,0x06da,  2, Text)    // item-description state, cleared per record
+F(ITEM_DESC_FLAGS_1,0x06d8,  2, Text)    // item-description state, cleared per record; alias OCCURS-SCOPE-LEVEL (VKT5)
+F(ITEM_DESC_FLAGS_2,0x06da,  2, Text)    // item-description state, cleared per record; alias REDEFINES-SCOPE-LEVEL (VKT5)
 F(SUBSCRIPT_1,      0x06dc, 30, Text)    // subscript of the first operand handed to the verb generators
 F(SUBSCRIPT_2,      0x06fa, 30, Text)    // subscript of the second operand
+F(ERROR_MESSAGE_FIELD, 0x0719, 30, Text) // field named by the "EM" statement
+F(ERROR_MESSAGE_PARAGRAPH, 0x0737, 30, Text) // paragraph named by the "EM" statement
 F(LINE_SOURCE_SW,   0x0773,  1, Text)    // "J" VKRJX, "K" TEXT-WORK closed up; aliases PUT-LINE-MODE, LINE-REBUILD-MODE
-F(POSITION_CODE,    0x07e1,  2, Text)    // two-character position code of a line layout; alias ITEM-CLAUSE-KIND
+F(LIST_OPERAND_AREA, 0x0783, 40, Text)   // the four name parts of "LA", "TA", "LB", "TB"
+F(QUALIFIER_LA,     0x0783, 10, Text)    // leading name part of the source record's fields
+F(QUALIFIER_TA,     0x078d, 10, Text)    // trailing name part of the source record's fields
+F(QUALIFIER_LB,     0x0797, 10, Text)    // leading name part of the target record's fields
+F(QUALIFIER_TB,     0x07a1, 10, Text)    // trailing name part of the target record's fields
+F(POSITION_CODE,    0x07e1,  2, Text)    // two-character position code of a line layout; alias ITEM-CLAUSE-KIND; alias DATA-REDEFINES-CODE
 F(NEXT_UNIT_NAME,  0x080a,  5, Text)      // unit of the unit table whose records are read next; blank for the file's own
-F(DEPENDING_NAME_SW, 0x0810,  1, Text)    // "X" before the records of a unit and some members
+F(DEPENDING_NAME_SW, 0x0810,  1, Text)    // "X" before the records of a unit and some members; alias DEFAULT-VALUE-SW
 F(SEARCH_TABLE_NAME, 0x0811,  5, Text)    // table name handed to the table search
 F(SAVED_JLGAD_START_KEY, 0x0816, 14, Text) // JLGAD-KEY kept during the section-start status check; alias SAVED-JLJAD-REQUEST-KEY
 F(HELD_PICTURE_CODE, 0x0824,  8, Text)    // FIELD-CLASS-WORD and a blank, kept while a substitute item is written
 F(SAVED_CLAUSE_KIND, 0x0834,  2, Text)    // clause kind kept while a substitute item is written
 F(ITEM_PICTURE_TEXT, 0x085e, 30, Text)    // explicit PICTURE of the item for VKT5; blank = from the picture code
 F(SAVED_PICTURE,   0x087c, 30, Text)      // ITEM-PICTURE-TEXT kept while a substitute item is written
-F(CONDITION_CONTEXT,0x08b8,  2, Text)    // two characters kept from an I?/N? condition-name test
+F(CONDITION_CONTEXT,0x08b8,  2, Text)    // two characters kept from an I?/N? condition-name test; alias PREVIOUS-CONNECTOR
 F(FIELD_COLUMN,    0x0951,  2, Digits)    // screen column of the next field
 F(BLOCK_INDEX,      0x0955,  2, Digits)  // index of the XV154 block being written
-F(BLOCK_REPEAT_COUNT,0x095b,  2, Digits) // XV154 blocks to write
-F(IMS_INSERT_SW,    0x095d,  1, Text)    // "X": the repeated block XV154; alias SCREEN-EXTRA-SW
+F(ALT_MOD_IO_PCB_COUNT, 0x0959,  2, Text)// option PW: alternate modifiable IO PCBs, two digits (VKR1)
+F(BLOCK_REPEAT_COUNT,0x095b,  2, Digits) // XV154 blocks to write; alias ALT-IO-PCB-COUNT
+F(IMS_INSERT_SW,    0x095d,  1, Text)    // "X": the repeated block XV154; alias SCREEN-EXTRA-SW; alias ALT-PCB-SW
+F(PSB_NAME,         0x0972, 20, Text)    // option R1, else "XXXXXXX" (VKR1)
 F(NSIGN_SW,         0x09b7,  1, Text)    // "N", "Q", "U": "NSIGN" gives "N"; alias class letter of PICTURE-CODE
 F(FIELD_CLASS_WORD, 0x09b7,  7, Text)    // data class or picture code ("X030   "); alias ITEM-CLASS; alias ITEM-PICTURE-CODE
+F(FIRST_CALLED_CODE, 0x09be,  5, Text)   // C prefix of the program's first CICS, IMS or ISPF file record (VKR1)
 F(DBNAM_VALUE,      0x09e1,  8, Text)    // filler keyword "DBNAM"
 F(UNAME_VALUE,      0x09e9,  8, Text)    // "UNAME"; alias UNAME-PREFIX
 F(MNAME_VALUE,      0x0a05,  8, Text)    // "MNAME"; alias MNAME-PREFIX
-F(XNAME_PREFIX,     0x0a49,  5, Text) // alias UNIT-NAME
+F(XNAME_PREFIX,     0x0a49,  5, Text) // alias UNIT-NAME; alias GNAME-SAVE; alias FILE-OBJECT-NAME
 F(BNAME_VALUE,      0x0a53, 10, Text)    // "BNAME"; its first 5 are BNAME-PREFIX (family words)
 F(BASE_NAME,        0x0a5d, 30, Text)    // with NAME-SUFFIX and 5 more: the 45-character "AFLD " block; alias RECORD-NAME
 F(NAME_SUFFIX,      0x0a7b, 10, Text)    // alias RECORD-NAME-SUFFIX
-F(BASE_NAME_BLOCK,  0x0a5d, 45, Text)    // BASE-NAME, NAME-SUFFIX and five more, handled as one by the filler
+F(BASE_NAME_BLOCK,  0x0a5d, 45, Text)    // BASE-NAME, NAME-SUFFIX and five more, handled as one by the filler; alias RECORD-NAME
 F(OPERAND_2,        0x0a8a, 40, Text)    // statement operand 2; alias PREPARED-OPERAND-2
 F(PREPARED_OPERAND_3, 0x0ab2, 40, Text)  // second operand of a condition after rewriting
 F(STATEMENT_DONE_SW, 0x0b65, 1, Text)    // set when the continued-list pre-step generated the statement
@@ -83,21 +95,35 @@ F(ITEM_SKIP_SW,    0x0b76,  1, Text)      // "X": the decoded design line is a c
 F(OPERAND_1_COPY,   0x0dd1, 30, Text)    // copies of the prepared operands after all rewriting
 F(OPERAND_2_COPY,   0x0def, 30, Text)
 F(OPERAND_3_COPY,   0x0e0f, 30, Text)
+F(RH_FIELD,         0x0e69, 30, Text)    // operand 1 of an "RH" statement, kept across its steps
+F(RH_OPERAND_2,     0x0e87, 30, Text)    // operand 2 of an "RH" statement
+F(QUOTED_OPERAND,   0x0ea5, 30, Text)    // operand 2 of an "RH" statement when it is a literal
 F(STATEMENT_CODE_COPY, 0x0f06, 2, Text)  // STATEMENT-CODE kept while continuation lines occupy STATEMENT-LINE
 F(SEARCH_ITEM_NAME, 0x0f43, 30, Text)     // name handed to the table search
 F(SENTENCE_END,     0x15e6,  1, Text)    // "." ends the generated sentence; alias SENTENCE-END-MARK
 F(SAVED_SENTENCE_END, 0x15e7, 1, Text)   // SENTENCE-END held while a statement writes several
+F(LOOP_JUMP_SWITCH, 0x15ed,  1, Text)    // "R": VKV7 jumps to LOOP-LABEL, "-" and its word
+F(LOOP_LABEL,       0x15ee, 13, Text)    // label of the innermost open loop
+F(SAVED_LOOP_LABEL, 0x15fb, 15, Text)    // LOOP-LABEL kept while "SL" patches it
 F(IMS_SCREEN_SW,   0x160e,  1, Text)      // "X": an IMS program with a screen
-F(EXTENDED_ATTRIBUTES_SW,0x20e5,  1, Text)// "X": set by a P card's alignment word
+F(EXTENDED_ATTRIBUTES_SW,0x20e5,  1, Text)// "X": set by a P card's alignment word; alias ALIGN-EXTEND-SW
 F(ITEM_EXTRA_CLAUSES, 0x2130, 11, Text)   // item fields VKT5 reads; blanked at every unit
+F(DATE_EDIT_SW,     0x220d,  1, Text)    // "X": the program uses date edit formats
 F(IDMS_SCHEMA_SW,   0x220e,  1, Text)    // alias HLPI-SW
-F(DISPLAY_SET_USED_SW,0x221c,  1, Text)
+F(D2_RECORD_SW,     0x220f,  1, Text)    // "X": the program's A1 group holds a D2 record (VKR1)
+F(XP143_SW,         0x2213,  1, Text)    // "X": the program has a design record of kind "?X" (VKR1E): block XP143
+F(DISPLAY_SET_USED_SW,0x221c,  1, Text)    // alias PARM-AREA-SW
 F(DISPLAY_SET_SW,   0x221d,  1, Text)    // "X": the display set JLKXX is used
                                          // also USING-LIST-SW, "X" once VKRCX writes the procedure header's USING list: one byte, both uses
 F(ACCESS_TABLE_USED_SW,0x221e, 1, Text)  // "X" once VKRRX has been called
 F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1; alias X1-DISPLAY-PERFORM-SWITCH ("Y")
 F(JLLXY_RECORD_SW, 0x2220,  1, Text)      // "X": VKR8 expands member XP101 after the "A2" pass
 F(RT_RECORD_SW,     0x224d,  1, Text)    // "X": a design record whose text begins RT, or a statement with a two-digit code
+F(RC_CODE_1,        0x224e,  5, Text)    // option RC text 1-5
+F(RC_CODE_2,        0x2253,  5, Text)    // option RC text 33-37
+F(RD_CODE_1,        0x2258,  5, Text)    // option RD text 1-5
+F(RD_CODE_2,        0x225d,  5, Text)    // option RD text 33-37
+F(CONDITION_HOLD_LINE, 0x2262, 62, Text) // condition line held between statements; blanked by "ES"
 F(VAR1_VALUE,       0x22a0, 30, Text)    // filler keyword "VAR1@"
 F(IT_NAME,          0x042d, 30, Text)    // the name that the word IT stands for
 F(DI_PENDING_COUNT, 0x0459,  2, Digits)      // DI loops whose ED is still owed
@@ -115,11 +141,15 @@ F(CNAME_PREFIX,     0x0a3a,  5, Text)
 F(JNAME_PREFIX,     0x0a44,  5, Text)
 F(YNAME_PREFIX,     0x0a4e,  5, Text)
 F(HOLD_FIELD_MARK,  0x0f25, 30, Text)    // "A@@@@@": HOLDF operands drop their first 6 characters; aliases HOLD-FIELD-NAME, DATA-NAME-SAVE; alias ITEM-BASE-NAME
+F(SAVED_ITEM_LEVEL, 0x0f21,  2, Text)    // ITEM-LEVEL kept by VKT5, put back at the end of each entry
 F(PREVIOUS_PARAGRAPH, 0x0fc0,  4, Text)      // paragraph number before CURRENT_PARAGRAPH
 F(CURRENT_PARAGRAPH, 0x0fc4,  4, Text)       // number of the current paragraph (VKT7)
+F(NAME_BY_LEVEL,    0x100a, 30, Text)    // VKT5: entry n (of 50, 30 apart) = the name last written at level n
 F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor; alias ONLINE-PROGRAM-SW
 F(FIELD_KIND,      0x22c0,  1, Text)      // VALUE variant "H", "U" or "D" of the decoded line
 F(FIELD_MESSAGE_KIND, 0x22c1,  2, Text)   // "W*", "E*", "EC", "D*", "C*" of the decoded line
+F(SORT_CODE_LIST,   0x22ce, 16, Text)    // eight option kinds of one sort: sort, input, get, output, put ...
+F(PARMDATA_SW,      0x22de,  1, Text)    // "X": the program's S1 option is PARMDATA (VKR1)
 F(NINES_EDIT_SW,   0x2308,  1, Text)      // "X": the next generated edit picture uses 9 for Z
 F(STATEMENT_TARGET, 0x2309, 30, Text)    // joined to SC and DO names; alias STATEMENT-QUALIFIER;
                                          // also NAME-QUALIFIER (close family): one field, each use as specified
@@ -128,8 +158,9 @@ F(FIELD_NAME_LENGTH,0x2327,  2, Digits)  // alias STATEMENT-LENGTH: operand leng
 F(OPERAND_1_LENGTH, 0x2329,  2, Digits)
 F(OPERAND_2_LENGTH, 0x232b,  2, Digits)
 F(OPERAND_3_LENGTH, 0x232d,  2, Digits)
-F(ITEM_DESC_WORK_1, 0x2330,  2, Text)    // item-description state, cleared per record
-F(ITEM_DESC_WORK_2, 0x2332,  9, Text)    // item-description state, cleared per record
+F(NO_ALTERNATE_VIEW_SW, 0x232f, 1, Text) // "N": VKT5 writes no "-X" group over a numeric item
+F(ITEM_DESC_WORK_1, 0x2330,  2, Text)    // item-description state, cleared per record; alias SUFFIX-SCOPE-LEVEL (VKT5)
+F(ITEM_DESC_WORK_2, 0x2332,  9, Text)    // item-description state, cleared per record; alias SUFFIX-SCOPE-TEXT (VKT5)
 F(STATUS_CHECK_GROUP, 0x2355,  2, Text)      // group whose record names the file of the section's status check
 
 #undef F

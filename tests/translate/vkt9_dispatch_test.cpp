@@ -115,7 +115,7 @@ TEST_F(Vkt9Dispatch, VerbsReachTheirGenerators) {
   EXPECT_EQ(programs(), std::vector<std::string>{"VKV1"});
   // handlers of later families write nothing yet
   calls.clear();
-  for (const char* code : {"MS", "IF", "GO", "ES", "C1", "* ", "DS", "E-"}) dispatch(st(code, "A", "B"));
+  for (const char* code : {"C1", "DS", "LT", "CP", "EV", "EL"}) dispatch(st(code, "A", "B"));
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(written().empty());
 }
@@ -134,7 +134,7 @@ TEST_F(Vkt9Dispatch, PreviousConnectorLivesOnlyAcrossConditions) {
     const char* code;
     bool kept;
   };
-  const Case cases[] = {{"IF", true},  {"ND", true},     {"NX", true},  {"ID", false},
+  const Case cases[] = {{"IF", true},  {"ND", true},     {"P$", false}, {"ID", false},
                         {"IY", false}, {"I\x9b", false}, {"M ", false}, {"OR", false}};
   for (const Case& c : cases) {
     lk().set(CONDITION_CONTEXT, "OR");

@@ -33,7 +33,7 @@ class Vkt9Test : public GenTest {
     loadGeneratorLibraries();
     loader::registerTestProgram("VKT9", &vkt9);
     for (const char* name : {"VKV1", "VKV2", "VKV3", "VKV4", "VKV5", "VKV7", "VKV8", "VKVAX", "VKWVX", "VKTA",
-                             "VKT1A", "VKWXX", "VKT7"})
+                             "VKT1A", "VKWXX", "VKT7", "VKVPX", "VKT1", "VKT1B", "VKT1C"})
       standIns.push_back(std::make_unique<StandIn>(name, [this, name](Params p) { return record(name, p); }));
     lk().set(LINE_AREA_CODE, "2");
     lk().set(SYSTEM_OPTION, "OS.");

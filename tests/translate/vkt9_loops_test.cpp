@@ -92,8 +92,9 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
                               {8, "B100-COUNT-02 SECTION."},
                               {8, "B100-COUNT-02-EXIT. EXIT."}}));
   EXPECT_EQ(programs(),
-            (std::vector<std::string>{"VKTA", "VKT7", "VKV1", "VKT7", "VKV3", "VKV2", "VKV8", "VKV1", "VKV2",
-                                      "VKTA", "VKT7", "VKV1", "VKT7", "VKV3", "VKV2", "VKV2"}));
+            (std::vector<std::string>{"VKTA", "VKT7", "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3", "VKV1", "VKVAX",
+                                      "VKV2", "VKV8", "VKV1", "VKV2", "VKV7", "VKTA", "VKT7", "VKV1", "VKT7",
+                                      "VKV1", "VKVAX", "VKV3", "VKV1", "VKVAX", "VKV2", "VKV2", "VKV7"}));
   EXPECT_EQ(callsOf("VKV8")[0].operand1, "B100-COUNT-02");
   EXPECT_EQ(callsOf("VKT7")[1].paragraphOperand, "110");
 
@@ -189,8 +190,10 @@ TEST_F(Vkt9Loops, LoopKindsComposeTheirControlStatements) {
                               {8, "B200-LOOPS-01 SECTION."},
                               {8, "B200-LOOPS-01-EXIT. EXIT."},
                               {8, "B200-LOOPS-02 SECTION."},
+                              {12, "NEXT SENTENCE"},
                               {8, "B200-LOOPS-02-EXIT. EXIT."},
                               {8, "B200-LOOPS-03 SECTION."},
+                              {12, "NEXT SENTENCE"},
                               {8, "B200-LOOPS-03-EXIT. EXIT."}}));
 }
 
@@ -220,6 +223,7 @@ TEST_F(Vkt9Loops, BodySentenceEndsAndLoopsTwoDeep) {
   writeDesign();
   // the MOVE opens a conditional block that stays open
   effects["VKV1"] = [](const GenLinkage& l) {
+    if (!l.is(BASE_NAME_BLOCK, "A")) return;  // not the loop control's moves
     l.set(CONDITION_DEPTH, "01");
     l.set(SENTENCE_END, " ");
   };

@@ -19,15 +19,15 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"", true, nullptr},
     {"", true, &VKT9::lengthStep},
     // END-CALL owed
-    {"", true, nullptr},
+    {"", true, &VKT9::callEnd},
     // comment lines, "*E", "EJ"
-    {"* ***D*EEJ", false, nullptr},
+    {"* ***D*EEJ", false, &VKT9::commentLines},
     {"", true, &VKT9::doConditionLines},
     // EVALUATE subject and WHEN continuation lines
     {"", true, nullptr},
     // INITIALIZE, STRING, UNSTRING, SET, END-EXEC and LENGTH ends
     // ("ES", "PG", "SC", " *", "EE" ...)
-    {"", true, nullptr},
+    {"", true, &VKT9::constructEnds},
     {"", true, &VKT9::operandPreparation},
     // IDMS set and DML statements, the IMS rollback "RB"
     {"LIRYULBIKPAIRNRBNTSI", true, nullptr},
@@ -59,15 +59,15 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"XQ", false, nullptr},
     {"C$", false, nullptr},
     {"D$", false, nullptr},
-    {"U$", false, nullptr},
+    {"U$", false, &VKT9::scopeTerminator},
     {"4 DWDUDI", false, nullptr},  // loop restatement
     {"NT", false, nullptr},
-    {"GO", false, nullptr},
-    {"IFP$", false, nullptr},
-    {"ORNDA#O#", false, nullptr},
+    {"GO", false, &VKT9::goTo},
+    {"IFP$", false, &VKT9::condition},
+    {"ORNDA#O#", false, &VKT9::connector},
     {"EX", false, nullptr},
     {"EL", false, nullptr},
-    {"PS", false, nullptr},
+    {"PS", false, &VKT9::nextSentence},
     {"EN", false, nullptr},
     {"B0", false, nullptr},
     {"MCMI+C-CXC/C", false, nullptr},
@@ -76,17 +76,17 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"UC", false, nullptr},
     {"UPU9", false, nullptr},
     {"THTS", false, nullptr},
-    {"XLXT", false, nullptr},
+    {"XLXT", false, &VKT9::loopJump},
     {"XP", false, nullptr},
-    {"SL", false, nullptr},
+    {"SL", false, &VKT9::loopStartJump},
     {"MF", true, nullptr},  // passes over the next row
-    {"M?", false, nullptr},
-    {"S$$S", false, nullptr},
-    {"EM", false, nullptr},
+    {"M~", false, &VKT9::figurativeMove},
+    {"S$$S", false, &VKT9::spaceOrDollar},
+    {"EM", false, &VKT9::keepMessageOperands},
     {"SMRM", false, nullptr},
-    {"RH", false, nullptr},
-    {"+#", false, nullptr},
-    {"-#", false, nullptr},
+    {"RH", false, &VKT9::rejectHighlight},
+    {"+^", false, &VKT9::digitArithmetic},
+    {"-^", false, &VKT9::digitArithmetic},
     {"ID", false, nullptr},
     {"LTLU", false, nullptr},
     {"CPCE", false, nullptr},
@@ -102,13 +102,13 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"RQWQDQSQ", true, nullptr},    // under IDMS
     {"RP", false, nullptr},
     {"IYIRNYNRI\x9b", false, nullptr},
-    {"I?N?", false, nullptr},
+    {"I~N~", false, &VKT9::figurativeCondition},
     {"AP", false, nullptr},
     {"DNDX", false, nullptr},
     {"CL", false, nullptr},
-    {"LALBTATB", false, nullptr},
+    {"LALBTATB", false, &VKT9::keepQualifier},
     {"SP", false, nullptr},
-    {"SS", false, nullptr},
+    {"SS", false, &VKT9::ssStatement},
     {"  ", true, nullptr},  // an SP list entry under DL1
     {"RICG", false, nullptr},
     {"UE", true, nullptr},
@@ -125,7 +125,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", false, nullptr},
     {"MF", true, nullptr},  // under IDMS
     {"TMTNTZBTET", false, nullptr},
-    {"9X", false, nullptr},
+    {"9X", false, &VKT9::rawLine},
     {"?S", false, nullptr},
     {"OF", false, nullptr},
     {"?G", false, nullptr},
@@ -133,9 +133,9 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"WR", false, nullptr},
     {"WSRSCF", false, nullptr},
     {"?X", false, nullptr},
-    {"CM", false, nullptr},
-    {"ES", false, nullptr},
-    {"E-", false, nullptr},
+    {"CM", false, &VKT9::commit},
+    {"ES", false, &VKT9::sectionEnd},
+    {"E-", false, &VKT9::scopeTerminator},
 };
 // clang-format on
 
@@ -145,8 +145,8 @@ bool VKT9::codeMatches(std::string_view codes, std::string_view code) {
     bool match = true;
     for (std::size_t k = 0; k < 2; ++k) {
       const char want = codes[i + k];
-      if (want == '?') continue;
-      if (want == '#' ? (code[k] < '0' || code[k] > '9') : code[k] != want) match = false;
+      if (want == '~') continue;
+      if (want == '^' ? (code[k] < '0' || code[k] > '9') : code[k] != want) match = false;
     }
     if (match) return true;
   }

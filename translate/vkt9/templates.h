@@ -12,6 +12,44 @@ inline constexpr std::string_view kEndUnstring = "END-UNSTRING.";
 inline constexpr std::string_view kEndCall = "END-CALL.";
 inline constexpr std::string_view kCobolTwo = "COBOL-II.";
 
+// Scope terminators the main line writes before a statement.
+inline constexpr std::string_view kEndCallOpen = "END-CALL";
+inline constexpr std::string_view kEndStringOpen = "END-STRING";
+inline constexpr std::string_view kEndUnstringOpen = "END-UNSTRING";
+inline constexpr std::string_view kPeriod = ".";
+
+// END-PERFORM, END-IF and NEXT SENTENCE.
+inline constexpr std::string_view kEndPerform = "END-PERFORM";
+inline constexpr std::string_view kEndPerformPeriod = "END-PERFORM.";
+inline constexpr std::string_view kEndIf = "END-IF";
+inline constexpr std::string_view kEndIfPeriod = "END-IF.";
+inline constexpr std::string_view kNextSentenceLine = "NEXT SENTENCE";
+inline constexpr std::string_view kNextSentencePeriod = "NEXT SENTENCE.";
+
+// Targets of the loop jumps.
+inline constexpr std::string_view kJumpEnd = "END";
+inline constexpr std::string_view kJumpStart = "START";
+
+// Figurative constants and the quoted one-character literal.
+inline constexpr std::string_view kQuotedCharacter = "!#!";
+inline constexpr std::string_view kFigSpaces = "SPACES";
+inline constexpr std::string_view kFigZeros = "ZEROS";
+inline constexpr std::string_view kFigQuotes = "QUOTES";
+inline constexpr std::string_view kFigHighValues = "HIGH-VALUES";
+inline constexpr std::string_view kFigLowValues = "LOW-VALUES";
+inline constexpr std::string_view kQuotedE = "!E !";
+inline constexpr std::string_view kEqual = "=";
+inline constexpr std::string_view kImsMonitor = "IMS.  ";
+
+// Short forms.
+inline constexpr std::string_view kEqualSpace = "= ";
+inline constexpr std::string_view kSpaceOrDollar = "SPACE OR !$!";
+inline constexpr std::string_view kHighlight = "H?";
+inline constexpr std::string_view kCommit = "COMMIT";
+inline constexpr std::string_view kCommitPeriod = "COMMIT.";
+inline constexpr std::string_view kCommitOf = "COMMIT %";
+inline constexpr std::string_view kCommitOfPeriod = "COMMIT %.";
+
 // Paragraph and section lines.
 inline constexpr std::string_view kExitParagraph = "%-EXIT. EXIT.";
 inline constexpr std::string_view kSectionHeader = "% SECTION.";

@@ -30,6 +30,18 @@ class VKT9 final : public GenProgram, public StatementHost {
   // The call name as the call step left it.
   std::string_view callName() const { return {callName_.data(), callName_.size()}; }
 
+  // The switches of open constructs kept in working storage: the families
+  // that open the constructs set them, the scope step of the main line
+  // closes them (tests set them here too).
+  struct OpenConstructs {
+    char setSwitch = ' ';       // SET-SWITCH: a SET is open
+    char addressPending = ' ';  // ADDRESS-PENDING: a SET ... ADDRESS OF is open
+    char endExecPeriod = ' ';   // END-EXEC-PERIOD-SWITCH: END-EXEC written without the owed period
+    char lengthPending = ' ';   // LENGTH-PENDING: a CICS command line ended with LENGTH
+    char periodWritten = ' ';   // PERIOD-WRITTEN-SWITCH: INITIALIZE put the period itself
+  };
+  OpenConstructs& openConstructs() { return open_; }
+
   // What the shared statement services need of the program.
   const GenLinkage& records() const override { return lk(); }
   void callByName(std::string_view name) override { call(name); }
@@ -45,7 +57,9 @@ class VKT9 final : public GenProgram, public StatementHost {
   enum class Go { On, End, Leave };
   using Handler = Go (VKT9::*)();
   // One row of the main line. `codes` is a run of two-character codes
-  // ("M MN"); "?" in a code matches any character, "#" a digit; an empty
+  // ("M MN"); "~" in a code matches any character, "^" a digit (no
+  // statement code holds either; "?" and "#" are code characters, as in
+  // "?S" and "A#"); an empty
   // run matches every statement. A row without a handler is work of a
   // later statement family: a step passes the statement on, a handler row
   // ends it with nothing written.
@@ -98,6 +112,40 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go doStatement();
   Go callVerb(std::string_view program);
 
+  // Scope terminators and comment lines.
+  Go callEnd();
+  Go commentLines();
+  Go constructEnds();
+  bool scopeEndAfterComment();
+
+  // END-PERFORM, END-IF, NEXT SENTENCE, jumps and conditions.
+  Go scopeTerminator();
+  Go sectionEnd();
+  Go nextSentence();
+  Go goTo();
+  Go loopJump();
+  Go loopStartJump();
+  Go condition();
+  Go connector();
+  void attentionKeyConversion();
+
+  // Figurative-constant operands.
+  void figurativeOperands();
+
+  // Figurative moves, digit arithmetic, list operands, raw lines, COMMIT.
+  Go figurativeMove();
+  Go figurativeCondition();
+  Go digitArithmetic();
+  Go spaceOrDollar();
+  Go keepMessageOperands();
+  Go keepQualifier();
+  Go ssStatement();
+  Go rejectHighlight();
+  void errorMessageStep();
+  void screenAttributeStep();
+  Go rawLine();
+  Go commit();
+
   // Section start.
   void sectionStart();
   void writeStatistics();
@@ -132,6 +180,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   bool xqPending_ = false;
   char parenWork_[30] = {};
   int parenCount_ = 0;
+  OpenConstructs open_;
 };
 
 }  // namespace vrx
