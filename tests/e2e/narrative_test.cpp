@@ -65,8 +65,12 @@ TEST(NarrativeDocument, CoverTextCommandsPrintByTheirColumns) {
   want.insert(want.end(), banner.begin(), banner.end());
   ASSERT_GE(cover.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(cover[i], want[i]) << "cover line " << i + 1;
-  for (const auto& l : lines)
+  // an index line of the text files an entry and is not printed; the
+  // entry itself shows in the INDEX chapter
+  for (const auto& l : lines) {
+    if (l.find("SECTION: INDEX") != std::string::npos) break;
     EXPECT_EQ(l.find("CUSTOMER MASTER"), std::string::npos) << "index lines never print";
+  }
 }
 
 }  // namespace
