@@ -326,6 +326,9 @@ TEST_F(Vkt9Scope, ConditionLines) {
       // a connector without a subject tests IT
       {st("OR", "", "EQ'N'"), " ", "IT", "EQ", "'N'", " "},
       {st("ND", "FLAG-B", "NE'N'"), " ", "FLAG-B", "NE", "'N'", " "},
+      // "#" is a code character here, not a digit
+      {st("A#", "FLAG-C", "EQ'Y'"), " ", "FLAG-C", "EQ", "'Y'", " "},
+      {st("O#", "", "EQ'Y'"), " ", "IT", "EQ", "'Y'", " "},
   };
   for (const Case& c : cases) {
     lk().set(SENTENCE_END, c.mark);
