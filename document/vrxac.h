@@ -178,6 +178,9 @@ class Vrxac : public Program, public DocumentStorage {
   void sortIndexRecords();
   void sortJljahRecords();
   void whereUsedEntry();
+  bool whereUsedPageCheck();
+  void standardListLine();
+  void extendedListLines();
   void indexEntry();
   void indexLeader();
   // a text chapter: its standard text, then the texts of its kind's objects

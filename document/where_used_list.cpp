@@ -96,22 +96,22 @@ void Vrxac::whereUsedHeadings() {
   printText("");
 }
 
+// A full page starts a new one with the list's column headings.
+bool Vrxac::whereUsedPageCheck() {
+  if (lineCounter < pageLength) return false;
+  chapterPage();
+  whereUsedHeadings();
+  return true;
+}
+
 void Vrxac::whereUsedEntry() {
-  const Text<201>& r = referenceRecord;
-  const std::string_view kind = r.cols(32, 33);
+  const std::string_view kind = referenceRecord.cols(32, 33);
   for (std::string_view k : kUnlisted)
     if (kind == k) return;
-  const std::string_view name = r.cols(1, 25), object = r.cols(27, 31);
-  const std::string_view attribute1 = r.cols(39, 45), attribute2 = r.cols(46, 52);
+  const std::string_view name = referenceRecord.cols(1, 25);
 
   indexTitle = "WHERE-USED LIST";
-  auto pageCheck = [&] {
-    if (lineCounter < pageLength) return false;
-    chapterPage();
-    whereUsedHeadings();
-    return true;
-  };
-  if (pageCheck()) lastPrintedName.clear();  // the name is shown again on the new page
+  if (whereUsedPageCheck()) lastPrintedName.clear();  // the name is shown again on the new page
 
   if (whereUsedStarted == kBlank) {
     // files the index entry of the list's first page (a blank line once
@@ -126,41 +126,56 @@ void Vrxac::whereUsedEntry() {
     nameCount = (nameCount + 1) % 10000;
     lastCountedName = name;
   }
+  if (controlCard.col(13) == '2')
+    extendedListLines();
+  else
+    standardListLine();
+}
 
-  if (controlCard.col(13) != '2') {
-    Text<69> line;
-    const bool newName = !lastPrintedName.is(name);
-    if (newName) {
-      line.put(1, countField(nameCount));
-      line.put(7, kind);
-      line.put(10, name);
-    }
-    line.put(40, object);
-    line.put(50, attribute1);
-    line.put(59, attribute2);
-    if (newName) {
-      savedUseLen = attribute1.substr(0, 6);
-      savedShortName = attribute2;
-    } else {
-      if (isBlank(attribute1)) {
-      } else if (savedUseLen.blank()) {
-        savedUseLen = attribute1.substr(0, 6);
-      } else if (savedUseLen.str() + " " != attribute1 &&
-                 !compatibleUseLen(savedUseLen.str() + " ", attribute1)) {
-        line.setCol(68, '*');
-      }
-      if (isBlank(attribute2)) {
-      } else if (savedShortName.blank()) {
-        savedShortName = attribute2;
-      } else if (savedShortName.view() != attribute2) {
-        line.setCol(69, '*');
-      }
-    }
-    printText(line.view());
-    lastPrintedName = name;
-    return;
+// One line per reference; a name's first line carries its number, kind
+// and name, its later ones mark attributes that disagree with the first.
+void Vrxac::standardListLine() {
+  const Text<201>& r = referenceRecord;
+  const std::string_view name = r.cols(1, 25);
+  const std::string_view attribute1 = r.cols(39, 45), attribute2 = r.cols(46, 52);
+  Text<69> line;
+  const bool newName = !lastPrintedName.is(name);
+  if (newName) {
+    line.put(1, countField(nameCount));
+    line.put(7, r.cols(32, 33));
+    line.put(10, name);
   }
+  line.put(40, r.cols(27, 31));
+  line.put(50, attribute1);
+  line.put(59, attribute2);
+  if (newName) {
+    savedUseLen = attribute1.substr(0, 6);
+    savedShortName = attribute2;
+  } else {
+    if (isBlank(attribute1)) {
+    } else if (savedUseLen.blank()) {
+      savedUseLen = attribute1.substr(0, 6);
+    } else if (savedUseLen.str() + " " != attribute1 &&
+               !compatibleUseLen(savedUseLen.str() + " ", attribute1)) {
+      line.setCol(68, '*');
+    }
+    if (isBlank(attribute2)) {
+    } else if (savedShortName.blank()) {
+      savedShortName = attribute2;
+    } else if (savedShortName.view() != attribute2) {
+      line.setCol(69, '*');
+    }
+  }
+  printText(line.view());
+  lastPrintedName = name;
+}
 
+// A name line for each name, then a usage line per reference: the object
+// and its title (once for references of one object in a row) and what the
+// reference does to the name; a free-form statement follows its line.
+void Vrxac::extendedListLines() {
+  const Text<201>& r = referenceRecord;
+  const std::string_view name = r.cols(1, 25), object = r.cols(27, 31), kind = r.cols(32, 33);
   if (!lastPrintedName.is(name)) {
     lastObjectId.clear();
     Text<36> nameLine;
@@ -169,7 +184,7 @@ void Vrxac::whereUsedEntry() {
     extraSpacing = 1;
     printText(nameLine.view(), 2);
   }
-  pageCheck();
+  whereUsedPageCheck();
 
   Text<136> line;
   if (lastObjectId.is(object)) {
@@ -189,10 +204,9 @@ void Vrxac::whereUsedEntry() {
 
   if (kind == "DE" || kind == "DD") {
     line.put(50, "DEFINED ");
-    line.put(58, attribute1);
+    line.put(58, r.cols(39, 45));
     printText(line.view());
   } else if (kind == "X4") {
-    lastPrintedName = name;
     const char usage = r.col(69);
     line.put(50, usage == 'U'   ? "USED    "
                  : usage == 'A' ? "ALTERED "
@@ -202,7 +216,6 @@ void Vrxac::whereUsedEntry() {
     Text<132> statement;
     statement.put(21, r.cols(70, 135));
     printText(statement.view());
-    return;
   } else {
     line.put(70, kind);
     codedLineUsage(r, line);

@@ -21,13 +21,13 @@ struct WorkSort {
   std::vector<files::SortKey> keys;
 };
 
-// Steps shared by the three sorts. `area` is the work file's record area
-// the printer reads; the sorted record goes to its front, blanks after it.
-// Returns false when the work file received no records.
-bool sortWorkFile(Vrxac& p, WorkFileBlock& w, const WorkSort& spec, std::span<char> area,
-                  const std::function<void()>& prepare, const std::function<void()>& entry,
-                  const std::function<void()>& atEnd = {}) {
-  if (w.count == 0) return false;
+// Steps shared by the three sorts. `read` is the record area the work
+// file's reader fills; `area` the one the printer reads, the sorted record
+// at its front and blanks after it. An empty work file gives no sort.
+void sortWorkFile(Vrxac& p, WorkFileBlock& w, const WorkSort& spec, std::span<const char> read,
+                  std::span<char> area, const std::function<void()>& prepare,
+                  const std::function<void()>& entry, const std::function<void()>& atEnd = {}) {
+  if (w.count == 0) return;
   w.request = 'C';
   p.writeWorkOutput(w);
   w.request = ' ';
@@ -39,11 +39,7 @@ bool sortWorkFile(Vrxac& p, WorkFileBlock& w, const WorkSort& spec, std::span<ch
     for (;;) {
       p.readWorkInput(w);
       if (w.status == "E ") return;
-      // the work file's record area: JLJAM, JLJAG or JLJAH
-      const std::span<const char> r = &w == &p.jljam   ? std::span<const char>(p.jljamRecord.c)
-                                      : &w == &p.jljag ? std::span<const char>(p.jljagRecord.c)
-                                                       : std::span<const char>(p.jljahRecord.c);
-      sort.release(r.first(spec.length));
+      sort.release(read.first(spec.length));
       if (sort.sortReturn() != 0) return;
     }
   };
@@ -60,7 +56,6 @@ bool sortWorkFile(Vrxac& p, WorkFileBlock& w, const WorkSort& spec, std::span<ch
     if (atEnd) atEnd();
   };
   p.sortReturn = sort.sort(input, output);
-  return true;
 }
 
 }  // namespace
@@ -71,13 +66,14 @@ void Vrxac::indexChapter() { sortIndexRecords(); }
 void Vrxac::sortWhereUsedRecords() {
   const WorkSort spec{"$JLSAB.$$$", 135, {{0, 25}, {25, 1}, {26, 5}, {38, 30}}};
   sortWorkFile(
-      *this, jljam, spec, referenceRecord.c, [&] { nameCount = 0; }, [&] { whereUsedEntry(); });
+      *this, jljam, spec, jljamRecord.c, referenceRecord.c, [&] { nameCount = 0; },
+      [&] { whereUsedEntry(); });
 }
 
 void Vrxac::sortIndexRecords() {
   const WorkSort spec{"$JLSAG.$$$", 200, {{1, 155}}};
   sortWorkFile(
-      *this, jljag, spec, jljagRecord.c, [&] { lineCounter = 99; }, [&] { indexEntry(); });
+      *this, jljag, spec, jljagRecord.c, jljagRecord.c, [&] { lineCounter = 99; }, [&] { indexEntry(); });
 }
 
 // The printer closes its last group on a record of all HIGH-VALUES after
@@ -85,7 +81,7 @@ void Vrxac::sortIndexRecords() {
 void Vrxac::sortJljahRecords() {
   const WorkSort spec{"$JLSAH.$$$", 55, {{0, 13}}};
   sortWorkFile(
-      *this, jljah, spec, std::span<char>(jljahRecord.c).first(55),
+      *this, jljah, spec, jljahRecord.c, std::span<char>(jljahRecord.c).first(55),
       [&] {
         lineCounter = 99;
         jljahGroupKey.clear();
