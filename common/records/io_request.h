@@ -15,6 +15,8 @@ F(SAVED_JLGAD_RECORD_KEY, 0x013e, 14, Text) // VKV0B: key of the JLJAD record th
 F(SAVED_JLGAT_RECORD_KEY, 0x014c, 14, Text) // VKV0B: key of the JLJAT record that was current
 F(SAVED_JLGAD_KEY,  0x015a, 14, Text)    // VKV0B: JLGAD-KEY as it was
 F(SAVED_JLGAT_KEY,  0x0168, 14, Text)    // VKV0B: JLGAT-KEY as it was
+F(JLGAD_KEY_SAVE_1, 0x0176, 14, Text)    // JLGAD-RECORD-KEY kept during VKR1's name-alias look-up
+F(JLGAD_KEY_SAVE_2, 0x0184, 14, Text)    // the JLJAD read key kept during that look-up
 F(EJECT_DONE_SW,    0x01d0,  1, Text)    // "X" after an eject line; alias EJECT-WRITTEN-SW
 F(COMPILE_STAMP,    0x01e5, 20, Text)    // VKR1's own build stamp (time 8, date 12)
 F(BOILERPLATE_STAMP,0x01f9, 20, Text)    // stamp the stored block A0001 (sequence 2) of JLJAT asks for
@@ -53,17 +55,19 @@ F(STAT_BYTE_TOTAL, 0x0358,  3, Packed)       // weighted estimate, "APPROX. BYTE
 F(LOOP_STEP,       0x035b, 30, Text)         // step of a counted loop
 F(LOOP_LIMIT,      0x0379, 30, Text)         // limit of a counted loop
 F(LOOP_TEST_OPERAND, 0x0397, 30, Text)       // operand 1 of the DO in the generated tests
-F(LOOP_AUX_COUNT,  0x03b5,  2, Digits)       // "00" at the start and end of loop generation
+F(LOOP_AUX_COUNT,  0x03b5,  2, Digits)       // "00" at the start and end of loop generation; alias FILE-STEP-COUNT-1
 F(STATEMENT_LEVEL,  0x03b7,  2, Digits)  // read by the trace step
 F(LOOK_AHEAD_DEPTH, 0x03b9,  2, Digits)      // DO/ED depth during the body look-ahead
 F(LOOP_COUNT,      0x03bd,  2, Digits)       // DO loops of the paragraph still to be generated; alias DO-COUNT
-F(LOOP_NUMBER,     0x03c1,  2, Digits)       // number of the loop paragraph within the closed paragraph
+F(LOOP_NUMBER,     0x03c1,  2, Digits)       // number of the loop paragraph within the closed paragraph; alias FILE-STEP-COUNT-2
 F(SECTION_SOURCE_KEY, 0x03c3, 14, Text)      // key of the design record that started the section
 F(LOOP_RESTATED_MARK, 0x03d1,  2, Text)      // "XX" after a loop statement was restated as DO
 F(CURRENT_DO_CODE, 0x03d5,  2, Text)         // code of the statement in hand while a loop body is read
 
 F(FD_TEXT_SUPPRESS_SW, 0x03db,  1, Text)  // not blank: VKRFX writes no "8C" text lines
 F(FIRST_ITEM_SW,   0x04d8,  1, Text)      // "Y" at a unit's start, "N" after the first level-05 item of a class "L" view, "X" after the second
+F(P3_LENGTH_TOTAL,  0x1227,  4, Digits)  // sum of the program's P3 numbers, modulo 10000 (VKR1)
+F(P3_COUNTER,       0x122b,  3, Text)    // three-digit counter kept with P3-LENGTH-TOTAL
 F(CLEAR_COUNT,     0x2ad6,  3, Digits)       // record-clear paragraphs still to be generated
 F(GENERATION_MODE,  0x2ad9,  1, Text)    // "Y" while VKX7 generates a stored block; "X" set by other generators; alias STATEMENT-MODE-SW
 F(THIRD_OPERAND_SW, 0x2ada,  1, Text)    // "I": VKV1 puts PREPARED-OPERAND-3 after the source

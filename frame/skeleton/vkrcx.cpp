@@ -18,15 +18,6 @@ void VKRCX::mainLine() {
   imsPrologueAndMainline();
 }
 
-// The GENERAL AREAS banner, the first special site's records, the C-class
-// blocks, the subscripts and totaliser block, TBTXX and the date and time
-// work blocks.
-void VKRCX::generalAreas() {}
-
-// The WORK AREAS 01 level with its standard variables and the language and
-// operating-system blocks.
-void VKRCX::workAreasAndStandardVariables() {}
-
 // TP MONITOR CONTROL: the items and blocks of each TP monitor, the DL/I
 // interface block, IDMS area switches, display areas, SQL words, run
 // control and the LN record.

@@ -26,6 +26,15 @@ class VKRCX final : public FrameProgram {
   // A FILLER area of FILLER-LENGTH as items of at most 999 through VKT5.
   void fillerItems();
 
+  // The first sections of working storage.
+  // The GENERAL AREAS banner, the first special site's records, the
+  // C-class blocks, the subscripts block, TBTXX and the date and time
+  // blocks.
+  void generalAreas();
+  // The WORK AREAS 01 level with the standard variables and the language
+  // and operating-system blocks.
+  void workAreasAndStandardVariables();
+
   // The procedure division header and its USING list.
   void procedureDivisionHeader();
 
@@ -33,8 +42,6 @@ class VKRCX final : public FrameProgram {
   void mainLine() override;
 
  private:
-  void generalAreas();
-  void workAreasAndStandardVariables();
   void tpMonitorControl();
   void programAreas();
   void endOfWorkingStorage();
@@ -42,6 +49,20 @@ class VKRCX final : public FrameProgram {
   void overheadSection();
   void tpMonitorPrologue();
   void imsPrologueAndMainline();
+
+  // Steps of the general areas and standard variables.
+  void siteRecords();
+  void standardVariables();
+  void cicsReturnItems();
+  void bitTranslateBlock();
+  // BLOCK-CODE := code, then VKX6.
+  void expandBlock(std::string_view code);
+  // A data item through VKT5: level, name, picture code, value (blank:
+  // none) and redefinition code.
+  void standardItem(std::string_view level, std::string_view name, std::string_view picture,
+                    std::string_view value = {}, std::string_view redefines = {});
+  // The same at the level and name already set.
+  void item(std::string_view picture, std::string_view value, std::string_view redefines = {});
 
   // Steps of the procedure header.
   bool scratchpadProgram() const;
@@ -51,6 +72,7 @@ class VKRCX final : public FrameProgram {
   void pcbUsingEntries();
   void passedAreaUsingLines();
 
+  char savedNoPrefix_ = ' ';  // SAVED-NO-PREFIX: UNPREFIXED-NAMES-SW around the SCA item
   char usingPassedSw_ = ' ';  // USING-PASSED-SW: "Y" gives "ENTRY %" without USING
   // RI-KIND: the first three characters of the program's RI option.
   std::string riKind_ = "   ";

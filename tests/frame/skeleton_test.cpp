@@ -20,14 +20,18 @@ class Skeleton : public FrameTest {
 
 TEST_F(Skeleton, MainLineOrderReturnCodeAndTpContextWord) {
   CallLog log;
-  log.standIn({"VKIO", "VKT1C", "VKTA", "VKRK4", "VKWXX"});
+  log.standIn({"VKIO", "VKT1C", "VKTA", "VKRK4", "VKWXX", "VKX4", "VKX9", "VKX6", "VKT4", "VKT5"});
   log.onCall = [](const LoggedCall& c, const GenLinkage& l) {
     if (c.function == "G9X") l.set(JLGAD_FOUND_SW, 'X');
   };
   lk().set(FILE_TP_WORD, "CI..");
+  // General areas, work areas and the standard variables of a batch
+  // program, then the procedure division header.
   const std::vector<LoggedCall> expected = {
-      {"VKT1C", ""}, {"VKTA", ""}, {"VKIO", "G9X"}, {"VKIO", "G9X"}, {"VKIO", "PJLGAZ"}};
-  log.returnCode = [](int n) { return int16_t(n == 5 ? 7 : 3); };
+      {"VKT1C", ""}, {"VKTA", ""},  {"VKX4", ""}, {"VKX9", ""},    {"VKT1C", ""},   {"VKT4", ""},
+      {"VKT5", ""},  {"VKX6", ""},  {"VKT5", ""}, {"VKT5", ""},    {"VKT5", ""},    {"VKT5", ""},
+      {"VKT5", ""},  {"VKT1C", ""}, {"VKTA", ""}, {"VKIO", "G9X"}, {"VKIO", "G9X"}, {"VKIO", "PJLGAZ"}};
+  log.returnCode = [&expected](int n) { return int16_t(n == static_cast<int>(expected.size()) ? 7 : 3); };
   EXPECT_EQ(callProgram("VKRCX"), 7);
   EXPECT_EQ(log.calls, expected);
   EXPECT_TRUE(lk().blank(FILE_TP_WORD));
