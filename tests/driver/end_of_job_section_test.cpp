@@ -179,5 +179,44 @@ TEST_F(EndOfJobSectionTest, ClosesByAccessKind) {
   EXPECT_EQ(count(sourceTexts(), "CALL 'EHLRTN' USING ABGEHC."), 1);
 }
 
+TEST_F(EndOfJobSectionTest, CicsProgramClosesOnlyItsDatabases) {
+  tpProgram = true;
+  program();
+  card("PCICS.");
+  design('M', "ABXPR", "A2", 0, "ABXSQ-INPUT");
+  design('M', "ABXPR", "A2", 1, "ABXDB-DATABASE");
+  effect = [](const std::string& program, const GenLinkage& l) {
+    if (program != "VKRGX") return;
+    const std::string_view file = l.text(JLGAB_TEXT).substr(0, 5);
+    l.set(ACCESS_KIND, file == "ABXDB" ? "DB" : file == "ABXSQ" ? "SEQ" : "");
+    l.set(GNAME_PREFIX, "ABGDB");
+  };
+  runDriver();
+  std::vector<std::string> got;
+  for (const Request& r : slice("SCZ1-EOJ", "VKX7"))
+    got.push_back(r.program == "VKVXY" ? r.statement : r.program);
+  const auto at = std::find(got.begin(), got.end(), req("IFJNAME-OPEN-SW", "= !1!"));
+  ASSERT_NE(at, got.end());
+  EXPECT_EQ(std::vector<std::string>(at, got.end()),
+            (std::vector<std::string>{req("IFJNAME-OPEN-SW", "= !1!"), req("NDDMSXX-OPEN-SW", "= !1!"),
+                                      req("M !C!", "JNAME-OP-CODE"), "DOG-ACC", "ES"}))
+      << "the sequential input gets no close in a CICS program";
+}
+
+TEST_F(EndOfJobSectionTest, IspfTpProgramHasNoFileCloses) {
+  tpProgram = true;
+  program();
+  card("PISPF.");
+  design('M', "ABXPR", "A2", 0, "ABXSQ-INPUT");
+  effect = [](const std::string& program, const GenLinkage& l) {
+    if (program == "VKRGX") l.set(ACCESS_KIND, "SEQ");
+  };
+  runDriver();
+  const auto all = statements();
+  EXPECT_EQ(count(all, "DOG-READ"), 0);
+  EXPECT_EQ(count(all, req("M WNAME-WHAT-TO-PASS", "DFHCOMMAREA")), 1);
+  EXPECT_EQ(members(), (std::vector<std::string>{"XC900", "XP792"}));
+}
+
 }  // namespace
 }  // namespace vrx::test
