@@ -2,5 +2,4 @@
 // driver calls and that are not written yet.
 #include "platform/loader/program.h"
 
-VRX_EMPTY_PROGRAM(VKT5);
 VRX_EMPTY_PROGRAM(VKU8);

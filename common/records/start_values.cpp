@@ -28,6 +28,7 @@ void applyStartValues(const GenLinkage& lk) {
   lk.set(CONTENTS_LEVEL, "0");
   lk.setNum(SQUEEZE_LIMIT, 130);
   lk.set(PERIOD_PAIR, "..");
+  lk.set(HYPHEN_CHARACTER, "-");  // the data-description writer's prefix hyphen
   // Working-storage copy step: the scan position, the copy count, the
   // first "#" record and the heads of the reset statement lines.
   lk.setNum(WS_COPY_POSITION, 0);
