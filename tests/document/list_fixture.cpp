@@ -15,6 +15,7 @@ void ListRun::whereUsedPreparation() {
 
 void ListRun::whereUsedListing() {
   if (linesLeftOnPage >= 0) pageLength = lineCounter + linesLeftOnPage;
+  if (beforeList) beforeList(*this);
   Vrxac::whereUsedListing();
   if (afterList) afterList(*this);
 }

@@ -11,12 +11,13 @@ namespace vrx::document::test {
 
 class ListRun : public Vrxac {
  public:
-  std::vector<std::string> references;      // filed to JLJAM, as they stand, before the listing
-  std::vector<std::string> jljahRecords;    // filed to JLJAH before the listing
-  std::vector<std::string> jljahSeen;       // what the JLJAH printer was handed, 55 characters
-  int linesLeftOnPage = -1;                 // when set, the page fills after so many lines of the list
-  std::function<void(ListRun&)> atIndex;    // in place of the index chapter when set
-  std::function<void(ListRun&)> afterList;  // after the where-used listing
+  std::vector<std::string> references;       // filed to JLJAM, as they stand, before the listing
+  std::vector<std::string> jljahRecords;     // filed to JLJAH before the listing
+  std::vector<std::string> jljahSeen;        // what the JLJAH printer was handed, 55 characters
+  int linesLeftOnPage = -1;                  // when set, the page fills after so many lines of the list
+  std::function<void(ListRun&)> atIndex;     // in place of the index chapter when set
+  std::function<void(ListRun&)> afterList;   // after the where-used listing
+  std::function<void(ListRun&)> beforeList;  // before it
 
   void crossReferenceScan() override {}  // the records come from `references`
   void whereUsedPreparation() override;

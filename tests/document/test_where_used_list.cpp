@@ -101,6 +101,18 @@ TEST_F(WhereUsedList, RecordsSortByNameUsageClassObjectAndContext) {
                                            "AAAAA     A1"}));
 }
 
+TEST_F(WhereUsedList, WithTheIndexMarkerBlankedTheFirstRecordPrintsABlankLine) {
+  cards = {card('1')};
+  ListRun p;
+  p.references = {definitionRef("AMOUNT", "OBJ01", "DE", "N00702")};
+  p.beforeList = [](ListRun& r) { r.tocMark = ' '; };
+  run(&p);
+  const auto lines = after(". WHERE-USED LIST");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(lines[4], standardLine(1, "DE", "AMOUNT", "OBJ01", "N00702"));
+}
+
 TEST_F(WhereUsedList, AnEmptyWorkFileGivesNoSortAndNoLines) {
   cards = {card('1')};
   ListRun p;
