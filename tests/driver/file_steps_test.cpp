@@ -589,5 +589,32 @@ TEST_F(FileStepsTest, CicsFileActiveSwitches) {
                                              "15"}));
 }
 
+TEST_F(FileStepsTest, ScreenFileTableAndItsLimit) {
+  program();
+  // a TP file before any screen file has no entry to write into
+  file("A2", 0, "ABGT0", FileAttributes{"TP", "ABGT0", "T", "", "IMS", ""});
+  attribute("ABGT0", "X3", "05TRAN-CD");
+  for (int n = 0; n < 26; ++n) {
+    const std::string name = "ABC" + std::string(1, static_cast<char>('A' + n)) + "S";
+    file("B2", n, name, FileAttributes{"CICS", name, "SCREEN", "", "CICS", ""});
+  }
+  attribute("ABCAS", "C1", padded("ABCASMI", 32) + "ABCASMO");
+  script["VKRFX"] = [](const GenLinkage& l) {
+    l.set(ITEM_LEVEL, l.text(JLGAD_TEXT).substr(0, 2));
+    l.set(FLD_VALUE, l.text(JLGAD_TEXT).substr(2, 30));
+  };
+  runDriver();
+  const GenLinkage& r = driverRecords();
+  EXPECT_EQ(r.num(Field{Rec::GenWork, 0x0cbf, 2, Enc::Binary}), 25) << "the 26th screen file is not recorded";
+  const Field first{Rec::GenWork, 0x0cc1, 93, Enc::Text};
+  EXPECT_EQ(r.text(first).substr(0, 8), " FILE TE") << "text positions 9-16, as they are not blank";
+  EXPECT_EQ(r.text(first).substr(17, 4), "0000");
+  EXPECT_EQ(r.text(first).substr(21, 16), "ABCASMI ABCASMO ");
+  const Field second = first.entry(2, 93);
+  EXPECT_EQ(r.text(second).substr(21, 16), "ABCBSI  ABCBSO  ") << "without C1 the file prefix and I or O";
+  EXPECT_EQ(r.text(second).substr(47, 2), "00");
+  EXPECT_EQ(r.ch(TP_PROGRAM_SW), 'X');
+}
+
 }  // namespace
 }  // namespace vrx::test
