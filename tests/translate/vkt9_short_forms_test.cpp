@@ -160,8 +160,9 @@ TEST_F(Vkt9ShortForms, RawLinesAndTheirSentenceEnd) {
       {"MOVE A TO B", ".", "00", false},
       // a period followed by blanks up to the line's end
       {std::string("MOVE A TO B.") + std::string(40, ' '), ".", "02", false},
+      // longer than the room at its column: continued, still ending the sentence
+      {"MOVE CUSTOMER-NAME-OF-MASTER-RECORD TO REPORT-CUSTOMER-NAME-X.", ".", "01", false},
   };
-  Lines expected;
   for (const Case& c : cases) {
     lk().set(SENTENCE_END, c.mark);
     lk().set(CONDITION_DEPTH, c.nesting);
@@ -169,10 +170,17 @@ TEST_F(Vkt9ShortForms, RawLinesAndTheirSentenceEnd) {
     calls.clear();
     dispatch("9X" + c.text);
     EXPECT_EQ(callsOf("VKWXX").size(), c.periodCalled ? 1u : 0u) << c.text << c.mark << c.nesting;
-    if (!trimRight(c.text).empty()) expected.emplace_back(16, trimRight(c.text));
-    if (c.periodCalled) expected.emplace_back(16, ".");
   }
-  EXPECT_EQ(written(), expected);
+  // the designer's text as it stands, VKWXX's period after it
+  EXPECT_EQ(written(), (Lines{{16, "MOVE A TO B."},
+                              {16, "MOVE A TO B"},
+                              {16, "."},
+                              {16, "."},
+                              {16, "MOVE A TO B"},
+                              {16, "MOVE A TO B"},
+                              {16, "MOVE A TO B."},
+                              {16, "MOVE CUSTOMER-NAME-OF-MASTER-RECORD TO"},
+                              {16, "REPORT-CUSTOMER-NAME-X."}}));
 }
 
 TEST_F(Vkt9ShortForms, Commit) {
