@@ -5,18 +5,10 @@
 // alone, for callers that wrote the period themselves. Both have a second
 // entry that does nothing.
 #include "common/records.h"
+#include "common/sentence_state.h"
 #include "platform/loader/gen_program.h"
 
 namespace vrx {
-
-namespace {
-void resetNesting(const GenLinkage& lk) {
-  if (!lk.is(SENTENCE_END, ".") && !lk.is(SENTENCE_END, ";")) return;
-  lk.set(CONDITION_DEPTH, "00");    // alias IF-NEST-LEVEL
-  lk.set(CONDITION_DEPTH_2, "00");  // alias ELSE-NEST-COUNT
-  lk.set(LINE_AREA_CODE, "2");
-}
-}  // namespace
 
 class VKWXX final : public GenProgram {
  public:
@@ -26,7 +18,7 @@ class VKWXX final : public GenProgram {
   void run() override {
     lk().set(TEMPLATE_LINE, ".");
     call("VKIO    PJLGAZ");
-    resetNesting(lk());
+    closeSentenceWhenEnded(lk());
   }
 };
 
@@ -35,7 +27,7 @@ class VKV92 final : public GenProgram {
   bool hasCloseEntry() const override { return true; }
 
  protected:
-  void run() override { resetNesting(lk()); }
+  void run() override { closeSentenceWhenEnded(lk()); }
 };
 
 VRX_PROGRAM(VKWXX, VKWXX);

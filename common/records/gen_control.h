@@ -63,8 +63,8 @@ F(JLGAT_RESULT,     0x0213,  2, Text)
 F(JLGAT_FOUND_SW,   0x0215,  1, Text)    // alias JLGAT-END-SW
 F(GEN_REQUEST_WORD_2,0x0216, 10, Text)   // selection word of some statement models (VKX7)
 F(MEMBER_WORDS,     0x0220, 10, Text)    // word 1; alias JLGAT-CURRENT-1; alias MEMBER-QUALIFIER; alias KEYWORD-SLOT-1
-F(JLGAT_CURRENT_2,  0x022a, 10, Text)    // current values 2-3 of the JLJAT conditions
-F(JLGAT_CURRENT_3,  0x0234, 10, Text)
+F(JLGAT_CURRENT_2,  0x022a, 10, Text)    // current values 2-3 of the JLJAT conditions; alias KEYWORD-SLOT-2
+F(JLGAT_CURRENT_3,  0x0234, 10, Text)    // alias KEYWORD-SLOT-3
 F(JLGAT_CONDITION_1, 0x023e, 10, Text)   // set by the condition records "@@", "@1", "@2"
 F(JLGAT_CONDITION_2, 0x0248, 10, Text)
 F(JLGAT_CONDITION_3, 0x0252, 10, Text)
@@ -123,29 +123,29 @@ F(GENERATOR_BANNER, 0x13cd, 25, Text)
 F(GENERATOR_STAMP,  0x13e6, 20, Text)    // the driver's compile stamp
 F(SOURCE_COMPUTER_OPTION,0x13fa, 30, Text)// option A
 F(OBJECT_COMPUTER_OPTION,0x1418, 30, Text)// option B
-F(COMPUTER_OPTION,  0x1436, 30, Text)    // option C; alias MACHINE-WORD
+F(COMPUTER_OPTION,  0x1436, 30, Text)    // option C; alias MACHINE-WORD; alias MACHINE-OPTION
 F(DIALECT_OPTION,   0x1454, 30, Text)    // option D; alias COBOL-DIALECT; alias LANGUAGE-OPTION
-F(PERIOD_OPTION,    0x1472,  3, Text)    // option D col 41; alias LANGUAGE-SUFFIX
+F(PERIOD_OPTION,    0x1472,  3, Text)    // option D col 41; alias LANGUAGE-SUFFIX; alias COPY-STYLE-OPTION
 F(SYSTEM_OPTION,    0x1475, 30, Text)    // option E; alias OS-OPTION
 F(DATABASE_OPTION,  0x1493, 30, Text)    // option F; alias DATA-BASE-TYPE
-F(INSTALLATION_OPTION,0x14b1, 40, Text)  // option G
+F(INSTALLATION_OPTION,0x14b1, 40, Text)  // option G; alias AUTHOR-OPTION
 F(SITE_OPTION,      0x14d9, 30, Text)    // option H
 F(DISK_DEVICE_OPTION,0x14f7,  4, Text)   // option I
 F(TAPE_DEVICE_OPTION,0x14fb,  4, Text)   // option J
 F(PRINTER_DEVICE_OPTION,0x14ff,  4, Text)// option K
 F(ONLINE_OPTION,    0x1503, 30, Text)    // option L; alias ENVIRONMENT-WORD
 F(TP_MONITOR_OPTION,0x1521,  6, Text)    // option P; alias TP-OPTION
-F(LANGUAGE_WORD,    0x1527, 15, Text)    // national language of the generated program
+F(LANGUAGE_WORD,    0x1527, 15, Text)    // national language of the generated program; alias COUNTRY-OPTION
 F(OPTION_DIGIT_1,   0x1536,  1, Text)    // option M; alias COMMENT-OPTION; alias COMMENTARY-LEVEL (with OPTION-DIGIT-2)
 F(OPTION_DIGIT_2,   0x1537,  1, Text)    // option M col 41; alias COMMENT-OPTION-2
-F(ABEND_OPTION,     0x1538,  8, Text)    // alias ABEND-ROUTINE, first of ABEND-ROUTINE-LIST
+F(ABEND_OPTION,     0x1538,  8, Text)    // alias ABEND-ROUTINE, first of ABEND-ROUTINE-LIST; alias ABEND-ROUTINE-OPTION
 F(ABEND_ROUTINE_LIST,0x1538, 128, Text)  // option 5: routine (8) and four parameters (30 each)
 F(ABND1_VALUE,      0x1540, 30, Text)    // filler keywords "ABND1".."ABND4": the four parameters
 F(ABND2_VALUE,      0x155e, 30, Text)
 F(ABND3_VALUE,      0x157c, 30, Text)
 F(ABND4_VALUE,      0x159a, 30, Text)
 F(ABEND_LIST_SW,    0x15b8,  1, Text)
-F(OPTION_TEXT_1,    0x15b9, 30, Text)    // option 3; alias ABEND-SECTION-NAME
+F(OPTION_TEXT_1,    0x15b9, 30, Text)    // option 3; alias ABEND-SECTION-NAME; alias ABEND-SECTION-OPTION
 F(BEGIN_STORAGE_OPTION,0x15d7,  1, Text) // option 7; alias OPTION-7-SW
 F(OPTION_TEXT_2,    0x15d8, 10, Text)    // option 6
 F(OPTION_NUMBER_1,  0x15e2,  2, Text)    // option N (always "04")
@@ -154,11 +154,12 @@ F(EJECT_OPTION,     0x15e6, 10, Text)    // option Q; alias EJECT-WORD
 F(EJECT_WORD_2,     0x15f0,  4, Text)    // option Q col 41
 F(OPTION_DIGIT_3,   0x15f4,  1, Text)    // option R
 F(OPTION_NUMBER_3,  0x15f5,  3, Text)    // option S
-F(YES_OPTION_1,     0x15f8,  1, Text)    // option T col 2; alias JLKXX-CALL-SW
-F(DISPLAY_SET_OPTION,0x15f9,  8, Text)   // option T; alias JLKXX-FILE-NAME
-F(JLKXX_PROGRAM,    0x1601,  8, Text)    // option T; alias DISPLAY-PROGRAM-NAME
+F(YES_OPTION_1,     0x15f8,  1, Text)    // option T col 2; alias JLKXX-CALL-SW; alias DISPLAY-CONTROL-OPTION
+F(DISPLAY_SET_OPTION,0x15f9,  8, Text)   // option T; alias JLKXX-FILE-NAME; alias DISPLAY-PROGRAM-OPTION
+F(JLKXX_PROGRAM,    0x1601,  8, Text)    // option T; alias DISPLAY-PROGRAM-NAME; alias CALLED-MODULES-OPTION
 F(INDENT_CAP_SW,    0x1609,  1, Text)    // "X": cap the next deep area code at "4"; alias MARGIN-CAP-SW;
-                                         // also DISPLAY-CALL-SWITCH, "X" once VKV8 wrote the display call: one byte, both uses as specified
+                                         // also DISPLAY-CALL-SWITCH, "X" once VKV8 wrote the display call: one byte, both uses as specified;
+                                         // also JLKXX-CALL-DONE-SW, set by the CLOSE generator's display-set call
 F(OPTION_U_CHAR,    0x160a,  1, Text)    // option U
 F(OPTION_FLAG_1,    0x160b,  1, Text)    // option X; alias OPTION-X-CHAR
 F(BATCH_CBL_LINE,   0x160c, 60, Text)    // option 1; alias COMPILER-OPTIONS-LINE-1

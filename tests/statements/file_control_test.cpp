@@ -2,6 +2,7 @@
 // (VKWJXA): clauses by access kind, keys, workstation names, and a check of
 // the generated entries with cobc.
 #include <fstream>
+#include <memory>
 
 #include "common/design_key.h"
 #include "platform/files/files.h"
@@ -24,6 +25,15 @@ class FileControl : public LineWritersTest {
     lk().set(BASE_NAME_BLOCK, "ABJFL");  // OPERAND-1
     lk().set(SELECT_NAME, "ABJFL");
     lk().set(DIALECT_OPTION, "ANS COBOL.");
+  }
+  // Fresh programs and records for the next run of a test; its source.
+  std::unique_ptr<GeneratedSource> freshRun() {
+    loader::resetInstances();
+    records.reset();
+    auto src = std::make_unique<GeneratedSource>(dir, lk());
+    setUpFile();
+    lk().set(SYSTEM_OPTION, "OS.");
+    return src;
   }
   // R1 key records: field name in text 1-30, marker in 33-66.
   void keyRecord(long long seq, std::string_view field, std::string_view marker) {
@@ -71,17 +81,13 @@ TEST_F(FileControl, ClausesByAccessKind) {
       {"VSAMX", false, {"RECORD KEY IS ABJFL-OLDKEY OF ABJFL-C."}},
   };
   for (const Case& c : cases) {
-    loader::resetInstances();
-    records.reset();
-    GeneratedSource src(dir, lk());
-    setUpFile();
-    lk().set(SYSTEM_OPTION, "OS.");
+    const auto src = freshRun();
     if (c.per) lk().set(PERIOD_OPTION, "PER");
     lk().set(KEY_DATA_NAME, "XXXXX-OLDKEY");  // what a kind without key steps finds there
     design.write(lk());
     lk().set(OPERAND_2, c.kind);
     callProgram("VKWJX");
-    const std::vector<SourceLine> got = src.lines(lk());
+    const std::vector<SourceLine> got = src->lines(lk());
     ASSERT_FALSE(got.empty()) << c.kind;
     EXPECT_EQ(got[0].text(), "     SELECT ABJFL") << c.kind;
     EXPECT_EQ(got[0].firstColumn(), 12u) << c.kind;
@@ -213,17 +219,13 @@ TEST_F(FileControl, NameModeAndRecordLayoutQualifyTheKeys) {
   EXPECT_EQ(got[6], "CUSTOMER-NAME OF ABJFL-C");
   EXPECT_EQ(got[8], "RECORD KEY IS CUSTOMER-NUMBER OF ABJFL-R.");
 
-  loader::resetInstances();
-  records.reset();
-  GeneratedSource src(dir, lk());
-  setUpFile();
-  lk().set(SYSTEM_OPTION, "OS.");
+  const auto src = freshRun();
   lk().set(RECORD_AREA_NAME, "CUSTOMER-RECORD");  // RECORD-LAYOUT-NAME
   lk().set(RECORD_QUALIFIER, "CUSTOMER-RECORD");
   design.write(lk());
   lk().set(OPERAND_2, "VI");
   callProgram("VKWJX");
-  got = textsOf(src.lines(lk()));
+  got = textsOf(src->lines(lk()));
   ASSERT_EQ(got.size(), 9u);
   EXPECT_EQ(got[6], "CUSTOMER-NAME OF CUSTOMER-RECORD");
   EXPECT_EQ(got[8], "RECORD KEY IS CUSTOMER-NUMBER OF CUSTOMER-RECORD.");
@@ -270,11 +272,7 @@ TEST_F(FileControl, WorkstationNamesTheFileInTheSourceFolder) {
       {"ABJCD", "TAPE", false, {"ASSIGN TO UT-S-ABJCD."}},
   };
   for (const Case& c : cases) {
-    loader::resetInstances();
-    records.reset();
-    GeneratedSource src(dir, lk());
-    setUpFile();
-    lk().set(SYSTEM_OPTION, "OS.");
+    const auto src = freshRun();
     lk().set(BASE_NAME_BLOCK, c.file);
     lk().set(DISPLAY_SET_OPTION, "DSPSET");
     if (c.per) lk().set(PERIOD_OPTION, "PER");
@@ -282,7 +280,7 @@ TEST_F(FileControl, WorkstationNamesTheFileInTheSourceFolder) {
     design.write(lk());
     lk().set(OPERAND_2, c.kind);
     callProgram("VKWJX");
-    src.lines(lk());  // closes the source: in output mode "G" it is the "C$$" copy
+    src->lines(lk());  // closes the source: in output mode "G" it is the "C$$" copy
     std::vector<SourceLine> written;
     for (std::string& raw : files::readLines(dir.file("PROG.C$$"))) written.push_back({std::move(raw)});
     std::vector<std::string> got = textsOf(written);
