@@ -616,5 +616,30 @@ TEST_F(FileStepsTest, ScreenFileTableAndItsLimit) {
   EXPECT_EQ(r.ch(TP_PROGRAM_SW), 'X');
 }
 
+TEST_F(FileStepsTest, LayoutCommentsKeepTheirFiftiethEntryForTheLast) {
+  program();
+  file("A2", 0, "ABGVS", FileAttributes{"VS", "ABGVS", "VSAM FILE", "ABJVS-FILE", "", ""});
+  for (int n = 1; n <= 52; ++n) attribute("ABGVS", "X3", "* COMMENT " + std::to_string(n), n - 1);
+  attribute("ABGVS", "X3", "05ABJVS-KEY", 52);
+  script["VKRFX"] = [](const GenLinkage& l) {
+    l.set(ITEM_LEVEL, l.text(JLGAD_TEXT).substr(0, 2));
+    l.set(FLD_VALUE, l.text(JLGAD_TEXT).substr(2, 30));
+    l.set(Field{Rec::Operand, 0x04c6, 66, Enc::Text}, l.text(JLGAD_TEXT).substr(0, 66));
+  };
+  std::vector<std::string> pending;
+  script["VKT1A"] = [&](const GenLinkage& l) {
+    if (!pending.empty() || l.text(COMMENT_LINE).substr(0, 9) != "COMMENT 1") return;
+    for (uint32_t n = 1; n <= 50; ++n) pending.emplace_back(trimRight(l.text(COMMENT_LINE.entry(n, 62))));
+  };
+  runDriver();
+  ASSERT_EQ(pending.size(), 50u);
+  EXPECT_EQ(pending[48], "COMMENT 49");
+  EXPECT_EQ(pending[49], "COMMENT 52") << "the 51st and later comments overwrite entry 50";
+  bool key = false;
+  for (const auto& h : handedTo("VKU8"))
+    if (h.levelName.substr(0, 2) == "05") key = true;
+  EXPECT_TRUE(key) << "the data line follows its comments";
+}
+
 }  // namespace
 }  // namespace vrx::test
