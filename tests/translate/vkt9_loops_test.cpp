@@ -91,10 +91,10 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
                               {8, "B100-COUNT-01-EXIT. EXIT."},
                               {8, "B100-COUNT-02 SECTION."},
                               {8, "B100-COUNT-02-EXIT. EXIT."}}));
-  EXPECT_EQ(programs(),
-            (std::vector<std::string>{"VKTA", "VKT7", "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3", "VKV1", "VKVAX",
-                                      "VKV2", "VKV8", "VKV1", "VKV2", "VKV7", "VKTA", "VKT7", "VKV1", "VKT7",
-                                      "VKV1", "VKVAX", "VKV3", "VKV1", "VKVAX", "VKV2", "VKV2", "VKV7"}));
+  EXPECT_EQ(programs(), (std::vector<std::string>{"VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
+                                                  "VKV1", "VKVAX", "VKV2", "VKV8", "VKV1", "VKV2",  "VKV7",
+                                                  "VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
+                                                  "VKV1", "VKVAX", "VKV2", "VKV2", "VKV7"}));
   EXPECT_EQ(callsOf("VKV8")[0].operand1, "B100-COUNT-02");
   EXPECT_EQ(callsOf("VKT7")[1].paragraphOperand, "110");
 
