@@ -54,7 +54,7 @@ TEST(FrameGeneration, BatchProgramIsValidCobol) {
   const std::vector<std::string> lines = generated(dir);
   if (std::find(lines.begin(), lines.end(), " PROGRAM-ID. %.") != lines.end())
     GTEST_SKIP() << "the PROGRAM-ID and the rest of the frame are not generated yet";
-  EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", dir.file("design/ABXFR.CBL")}), 0);
+  EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("design/ABXFR.CBL")}), 0);
 }
 
 }  // namespace

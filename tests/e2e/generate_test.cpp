@@ -219,7 +219,7 @@ TEST_F(Generate, ValidCobolPassesTheChecker) {
   if (!holds(lines, "IDENTIFICATION DIVISION.") || !holds(lines, "PROCEDURE DIVISION") ||
       holds(lines, "PROGRAM-ID. %."))
     GTEST_SKIP() << "the frame of the generated program is not complete yet";
-  const ToolRun check = start({"/usr/bin/cobc", "-fsyntax-only", dir.file("EXAMPLE.CBL")}, dir.file("c.out"));
+  const ToolRun check = start({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("EXAMPLE.CBL")}, dir.file("c.out"));
   EXPECT_EQ(check.status, 0) << check.output;
 }
 
