@@ -62,8 +62,9 @@ void GenerationRun::procedureStatementLoop() {
         lk().set(SITE_SECTION_SKIP_SW, equalsPadded(text.substr(32, 34), "S") ? 'X' : ' ');
       if (lk().ch(SITE_SECTION_SKIP_SW) == 'X') continue;
     }
-    lk().setNum(CODED_LINES_TOTAL, lk().num(CODED_LINES_TOTAL) + 1);
-    lk().setNum(CODED_LINES_PROC, lk().num(CODED_LINES_PROC) + 1);
+    // five-digit counters: the high-order digit is lost, as an ADD would
+    lk().setNum(CODED_LINES_TOTAL, (lk().num(CODED_LINES_TOTAL) + 1) % 100000);
+    lk().setNum(CODED_LINES_PROC, (lk().num(CODED_LINES_PROC) + 1) % 100000);
     if (lk().ch(LIST_STATEMENTS_SW) == 'Y' && lk().ch(JLGAB_TEXT) != '*') listStatement();
 
     lk().set(STATEMENT_LINE, lk().text(JLGAB_TEXT).substr(0, 64));

@@ -110,12 +110,13 @@ TEST_F(StatementLoopTest, SkippedBlockEndsAtItsMatchingEd) {
 
 TEST_F(StatementLoopTest, RoutinesExpandInPlaceWithTheirListingLines) {
   firstCardListing("ABXPR");
-  statementsOf("ABXPR", {"M A B", req("RTABXRT", "PART-TWO"), "M C D", "RTABXRT", "M E F"});
+  statementsOf("ABXPR", {"M A B", req("RTABXRT", "PART-TWO"), "M C D", "RTABXRT", "* NOT LISTED", "M E F"});
   statementsOf("ABXRT", {"M R1 X", "SCPART-ONE", "M R2 X", "SCPART-TWO", "M R3 X", "SCPART-THREE", "M R4 X"});
   runDriver();
   std::vector<std::string> got;
   for (const auto& [s, end] : loop("M A B")) got.push_back(s);
-  EXPECT_EQ(got, (std::vector<std::string>{"M A B", "SCPART-TWO", "M R3 X", "M C D", "M R1 X", "M E F"}))
+  EXPECT_EQ(got, (std::vector<std::string>{"M A B", "SCPART-TWO", "M R3 X", "M C D", "M R1 X", "* NOT LISTED",
+                                           "M E F"}))
       << "a label starts at its section and ends before the next; no label: up to the first section";
   std::vector<std::string> listing;
   for (const std::string& line : source())
@@ -124,6 +125,7 @@ TEST_F(StatementLoopTest, RoutinesExpandInPlaceWithTheirListingLines) {
                                                "* SCPART-THREE", "* SCPART-ONE"}))
       << "each statement read, from column 7";
   EXPECT_EQ(count(source(), "* M A B"), 1);
+  for (const std::string& line : source()) EXPECT_EQ(line.find("NOT LISTED"), std::string::npos) << line;
 }
 
 TEST_F(StatementLoopTest, RecursiveRoutineStopsAtTenNestedExpansions) {
