@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/records.h"
 
@@ -32,17 +33,35 @@ bool siteIs(const GenLinkage& lk, SiteSetting s) {
   return value && equalsSite(lk, *value);
 }
 
-bool siteInGroup4(const GenLinkage& lk) {
+namespace {
+
+// The values of SITE-GROUP-4, at most five.
+std::vector<std::string> group4() {
+  std::vector<std::string> values;
   const auto group = setting("VRX_SITE_GROUP_4");
-  if (!group) return false;
+  if (!group) return values;
   std::string_view rest = *group;
-  for (std::size_t n = 0; n < kGroup4Size && !rest.empty(); ++n) {
+  while (values.size() < kGroup4Size) {
     const std::size_t cut = rest.find(';');
-    if (equalsSite(lk, rest.substr(0, cut))) return true;
+    values.emplace_back(rest.substr(0, cut));
     if (cut == std::string_view::npos) break;
     rest.remove_prefix(cut + 1);
   }
+  return values;
+}
+
+}  // namespace
+
+bool siteInGroup4(const GenLinkage& lk) {
+  for (const std::string& v : group4())
+    if (equalsSite(lk, v)) return true;
   return false;
+}
+
+bool sitePrefixIsGroup4Fifth(const GenLinkage& lk) {
+  const std::vector<std::string> values = group4();
+  if (values.size() < kGroup4Size || isBlank(values[4]) || values[4].size() > kSiteWidth) return false;
+  return lk.text(ATTRIBUTE_TEST_FIELD) == (values[4] + "   ").substr(0, 3);  // SITE-PREFIX
 }
 
 }  // namespace vrx::frame

@@ -17,5 +17,8 @@ enum class SiteSetting { Value1, Value2, Value3 };
 bool siteIs(const GenLinkage& lk, SiteSetting setting);
 // SITE-OPTION equals one of the values of SITE-GROUP-4.
 bool siteInGroup4(const GenLinkage& lk);
+// SITE-PREFIX equals the first three characters of SITE-GROUP-4's fifth
+// value (a fifth value that is not set equals no prefix).
+bool sitePrefixIsGroup4Fifth(const GenLinkage& lk);
 
 }  // namespace vrx::frame

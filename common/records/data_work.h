@@ -18,6 +18,9 @@ F(CONFIGURATION_TEXT,0x0174, 30, Text)   // "CONFIGURATION SECTION."
 F(SOURCE_COMPUTER_TEXT,0x0192, 30, Text) // "SOURCE-COMPUTER.   %"
 F(OBJECT_COMPUTER_TEXT,0x01b0, 30, Text) // "OBJECT-COMPUTER.   %"
 F(SPECIAL_NAMES_TEXT,0x01ce, 37, Text)   // "SPECIAL-NAMES.     C01 IS PAGE-HEAD. "
+F(AUTHOR_LINE,      0x0264, 21, Text)    // "AUTHOR.             %"
+F(INSTALLATION_LINE, 0x0279, 21, Text)   // "INSTALLATION.       %"
+F(DATE_WRITTEN_LINE, 0x028e, 28, Text)   // "DATE-WRITTEN.       %."
 F(HEADER_ASTERISK_LINE,0x02aa, 40, Text) // 40 asterisks after the identification header; alias ASTERISK-LINE (record 9)
 
 #undef F

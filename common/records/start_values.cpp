@@ -61,6 +61,19 @@ void applyStartValues(const GenLinkage& lk) {
   // names into them.
   lk.set(IDMS_MAP_LINE, "05 COPY IDMS MAP");
   lk.set(INCLUDE_LINE, "EXEC SQL INCLUDE           END-EXEC.");
+  // Program header: the comment and paragraph lines whose fixed parts the
+  // header generator keeps, and its counters.
+  lk.set(OPTION_LINE.part(1, 1), '*');
+  lk.set(OPTION_LINE.part(29, 1), '-');
+  lk.set(GENERATED_LINE, "*       GENERATED           - 00-00-00  AT 00.00.00.");
+  lk.set(NARRATIVE_LINE, "*");
+  lk.set(STORED_LINE, "* ");
+  lk.set(AUTHOR_LINE, "AUTHOR.             %");
+  lk.set(INSTALLATION_LINE, "INSTALLATION.       %");
+  lk.set(DATE_WRITTEN_LINE, "DATE-WRITTEN.       %.");
+  lk.setNum(PY_COUNT, 0);
+  lk.set(P3_LENGTH_TOTAL, "0000");
+  lk.set(C_CLASS_SIZE, "00000");
 }
 
 }  // namespace vrx

@@ -48,9 +48,6 @@ void VKR1::boilerplateStampCheck() {
   display(lk().text(COMPILE_STAMP));
 }
 
-// Option records and the switches they set, with the PY table.
-void VKR1::optionRecords() {}
-
 // The two CBL lines of a DOS program, the second first. Each goes whole
 // from column 8: at a deeper margin the 54-character default would be
 // folded into a broken CBL statement.
@@ -77,23 +74,5 @@ void VKR1::identificationHeader() {
   lk().set(LINE_AREA_CODE, '0');
   put(lk().text(HEADER_ASTERISK_LINE));
 }
-
-// The S1 option of the first special site.
-void VKR1::siteOptionS1() {}
-
-// File usage flags of the A2, B2 and C2 records, and the scan of the
-// program's A1 option group (which hands RT records to VKR1D and the
-// statements to VKR1E).
-void VKR1::fileUsageAndOptionScan() {}
-
-// Standard paragraph names and the sort paragraph names.
-void VKR1::standardParagraphNames() {}
-
-// The options and program-details comment block.
-void VKR1::optionsCommentBlock() {}
-
-// Narrative, AUTHOR, INSTALLATION, DATE-WRITTEN, TITLE, *CONTROL, *REMARKS,
-// VERSION NO., EJECT and stored lines.
-void VKR1::headingLines() {}
 
 }  // namespace vrx

@@ -21,23 +21,34 @@ const std::string kAsterisks(40, '*');
 TEST_F(Header, StepsInOrderAndTheLastReturnCode) {
   CallLog log;
   log.standIn({"VKIO", "VKR1H"});
-  // Every read finds its record; the stored stamp is another build's.
+  // The stored stamp is another build's and the program has an IC record;
+  // it has no other design record.
   log.onCall = [](const LoggedCall& c, const GenLinkage& l) {
-    if (c.function == "GJLGAT") {
+    l.set(JLGAB_FOUND_SW, 'X');
+    l.set(JLGAD_FOUND_SW, 'X');
+    l.set(JLGAT_FOUND_SW, 'X');
+    if (c.function == "GJLGAT" && l.text(MEMBER_NAME) == "A0001   ") {
       l.clear(JLGAT_FOUND_SW);
       l.set(JLGAT_TEXT, "01.02.03JAN 01, 1990");
     }
-    if (c.function == "GJLGAB") l.clear(JLGAB_FOUND_SW);
+    if (c.function == "GJLGAB" && l.text(JLGAB_KEY).substr(9, 2) == "IC") l.clear(JLGAB_FOUND_SW);
   };
   lk().set(CONTROL_CARD, "GENERATEF");  // column 9 'F'
   lk().set(SYSTEM_OPTION, "DOS.");
+  lk().set(TP_MONITOR_OPTION, "IMS.");  // no C2 records read for the TP mode
   const std::vector<LoggedCall> expected = {
       {"VKR1H", ""},      {"VKIO", "GJLGAT"}, {"VKIO", "X1DISP"}, {"VKIO", "X1DISP"}, {"VKIO", "X1DISP"},
       {"VKIO", "X1DISP"}, {"VKIO", "PJLGAZ"}, {"VKIO", "PJLGAZ"}, {"VKIO", "PJLGAZ"}, {"VKIO", "PJLGAZ"},
       {"VKIO", "GJLGAB"}, {"VKIO", "PJLGAZ"}, {"VKIO", "PJLGAZ"}};
   log.returnCode = [](int) { return int16_t{3}; };
   EXPECT_EQ(callProgram("VKR1"), 3);
-  EXPECT_EQ(log.calls, expected);
+  // The option reads come between the stamp check and the CBL lines; the
+  // comment block and heading lines follow the header.
+  std::vector<LoggedCall> got;
+  for (const LoggedCall& c : log.calls)
+    if (c.function != "G5X" && c.function != "G9X") got.push_back(c);
+  ASSERT_GT(got.size(), expected.size());
+  EXPECT_EQ(std::vector<LoggedCall>(got.begin(), got.begin() + expected.size()), expected);
 
   const int last = static_cast<int>(log.calls.size());
   log.calls.clear();
@@ -94,7 +105,8 @@ TEST_F(Header, DosProgramGetsWholeCblLinesBeforeTheIdentificationHeader) {
   // firstColumn() finds the first character that is not blank: the CBL
   // lines' leading blank stands in column 8.
   const std::vector<SourceLine> got = lines();
-  ASSERT_EQ(got.size(), expected.size());
+  ASSERT_GT(got.size(), expected.size());
+  EXPECT_EQ(got[expected.size()].text(), "*") << "the options block follows";
   EXPECT_EQ(got[0].columns(8, 12), " CBL ");
   EXPECT_EQ(got[1].columns(8, 62), " CBL LIB,NOSEQ,NOXREF,BUF=8192,NOCLI,NOADV,APOST,NOSYM ");
   for (std::size_t i = 2; i < expected.size(); ++i) {
@@ -129,8 +141,12 @@ TEST_F(Header, WhichHeaderLinesAProgramGets) {
     lk().set(DIALECT_OPTION, c.language);
     lk().set(DISPLAY_SET_NAME, c.programType);
     callProgram("VKR1");
+    // The lines before the options block.
     std::vector<std::string> got;
-    for (const SourceLine& l : src.lines(lk())) got.emplace_back(trimLeft(l.text()));
+    for (const SourceLine& l : src.lines(lk())) {
+      if (l.text() == "*") break;
+      got.emplace_back(trimLeft(l.text()));
+    }
     EXPECT_EQ(got, c.texts) << c.system << c.language << c.programType;
   }
 }
