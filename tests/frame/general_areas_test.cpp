@@ -237,3 +237,31 @@ TEST_F(GeneralAreas, ScaWithoutAnItemBeforeItKeepsTheLevelLeft) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// With the real writers: a batch program's working-storage lines, the
+// stored block XP141 among them.
+TEST_F(GeneralAreas, BatchLinesWithTheStoredBlock) {
+  plainBatch();
+  design.catalogueEntry("XP141", {"* TODAY'S DATE", "10TODAY                         X008   "}).write(lk());
+  VKRCX& p = program<VKRCX>("VKRCX");
+  p.perform(records.params(), [&p] {
+    p.generalAreas();
+    p.workAreasAndStandardVariables();
+  });
+  std::string all;
+  for (const SourceLine& l : lines()) all += l.text() + "\n";
+  std::size_t at = 0;
+  for (std::string_view part :
+       {"G E N E R A L   A R E A S", "01  ABZPR.", "* ABZPR    - WORK AREAS", "ABWPR-C.", "* TODAY'S DATE",
+        "ABWPR-TODAY", "PIC X(8)", " I ", " J ", " K ", " L ", "ABWPR-DL1-FAILURE"}) {
+    const std::size_t found = all.find(part, at);
+    ASSERT_NE(found, std::string::npos) << part << " after " << at << " in\n" << all;
+    at = found + part.size();
+  }
+}
+
+}  // namespace
+}  // namespace vrx::test
