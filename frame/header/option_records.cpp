@@ -47,7 +47,9 @@ void VKR1::optionRecords() {
   lk().set(CENTURY_BREAK, c9 && allDigits(optionText(1, 2)) ? optionText(1, 2) : "00");
   explainOption();
   restartOption();
-  if (readOption("C1"))
+  // A blank C1 would leave the program without a PROGRAM-ID: it counts as
+  // no C1.
+  if (readOption("C1") && !isBlank(optionText(1, 30)))
     lk().set(UPGM_VALUE, optionText(1, 30));
   else
     lk().set(UPGM_VALUE, lk().text(GEN_PROGRAM_NAME));

@@ -1,7 +1,7 @@
 // The program frame in a whole generation: vrx on a small batch OS design
-// (no data base access, no TP monitor) gets the identification header
-// before the environment division and the procedure division header after
-// working storage.
+// (no data base access, no TP monitor) gets the identification header, its
+// options block and heading paragraphs before the environment division and
+// the procedure division header after working storage.
 #include <algorithm>
 #include <filesystem>
 
@@ -39,8 +39,16 @@ TEST(FrameGeneration, BatchProgramGetsItsDivisionHeaders) {
 
   // Each expected line after the one before it, at its column (7 is the
   // first character of the text).
-  const std::vector<std::string> order = {" IDENTIFICATION DIVISION.", std::string(40, '*'),
-                                          " ENVIRONMENT DIVISION.", " WORKING-STORAGE SECTION.",
+  const std::vector<std::string> order = {" IDENTIFICATION DIVISION.",
+                                          " PROGRAM-ID. ABXFR.",
+                                          std::string(40, '*'),
+                                          "*    OPTIONS -",
+                                          "*       TP MONITOR          - NONE",
+                                          std::string(40, '*'),
+                                          " AUTHOR.             MERIDIANFORGE PRODUCT DEVELOPMENT.",
+                                          "*REMARKS.",
+                                          " ENVIRONMENT DIVISION.",
+                                          " WORKING-STORAGE SECTION.",
                                           " PROCEDURE DIVISION."};
   auto at = lines.begin();
   for (const std::string& text : order) {
