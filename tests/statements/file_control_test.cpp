@@ -316,6 +316,12 @@ TEST_F(FileControl, GeneratedEntriesPassTheCompilersSyntaxCheck) {
   lk().set(JNAME_PREFIX, "ABJRR");
   lk().set(OPERAND_2, "RR");
   callProgram("VKWJX");
+  lk().set(DIALECT_OPTION, "COBOL-II.");
+  lk().set(BASE_NAME_BLOCK, "ABJVS");
+  lk().set(SELECT_NAME, "ABJVS");
+  lk().set(JNAME_PREFIX, "ABJVS");
+  lk().set(OPERAND_2, "VS");
+  callProgram("VKWJX");
   std::vector<std::string> program = {
       "       IDENTIFICATION DIVISION.", "       PROGRAM-ID. ABXPR.", "       ENVIRONMENT DIVISION.",
       "       INPUT-OUTPUT SECTION.", "       FILE-CONTROL."};
@@ -324,7 +330,9 @@ TEST_F(FileControl, GeneratedEntriesPassTheCompilersSyntaxCheck) {
                            "       01  ABJFL-C.", "           05  ABJFL-CUSTNO     PIC X(5).",
                            "           05  ABJFL-CUSTNAME   PIC X(20).", "           05  ABJFL-CUSTZIP    PIC X(5).",
                            "       FD  ABJSQ.", "       01  ABJSQ-R              PIC X(80).", "       FD  ABJRR.",
-                           "       01  ABJRR-R              PIC X(80).", "       WORKING-STORAGE SECTION.",
+                           "       01  ABJRR-R              PIC X(80).", "       FD  ABJVS.",
+                           "       01  ABJVS-R              PIC X(80).", "       WORKING-STORAGE SECTION.",
+                           "       01  ABJVS-STATUS         PIC XX.", "       01  ABJVS-VSAM-STATUS    PIC X(6).",
                            "       01  ABJFL-STATUS         PIC XX.", "       01  ABJSQ-STATUS         PIC XX.",
                            "       01  ABJRR-STATUS         PIC XX.", "       01  ABJRR-COUNT          PIC 9(8).",
                            "       PROCEDURE DIVISION.", "           STOP RUN."})
