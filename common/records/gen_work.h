@@ -22,7 +22,9 @@ F(TRANSACTION_CODE, 0x00b1,  9, Text)    // option R9, else from PROGRAM-ID-NAME
 F(TRANSACTION_ID,   0x00ba, 11, Text)    // TRANSACTION-CODE between quotation marks (VKR1)
 F(IO_PCB_AREA_SW,   0x0155,  1, Text)    // "X" after a USING line IO-PCB-AREA
 F(ACCESS_TYPE_LETTER, 0x0408,  1, Text)  // type letter of the design group VKRGX resolved for the access record; alias OBJECT-KIND
+F(EDIT_FORMAT,      0x0428, 14, Text)    // VKU8: edit format of the date item (JLJAR or PRESET-EDIT-FORMAT)
 F(PRESET_EDIT_FORMAT, 0x0436, 30, Text)   // blanked at the end of each VKR8 unit pass
+F(DATE_SEPARATOR,   0x0455,  1, Text)    // VKU8: first of "/", ".", ":", "-", "," in EDIT-FORMAT, or blank
 F(IDMS_RECORD_SW,  0x045e,  1, Text)      // "X" for IDMS record items; alias DBL-ACCESS-SW
 F(G_KIND_ACCESS_SW, 0x045f,  1, Text)    // "X": a file record of the program has access kind GS or GI (VKR1)
 F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes

@@ -11,6 +11,7 @@ F(ACCESS_LOOKUP_STATUS,0x008f,  2, Text) // blank: VKRGX2 found the file's FD en
 F(LOOKUP_RECORD_KEY_SAVE, 0x0073, 14, Text) // JLGAD-RECORD-KEY kept during a look-up of another design record
 F(LOOKUP_READ_KEY_SAVE,   0x0081, 14, Text) // JLGAD-KEY kept during that look-up
 F(ACCESS_LOOKUP_NAME,0x0091,  5, Text)   // file prefix VKRGX2 looks for
+F(BASE_RECORD_CODE, 0x00ab,  5, Text)    // VKU8: the record code followed to its base record (PX chain)
 F(SAVED_JLGAD_RECORD_KEY, 0x013e, 14, Text) // VKV0B: key of the JLJAD record that was current
 F(SAVED_JLGAT_RECORD_KEY, 0x014c, 14, Text) // VKV0B: key of the JLJAT record that was current
 F(SAVED_JLGAD_KEY,  0x015a, 14, Text)    // VKV0B: JLGAD-KEY as it was

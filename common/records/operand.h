@@ -34,6 +34,7 @@ F(NEXT_STATEMENT_CODE, 0x0461, 2, Text)  // code of the next block line (look-ah
 F(PREVIOUS_OP,      0x0463,  2, Text)    // "* ": the design record before is a comment too; alias PREVIOUS-STATEMENT-CODE; alias PREVIOUS-RECORD-TYPE
 F(FIRST_NEXT_CODE,  0x0465,  2, Text)    // alias FOLLOWING-OP: "* " when the record after is a comment
 F(FIRST_OPERAND_ONLY_SW, 0x0467, 1, Text) // "X": VKVXX measures operand 1 only (and blanks the switch)
+F(LAYOUT_LENGTH,    0x0489,  3, Digits)  // VKU8 adds the length of each date it writes
 F(DESCRIPTION_WORK_FIELD, 0x048c, 16, Text) // work field of the data-description writer
 F(ITEM_LEVEL,       0x04a6,  2, Text)    // level (or line type) of the item in FLD-VALUE; alias DATA-LEVEL
 F(ITEM_LEVEL_NAME,  0x04a6, 32, Text)    // level and name set as one literal ("10FILLER")
