@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "platform/files/files.h"
 #include "platform/process/process.h"
+#include "tests/support/pending_programs.h"
 #include "tests/support/records_fixture.h"
 
 namespace vrx::test {
@@ -62,6 +63,10 @@ TEST(FrameGeneration, BatchProgramIsValidCobol) {
   const std::vector<std::string> lines = generated(dir);
   if (std::find(lines.begin(), lines.end(), " PROGRAM-ID. %.") != lines.end())
     GTEST_SKIP() << "the PROGRAM-ID and the rest of the frame are not generated yet";
+  // The data names and data descriptions of the working storage come from
+  // these programs; until they exist the program cannot compile.
+  if (const std::string pending = stillEmptyPrograms({"VKRGX", "VKRHX", "VKT5"}); !pending.empty())
+    GTEST_SKIP() << "waits for the programs still empty: " << pending;
   EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("design/ABXFR.CBL")}), 0);
 }
 
