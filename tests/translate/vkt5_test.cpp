@@ -293,5 +293,23 @@ TEST_F(DataDescription, LayoutPassesTheChecker) {
   EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", path}), 0) << ::testing::PrintToString(lines());
 }
 
+TEST_F(DataDescription, BooleanEntryOfMbpCobol) {
+  lk().set(DIALECT_OPTION, "MBP-COBOL.");
+  lk().set(PICTURE_CODE_WORK, "BOOLEAN");  // the item's type word
+  lk().set(WNAME_PREFIX, "ABWXY");
+  item({"05", "DONE", "X001", "0"});
+  EXPECT_EQ(texts(), Lines{"01  ABWXY-DONE VALUE 0 COMP-1."});
+  EXPECT_EQ(firstColumn(source()[0]), 8u);
+}
+
+TEST_F(DataDescription, EjectAndLevelsThatWriteNothing) {
+  StandIn eject("VKT1C");
+  item({"EJ", "", ""});
+  EXPECT_EQ(eject.calls, 1);
+  item({"67", "NAME", "X001"});
+  item({"A5", "NAME", "X001"});
+  EXPECT_TRUE(source().empty());
+}
+
 }  // namespace
 }  // namespace vrx::test
