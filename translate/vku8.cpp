@@ -124,7 +124,7 @@ class VKU8 final : public GenProgram {
     const int level = static_cast<int>(r.num(ITEM_LEVEL));
     r.clear(ITEM_VALUE);
     r.clear(kValueEdit);
-    entry(level, name_, "X026", r.text(kItemOccurs));
+    entry(level, name_, "X026", occurs_);
     entry(level, joined("-FULL"), "", {}, "RE");
     for (const Part& p : kStampParts) entry(level + 1, p.suffix.empty() ? "FILLER" : joined(p.suffix), p.cls);
   }
