@@ -101,7 +101,6 @@ inline constexpr Field LABEL_STANDARD_TEXT = text(Rec::DataWork, 0x0055, 27);
 inline constexpr Field LABEL_OMITTED_TEXT = text(Rec::DataWork, 0x0070, 26);
 
 // NAME-TABLE-AREA
-inline constexpr Field FSA_SW = text(Rec::NameTable, 0x8911, 1);
 inline constexpr Field APPC_PROGRAM_SW = text(Rec::NameTable, 0x8c50, 1);
 inline constexpr Field FROM_FIELD_SW = text(Rec::NameTable, 0x8c7b, 1);
 inline constexpr Field ASSIGN_FIRST_NAME = text(Rec::NameTable, 0xd359, 8);

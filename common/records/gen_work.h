@@ -25,11 +25,12 @@ F(ACCESS_TYPE_LETTER, 0x0408,  1, Text)  // type letter of the design group VKRG
 F(EDIT_FORMAT,      0x0428, 14, Text)    // VKU8: edit format of the date item (JLJAR or PRESET-EDIT-FORMAT)
 F(PRESET_EDIT_FORMAT, 0x0436, 30, Text)   // blanked at the end of each VKR8 unit pass
 F(DATE_SEPARATOR,   0x0455,  1, Text)    // VKU8: first of "/", ".", ":", "-", "," in EDIT-FORMAT, or blank
-F(IDMS_RECORD_SW,  0x045e,  1, Text)      // "X" for IDMS record items; alias DBL-ACCESS-SW
-F(G_KIND_ACCESS_SW, 0x045f,  1, Text)    // "X": a file record of the program has access kind GS or GI (VKR1)
-F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes
+F(IDMS_RECORD_SW,  0x045e,  1, Text)      // "X" for IDMS record items; alias DBL-ACCESS-SW; alias DB-SECTION-SW
+F(G_KIND_ACCESS_SW, 0x045f,  1, Text)    // "X": a file record of the program has access kind GS or GI (VKR1); alias DISPLAY-SECTION-SW
+F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes; alias OBJECT-DATA-NAME
 F(FCTNM_VALUE,      0x047e, 30, Text)    // filler keyword "FCTNM"
 F(FILE_KEYS_SW,     0x049d,  1, Text)    // "X": the current file is of a keyed kind (VKRGX); alias KEYED-FILE-SWITCH
+F(ERROR_SECTION_SW, 0x049e,  1, Text)    // "X": the program needs the G-ACC-ERRORS section
 F(KEY_DATA_NAME,    0x04a0, 30, Text)    // key data name of the current file, or a name-register word; alias RECORD-KEY-NAME
 F(ALIGNED_SW,       0x0517,  1, Text)    // "Y": set by a P card's alignment word
 F(WSCPY_SW,         0x0518,  1, Text)    // "X": "WSCPY" takes WSCPY-VALUE
@@ -48,6 +49,7 @@ F(DESIGN_LINE_TEXT, 0x06ed, 66, Text)    // the design text after its operation 
 F(GEN_PROGRAM_NAME, 0x0737,  8, Text)    // the program being generated; alias PROGRAM-NAME
 F(DISPLAY_SET_NAME, 0x073f, 20, Text)    // text of the program's D1 record; alias PROGRAM-TYPE
 F(UPGM_VALUE,       0x0753, 30, Text)    // filler keyword "UPGM@"; alias PROGRAM-ID-NAME
+F(MESSAGE_LENGTH_WORD, 0x09b1,  4, Digits)  // message length of the program's "R0" record
 F(TP_ACCESS_SW,     0x09c0,  1, Text)    // "X": the program has an access of kind TP (VKR1)
 F(CURSOR_POSITION_SW, 0x09ec,  1, Text)   // "Y" when the unit has a cursor field
 F(ISPF_FILLER_FLAG_SW, 0x09f1,  1, Text)  // ISPF filler switch of the item steps
@@ -59,14 +61,19 @@ F(WRITE_AS_IS_SW,  0x0ca9,  1, Text)      // "Y": the item steps write the item 
 F(OPTION_HOLD_SW,   0x0cab,  1, Text)    // "X": VKT5 writes no pending SIGN/JUSTIFIED/BLANK option for this item
 F(CONTINUATION_SW,  0x0cac,  1, Text)    // not blank: "-" in column 7; alias CONTINUATION-INDICATOR
 F(ISPF_LINE_NUMBER, 0x0cb4,  2, Text)     // number of the current ISPF line; "01" at every unit
+F(SCREEN_OBJECT_ENTRY, 0x0cc1, 93, Text)    // entry k: SCREEN_OBJECT_ENTRY.entry(k, 93): name (8), input flag 46, layout flag 47, segments 48-49
 F(SEGN_VALUE,       0x1eeb, 11, Text)    // filler keyword "SEGN@"
+F(FIELD_DESIGN_LINES_OFF, 0x1efe,  1, Text)    // not blank: designer lines behind a layout field are not translated; blanked after each object
 F(SEGL_VALUE,       0x1f00,  4, Text)    // filler keyword "SEGL@"; alias BLOCK-PARAMETER-2
 F(SEG_VALUE,        0x1f04,  2, Text)    // filler keyword "SEG@ "; alias SEGMENT-COUNT
 F(IMS_SEGMENTED_SW, 0x1f0a,  1, Text)     // "X": the current IMS message record is laid out by segments
+F(MESSAGE_LENGTH_PLUS_SW, 0x1f5c,  1, Text)    // "X": the message length word gets 36 more
+F(PFK_SW,           0x1f7b,  1, Text)    // "X": selection word "PFK" for block XP381
 F(CURRENT_LINE_NAME, 0x1f97,  2, Text)    // row of the current screen line
 F(ITEM_BYTE_LENGTH, 0x203c,  3, Packed)  // VKT5: storage bytes of the current item
 F(RECORD_FORMAT,   0x2082,  1, Text)      // record format of the current file: "F", "V" or "U"
 F(ACCESS_KIND,      0x2083,  7, Text)    // access kind of the current file or object; alias FILE-ACCESS-KIND; alias ACCESS-KIND-WORD
+F(LOGICAL_RECORD_SW, 0x208a,  1, Text)        // "L": the access object is an IDMS logical record (its "R2" option)
 F(FILE_TP_WORD,     0x2097,  6, Text)    // the current file's TP word; alias TP-MONITOR (of the unit); alias TP-CONTEXT-WORD
 F(DATABASE_KIND,   0x209d,  6, Text)      // database kind of the current unit ("DB2", "DLIDB2", "ORACLE", "SYBASE")
 F(GEN_TABLE_SW,     0x20a3,  1, Text)    // first of nine switches B..J: a file record resolves to table VRGTB..VRGTJ
@@ -86,8 +93,12 @@ F(PY_COUNT,         0x2351,  2, Binary)  // last PY-TABLE entry filled; 16 after
 F(PY_SECOND_TEXT,   0x2353, 78, Text)    // text of the second record of the program's PY group and 12 blanks
 F(MESSAGE_PERFORM_SW, 0x23a7, 1, Text)   // blanked at every statement; "X" set by VKVEX, read by VKV8
 F(UNIT_DESCRIPTION, 0x23a8, 50, Text)     // description of the current unit, set by VKRGX
+F(OBJECT_RECORD_NAME, 0x23ef,  5, Text)       // design name of the access object VKSEX writes
+F(PCB_NUMBER_SW,    0x2410,  1, Text)         // "X": the access object has a PCB number
+F(PCB_NUMBER,       0x2411,  5, Digits)       // its PCB number, "00000" when none
+F(PCB_SUBSCRIPT,    0x2416,  2, Digits)       // PCB subscript of the access entry, "01" at its start
 F(DOMAIN_ITEMS_SW, 0x2419,  1, Text)      // "X": the unit's items come from DOMAIN-WORK-AREA (VKR9F)
-F(PASS_MODULE_CODE, 0x242f,  5, Text)    // module whose what-to-pass area VKRCX3 writes (R2 text 33-37); blank: none
+F(PASS_MODULE_CODE, 0x242f,  5, Text)    // module whose what-to-pass area VKRCX3 writes (R2 text 33-37); blank: none; alias PROGRAM-PREFIX (XV blocks)
 F(PASS_NAME_PREFIX, 0x2434,  5, Text)    // data-name prefix of that module's pass area (R2 text 41-45)
 F(CSIZE_VALUE,      0x2439,  5, Text)    // filler keyword "CSIZE"; alias COMMAREA-SIZE
 F(NAME_LENGTH,     0x2440,  5, Digits)    // length of ITEM-NAME without trailing blanks (VKRFX)
@@ -102,6 +113,7 @@ F(MISC1_VALUE,      0x258c,  5, Text)    // filler keyword "MISC1"; alias MISC1-
 F(MISC2_VALUE,      0x2591, 30, Text)    // "MISC2"; alias MISC2-OPERAND
 F(MISC3_VALUE,      0x25af, 30, Text)    // "MISC3"; alias MISC3-OPERAND
 F(MISC_VALUE,       0x25cd,  5, Text)    // "MISC@"; alias BLOCK-PARAMETER-1; alias OPEN-DIRECTION
+F(DATA_WORD_DIGITS, 0x25d2,  3, Text)    // "000": no selection word "DATA" for block XP380
 F(IMSC_VALUE,       0x25d5,  8, Text)    // "IMSC@"
 F(RECORD_CLAUSE,    0x25e2, 30, Text)    // clause after the name of an 01 record line
 F(ASTERISK_LINE,    0x260a, 80, Text)    // all "*"
@@ -117,7 +129,7 @@ F(VERB_TOTAL_DISPLAY,0x26f7,  9, Digits) // divisor of the verb percentages; ali
 F(DECIMAL_COUNT,   0x2700,  9, Digits)    // decimal digits of an edit picture being built
 F(DOMAIN_FIELD_SW,  0x2709,  1, Text)    // alias ITEM-CLASS-SWITCH (operand measuring); alias DOMAIN-CLASS-FLAG; alias DOMAIN-CLASS-SW
 F(DIGIT_FIX_FIELD,  0x2709,  3, Text)    // number VKRK7 tidies (overlaps DOMAIN-FIELD-SW)
-F(NUMBER_WORK_2,   0x270a,  2, Text)      // first two characters of a clause text; the number VKRK7 tidies (inside DIGIT-FIX-FIELD); alias TWO-DIGIT-WORK
+F(NUMBER_WORK_2,   0x270a,  2, Text)      // first two characters of a clause text; the number VKRK7 tidies (inside DIGIT-FIX-FIELD); alias TWO-DIGIT-WORK; alias ACCESS-VERB-CODE
 F(ATTRIBUTE_TEST_FIELD, 0x270c, 3, Text) // VKV1: first 3 characters of the MOVE source, quotes as X'9B'; alias CLAUSE-TEXT-HEAD; alias SITE-PREFIX
 F(SHORT_PROGRAM_CODE, 0x2712,  4, Text)  // characters 1, 2, 4 and 5 of PROGRAM-NAME
 F(PROGRAM_PREFIX_COPY,0x2716,  5, Text)  // first five characters of the program name, end of job; alias MESSAGE-BLOCK-CODE
@@ -129,8 +141,8 @@ F(SCREEN_TEXT_SW,   0x06a9,  1, Text)    // "H" or "F": JLJAD texts of VKV0C go 
 F(LOOP_STYLE_CODE, 0x0730,  1, Text)         // "F" or "P": DO loops are generated out of line
 F(LIBRARY_MODE,    0x073f, 10, Text)         // "UPDATELIB": sections are numbered 50; first half of DISPLAY_SET_NAME
 F(IMS_PSEUDO_SW,    0x243e,  1, Text)    // "X": IMS program in pseudo-conversational mode; alias PSEUDO-CONVERSATION-SW
-F(XP_OWNER_NAME,    0x276a, 20, Text)    // when not blank, XP861-XP863 records set XP-RECORD-SW
-F(OPERAND_2_SAVE,   0x277e, 21, Text)    // statement operand 2 (21) kept by VKR1E around its message step
+F(XP_OWNER_NAME,    0x276a, 20, Text)    // when not blank, XP861-XP863 records set XP-RECORD-SW; alias SEGMENT-PCB-WORD
+F(OPERAND_2_SAVE,   0x277e, 21, Text)    // statement operand 2 (21) kept by VKR1E around its message step; alias KEY-OPTION (20, and its 21st character)
 F(W_QUALIFY_SAVE,   0x2793, 30, Text)    // W-QUALIFY-NAME before the W qualification; alias UNSUFFIXED-NAME
 F(FIRST_CARD_SAVE,  0x2812, 100, Text)
 F(TEXT_WORK,        0x28d8, 150, Text)   // aliases WORK-LINE, NAME-BUILD-AREA; alias BUILT-NAME-AREA
@@ -166,7 +178,7 @@ F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the ke
 F(R0_VALUE,         0xd77c,  5, Text)    // option R0 value as VKR8IA leaves it
 F(FAMILY_WORD_OFF_SW, 0xd8bb, 1, Text)   // "Y": never replace family words
 F(SCAN_POSITION,    0xd8bc,  2, Binary)  // backward period scan of TEMPLATE-LINE; also GENAME's splice counter; alias LINE-END-POSITION
-F(CONTENTS_SUB,     0xd8c0,  2, Binary)    // alias ACCESS-TABLE-INDEX
+F(CONTENTS_SUB,     0xd8c0,  2, Binary)    // alias ACCESS-TABLE-INDEX; alias ACCESS-ENTRY-NUMBER
 F(TABLE_INDEX,      0xd8c2,  2, Binary)  // FILE-OPTION-TABLE entry the OPEN generator found, 0 when none
 F(CARD_SCAN_INDEX,  0xd8d0,  2, Binary)  // 5-card scan; alias PICTURE-INDEX; alias NAME-LENGTH-WORK
 F(CARD_STORE_INDEX, 0xd8d2,  2, Binary)
@@ -179,6 +191,8 @@ F(COMMENT_SUPPRESS_MODE,0xd8fc,  1, Text)// not blank: a suppressed comment bloc
 F(ACCESS_ENTRY_INDEX,0xd908,  2, Binary) // access-table entry VKRGX2 reached
 F(RECORD_ITEM_COUNT,0xd910,  2, Binary)  // record-description counter, reset per record
 F(COMMENT_SUPPRESS_SW,0xd912,  1, Text)  // not blank: VKT1A looks at RECORD-ITEM-COUNT first
+F(SCREEN_OBJECT_INDEX, 0xd917,  2, Binary)
+F(CLEAR_DONE_SW,    0xd93b,  1, Text)    // "Y" once the ISPF clear sections of the run are written
 
 #undef F
 }  // namespace vrx

@@ -21,6 +21,7 @@ F(JLGAD_KEY_SAVE_2, 0x0184, 14, Text)    // the JLJAD read key kept during that 
 F(EJECT_DONE_SW,    0x01d0,  1, Text)    // "X" after an eject line; alias EJECT-WRITTEN-SW
 F(COMPILE_STAMP,    0x01e5, 20, Text)    // VKR1's own build stamp (time 8, date 12)
 F(BOILERPLATE_STAMP,0x01f9, 20, Text)    // stamp the stored block A0001 (sequence 2) of JLJAT asks for
+F(OBJECT_PREFIX_COPY, 0x0218,  5, Text)    // OBJECT-PREFIX after each object's receive section
 F(SYSRTN_PASS_SW,   0x0237,  1, Text)    // VKSGX: "X" once the first table's record-kind routines are written
 F(SAVED_SECTION_NAME, 0x023a, 30, Text)      // name of the section started while the last one was open
 F(EDIT_COMPANION_SW, 0x0258,  1, Text)    // "X" after an item was written with a generated edit picture
@@ -70,6 +71,7 @@ F(FD_TEXT_SUPPRESS_SW, 0x03db,  1, Text)  // not blank: VKRFX writes no "8C" tex
 F(FIRST_ITEM_SW,   0x04d8,  1, Text)      // "Y" at a unit's start, "N" after the first level-05 item of a class "L" view, "X" after the second
 F(P3_LENGTH_TOTAL,  0x1227,  4, Digits)  // sum of the program's P3 numbers, modulo 10000 (VKR1)
 F(P3_COUNTER,       0x122b,  3, Text)    // three-digit counter kept with P3-LENGTH-TOTAL
+F(POINTER_SW,       0x122e,  1, Text)         // "Y": an IDMS access entry with the option POINTER
 F(CLEAR_COUNT,     0x2ad6,  3, Digits)       // record-clear paragraphs still to be generated
 F(GENERATION_MODE,  0x2ad9,  1, Text)    // "Y" while VKX7 generates a stored block; "X" set by other generators; alias STATEMENT-MODE-SW
 F(THIRD_OPERAND_SW, 0x2ada,  1, Text)    // "I": VKV1 puts PREPARED-OPERAND-3 after the source

@@ -23,10 +23,13 @@ F(WS_BANNER_SW,     0x7ecd,  1, Text)    // blanked before the WORKING-STORAGE b
 F(TV_TABLE,        0x81b8, 35, Text)      // entry 1 of 5; a program prefix in its first 5
 F(EXPLAIN_OPTION,   0x88ae, 10, Text)    // "EXPLAIN" when option RA asks for it (DB2 data bases)
 F(EXPLAIN_SPACE,    0x88b8, 30, Text)    // DBNAME.TSNAME for EXPLAIN (option RA 33-62, "DSNDB04")
+F(DESIGN_LINES_SW,  0x88ef,  3, Text)         // designer lines of the IDMS access entry; blank when the entry names no record
+F(FSA_SW,           0x8911,  1, Text)         // "X": file entries carry an FSA name (the driver's FSA-NAME item)
 F(DLI_PARAGRAPH_SW, 0x8912,  1, Text)     // "X": the DL/I closing paragraph is performed
 F(IMS_MESSAGE_SW,   0x8933,  1, Text)    // "X": an IMS program with a MESSAGE access; VKRCX clears it after IO-PCB-AREA
 F(R8_NAME_ENTRY,    0x8934,  5, Text)    // entry n: R8_NAME_ENTRY.entry(n, 5); twenty entries fit
 F(R8_TABLE_END_SW,  0x8998,  1, Text)    // the switch after entry 20; alias G-P-RECORD-SW
+F(ACCESS_KIND_WORD_2, 0x8999,  2, Text)       // second program-level access kind word ("TV")
 F(LENGTH_STATEMENT_LINE, 0x89b8, 94, Text) // MOVE LENGTH OF lines in fixed columns (VKV1, VKV2)
 F(LONG_NAME,        0x0b95, 40, Text)    // GENAME input
 F(LONG_NAME_OVERFLOW, 0x0bbd, 10, Text)  // LONG-NAME characters 31-40
@@ -96,12 +99,14 @@ F(TIME_EDIT_SW,     0x8c4f,  1, Text)    // "X": the program uses time edit form
 F(APPC_SW,          0x8c50,  1, Text)    // "X": the program's P1 record says APPC (VKR1E)
 F(FROM_NAME,        0x8c5d, 30, Text)
 F(RECORD_HEADER_SW, 0x8c7c,  1, Text)     // "X" once a record header was written
+F(FIRST_ENTRY_NUMBER, 0x8c7d,  2, Binary)     // the access object's first generated entry of the pass, 0 before it
+F(FIRST_ENTRY_NUMBER_2, 0x8c7f,  2, Binary)   // the same, kept for the section close
 F(LINE_NUMBER_COUNT,0x8c81,  2, Packed)  // entries of LINE-NUMBER-TABLE
 F(LINE_NUMBER_ENTRY,0x8c89, 13, Text)    // entry n: LINE_NUMBER_ENTRY.entry(n, 13); ten entries
 F(LINE_NUMBER_OPTION,0x8d29,  1, Text)   // "Y": the program's LN record says YES
 F(WSCPY_VALUE,      0x8d0b, 30, Text)    // filler keyword "WSCPY"; alias COPY-ITEM-OVERRIDE; alias TABLE-NAME
 F(EXTERNAL_SW,      0x8d2a,  1, Text)    // "Y": records are IS EXTERNAL; alias UNIT-MARK-SW
-F(WS_COPY_SW,       0x8d2b,  1, Text)    // "X": lines pass the working-storage copy step; alias RS-OPTION-SW
+F(WS_COPY_SW,       0x8d2b,  1, Text)    // "X": lines pass the working-storage copy step; alias RS-OPTION-SW; alias IMS-ACCESS-SW
 F(VALUE_UNIT_LIST, 0x8d2c, 45, Text)      // 9 unit prefixes of 5, blank = free; blanked when VKR8 starts
 F(SOURCE_TABLE_OVERFLOW, 0x8d5c, 1, Text) // "X": the group has more layout records than one load holds
 F(CICS_NO_R2_SW,    0x8d5e,  1, Text)    // "X": the TP monitor is CICS and option R2 is absent
@@ -139,6 +144,7 @@ F(RESET_TO_END,     0xcdea,  1, Text)    // "." or blank when an OF line follows
 F(RESET_OF_LINE,    0xce04, 66, Text)    // "       OF " and RESET-RECORD-NAME
 F(RESET_RECORD_NAME, 0xce0e, 31, Text)
 
+F(FILE_OPTION_SW,   0xce62,  1, Text)    // "X": block XP264 in the error section
 F(FILE_OPTION_TABLE, 0xce63, 350, Text)  // 50 entries of 7: file name (5), option code (2); blank name ends it
 F(JLGAT_CURRENT_4,  0xcfc1, 10, Text)    // fourth current value of the JLJAT conditions
 F(JLGAT_CONDITION_4, 0xcfcb, 10, Text)   // set by the condition record "@3"
@@ -211,7 +217,7 @@ F(DB_CONNECTION_SW, 0xddc3,  1, Text)    // "X" neither SYBASE. nor ORACLE.; "Y"
 F(EVALUATE_DEPTH,   0xddc5,  2, Digits)  // open EVALUATE statements
 F(MISC5_VALUE,      0xddc9,  2, Text)    // filler keyword "MISC5"
 F(RETURN_CODE_OVERRIDE,0xddc7,  2, Binary)// a return code a generator leaves; zero = none
-F(HEX80_SW,         0xddcb,  1, Text)    // "X": the program needs the HEX80 items (VKR8, VKS5)
+F(HEX80_SW,         0xddcb,  1, Text)    // "X": the program needs the HEX80 items (VKR8, VKS5); alias DATAONLY-SW
 F(INDEXED_BY_NAMES, 0xddcc, 30, Text)    // VKT5: entry n (of 10, 30 apart) = an index name of the next OCCURS item
 
 #undef F

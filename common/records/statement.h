@@ -10,6 +10,7 @@ F(STORED_LINE,      0x0040, 68, Text)    // "* " and a stored line from position
 F(UNIT_HEADING_CODE, 0x018c,  3, Text)    // three characters between the prefix and the description of a unit heading
 F(NARRATIVE_LINE,   0x01cb, 70, Text)    // "*" and the narrative text from position 5 (VKR1)
 F(OPTION_LINE,      0x0211, 70, Text)    // "*", label at 9 (20), "-" at 29, value at 31 (40), remark at 46 (25)
+F(NAME_WORK,        0x0257, 20, Text)         // the access entry's object name while its W prefix is put in
 F(DESIGN_LINE_WORK, 0x030a, 66, Text)     // copy of the design line VKRFX decodes, as it changed it; alias ALIAS-TEXT
 F(RECORD_USE_TEXT,  0x034c, 66, Text)    // copy of a design record's text (R2 option, record usage)
 F(STATEMENT_LINE_SAVE, 0x0591, 64, Text) // STATEMENT-LINE kept aside while VKV0C calls VKVXZA; alias SAVED-STATEMENT-LINE
@@ -25,12 +26,14 @@ F(CONDITION_OPERAND_2, 0x088c, 30, Text) // condition statements: the second ope
 F(VERB_LINE,        0x08aa, 99, Text)    // MOVE and ADD lines in fixed columns (VKV1, VKV2)
 F(PERFORM_LINE,     0x090d, 104, Text)   // PERFORM lines in fixed columns (VKV8)
 F(SCAN_TEXT,       0x0975, 32, Text)         // first 32 characters of JLGAD-TEXT while the section's SC record is searched
+F(SET_NAME_WORK,    0x0afd, 20, Text)         // set name of the access entry's test
 F(SUBST_WORD,       0x0b35, 40, Text)    // the name NAME-WORD-FIXUP works on
 F(GENERATED_LINE,   0x0b62, 52, Text)    // "*       GENERATED           - mm-dd-yy  AT hh.mm.ss."
 F(RUN_TIME_TEXT,    0x0b8d,  8, Text)    // "hh.mm.ss" of the run
 F(SUFFIX_JOIN_AREA, 0x0c29, 60, Text)    // source name (30) and target suffix (30) for VKRKX (VKV1)
-F(SUBSCRIPT_JOIN_AREA, 0x0c65, 90, Text) // operand name (30) and bracketed subscript (60) for VKRJX
+F(SUBSCRIPT_JOIN_AREA, 0x0c65, 90, Text) // operand name (30) and bracketed subscript (60) for VKRJX; alias CALL-STATEMENT
 F(PCB_TEXT,         0x0ce7, 64, Text)    // copy of an option text (R2, PY): code 1-5, type word 33-64
+F(ENTRY_CLAUSE_WORK, 0x0d45, 38, Text)        // cleared for each access entry
 F(CONTENTS_PRINT_LINE,0x0e96, 63, Text)  // detail-index line
 F(LENGTH_COMMENT_TEXT,0x0ff1, 37, Text)  // "<length> BYTES - <total> CUMULATIVE"
 F(IDMS_MAP_LINE,   0x1393, 47, Text)      // "05 COPY IDMS MAP" (a start value) and the map name

@@ -1,0 +1,150 @@
+// VKSEX: the data-base access section "G-ACC-#####" of one access object
+// (a file, a data base or a conversation partner). It decides which
+// statement and block requests reach VKVXY and VKX7, in which order; the
+// text comes from the statement catalogue. One program in several files:
+// the main line, the shared paragraphs, the object prologue and section
+// head, the first-call logic and the access-table loop.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/records.h"
+#include "platform/loader/gen_program.h"
+
+namespace vrx {
+
+// Fields of an access-table entry (193 characters; entry n at 193(n-1)).
+namespace access_entry {
+inline constexpr uint32_t kWidth = 193;
+struct Part {
+  uint32_t from, width;
+};
+inline constexpr Part kAccessCode{1, 2};   // ENTRY-ACCESS-CODE
+inline constexpr Part kAreaWord{3, 5};     // AREA-WORD: prefix of the owning object
+inline constexpr Part kObjectName{8, 20};  // OBJECT-NAME
+inline constexpr Part kEntryClass{28, 2};  // ENTRY-CLASS: "DB", "MS", "DE"
+inline constexpr Part kNsaSw{43, 1};       // NSA-SW
+inline constexpr Part kAccessNumberValue{44, 10};
+inline constexpr Part kHierarchySw{54, 1};
+inline constexpr Part kClauseOption{58, 8};  // CLAUSE-OPTION
+inline constexpr Part kUsingName{66, 20};    // USING-NAME: IDMS sort field
+inline constexpr Part kFsaName{96, 15};      // first conversation option
+inline constexpr Part kFsaName20{96, 20};    // the FSA name of an "FD" entry
+inline constexpr Part kAppcOption2{111, 15};
+inline constexpr Part kAppcSetName{138, 20};
+inline constexpr Part kStatusListKey{158, 14};
+}  // namespace access_entry
+
+class VKSEX final : public GenProgram {
+ public:
+  bool hasCloseEntry() const override { return true; }
+  // The second entry point: the return code of the last call.
+  int16_t closeEntry() override { return returnCode_; }
+
+ protected:
+  void run() override;
+
+ private:
+  // --- main line (vksex.cpp) ---
+  void initialise() {}
+  bool isFileKind() const;
+  bool isDataBaseType(std::string_view word) const { return lk().is(DATABASE_OPTION, word); }
+  bool hlpiSubtype() const { return lk().is(DATABASE_OPTION_COPY, "HLPIDB2."); }
+  bool kind(std::string_view k) const { return lk().is(ACCESS_KIND, k); }
+  bool tv() const { return lk().is(ACCESS_KIND_WORD, "TV"); }
+  bool onlineIspf() const { return lk().ch(TP_PROGRAM_SW) == 'X' && lk().is(TP_MONITOR_OPTION, "ISPF."); }
+  // The statement of one access entry; false when the entry was deferred
+  // or skipped (no access was written).
+  bool chooseStatement(bool fromTestThree);
+  bool sqlEntry() const;
+  bool sqlEntryInThisPass();
+  bool sqlStatement();
+
+  // Steps that other work builds (each writes nothing yet).
+  void firstCallLogic() {}
+  void dliKeyMoves() {}
+  void idmsVerb() {}
+  void clauseLines() {}
+  void verbWords() {}
+  void conversationVerb() {}
+  void fileAccess() {}
+  void dliWorkMoves() {}
+  void dliCall() {}
+  void idmsDesignerLines() {}
+  void fsaParagraph() {}
+  void statusTest() {}
+  void unnamedAccessEnd() {}
+  void closeSection();
+  // End of one access: true when the same entry is written again for the
+  // next PCB subscript.
+  bool repeatForNextPcb();
+
+  // --- object prologue and section head (vksex_head.cpp) ---
+  void objectPrologue();
+  // False when included code ended the section.
+  bool sectionHead();
+  void statusResets();
+
+  // --- access-table loop and entry test (vksex_entries.cpp) ---
+  void accessTableLoop();
+  void writeEntry(uint32_t number);
+  bool selectEntry();
+  void commentLine();
+  void conversationOptions();
+  // False when the entry ends as an unnamed access.
+  bool entryTest();
+  void accessNumbers();
+  void entryFields();
+  Field entryField(access_entry::Part p) const;
+  std::string entryText(access_entry::Part p) const { return std::string(lk().text(entryField(p))); }
+  bool codeIs(std::initializer_list<std::string_view> codes) const;
+  void setPending(int n, std::string_view code, std::string_view operand1, std::string_view code2,
+                  std::string_view operand2);
+
+  // --- shared paragraphs (vksex_shared.cpp) ---
+  static constexpr int kAltNameLimit = 200;  // ALT-NAME-LIMIT
+  struct AltName {
+    std::string longName, shortName;  // 8 and 5
+    char used = ' ';                  // "Y": the alternate name has an "LN" record
+  };
+
+  void callProgram(std::string_view callName);
+  void statement(std::string_view code, std::string_view operand1, std::string_view code2 = {},
+                 std::string_view operand2 = {});
+  void statementAndEnd();
+  void flushPending();
+  void replaceWname();
+  void nameClassResolve();
+  void putCollectedLine();
+  void buildAlternateNames();
+  void addAlternateName(std::string_view longName, std::string_view shortName);
+  // The entry number found (0: none); ALT-SHORT-NAME its alternate name.
+  int findAlternateName();
+  void listAlternateNames();
+  void alternateNameOperand();
+  void unitRunCodeLookup();
+  void showAltEntry(int n) const;
+  bool altCard() const;
+  // Save and restore the design position around a group of one's own.
+  std::string saveDesignKey() const;
+  void restoreDesignKey(const std::string& key);
+
+  bool loaded_ = false;
+
+  // Working storage shared by the whole program.
+  std::string fileNameWork_;  // FILE-NAME-WORK
+  char firstObjectSw_ = ' ';  // FIRST-OBJECT-SW
+  char passFlag_ = ' ';       // PASS-FLAG
+  uint32_t entryNumber_ = 0;  // the entry being written
+
+  std::array<AltName, kAltNameLimit> altNames_{};
+  int altNameCount_ = 0;
+  std::string altLongName_, altShortName_;
+  std::string collectLine_;                     // COLLECT-LINE
+  std::string appcOptionValue_;                 // APPC-OPTION-VALUE
+  std::array<std::string, 2> entryTestSave_{};  // ENTRY-TEST-SAVE
+};
+
+}  // namespace vrx

@@ -1,0 +1,226 @@
+// The data-base access section: the frame's order, the loop over the
+// access table with its comment lines and entry tests, and the shared
+// alternate-name table.
+#include <string>
+#include <vector>
+
+#include "platform/console/console.h"
+#include "tests/support/generated_lines.h"
+
+namespace vrx::test {
+namespace {
+
+std::string trimmed(std::string_view s) {
+  const std::size_t end = s.find_last_not_of(' ');
+  return std::string(s.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+struct EntrySpec {
+  std::string code, area, name, cls = "DB";
+  std::vector<std::pair<uint32_t, std::string>> parts = {};  // 1-based position, text
+};
+
+class AccessSection : public GenTest {
+ protected:
+  AccessSection() {
+    loadGeneratorLibraries();
+    recorder.record({"VKVXY", "VKX7", "VKT1A", "VKT9", "VKRSX", "VKX8", "VKVXZ", "VKRIX"});
+    lk().set(GEN_PROGRAM_NAME, "ABXPROG");
+    lk().set(GNAME_PREFIX, "ABG01");  // UNIT-NAME
+    lk().set(JNAME_PREFIX, "ABJ01");
+    lk().set(WNAME_PREFIX, "ABW01");
+    lk().set(XNAME_PREFIX, "CUSTF");  // FILE-OBJECT-NAME
+    lk().set(ACCESS_KIND, "VS");
+    lk().set(PATH_PRINT, dir.file("PRINT.LST"));
+  }
+
+  void table(const std::vector<EntrySpec>& entries) {
+    uint32_t n = 2;
+    for (const EntrySpec& e : entries) {
+      const Field entry = ACCESS_ENTRY.entry(n++, 193);
+      lk().set(entry.part(1, 2), e.code);
+      lk().set(entry.part(3, 5), e.area);
+      lk().set(entry.part(8, 20), e.name);
+      lk().set(entry.part(28, 2), e.cls);
+      for (const auto& [from, text] : e.parts)
+        lk().set(entry.part(from, static_cast<uint32_t>(text.size())), text);
+    }
+    lk().setNum(ACCESS_TABLE_COUNT, n - 1);
+  }
+
+  // The VKVXY requests: code | operand 1 | code 2 | operand 2 (trailing
+  // blanks cut).
+  std::vector<std::string> requests() const {
+    std::vector<std::string> out;
+    for (const RecordedCall& c : recorder.callsOf("VKVXY")) {
+      std::string r = c.code + "|" + trimmed(c.operand1) + "|" + c.code2 + "|" + trimmed(c.operand2);
+      while (!r.empty() && (r.back() == ' ' || r.back() == '|')) r.pop_back();
+      out.push_back(r);
+    }
+    return out;
+  }
+
+  int16_t run() {
+    design.write(lk());
+    return callProgram("VKSEX");
+  }
+
+  CallRecorder recorder;
+  DesignFiles design{dir};
+};
+
+const std::string kSetName = "\"CUSTOMER            \"";  // the 20 characters between quotes
+
+TEST_F(AccessSection, WritesOnlyTheObjectsEntriesFromEntryTwo) {
+  // Entry 1 is the work entry; it looks like one of the object's but is never written.
+  lk().set(ACCESS_ENTRY.part(1, 2), "DK");
+  lk().set(ACCESS_ENTRY.part(3, 5), "ABG01");
+  lk().set(ACCESS_ENTRY.part(28, 2), "DB");
+  table({{"FK", "ABG01", "CUSTOMER"},
+         {"FK", "ZZG09", "OTHER"},             // another object
+         {"FK", "ABG01", "NOTWRITTEN", "TB"},  // not a DB, MS or DE entry
+         {"SK", "ABJ01", "CUSTOMER", "MS"}});  // the record prefix counts as the object's
+  run();
+  EXPECT_EQ(requests(), (std::vector<std::string>{
+                            "SC|G-ACC",
+                            "IF|DMSXX-ROUTINE|= |\"FK\"",
+                            "IF|DMSXX-SET-NAME|= |" + kSetName,
+                            "MX|DMSXX-FUNCTION-SELECTED",
+                            "IF|DMSXX-ROUTINE|= |\"SK\"",
+                            "IF|DMSXX-SET-NAME|= |" + kSetName,
+                            "MX|DMSXX-FUNCTION-SELECTED",
+                        }));
+  // One comment line per written entry: the code, "-" and the name, squeezed.
+  const auto comments = recorder.callsOf("VKT1A");
+  ASSERT_EQ(comments.size(), 2u);
+  EXPECT_EQ(trimmed(comments[0].records->linkage().text(COMMENT_LINE)), "FK - CUSTOMER");
+  EXPECT_EQ(trimmed(comments[1].records->linkage().text(COMMENT_LINE)), "SK - CUSTOMER");
+  EXPECT_EQ(lk().num(FIRST_ENTRY_NUMBER), 2);
+}
+
+TEST_F(AccessSection, AnObjectWithoutEntriesGetsNoTest) {
+  table({{"FK", "ZZG09", "OTHER"}});
+  run();
+  EXPECT_EQ(requests(), (std::vector<std::string>{"SC|G-ACC"}));
+  EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
+}
+
+TEST_F(AccessSection, ProgramLevelTvHasNoCommentNoTestAndNoSelectedMark) {
+  lk().set(ACCESS_KIND_WORD, "TV");
+  table({{"FK", "ABG01", "CUSTOMER", "DB", {{43, "X"}, {44, "0000000012"}}}});
+  run();
+  EXPECT_EQ(requests(), (std::vector<std::string>{"SC|G-ACC", "ND|DMSXX-ACCESS-NBR|EQ|\"0000000012\""}));
+  EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
+}
+
+TEST_F(AccessSection, SqlCursorEntriesComeFirst) {
+  lk().set(ACCESS_KIND, "DB");
+  lk().set(DATABASE_OPTION, "DB2.");
+  lk().set(DATABASE_KIND, "DB2");
+  lk().set(ACCESS_KIND_WORD_2, "TV");
+  table({{"FA", "ABG01", "CUSTOMER"}, {"SK", "ABG01", "CUSTOMER"}, {"FN", "ABG01", "CUSTOMER"}});
+  run();
+  std::vector<std::string> routines;
+  for (const std::string& r : requests())
+    if (r.rfind("IF|DMSXX-ROUTINE", 0) == 0) routines.push_back(r.substr(r.size() - 4));
+  // Each entry's test is written once, in the pass that writes its statement.
+  EXPECT_EQ(routines, (std::vector<std::string>{"\"FA\"", "\"FN\"", "\"SK\""}));
+}
+
+TEST_F(AccessSection, AddWithOptionNoTestsTheNameWithNoInPositionsNineToSixteen) {
+  table({{"AK", "ABG01", "CUSTOMERXXXXXXXXYY", "DB", {{58, "NO"}}}});
+  run();
+  const auto r = requests();
+  ASSERT_GE(r.size(), 3u);
+  EXPECT_EQ(r[2], "IF|DMSXX-SET-NAME|= |\"CUSTOMERNO      YY  \"");
+}
+
+TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
+  design.design('L', "ABG01", "R1", 0, "CUSTOMER-RECORD");
+  table({{"FK", "ABG01", ""}});
+  lk().set(SLOT_A_NAME, "");  // no object data name either
+  run();
+  EXPECT_EQ(requests()[2], "IF|DMSXX-SET-NAME|= |\"CUSTOMER-RECORD     \"");
+
+  recorder.clear();
+  lk().set(ACCESS_KIND, "DB");   // not a file kind: the data name is not used
+  table({{"FK", "ABJ01", ""}});  // no R1 record under ABJ01
+  design.write(lk());
+  callProgram("VKSEX");
+  for (const std::string& r : requests()) EXPECT_EQ(r.find("DMSXX-ROUTINE"), std::string::npos) << r;
+}
+
+TEST_F(AccessSection, ConversationOptionsAndCodes) {
+  lk().set(ACCESS_KIND, "APPC");
+  table({{"PA", "ABG01", "PARTNER", "DB", {{96, "CONFIRM"}, {111, "LAST"}, {138, "SET1"}}},
+         {"GA", "ABG01", "PARTNER", "DB", {{96, "BOGUS"}}}});
+  run();
+  EXPECT_EQ(requests(), (std::vector<std::string>{
+                            "SC|G-ACC-APPC",
+                            "IF|DMSXX-ROUTINE|= |\"PT\"",
+                            "IF|DMSXX-SET-NAME|= |\"PARTNER             \"",
+                            "ND|DMSXX-APPC-SET-NAME|= |\"SET1                \"",
+                            // LAST as second option becomes the first
+                            "ND|DMSXX-APPC-OPTION|= |\"LAST      CONFIRM   \"",
+                            "MX|DMSXX-FUNCTION-SELECTED",
+                            "IF|DMSXX-ROUTINE|= |\"GT\"",
+                            "IF|DMSXX-SET-NAME|= |\"PARTNER             \"",
+                            "ND|DMSXX-APPC-OPTION|= |SPACES",  // an option no verb takes is dropped
+                            "MX|DMSXX-FUNCTION-SELECTED",
+                        }));
+}
+
+TEST_F(AccessSection, FileEntryKeepsItsFsaName) {
+  lk().set(FSA_SW, "X");
+  table({{"FD", "ABG01", "CUSTOMER", "DB", {{96, "CUSTOMER-FSA-NAME"}}}});
+  run();
+  const auto r = requests();
+  ASSERT_GE(r.size(), 4u);
+  EXPECT_EQ(r[3], "ND|DMSXX-FSA-NAME|= |\"CUSTOMER-FSA-NAME   \"");
+}
+
+TEST_F(AccessSection, EachPcbSubscriptRepeatsTheEntry) {
+  lk().set(PCB_NUMBER_SW, "X");
+  lk().set(PCB_NUMBER, "00002");
+  table({{"FK", "ABG01", "CUSTOMER"}});
+  // VKVXY fills a template from slot 1 and the filler blanks the slot.
+  std::vector<std::string> subscripts;
+  StandIn vkvxy("VKVXY", [&](Params params) -> int16_t {
+    GenLinkage l(params);
+    if (!l.blank(OPERAND_SLOT_1)) {
+      EXPECT_EQ(trimmed(l.text(TEMPLATE_LINE)), "ND" + padded("DMSXX-DB-NBR", 30) + "EQ%");
+      subscripts.push_back(trimmed(l.text(OPERAND_SLOT_1)));
+      l.clear(OPERAND_SLOT_1);
+    }
+    return 0;
+  });
+  run();
+  EXPECT_EQ(subscripts, (std::vector<std::string>{"01", "02"}));
+  EXPECT_EQ(recorder.callsOf("VKT1A").size(), 1u);  // one comment line for the entry
+}
+
+TEST_F(AccessSection, ACountPastTheTableEndsAtItsLastEntry) {
+  table({{"FK", "ABG01", "CUSTOMER"}});
+  lk().setNum(ACCESS_TABLE_COUNT, 60000);
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(AccessSection, AlternateNameTableOverflowsAfterTwoHundred) {
+  for (int n = 0; n < 201; ++n) {
+    char name[6];
+    std::snprintf(name, sizeof name, "ABG%02d", n % 100);
+    char longName[9];
+    std::snprintf(longName, sizeof longName, "LONG%04d", n);
+    design.design('M', "ABX01", "A2", n, std::string(name) + "   " + longName);
+  }
+  console::Capture console;
+  run();
+  EXPECT_TRUE(console.contains("ALTERNATE NAME TABLE OVERFLOW "));
+  // The first call of the run built the table; the second builds nothing.
+  console.clear();
+  callProgram("VKSEX");
+  EXPECT_FALSE(console.contains("ALTERNATE NAME TABLE OVERFLOW "));
+}
+
+}  // namespace
+}  // namespace vrx::test
