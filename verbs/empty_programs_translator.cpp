@@ -2,7 +2,3 @@
 // that are not written yet.
 #include "platform/loader/program.h"
 
-VRX_EMPTY_PROGRAM(VKV5);
-VRX_EMPTY_PROGRAM(VKV7);
-VRX_EMPTY_PROGRAM(VKVAX);
-VRX_EMPTY_PROGRAM(VKVPX);

@@ -99,6 +99,7 @@ F(OPERAND_3_COPY,   0x0e0f, 30, Text)
 F(RH_FIELD,         0x0e69, 30, Text)    // operand 1 of an "RH" statement, kept across its steps
 F(RH_OPERAND_2,     0x0e87, 30, Text)    // operand 2 of an "RH" statement
 F(QUOTED_OPERAND,   0x0ea5, 30, Text)    // operand 2 of an "RH" statement when it is a literal
+F(DIVIDE_CODE,      0x0f04,  2, Text)    // VKV5: the DIVIDE's statement code while its zero guard is written
 F(STATEMENT_CODE_COPY, 0x0f06, 2, Text)  // STATEMENT-CODE kept while continuation lines occupy STATEMENT-LINE
 F(SEARCH_ITEM_NAME, 0x0f43, 30, Text)     // name handed to the table search
 F(SENTENCE_END,     0x15e6,  1, Text)    // "." ends the generated sentence; alias SENTENCE-END-MARK
