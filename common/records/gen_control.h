@@ -17,6 +17,7 @@ F(LISTING_SW,       0x0043,  1, Text)    // card column 56: "1" lines go to VRXL
 
 // JLJAB control block and record
 F(VERB_COUNT_SW,    0x0047,  1, Text)    // card column 60: "T" asks for the verb counts
+F(ERROR_MESSAGE_OPTION, 0x004b,  1, Text)    // card column 64; not blank: a G-GET end moves the error-field message
 F(JLGAB_READ_COUNT, 0x005d,  4, Binary)
 F(JLGAB_OPEN_COUNT, 0x0061,  2, Binary)
 F(JLGAB_STATUS,     0x0063,  2, Text)

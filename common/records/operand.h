@@ -7,6 +7,7 @@ namespace vrx {
 
 F(INITIAL_GET_NAME, 0x0000,  5, Text)    // not blank: the program has an initial get step (G-GET-INIXY)
 F(REPORT_CONTROL_NUMBER, 0x0056,  2, Text) // "01" from VKS1; VKRFX takes a report line's decimal positions into it
+F(DESIGN_GROUP_TYPE, 0x0058,  2, Text)    // JLJAD record type of the designer line handed to VKVXZ: "GB", "GA", "X3"
 F(ANALYSIS_LINE,    0x005a, 50, Text)    // program analysis line of the end of job
 F(SOURCE_LINES_TOTAL, 0x008c, 3, Packed) // PJLGAZ requests; alias GENERATED-LINE-COUNT
 F(SOURCE_LINES_DATA, 0x008f,  3, Packed) // while DIVISION-SW is "D"; alias DATA-LINE-COUNT
@@ -30,6 +31,7 @@ F(BLOCK_REMAINING,  0x0453,  2, Digits)  // XV154 blocks still to write
 F(CONDITION_DEPTH,  0x0455,  2, Digits)  // open IF scopes, "00" at sentence level; aliases IF-NEST-LEVEL, IF-DEPTH
 F(CONDITION_DEPTH_2,0x0457,  2, Digits)  // ELSE clauses of the open sentence; aliases ELSE-NEST-COUNT, LOOP-DEPTH
 F(SAVED_LINE_AREA_CODE,0x045d,  1, Text) // LINE-AREA-CODE kept by the comment writers; alias SAVED-INDENT
+F(PT_CODE_SAVE,     0x045f,  2, Text)    // NEXT-STATEMENT-CODE kept while the PT step runs
 F(NEXT_STATEMENT_CODE, 0x0461, 2, Text)  // code of the next block line (look-ahead); alias NEXT-CODE
 F(PREVIOUS_OP,      0x0463,  2, Text)    // "* ": the design record before is a comment too; alias PREVIOUS-STATEMENT-CODE; alias PREVIOUS-RECORD-TYPE
 F(FIRST_NEXT_CODE,  0x0465,  2, Text)    // alias FOLLOWING-OP: "* " when the record after is a comment
@@ -107,24 +109,32 @@ F(SAVED_SENTENCE_END, 0x15e7, 1, Text)   // SENTENCE-END held while a statement 
 F(LOOP_JUMP_SWITCH, 0x15ed,  1, Text)    // "R": VKV7 jumps to LOOP-LABEL, "-" and its word
 F(LOOP_LABEL,       0x15ee, 13, Text)    // label of the innermost open loop
 F(SAVED_LOOP_LABEL, 0x15fb, 15, Text)    // LOOP-LABEL kept while "SL" patches it
-F(IMS_SCREEN_SW,   0x160e,  1, Text)      // "X": an IMS program with a screen
+F(ACCEPT_STATUS_SW, 0x160d,  1, Text)    // "X": selection word "ACCEPT-ST" for the error blocks
+F(IMS_SCREEN_SW,   0x160e,  1, Text)      // "X": an IMS program with a screen; alias MESSAGE-ACCESS-SW
+F(SCREEN_NAME_ENTRY, 0x160f, 30, Text)    // entry n: SCREEN_NAME_ENTRY.entry(n, 30); SCREEN-NAME-TABLE
+F(SCREEN_NAME_COUNT, 0x1993,  2, Binary)
+F(SCREEN_NAME_INDEX, 0x1995,  2, Binary)
+F(MESSAGE_NAME_ENTRY, 0x1998, 60, Text)    // entry n: MESSAGE_NAME_ENTRY.entry(n, 60): message name (30), second name (30)
+F(MESSAGE_NAME_COUNT, 0x20a0,  2, Binary)
+F(MESSAGE_NAME_INDEX, 0x20a2,  2, Binary)
 F(EXTENDED_ATTRIBUTES_SW,0x20e5,  1, Text)// "X": set by a P card's alignment word; alias ALIGN-EXTEND-SW
 F(ITEM_EXTRA_CLAUSES, 0x2130, 11, Text)   // item fields VKT5 reads; blanked at every unit
 F(DATE_EDIT_SW,     0x220d,  1, Text)    // "X": the program uses date edit formats
-F(IDMS_SCHEMA_SW,   0x220e,  1, Text)    // alias HLPI-SW
+F(IDMS_SCHEMA_SW,   0x220e,  1, Text)    // alias HLPI-SW; alias DB-ACCESS-SW
 F(D2_RECORD_SW,     0x220f,  1, Text)    // "X": the program's A1 group holds a D2 record (VKR1)
 F(XP143_SW,         0x2213,  1, Text)    // "X": the program has a design record of kind "?X" (VKR1E): block XP143
+F(NUMERIC_EDIT_USED_SW, 0x2215,  1, Text)    // "X": a received numeric field is verified (block XP220)
 F(DISPLAY_SET_USED_SW,0x221c,  1, Text)    // alias PARM-AREA-SW
 F(DISPLAY_SET_SW,   0x221d,  1, Text)    // "X": the display set JLKXX is used
                                          // also USING-LIST-SW, "X" once VKRCX writes the procedure header's USING list: one byte, both uses
 F(ACCESS_TABLE_USED_SW,0x221e, 1, Text)  // "X" once VKRRX has been called
-F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1; alias X1-DISPLAY-PERFORM-SWITCH ("Y")
+F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1; alias X1-DISPLAY-PERFORM-SWITCH ("Y"); alias ERROR-DISPLAY-SW
 F(JLLXY_RECORD_SW, 0x2220,  1, Text)      // "X": VKR8 expands member XP101 after the "A2" pass
 F(RT_RECORD_SW,     0x224d,  1, Text)    // "X": a design record whose text begins RT, or a statement with a two-digit code
-F(RC_CODE_1,        0x224e,  5, Text)    // option RC text 1-5
-F(RC_CODE_2,        0x2253,  5, Text)    // option RC text 33-37
-F(RD_CODE_1,        0x2258,  5, Text)    // option RD text 1-5
-F(RD_CODE_2,        0x225d,  5, Text)    // option RD text 33-37
+F(RC_CODE_1,        0x224e,  5, Text)    // option RC text 1-5; alias XV-PREFIX-1
+F(RC_CODE_2,        0x2253,  5, Text)    // option RC text 33-37; alias XV-NAME-1
+F(RD_CODE_1,        0x2258,  5, Text)    // option RD text 1-5; alias XV-PREFIX-2
+F(RD_CODE_2,        0x225d,  5, Text)    // option RD text 33-37; alias XV-NAME-2
 F(CONDITION_HOLD_LINE, 0x2262, 62, Text) // condition line held between statements; blanked by "ES"
 F(VAR1_VALUE,       0x22a0, 30, Text)    // filler keyword "VAR1@"
 F(IT_NAME,          0x042d, 30, Text)    // the name that the word IT stands for
@@ -150,6 +160,7 @@ F(NAME_BY_LEVEL,    0x100a, 30, Text)    // VKT5: entry n (of 50, 30 apart) = th
 F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor; alias ONLINE-PROGRAM-SW
 F(FIELD_KIND,      0x22c0,  1, Text)      // VALUE variant "H", "U" or "D" of the decoded line
 F(FIELD_MESSAGE_KIND, 0x22c1,  2, Text)   // "W*", "E*", "EC", "D*", "C*" of the decoded line
+F(FILL_CHARACTER,   0x22c3,  1, Text)    // fill character of the object's input fields (its "O7" record)
 F(SORT_CODE_LIST,   0x22ce, 16, Text)    // eight option kinds of one sort: sort, input, get, output, put ...
 F(PARMDATA_SW,      0x22de,  1, Text)    // "X": the program's S1 option is PARMDATA (VKR1)
 F(NINES_EDIT_SW,   0x2308,  1, Text)      // "X": the next generated edit picture uses 9 for Z
