@@ -2,6 +2,8 @@
 // the folder import and export.
 #include "host/design_text.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -284,6 +286,15 @@ Outcome exportDesign(const std::string& designFolder, const std::string& textFol
     if (!o) return {false, "vrx export: cannot write " + (fs::path(textFolder) / name).string()};
   }
   return {};
+}
+
+std::string examplesFolder() {
+  if (const char* e = std::getenv("VRX_EXAMPLES"); e && *e) return e;
+#ifdef VRX_EXAMPLES_DIR
+  return VRX_EXAMPLES_DIR;
+#else
+  return "examples";
+#endif
 }
 
 }  // namespace vrx::host

@@ -63,4 +63,7 @@ Outcome importDesign(const std::string& textFolder, const std::string& designFol
 Outcome exportDesign(const std::string& designFolder, const std::string& textFolder,
                      const std::vector<WorkFile>& table);
 
+// The folder of the bundled example design (VRX_EXAMPLES overrides it).
+std::string examplesFolder();
+
 }  // namespace vrx::host

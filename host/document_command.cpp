@@ -45,15 +45,6 @@ const std::vector<WorkFile>& documentWorkFiles() {
   return kFiles;
 }
 
-std::string examplesFolder() {
-  if (const char* e = std::getenv("VRX_EXAMPLES"); e && *e) return e;
-#ifdef VRX_EXAMPLES_DIR
-  return VRX_EXAMPLES_DIR;
-#else
-  return "examples";
-#endif
-}
-
 int usage() {
   std::fprintf(stderr, "usage: vrx document [DESIGN] [--output DIR]\n");
   return kExitRefused;

@@ -37,15 +37,6 @@ int usage() {
   return kExitRefused;
 }
 
-std::string examplesFolder() {
-  if (const char* e = std::getenv("VRX_EXAMPLES"); e && *e) return e;
-#ifdef VRX_EXAMPLES_DIR
-  return VRX_EXAMPLES_DIR;
-#else
-  return "examples";
-#endif
-}
-
 }  // namespace
 
 RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& options) {
