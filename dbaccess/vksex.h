@@ -83,8 +83,18 @@ class VKSEX final : public GenProgram {
 
   // --- object prologue and section head (vksex_head.cpp) ---
   void objectPrologue();
+  void recordNameChain();
+  void pcbNumber();
   // False when included code ended the section.
   bool sectionHead();
+  void designerLines(std::string_view type, std::string_view blockCode, std::string_view label);
+  void block(std::string_view code);
+  void objectKey(std::string_view type);
+  // The first record of a type for the key set (G9X); the next one.
+  bool readFirst(std::string_view type);
+  bool readNext();
+  void recordTypes() {}
+  void closeIncludedCode() {}
   void statusResets();
 
   // --- access-table loop and entry test (vksex_entries.cpp) ---
@@ -125,6 +135,8 @@ class VKSEX final : public GenProgram {
   void listAlternateNames();
   void alternateNameOperand();
   void unitRunCodeLookup();
+  void prefixTableLookup(bool bothPrefixes);
+  void segmentOwnerLookup();
   void showAltEntry(int n) const;
   bool altCard() const;
   // Save and restore the design position around a group of one's own.

@@ -243,4 +243,41 @@ void VKSEX::unitRunCodeLookup() {
   lk().setNum(TABLE_INDEX, 0);
 }
 
+// The record name of the prefix table entry whose replacement prefix is the
+// search prefix (and, searching on both, whose prefix is it as well).
+void VKSEX::prefixTableLookup(bool bothPrefixes) {
+  const std::string_view search = lk().text(RNAME_PREFIX);
+  lk().clear(OBJECT_RECORD_NAME);
+  for (long long n = 1; n <= 40; ++n) {
+    lk().setNum(PREFIX_TABLE_INDEX, n);
+    const std::string_view e = lk().text(PREFIX_TABLE_ENTRY.entry(static_cast<uint32_t>(n), 15));
+    if (e.substr(5, 5) != search || (bothPrefixes && e.substr(0, 5) != search)) continue;
+    lk().set(OBJECT_RECORD_NAME, e.substr(10, 5));
+    return;
+  }
+}
+
+// The object in the group whose key the caller set: its segment name and
+// record name; a prefix of its own (positions 9-13) for the kinds "DB" and
+// "TV" or none.
+void VKSEX::segmentOwnerLookup() {
+  lk().set(SEGMENT_PREFIX_WORD, lk().text(SEGMENT_NAME_WORK));
+  lk().set(JLGAD_START_SW, '1');
+  for (;;) {
+    callProgram("VKIO    GJLGAD");
+    lk().set(JLGAD_START_SW, 'N');
+    if (!lk().blank(JLGAD_FOUND_SW)) return;
+    const std::string_view text = lk().text(JLGAD_TEXT);
+    if (text.substr(0, 5) != lk().text(SEGMENT_NAME_WORK) || !isBlank(text.substr(5, 3)) ||
+        text.substr(22, 5) != lk().text(OBJECT_RECORD_NAME) || text[27] != kBlank)
+      continue;
+    lk().set(SELECTION_FOUND_SW, 'X');
+    const std::string_view kindWord = text.substr(16, 6);
+    if (!isBlank(text.substr(8, 8)) &&
+        (isBlank(kindWord) || equalsPadded(kindWord, "DB") || equalsPadded(kindWord, "TV")))
+      lk().set(SEGMENT_PREFIX_WORD, text.substr(8, 5));
+    return;
+  }
+}
+
 }  // namespace vrx

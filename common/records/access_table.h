@@ -17,6 +17,8 @@ F(SCAN_RECORD_SEQ_5, 0x9714,  5, Digits) // its sequence number, five digits
 F(CLAUSE_OPTION_CODE, 0x972d,  2, Text)       // first two characters of the access entry's option word
 F(STATUS_LIST_KEY,  0x973d, 14, Text)         // status-list key of the access entry, for the status test
 F(WHERE_LIST_SW,    0x974b,  1, Text)    // "X" from a WV line: WV, OR, ND and blank lines then generate nothing
+F(CURRENT_RECORD_NAME, 0x974c, 25, Text) // the IDMS record of the unit (its "R2" record)
+F(IDMS_RECORD_CODE, 0x9776,  4, Text)    // from the unit's "CI" record
 
 #undef F
 }  // namespace vrx

@@ -6,6 +6,7 @@ namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::DataWork, off, len, Enc::enc};
 
 F(CLAUSE_WORK,     0x0000, 17, Text)      // design line positions 48-64: clause code and text
+F(RECORD_NAME_WORK, 0x0011, 20, Text)         // text 1-20 of the access object's "R2" record
 F(RUN_DATE,         0x0025,  6, Digits)  // YYMMDD
 F(RUN_TIME,         0x002b,  8, Digits)  // HHMMSS and hundredths
 F(CLOSED_FILE_COUNT, 0x004c, 9, Text)    // records read when JLJAB/JLJUX closed at end, zero-suppressed

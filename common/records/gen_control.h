@@ -39,7 +39,7 @@ F(JLGAD_START_SW,   0x00e6,  1, Text)
 F(JLGAD_RESULT,     0x00e8,  2, Text)
 F(JLGAD_FOUND_SW,   0x00eb,  1, Text)    // alias JLGAD-END-SW
 F(JLGAD_KEY,        0x00ec, 14, Text)
-F(RT_KEY_SAVE,      0x00fa, 14, Text)    // JLJAD key kept while an RT member is read
+F(RT_KEY_SAVE,      0x00fa, 14, Text)    // JLJAD key kept while an RT member is read; alias KEY-SAVE-AREA
 F(JLGAD_RECORD,     0x011c, 84, Text)
 F(JLGAD_RECORD_KEY, 0x011d, 14, Text)
 F(JLGAD_TEXT,       0x012b, 69, Text)
@@ -147,7 +147,7 @@ F(ABND3_VALUE,      0x157c, 30, Text)
 F(ABND4_VALUE,      0x159a, 30, Text)
 F(ABEND_LIST_SW,    0x15b8,  1, Text)
 F(OPTION_TEXT_1,    0x15b9, 30, Text)    // option 3; alias ABEND-SECTION-NAME; alias ABEND-SECTION-OPTION
-F(BEGIN_STORAGE_OPTION,0x15d7,  1, Text) // option 7; alias OPTION-7-SW
+F(BEGIN_STORAGE_OPTION,0x15d7,  1, Text) // option 7; alias OPTION-7-SW; alias CDA-OPTION-SW
 F(OPTION_TEXT_2,    0x15d8, 10, Text)    // option 6
 F(OPTION_NUMBER_1,  0x15e2,  2, Text)    // option N (always "04")
 F(OPTION_NUMBER_2,  0x15e4,  2, Text)    // option O

@@ -6,6 +6,9 @@
 namespace vrx {
 #define F(name, off, len, enc) inline constexpr Field name{Rec::GenWork, off, len, Enc::enc};
 
+F(SPILL_VALUE_SW,   0x004e,  1, Text)    // "X": a table unit's first level-05 layout line is not "05C"
+F(INCLUDED_CODE_SW, 0x004f,  1, Text)         // "X": a "PR" or "PW" record made VKRIX include the access section's code
+F(LABEL_PENDING_SW, 0x0050,  1, Text)         // "X" between a "GO" request for designer lines and its label
 F(FIELD_XX_MARK,    0x0056, 30, Text)    // "X@@@@@": FLDXX operands drop their first 6 characters; alias FLDXX-VALUE
 F(FIELD_ZZ_MARK,    0x0074, 30, Text)    // "Z@@@@@": FLDZZ likewise; alias FLDZZ-VALUE
 F(FIELD_ZX_MARK,    0x0092, 30, Text)    // "ZX@@@@": FLDZX likewise; alias FLDZX-VALUE
@@ -21,10 +24,13 @@ F(MULTI_STATEMENT_SW, 0x0035, 1, Text)   // "X" while VKVEX generates several st
 F(TRANSACTION_CODE, 0x00b1,  9, Text)    // option R9, else from PROGRAM-ID-NAME or the program name (VKR1)
 F(TRANSACTION_ID,   0x00ba, 11, Text)    // TRANSACTION-CODE between quotation marks (VKR1)
 F(IO_PCB_AREA_SW,   0x0155,  1, Text)    // "X" after a USING line IO-PCB-AREA
+F(SELECTION_FOUND_SW, 0x03ae,  1, Text)       // "X": the access object was found in the program's object lists
 F(ACCESS_TYPE_LETTER, 0x0408,  1, Text)  // type letter of the design group VKRGX resolved for the access record; alias OBJECT-KIND
 F(EDIT_FORMAT,      0x0428, 14, Text)    // VKU8: edit format of the date item (JLJAR or PRESET-EDIT-FORMAT)
 F(PRESET_EDIT_FORMAT, 0x0436, 30, Text)   // blanked at the end of each VKR8 unit pass
 F(DATE_SEPARATOR,   0x0455,  1, Text)    // VKU8: first of "/", ".", ":", "-", "," in EDIT-FORMAT, or blank
+F(QUOTE_OPEN,       0x0457,  1, Text)         // quote before a two-character value
+F(QUOTE_CLOSE,      0x045a,  1, Text)         // quote after it
 F(IDMS_RECORD_SW,  0x045e,  1, Text)      // "X" for IDMS record items; alias DBL-ACCESS-SW; alias DB-SECTION-SW
 F(G_KIND_ACCESS_SW, 0x045f,  1, Text)    // "X": a file record of the program has access kind GS or GI (VKR1); alias DISPLAY-SECTION-SW
 F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes; alias OBJECT-DATA-NAME
@@ -58,22 +64,30 @@ F(ISPF_FLAG_PREFIX, 0x09fa,  2, Text)     // first 2 characters of the current I
 F(ALIGNMENT_WORD,   0x0a01, 11, Text)    // P card columns 41-51
 F(FAMILY_WORD_ONCE_SW, 0x0ca8, 1, Text)  // "Y": family words in the next line; include-line rules; alias VERBATIM-LINE-SWITCH
 F(WRITE_AS_IS_SW,  0x0ca9,  1, Text)      // "Y": the item steps write the item unchanged
-F(OPTION_HOLD_SW,   0x0cab,  1, Text)    // "X": VKT5 writes no pending SIGN/JUSTIFIED/BLANK option for this item
+F(OPTION_HOLD_SW,   0x0cab,  1, Text)    // "X": VKT5 writes no pending SIGN/JUSTIFIED/BLANK option for this item; alias LENGTH-CALL-SW (VKR9E)
 F(CONTINUATION_SW,  0x0cac,  1, Text)    // not blank: "-" in column 7; alias CONTINUATION-INDICATOR
+F(UNIT_LENGTH,      0x0cad,  5, Digits)  // the unit's "P3" record length, default 00080
 F(ISPF_LINE_NUMBER, 0x0cb4,  2, Text)     // number of the current ISPF line; "01" at every unit
 F(SCREEN_OBJECT_ENTRY, 0x0cc1, 93, Text)    // entry k: SCREEN_OBJECT_ENTRY.entry(k, 93): name (8), input flag 46, layout flag 47, segments 48-49
 F(SEGN_VALUE,       0x1eeb, 11, Text)    // filler keyword "SEGN@"
 F(FIELD_DESIGN_LINES_OFF, 0x1efe,  1, Text)    // not blank: designer lines behind a layout field are not translated; blanked after each object
 F(SEGL_VALUE,       0x1f00,  4, Text)    // filler keyword "SEGL@"; alias BLOCK-PARAMETER-2
 F(SEG_VALUE,        0x1f04,  2, Text)    // filler keyword "SEG@ "; alias SEGMENT-COUNT
+F(SEGMENT_COUNTER,  0x1f06,  2, Digits)  // message segment of the layout line
 F(IMS_SEGMENTED_SW, 0x1f0a,  1, Text)     // "X": the current IMS message record is laid out by segments
+F(QUEUE_UNIT_TABLE, 0x1f0b, 80, Text)    // 10 entries of 8: the CICS units that get queue items
+F(QUEUE_UNIT_SW,    0x1f5b,  1, Text)    // "X": the current CICS unit is in QUEUE_UNIT_TABLE
 F(MESSAGE_LENGTH_PLUS_SW, 0x1f5c,  1, Text)    // "X": the message length word gets 36 more
-F(PFK_SW,           0x1f7b,  1, Text)    // "X": selection word "PFK" for block XP381
+F(PFK_SW,           0x1f7b,  1, Text)    // "X": selection word "PFK" for block XP381; alias XT450-SW
 F(CURRENT_LINE_NAME, 0x1f97,  2, Text)    // row of the current screen line
+F(FILLER_LENGTH_WORK, 0x1f9d,  2, Text)    // blanked after a filler description while LENGTH-CALL-SW is set
+F(R4_FOUND_SW,      0x2038,  1, Text)         // "Y" or "N" after the access object's "R4" chain
 F(ITEM_BYTE_LENGTH, 0x203c,  3, Packed)  // VKT5: storage bytes of the current item
 F(RECORD_FORMAT,   0x2082,  1, Text)      // record format of the current file: "F", "V" or "U"
 F(ACCESS_KIND,      0x2083,  7, Text)    // access kind of the current file or object; alias FILE-ACCESS-KIND; alias ACCESS-KIND-WORD
-F(LOGICAL_RECORD_SW, 0x208a,  1, Text)        // "L": the access object is an IDMS logical record (its "R2" option)
+F(LOGICAL_RECORD_SW, 0x208a,  1, Text)        // "L": the access object is an IDMS logical record (its "R2" option); alias ACCESS-KIND-MODIFIER
+F(LR_UNIT_COUNT,    0x208c,  2, Digits)  // units whose access kind modifier is "L"
+F(OTHER_UNIT_COUNT, 0x208f,  2, Digits)  // the other units without TP monitor
 F(FILE_TP_WORD,     0x2097,  6, Text)    // the current file's TP word; alias TP-MONITOR (of the unit); alias TP-CONTEXT-WORD
 F(DATABASE_KIND,   0x209d,  6, Text)      // database kind of the current unit ("DB2", "DLIDB2", "ORACLE", "SYBASE")
 F(GEN_TABLE_SW,     0x20a3,  1, Text)    // first of nine switches B..J: a file record resolves to table VRGTB..VRGTJ
@@ -93,11 +107,19 @@ F(PY_COUNT,         0x2351,  2, Binary)  // last PY-TABLE entry filled; 16 after
 F(PY_SECOND_TEXT,   0x2353, 78, Text)    // text of the second record of the program's PY group and 12 blanks
 F(MESSAGE_PERFORM_SW, 0x23a7, 1, Text)   // blanked at every statement; "X" set by VKVEX, read by VKV8
 F(UNIT_DESCRIPTION, 0x23a8, 50, Text)     // description of the current unit, set by VKRGX
+F(IDMS_SCHEMA_WORD, 0x23da, 11, Text)         // first 11 text characters of the access object's "C1" record
+F(SEGMENT_NAME_WORK, 0x23e5,  5, Text)        // record (segment) name of the access object from its "R4" chain
+F(SEGMENT_PREFIX_WORD, 0x23ea,  5, Text)      // its copy for the "R2" and "R8" tests
 F(OBJECT_RECORD_NAME, 0x23ef,  5, Text)       // design name of the access object VKSEX writes
+F(SAVED_DESIGN_KEY, 0x23f4, 14, Text)         // the access object's JLJAD key, kept around a group search
+F(SAVED_DESIGN_KEY_2, 0x2402, 14, Text)       // the key of the record read last, kept with it
 F(PCB_NUMBER_SW,    0x2410,  1, Text)         // "X": the access object has a PCB number
 F(PCB_NUMBER,       0x2411,  5, Digits)       // its PCB number, "00000" when none
 F(PCB_SUBSCRIPT,    0x2416,  2, Digits)       // PCB subscript of the access entry, "01" at its start
+F(MP_LINE_SW,       0x2418,  1, Text)    // "X": VKR9D met an "MP" line of an IMS layout
 F(DOMAIN_ITEMS_SW, 0x2419,  1, Text)      // "X": the unit's items come from DOMAIN-WORK-AREA (VKR9F)
+F(MP_NUMBER,        0x241b,  3, Text)    // "0" and the two characters after "MP"
+F(VERIFY_OPTION_SW, 0x241e,  1, Text)    // "Y" or "N" from the field's "MA" line
 F(PASS_MODULE_CODE, 0x242f,  5, Text)    // module whose what-to-pass area VKRCX3 writes (R2 text 33-37); blank: none; alias PROGRAM-PREFIX (XV blocks)
 F(PASS_NAME_PREFIX, 0x2434,  5, Text)    // data-name prefix of that module's pass area (R2 text 41-45)
 F(CSIZE_VALUE,      0x2439,  5, Text)    // filler keyword "CSIZE"; alias COMMAREA-SIZE
@@ -109,11 +131,11 @@ F(GTEQ_VALUE,       0x24c2,  4, Text)    // filler keyword "GTEQ "
 F(STORED_LINE_1,    0x24c6, 66, Text)    // filler keyword "VR001" takes the whole line
 F(STORED_LINE_2,    0x2508, 66, Text)    // "VR002"
 F(STORED_LINE_3,    0x254a, 66, Text)    // "VR003"
-F(MISC1_VALUE,      0x258c,  5, Text)    // filler keyword "MISC1"; alias MISC1-OPERAND
+F(MISC1_VALUE,      0x258c,  5, Text)    // filler keyword "MISC1"; alias MISC1-OPERAND; alias XV-WORD
 F(MISC2_VALUE,      0x2591, 30, Text)    // "MISC2"; alias MISC2-OPERAND
 F(MISC3_VALUE,      0x25af, 30, Text)    // "MISC3"; alias MISC3-OPERAND
 F(MISC_VALUE,       0x25cd,  5, Text)    // "MISC@"; alias BLOCK-PARAMETER-1; alias OPEN-DIRECTION
-F(DATA_WORD_DIGITS, 0x25d2,  3, Text)    // "000": no selection word "DATA" for block XP380
+F(DATA_WORD_DIGITS, 0x25d2,  3, Text)    // "000": no selection word "DATA" for block XP380; alias TRANSACTION-CODE-COUNT
 F(IMSC_VALUE,       0x25d5,  8, Text)    // "IMSC@"
 F(RECORD_CLAUSE,    0x25e2, 30, Text)    // clause after the name of an 01 record line
 F(ASTERISK_LINE,    0x260a, 80, Text)    // all "*"
@@ -132,7 +154,7 @@ F(DIGIT_FIX_FIELD,  0x2709,  3, Text)    // number VKRK7 tidies (overlaps DOMAIN
 F(NUMBER_WORK_2,   0x270a,  2, Text)      // first two characters of a clause text; the number VKRK7 tidies (inside DIGIT-FIX-FIELD); alias TWO-DIGIT-WORK; alias ACCESS-VERB-CODE
 F(ATTRIBUTE_TEST_FIELD, 0x270c, 3, Text) // VKV1: first 3 characters of the MOVE source, quotes as X'9B'; alias CLAUSE-TEXT-HEAD; alias SITE-PREFIX
 F(SHORT_PROGRAM_CODE, 0x2712,  4, Text)  // characters 1, 2, 4 and 5 of PROGRAM-NAME
-F(PROGRAM_PREFIX_COPY,0x2716,  5, Text)  // first five characters of the program name, end of job; alias MESSAGE-BLOCK-CODE
+F(PROGRAM_PREFIX_COPY,0x2716,  5, Text)  // first five characters of the program name, end of job; alias MESSAGE-BLOCK-CODE; alias LEVEL-SEGMENT
 F(SLOT_CODE,        0x2720,  6, Text)    // name-class slot found ("A@@@@@" ...)
 F(PICTURE_CODE_WORK, 0x2733,  8, Text)    // picture code of the decoded design line and a blank; alias DATE-FORMAT
 F(SLOT_QUALIFIER_WORK, 0x273b, 9, Text)  // qualifier of the slot; alias LINE-ATTRIBUTE-WORK
@@ -151,7 +173,9 @@ F(SQUEEZE_LIMIT,    0x2a04,  2, Binary)  // 130; aliases WORK-LINE-LENGTH, NAME-
 F(ENCLOSE_WORK,     0x2a06, 150, Text)
 F(AIXKY_VALUE,      0x2b6e, 36, Text)    // filler keyword "AIXKY"
 F(AIXPT_VALUE,      0x2b92, 30, Text)    // filler keyword "AIXPT"
+F(TRAN_COUNT_DIGIT, 0x2bb0,  1, Text)    // first character of the program's "R9" record
 F(LEVEL_WORK,      0x2bb3,  2, Digits)    // a level plus 1
+F(SIZE_WORK,        0x2bb5,  3, Digits)  // 034 less the transaction-code count, at most 025
 F(ZERO_FILL_FIELD,  0x2bb8,  4, Text)    // VKRK8; aliases CONVERT-LENGTH-WORK, FILLER-LENGTH
 F(NUMBER_WORK,      0x2bbc,  5, Text)
 F(SEQ_FILE_SW,      0x2bc7,  1, Text)    // "X": a file record of the program has access kind SEQ or TAPE (VKR1)
@@ -170,6 +194,8 @@ F(CONTENTS_LEVEL,   0x3812,  1, Text)    // digit; not "0": record a contents en
 F(CONTENTS_ENTRY_KEYWORD, 0x3813, 8, Text)
 F(CONTENTS_COUNT,   0x91c5,  5, Digits)  // entries recorded, entry 1 included; start value 1
 F(CONTENTS_KEYWORD, 0x91ca,  8, Text) // alias XREF-USAGE-WORD; alias DIVISION-MARK
+F(PREFIX_TABLE_ENTRY, 0x9584, 15, Text)       // entry n: PREFIX_TABLE_ENTRY.entry(n, 15): prefix (5), replacement prefix (5), record name (5); 40 entries
+F(PREFIX_TABLE_INDEX, 0x97e6,  5, Digits)     // index into the prefix table
 F(ENTRY_WORD,       0xa87b,  6, Text)    // "ENTRY " when the R2 text holds ENTRY in positions 17-22
 F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the key of the record read;
                                          // also SEARCH-KEY-SWITCH ("X": developer-specified search keys): one byte,
@@ -191,7 +217,7 @@ F(COMMENT_SUPPRESS_MODE,0xd8fc,  1, Text)// not blank: a suppressed comment bloc
 F(ACCESS_ENTRY_INDEX,0xd908,  2, Binary) // access-table entry VKRGX2 reached
 F(RECORD_ITEM_COUNT,0xd910,  2, Binary)  // record-description counter, reset per record
 F(COMMENT_SUPPRESS_SW,0xd912,  1, Text)  // not blank: VKT1A looks at RECORD-ITEM-COUNT first
-F(SCREEN_OBJECT_INDEX, 0xd917,  2, Binary)
+F(SCREEN_OBJECT_INDEX, 0xd917,  2, Binary)  // alias SCREEN-TABLE-INDEX
 F(CLEAR_DONE_SW,    0xd93b,  1, Text)    // "Y" once the ISPF clear sections of the run are written
 
 #undef F

@@ -18,6 +18,8 @@ F(SAVED_JLGAD_KEY,  0x015a, 14, Text)    // VKV0B: JLGAD-KEY as it was
 F(SAVED_JLGAT_KEY,  0x0168, 14, Text)    // VKV0B: JLGAT-KEY as it was
 F(JLGAD_KEY_SAVE_1, 0x0176, 14, Text)    // JLGAD-RECORD-KEY kept during VKR1's name-alias look-up
 F(JLGAD_KEY_SAVE_2, 0x0184, 14, Text)    // the JLJAD read key kept during that look-up
+F(SAVED_RECORD_KEY, 0x0192, 14, Text)    // the current JLJAB unit record's key while "R8" records are read
+F(SAVED_REQUEST_KEY, 0x01a0, 14, Text)   // the JLJAB request key kept at the same time
 F(EJECT_DONE_SW,    0x01d0,  1, Text)    // "X" after an eject line; alias EJECT-WRITTEN-SW
 F(COMPILE_STAMP,    0x01e5, 20, Text)    // VKR1's own build stamp (time 8, date 12)
 F(BOILERPLATE_STAMP,0x01f9, 20, Text)    // stamp the stored block A0001 (sequence 2) of JLJAT asks for

@@ -104,6 +104,7 @@ F(QUOTED_OPERAND,   0x0ea5, 30, Text)    // operand 2 of an "RH" statement when 
 F(DIVIDE_CODE,      0x0f04,  2, Text)    // VKV5: the DIVIDE's statement code while its zero guard is written
 F(STATEMENT_CODE_COPY, 0x0f06, 2, Text)  // STATEMENT-CODE kept while continuation lines occupy STATEMENT-LINE
 F(SEARCH_ITEM_NAME, 0x0f43, 30, Text)     // name handed to the table search
+F(QUALIFIED_FIELD_NAME, 0x0f61, 30, Text)    // prefix, "-" and the name of the current layout field
 F(SENTENCE_END,     0x15e6,  1, Text)    // "." ends the generated sentence; alias SENTENCE-END-MARK
 F(SAVED_SENTENCE_END, 0x15e7, 1, Text)   // SENTENCE-END held while a statement writes several
 F(LOOP_JUMP_SWITCH, 0x15ed,  1, Text)    // "R": VKV7 jumps to LOOP-LABEL, "-" and its word
@@ -125,11 +126,12 @@ F(D2_RECORD_SW,     0x220f,  1, Text)    // "X": the program's A1 group holds a 
 F(XP143_SW,         0x2213,  1, Text)    // "X": the program has a design record of kind "?X" (VKR1E): block XP143
 F(NUMERIC_EDIT_USED_SW, 0x2215,  1, Text)    // "X": a received numeric field is verified (block XP220)
 F(DISPLAY_SET_USED_SW,0x221c,  1, Text)    // alias PARM-AREA-SW
-F(DISPLAY_SET_SW,   0x221d,  1, Text)    // "X": the display set JLKXX is used
+F(DISPLAY_SET_SW,   0x221d,  1, Text)    // "X": the display set JLKXX is used; alias DLI-OBJECT-SW (VKSEX: "X" for a DL/I object reached through the data-base interface)
                                          // also USING-LIST-SW, "X" once VKRCX writes the procedure header's USING list: one byte, both uses
 F(ACCESS_TABLE_USED_SW,0x221e, 1, Text)  // "X" once VKRRX has been called
 F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1; alias X1-DISPLAY-PERFORM-SWITCH ("Y"); alias ERROR-DISPLAY-SW
 F(JLLXY_RECORD_SW, 0x2220,  1, Text)      // "X": VKR8 expands member XP101 after the "A2" pass
+F(SCREEN_QUEUE_SW,  0x2222,  1, Text)    // "X": a CICS screen unit gets queue and storage items
 F(RT_RECORD_SW,     0x224d,  1, Text)    // "X": a design record whose text begins RT, or a statement with a two-digit code
 F(RC_CODE_1,        0x224e,  5, Text)    // option RC text 1-5; alias XV-PREFIX-1
 F(RC_CODE_2,        0x2253,  5, Text)    // option RC text 33-37; alias XV-NAME-1
@@ -149,15 +151,15 @@ F(RNAME_PREFIX,     0x0a0d,  5, Text)    // alias: FILE-PREFIX
 F(WNAME_PREFIX,     0x0a12,  5, Text)    // the program's W prefix; alias W-PREFIX
 F(PARAGRAPH_NAME,  0x0a17, 30, Text)         // the generated paragraph that is open (its EXIT paragraph is <name>-EXIT)
 F(GNAME_PREFIX,     0x0a35,  5, Text) // alias PROGRAM-PREFIX
-F(CNAME_PREFIX,     0x0a3a,  5, Text)
-F(JNAME_PREFIX,     0x0a44,  5, Text)
+F(CNAME_PREFIX,     0x0a3a,  5, Text)    // alias UNIT-PREFIX
+F(JNAME_PREFIX,     0x0a44,  5, Text)    // alias J-FAMILY-PREFIX
 F(YNAME_PREFIX,     0x0a4e,  5, Text)
 F(HOLD_FIELD_MARK,  0x0f25, 30, Text)    // "A@@@@@": HOLDF operands drop their first 6 characters; aliases HOLD-FIELD-NAME, DATA-NAME-SAVE; alias ITEM-BASE-NAME
 F(SAVED_ITEM_LEVEL, 0x0f21,  2, Text)    // ITEM-LEVEL kept by VKT5, put back at the end of each entry
 F(PREVIOUS_PARAGRAPH, 0x0fc0,  4, Text)      // paragraph number before CURRENT_PARAGRAPH
 F(CURRENT_PARAGRAPH, 0x0fc4,  4, Text)       // number of the current paragraph (VKT7)
 F(NAME_BY_LEVEL,    0x100a, 30, Text)    // VKT5: entry n (of 50, 30 apart) = the name last written at level n
-F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor; alias ONLINE-PROGRAM-SW
+F(TP_PROGRAM_SW,    0x2210,  1, Text)    // "X": the program runs under a TP monitor; alias ONLINE-PROGRAM-SW; alias COMPANION-WRITTEN-SW
 F(FIELD_KIND,      0x22c0,  1, Text)      // VALUE variant "H", "U" or "D" of the decoded line
 F(FIELD_MESSAGE_KIND, 0x22c1,  2, Text)   // "W*", "E*", "EC", "D*", "C*" of the decoded line
 F(FILL_CHARACTER,   0x22c3,  1, Text)    // fill character of the object's input fields (its "O7" record)

@@ -24,6 +24,17 @@ void applyStartValues(const GenLinkage& lk) {
                          JLJCX4_LINE_COUNT, JLJCX4_OPEN_COUNT, JLJX4O_LINE_COUNT,
                          JLJX4O_OPEN_COUNT, STEP_CHARACTER})
     lk.setNum(f, 0);
+  // The layout field table: at most 200 entries, counts and indexes zero.
+  lk.setNum(LAYOUT_ENTRY_LIMIT, 200);
+  for (const Field& f : {LAYOUT_ENTRY_COUNT, MARK_INDEX, DELIVER_INDEX, SWAP_COUNT, LEADING_LENGTH_TOTAL,
+                         LAYOUT_GROUP_COUNTER})
+    lk.setNum(f, 0);
+  lk.set(LAYOUT_GROUP_NUMBER, "000");
+  lk.set(LAYOUT_GROUP_POSITION, "00");
+  lk.set(LAYOUT_GROUP_OCCURS, "00");
+  lk.set(PREVIOUS_GROUP_NUMBER, "000");
+  lk.set(PREVIOUS_GROUP_POSITION, "00");
+  lk.set(PREVIOUS_GROUP_OCCURS, "00");
   lk.setNum(CONTENTS_COUNT, 1);
   lk.set(CONTENTS_LEVEL, "0");
   lk.setNum(SQUEEZE_LIMIT, 130);

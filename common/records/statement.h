@@ -7,12 +7,14 @@ namespace vrx {
 
 F(COMMENT_BOX_LINE, 0x0000, 64, Text)    // "*", 62 blanks, "*": base of the box lines
 F(STORED_LINE,      0x0040, 68, Text)    // "* " and a stored line from position 3 (VKR1)
+F(CONNECTION_COMMENT, 0x0184, 62, Text)  // comment of a database connection; its 9-11 are UNIT-HEADING-CODE
 F(UNIT_HEADING_CODE, 0x018c,  3, Text)    // three characters between the prefix and the description of a unit heading
 F(NARRATIVE_LINE,   0x01cb, 70, Text)    // "*" and the narrative text from position 5 (VKR1)
 F(OPTION_LINE,      0x0211, 70, Text)    // "*", label at 9 (20), "-" at 29, value at 31 (40), remark at 46 (25)
 F(NAME_WORK,        0x0257, 20, Text)         // the access entry's object name while its W prefix is put in
 F(DESIGN_LINE_WORK, 0x030a, 66, Text)     // copy of the design line VKRFX decodes, as it changed it; alias ALIAS-TEXT
 F(RECORD_USE_TEXT,  0x034c, 66, Text)    // copy of a design record's text (R2 option, record usage)
+F(TABLE_SIZE_VALUE, 0x038e, 33, Text)    // size of a table unit: its "Q1" data, default "100"
 F(STATEMENT_LINE_SAVE, 0x0591, 64, Text) // STATEMENT-LINE kept aside while VKV0C calls VKVXZA; alias SAVED-STATEMENT-LINE
 F(QUEUE_COMMENT_SW, 0x05d3,  1, Text)    // not blank: held comment lines are written before the queue; alias STATEMENT-COMMENT-SW
 F(QUEUE_INDEX,      0x05d4,  2, Binary)  // entry number while STATEMENT-QUEUE is emptied; alias STATEMENT-QUEUE-INDEX

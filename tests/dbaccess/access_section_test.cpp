@@ -32,6 +32,16 @@ class AccessSection : public GenTest {
     lk().set(XNAME_PREFIX, "CUSTF");  // FILE-OBJECT-NAME
     lk().set(ACCESS_KIND, "VS");
     lk().set(PATH_PRINT, dir.file("PRINT.LST"));
+    lk().set(QUOTE_OPEN, '"');  // as the driver sets them
+    lk().set(QUOTE_CLOSE, '"');
+  }
+
+  // The section head's requests: the header and the two data-base moves.
+  static std::vector<std::string> head(std::string_view kind, std::vector<std::string> then = {}) {
+    std::vector<std::string> r{kind == "AP" ? "SC|G-ACC-APPC" : "SC|G-ACC", "M |!#####!|  |DMSXX-DATA-BASE",
+                               "M |\"" + std::string(kind) + "\"|  |DMSXX-DATA-BASE-TYPE"};
+    r.insert(r.end(), then.begin(), then.end());
+    return r;
   }
 
   void table(const std::vector<EntrySpec>& entries) {
@@ -81,8 +91,7 @@ TEST_F(AccessSection, WritesOnlyTheObjectsEntriesFromEntryTwo) {
          {"FK", "ABG01", "NOTWRITTEN", "TB"},  // not a DB, MS or DE entry
          {"SK", "ABJ01", "CUSTOMER", "MS"}});  // the record prefix counts as the object's
   run();
-  EXPECT_EQ(requests(), (std::vector<std::string>{
-                            "SC|G-ACC",
+  EXPECT_EQ(requests(), head("VS", {
                             "IF|DMSXX-ROUTINE|= |\"FK\"",
                             "IF|DMSXX-SET-NAME|= |" + kSetName,
                             "MX|DMSXX-FUNCTION-SELECTED",
@@ -101,7 +110,7 @@ TEST_F(AccessSection, WritesOnlyTheObjectsEntriesFromEntryTwo) {
 TEST_F(AccessSection, AnObjectWithoutEntriesGetsNoTest) {
   table({{"FK", "ZZG09", "OTHER"}});
   run();
-  EXPECT_EQ(requests(), (std::vector<std::string>{"SC|G-ACC"}));
+  EXPECT_EQ(requests(), head("VS"));
   EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
 }
 
@@ -109,7 +118,7 @@ TEST_F(AccessSection, ProgramLevelTvHasNoCommentNoTestAndNoSelectedMark) {
   lk().set(ACCESS_KIND_WORD, "TV");
   table({{"FK", "ABG01", "CUSTOMER", "DB", {{43, "X"}, {44, "0000000012"}}}});
   run();
-  EXPECT_EQ(requests(), (std::vector<std::string>{"SC|G-ACC", "ND|DMSXX-ACCESS-NBR|EQ|\"0000000012\""}));
+  EXPECT_EQ(requests(), head("VS", {"ND|DMSXX-ACCESS-NBR|EQ|\"0000000012\""}));
   EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
 }
 
@@ -131,8 +140,8 @@ TEST_F(AccessSection, AddWithOptionNoTestsTheNameWithNoInPositionsNineToSixteen)
   table({{"AK", "ABG01", "CUSTOMERXXXXXXXXYY", "DB", {{58, "NO"}}}});
   run();
   const auto r = requests();
-  ASSERT_GE(r.size(), 3u);
-  EXPECT_EQ(r[2], "IF|DMSXX-SET-NAME|= |\"CUSTOMERNO      YY  \"");
+  ASSERT_GE(r.size(), 5u);
+  EXPECT_EQ(r[4], "IF|DMSXX-SET-NAME|= |\"CUSTOMERNO      YY  \"");
 }
 
 TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
@@ -140,7 +149,7 @@ TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
   table({{"FK", "ABG01", ""}});
   lk().set(SLOT_A_NAME, "");  // no object data name either
   run();
-  EXPECT_EQ(requests()[2], "IF|DMSXX-SET-NAME|= |\"CUSTOMER-RECORD     \"");
+  EXPECT_EQ(requests()[4], "IF|DMSXX-SET-NAME|= |\"CUSTOMER-RECORD     \"");
 
   recorder.clear();
   lk().set(ACCESS_KIND, "DB");   // not a file kind: the data name is not used
@@ -155,8 +164,7 @@ TEST_F(AccessSection, ConversationOptionsAndCodes) {
   table({{"PA", "ABG01", "PARTNER", "DB", {{96, "CONFIRM"}, {111, "LAST"}, {138, "SET1"}}},
          {"GA", "ABG01", "PARTNER", "DB", {{96, "BOGUS"}}}});
   run();
-  EXPECT_EQ(requests(), (std::vector<std::string>{
-                            "SC|G-ACC-APPC",
+  EXPECT_EQ(requests(), head("AP", {
                             "IF|DMSXX-ROUTINE|= |\"PT\"",
                             "IF|DMSXX-SET-NAME|= |\"PARTNER             \"",
                             "ND|DMSXX-APPC-SET-NAME|= |\"SET1                \"",
@@ -175,8 +183,8 @@ TEST_F(AccessSection, FileEntryKeepsItsFsaName) {
   table({{"FD", "ABG01", "CUSTOMER", "DB", {{96, "CUSTOMER-FSA-NAME"}}}});
   run();
   const auto r = requests();
-  ASSERT_GE(r.size(), 4u);
-  EXPECT_EQ(r[3], "ND|DMSXX-FSA-NAME|= |\"CUSTOMER-FSA-NAME   \"");
+  ASSERT_GE(r.size(), 6u);
+  EXPECT_EQ(r[5], "ND|DMSXX-FSA-NAME|= |\"CUSTOMER-FSA-NAME   \"");
 }
 
 TEST_F(AccessSection, EachPcbSubscriptRepeatsTheEntry) {
@@ -187,11 +195,11 @@ TEST_F(AccessSection, EachPcbSubscriptRepeatsTheEntry) {
   std::vector<std::string> subscripts;
   StandIn vkvxy("VKVXY", [&](Params params) -> int16_t {
     GenLinkage l(params);
-    if (!l.blank(OPERAND_SLOT_1)) {
+    if (!l.blank(OPERAND_SLOT_1) && l.text(TEMPLATE_LINE).substr(0, 2) == "ND") {
       EXPECT_EQ(trimmed(l.text(TEMPLATE_LINE)), "ND" + padded("DMSXX-DB-NBR", 30) + "EQ%");
       subscripts.push_back(trimmed(l.text(OPERAND_SLOT_1)));
-      l.clear(OPERAND_SLOT_1);
     }
+    l.clear(OPERAND_SLOT_1);
     return 0;
   });
   run();
@@ -220,6 +228,95 @@ TEST_F(AccessSection, AlternateNameTableOverflowsAfterTwoHundred) {
   console.clear();
   callProgram("VKSEX");
   EXPECT_FALSE(console.contains("ALTERNATE NAME TABLE OVERFLOW "));
+}
+
+TEST_F(AccessSection, DesignerStartAndEndLinesStandBehindAJumpAndBeforeTheirLabel) {
+  lk().set(ACCESS_TYPE_LETTER, "L");  // OBJECT-KIND
+  design.design('L', "CUSTF", "GB", 0, "START LINE 1");
+  design.design('L', "CUSTF", "GB", 1, "START LINE 2");
+  design.design('L', "CUSTF", "PB", 0, "END LINE");
+  table({});
+  run();
+  std::vector<std::string> order;
+  for (const RecordedCall& c : recorder.calls()) {
+    if (c.program == "VKX7")
+      order.push_back("VKX7 " + trimmed(c.requestCode));
+    else if (c.program == "VKVXZ")
+      order.push_back("VKVXZ " + std::string(c.records->linkage().text(DESIGN_GROUP_TYPE)));
+    else if (c.program == "VKVXY" && (c.code == "GO" || c.code == "PG" || c.code == "ES"))
+      order.push_back(trimmed(c.code + c.operand1));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"VKX7 XT500", "GO110", "ES", "VKVXZ GB", "VKVXZ GB", "PG110",
+                                             "VKX7 XT505", "GO120", "ES", "VKVXZ PB", "PG120"}));
+}
+
+TEST_F(AccessSection, WithoutDesignerLinesNoJumpsAndNoBlocks) {
+  lk().set(ACCESS_TYPE_LETTER, "L");
+  table({});
+  run();
+  EXPECT_TRUE(recorder.callsOf("VKX7").empty());
+  EXPECT_EQ(requests(), head("VS"));
+  // The program-level block and the error sections.
+  const auto x8 = recorder.callsOf("VKX8");
+  ASSERT_EQ(x8.size(), 1u);
+  EXPECT_EQ(trimmed(x8[0].requestCode), "XC200");
+  const auto rsx = recorder.callsOf("VKRSX");
+  ASSERT_EQ(rsx.size(), 2u);
+  EXPECT_EQ(trimmed(rsx[0].statementOperand1), "G-ACCESS-ERRORS");
+  EXPECT_EQ(trimmed(rsx[1].statementOperand1), "G-ACC-ERRORS");
+  EXPECT_EQ(trimmed(rsx[1].records->linkage().text(PARA_PARENT)), "G-ACC-ABG01");
+}
+
+TEST_F(AccessSection, IncludedCodeEndsTheSectionAfterItsName) {
+  lk().set(ACCESS_TYPE_LETTER, "L");
+  design.design('L', "CUSTF", "PR", 0, "INCLUDED");
+  table({{"FK", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(recorder.callsOf("VKRIX").size(), 1u);
+  EXPECT_EQ(recorder.callsOf("VKRSX").size(), 2u);
+  EXPECT_TRUE(requests().empty());
+  EXPECT_TRUE(recorder.callsOf("VKX8").empty());
+}
+
+TEST_F(AccessSection, TvSectionGetsTheMonitorBlock) {
+  lk().set(ACCESS_KIND_WORD, "TV");
+  lk().set(TP_PROGRAM_SW, "X");
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  table({});
+  run();
+  EXPECT_EQ(trimmed(recorder.callsOf("VKX8").at(0).requestCode), "XC203");
+  const auto x7 = recorder.callsOf("VKX7");
+  ASSERT_EQ(x7.size(), 1u);
+  EXPECT_EQ(trimmed(x7[0].requestCode), "XP244");
+  EXPECT_EQ(trimmed(x7[0].word1), "CICS");
+}
+
+TEST_F(AccessSection, PcbNumberFromTheProgramsR8Record) {
+  // One program per case, all in one design file.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"ABXPRG1", "00001", "X"}, {"ABXPRG2", "00000", " "}, {"ABXPRG3", "3", "X"}, {"ABXPRG4", "1 2", " "}};
+  for (auto [program, number, sw] : cases)
+    design.design('M', program, "R8", 0, padded("ABG01", 32) + number);
+  lk().set(ACCESS_KIND, "DB");
+  lk().set(DATABASE_OPTION, "DL1.");
+  lk().set(ACCESS_TYPE_LETTER, "L");
+  design.write(lk());
+  for (auto [program, number, sw] : cases) {
+    lk().set(GEN_PROGRAM_NAME, program);
+    callProgram("VKSEX");
+    EXPECT_EQ(lk().text(PCB_NUMBER_SW), sw) << number;
+  }
+}
+
+TEST_F(AccessSection, AnR4ChainInACircleEnds) {
+  lk().set(ACCESS_TYPE_LETTER, "L");
+  // CUSTF names CUSTG for the (blank) record name; CUSTG names CUSTF.
+  design.design('L', "CUSTF", "R4", 0, "CUSTG");
+  design.design('L', "CUSTG", "R4", 0, "CUSTF");
+  table({});
+  console::Capture console;
+  run();
+  EXPECT_TRUE(console.contains("R4 RECORD CHAIN DOES NOT END"));
 }
 
 }  // namespace
