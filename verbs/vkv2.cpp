@@ -11,6 +11,7 @@
 #include "common/records.h"
 #include "common/sentence_state.h"
 #include "platform/loader/gen_program.h"
+#include "verbs/verb_steps.h"
 
 namespace vrx {
 
@@ -46,16 +47,16 @@ bool passedOver(std::string_view code) {
 
 }  // namespace
 
-class VKV2 final : public GenProgram {
+class VKV2 final : public VerbProgram {
  protected:
   void run() override {
     const GenLinkage& r = lk();
     returnCode_ = 0;
     if (!r.blank(SUBSCRIPT_2) && r.text(OPERAND_2).substr(0, 5) != "TBTXX")
-      joinSubscript(SUBSCRIPT_2, OPERAND_2, 40);
+      joinSubscript(SUBSCRIPT_2, OPERAND_2);
     const std::string_view source = r.text(BASE_NAME_BLOCK);
     if (!r.blank(SUBSCRIPT_1) && source.substr(0, 5) != "TBTXX" && (source[5] == '-' || source[5] == '@'))
-      joinSubscript(SUBSCRIPT_1, BASE_NAME_BLOCK, 45);
+      joinSubscript(SUBSCRIPT_1, BASE_NAME_BLOCK);
     r.setNum(ADD_COUNT, (r.num(ADD_COUNT) + 1) % 100000);
     call("VKVXX         ");
     const bool cobol2 = r.is(DIALECT_OPTION, "COBOL-II.");
@@ -90,23 +91,6 @@ class VKV2 final : public GenProgram {
   }
 
  private:
-  // The subscript bracketed and joined to its operand; the bracket goes on
-  // before the name builder runs.
-  void joinSubscript(const Field& subscript, const Field& operand, std::size_t width) {
-    const GenLinkage& r = lk();
-    r.move(TEXT_WORK, subscript);
-    r.set(ENCLOSE_PAIR, "()");
-    call("VKRK4         ");
-    call("VKRKX         ");
-    for (char& c : r.bytes(TEXT_WORK))
-      if (c == '\xB3') c = ' ';
-    r.set(SUBSCRIPT_JOIN_AREA,
-          std::string(r.text(operand).substr(0, 30)) + std::string(r.text(TEXT_WORK).substr(0, 60)));
-    r.move(TEXT_WORK, SUBSCRIPT_JOIN_AREA);
-    call("VKRJX         ");
-    r.set(operand, r.text(TEXT_WORK).substr(0, width));
-  }
-
   void endAdd() {
     const GenLinkage& r = lk();
     const bool nested = !r.is(CONDITION_DEPTH, "00");
