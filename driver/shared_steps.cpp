@@ -2,6 +2,7 @@
 // statements to VKVXY, the record-fetch step, the prefix word of a name,
 // the domain-field test, and the record-description steps of the file
 // section (record name, line-number table, FILLER items).
+#include "common/name_word.h"
 #include "common/records.h"
 #include "driver/vrxag.h"
 
@@ -37,39 +38,7 @@ void GenerationRun::fetchStep() { callProgram("VKV0C"); }
 
 // A word whose characters 2-5 are NAME stands for the prefix of the class
 // its first letter names.
-void GenerationRun::nameWordFixup() {
-  const Area word = lk().bytes(SUBST_WORD);
-  if (view(word).substr(1, 4) == "NAME") {
-    struct Class {
-      char letter;
-      Field prefix;
-    };
-    static constexpr Class kClasses[] = {
-        {'W', WNAME_PREFIX}, {'C', CNAME_PREFIX}, {'G', GNAME_PREFIX}, {'J', JNAME_PREFIX},
-        {'K', KNAME_PREFIX}, {'F', FNAME_PREFIX}, {'E', ENAME_PREFIX}, {'H', HNAME_PREFIX},
-        {'R', RNAME_PREFIX}, {'B', BNAME_VALUE},  {'Y', YNAME_PREFIX},
-    };
-    for (const auto& c : kClasses) {
-      if (word[0] != c.letter) continue;
-      moveText(word.subspan(0, 5), lk().text(c.prefix).substr(0, 5));
-      if (c.letter == 'J') lk().set(JNAME_SEEN_SW, 'X');
-      break;
-    }
-  }
-  if (lk().ch(JNAME_SEEN_SW) == 'X' && lk().ch(XP_RECORD_SW) == 'X' && lk().ch(XP_PCB_SW) == 'X') {
-    lk().set(PCB_PREFIX_SW, 'J');
-    moveText(word.subspan(0, 5), lk().text(PCB_PREFIX));
-    lk().clear(XP_RECORD_SW);
-  }
-  lk().clear(JNAME_SEEN_SW);
-  lk().clear(XP_PCB_SW);
-  if (view(word).substr(0, 5) == "IT   ") {
-    if (lk().ch(IT_SUBSCRIPT_SW) == 'Y')
-      lk().set(SUBST_WORD, "Q-IT-Q-SUB");
-    else
-      lk().set(SUBST_WORD, lk().text(IT_NAME));
-  }
-}
+void GenerationRun::nameWordFixup() { substituteNameWord(lk()); }
 
 void GenerationRun::domainFieldCheck() {
   const std::string_view name = lk().text(FLD_VALUE);

@@ -1,5 +1,6 @@
 #include "services/vkv0c.h"
 
+#include "common/name_word.h"
 #include "common/records.h"
 
 namespace vrx {
@@ -104,39 +105,6 @@ void VKV0C::substitute(const Field& record, uint32_t from, uint32_t width) {
   r.move(part, SUBST_WORD);
 }
 
-void VKV0C::substituteWord() {
-  const GenLinkage& r = lk();
-  const Area word = r.bytes(SUBST_WORD);
-  struct Class {
-    char letter;
-    Field prefix;
-  };
-  static constexpr Class kClasses[] = {
-      {'W', WNAME_PREFIX}, {'C', CNAME_PREFIX},           {'G', GNAME_PREFIX}, {'J', JNAME_PREFIX},
-      {'K', KNAME_PREFIX}, {'F', FNAME_PREFIX},           {'E', ENAME_PREFIX}, {'H', HNAME_PREFIX},
-      {'R', RNAME_PREFIX}, {'B', BNAME_VALUE.part(1, 5)}, {'Y', YNAME_PREFIX},
-  };
-  if (view(word).substr(1, 4) == "NAME") {
-    for (const Class& c : kClasses) {
-      if (word[0] != c.letter) continue;
-      moveText(word.first(5), r.text(c.prefix));
-      if (c.letter == 'J') r.set(JNAME_SEEN_SW, 'X');
-      break;
-    }
-  }
-  if (r.ch(JNAME_SEEN_SW) == 'X' && r.ch(XP_RECORD_SW) == 'X' && r.ch(XP_PCB_SW) == 'X') {
-    r.set(PCB_PREFIX_SW, 'J');
-    moveText(word.first(5), r.text(PCB_PREFIX));
-    r.clear(XP_RECORD_SW);
-  }
-  r.clear(JNAME_SEEN_SW);
-  r.clear(XP_PCB_SW);
-  if (view(word).substr(0, 5) == "IT   ") {
-    if (r.ch(IT_SUBSCRIPT_SW) == 'Y')
-      r.set(SUBST_WORD, "Q-IT-Q-SUB");
-    else
-      r.set(SUBST_WORD, r.text(IT_NAME));
-  }
-}
+void VKV0C::substituteWord() { substituteNameWord(lk()); }
 
 }  // namespace vrx
