@@ -142,7 +142,7 @@ void GenerationRun::endOfJobHead() {
         {"* COMMIT ON NORMAL TERMINATION", "IZWNAME-ABORT", "9XEXEC SQL", "9X  COMMIT WORK", "9XEND-EXEC."});
   }
   if (tp && lk().is(TP_MONITOR_OPTION, "IMS.")) boilerplate("XP910");
-  lk().set(MEMBER_WORDS, lk().ch(LOC_MODE_SW) == 'L' ? "LOC" : "MOVE");
+  lk().set(MEMBER_WORDS, lk().ch(LOCATE_MODE_SW) == 'L' ? "LOC" : "MOVE");
   if (tp && cics && cicsMapSw_ == 'Y') {
     lk().set(OPERAND_SLOT_1, lk().text(WNAME_PREFIX));
     put("IF %-WHEN-TO-GOBACK NOT = SPACES");

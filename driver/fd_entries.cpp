@@ -38,12 +38,12 @@ void GenerationRun::fileFdEntries() {
     if (lk().text(JLGAB_TEXT)[0] == ' ' || lk().text(JLGAB_TEXT)[1] == ' ') continue;
     callProgram("VKRGX");
     const std::string jname(trimRight(lk().text(JNAME_PREFIX)));
-    if (lk().is(FILE_RECORD_NAME, jname + "-R") || lk().is(FILE_RECORD_NAME, jname + "-V"))
-      lk().clear(FILE_RECORD_NAME);
+    if (lk().is(RECORD_QUALIFIER, jname + "-R") || lk().is(RECORD_QUALIFIER, jname + "-V"))
+      lk().clear(RECORD_QUALIFIER);
 
     // The banner comment; it becomes the pending comment only for a file
     // that gets an FD, so a skipped file leaves none for a later writer.
-    lk().set(COMMENT_BUILD, std::string(lk().text(GNAME_PREFIX)) + "   " + std::string(lk().text(UNIT_DESCRIPTION)));
+    lk().set(CONNECTION_COMMENT, std::string(lk().text(GNAME_PREFIX)) + "   " + std::string(lk().text(UNIT_DESCRIPTION)));
     const bool tp = underTpMonitor();
     if (lk().is(ACCESS_KIND, "APPC")) continue;
     if (tp && oneOf(lk(), ACCESS_KIND, {"VI", "VS", "RR", "RS"})) continue;
@@ -55,11 +55,11 @@ void GenerationRun::fileFdEntries() {
     const bool mbp = lk().is(DIALECT_OPTION, "MBP-COBOL.");
     const bool os = lk().is(SYSTEM_OPTION, "OS.");
     const bool dos = lk().is(SYSTEM_OPTION, "DOS.");
-    lk().move(COMMENT_LINE, COMMENT_BUILD);
+    lk().move(COMMENT_LINE, CONNECTION_COMMENT);
     callProgram("VKT1A");
     lk().set(CONTENTS_LEVEL, '3');
     lk().set(LINE_AREA_CODE, '1');
-    lk().move(OPERAND_SLOT_1, ASSIGN_NAME_BASE);
+    lk().move(OPERAND_SLOT_1, SELECT_NAME);
     put("FD  %");
     lk().set(LINE_AREA_CODE, '2');
 
@@ -95,7 +95,7 @@ void GenerationRun::fileFdEntries() {
     if (lk().blank(JLGAD_FOUND_SW)) omitted = lk().is(JLGAD_TEXT, "OMITTED");
     if (mbp) omitted = true;
     put(lk().text(omitted ? LABEL_OMITTED_TEXT : LABEL_STANDARD_TEXT));
-    lk().set(DATABASE_ENTRY_CODE, "DN");
+    lk().set(COMMENT_RECORD_TYPE, "DN");
     callProgram("VKWJXA");
 
     lk().clear(RECORD_LENGTH_3);
@@ -136,8 +136,8 @@ void GenerationRun::fileFdEntries() {
 
     if (!lk().blank(RECORD_COPY_MEMBER)) {
       if (!allDigits(lk().text(RECORD_LENGTH_3))) lk().set(RECORD_LENGTH_3, "080");
-      if (!lk().blank(FILE_RECORD_NAME)) {
-        lk().move(INCLUDE_OWNER_NAME, FILE_RECORD_NAME);
+      if (!lk().blank(RECORD_QUALIFIER)) {
+        lk().move(INCLUDE_OWNER_NAME, RECORD_QUALIFIER);
       } else {
         lk().clear(TEXT_WORK);
         lk().set(TEXT_WORK.part(1, 30), jname);
@@ -152,11 +152,11 @@ void GenerationRun::fileFdEntries() {
       putTemplate();
       continue;
     }
-    if (!lk().blank(FILE_RECORD_NAME)) {
+    if (!lk().blank(RECORD_QUALIFIER)) {
       // VKT4 takes the name as it stands when no operand is left to fill
       lk().clear(OPERAND_SLOT_1);
       lk().clear(OPERAND_SLOT_2);
-      lk().move(BASE_NAME_BLOCK, FILE_RECORD_NAME);
+      lk().move(BASE_NAME_BLOCK, RECORD_QUALIFIER);
     } else {
       lk().set(TEMPLATE_LINE, "#####-R");
       lk().move(OPERAND_SLOT_1, JNAME_PREFIX);

@@ -56,7 +56,7 @@ void GenerationRun::fileCloses(std::string_view kind) {
     lk().set(JLGAB_START_SW, 'N');
     if (lk().text(JLGAB_TEXT)[0] == ' ') continue;
     callProgram("VKRGX");
-    lk().move(FILE_TEXT_23_27, RECORD_USE_TEXT.part(23, 5));
+    lk().move(OBJECT_RECORD_NAME, RECORD_USE_TEXT.part(23, 5));
     lk().clear(JLGAD_TEXT);
     const std::string access(lk().text(ACCESS_KIND));
     if (cicsProgram && oneOf(access, {"VI", "VS", "IS", "IR"})) statement("FRGNAME");

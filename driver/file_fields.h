@@ -28,6 +28,16 @@
 //   OPTION_LINE         the procedure-line image of the remarks block
 //   RECORD_USE_TEXT     the copy of the file's JLJAB text
 //   DB_CONNECTION_SW    DATABASES-ACCESSED-SW ("Y")
+//   COMMENT_RECORD_TYPE DATABASE-ENTRY-CODE, "DM" or "DN" for VKWJXA
+//   SCREEN_OBJECT_ENTRY the screen file entries
+//   OBJECT_RECORD_NAME  the file's JLJAB text 23-27
+//   DATA_WORD_DIGITS    the IMS region digits ("00" and the R9 digit)
+//   ASSIGN_NAME         REPORT-CLASS
+//   SELECT_NAME         the assign name (also the FD file name)
+//   RECORD_QUALIFIER    the file's record name
+//   PREFIX_TABLE_ENTRY  the file record entries: .entry(n, 15)
+//   CONNECTION_COMMENT  the comment line being built
+//   APPC_SW             the APPC program switch
 #pragma once
 
 #include <initializer_list>
@@ -42,22 +52,14 @@ inline constexpr Field text(Rec r, uint32_t off, uint32_t len) { return Field{r,
 
 // GEN-WORK-AREA
 inline constexpr Field REPORT_SKIPPED_SW = text(Rec::GenWork, 0x0036, 1);     // "X": a report without SELECT
-inline constexpr Field DATABASE_ENTRY_CODE = text(Rec::GenWork, 0x06e6, 2);   // "DM" or "DN" for VKWJXA
 inline constexpr Field LINE_KIND_SUFFIX = text(Rec::GenWork, 0x072f, 2);      // "-H", "-F", "-A", "-P"
 inline constexpr Field SCREEN_FILE_COUNT{Rec::GenWork, 0x0cbf, 2, Enc::Binary};
-inline constexpr Field SCREEN_FILE_ENTRY = text(Rec::GenWork, 0x0cc1, 93);   // entry n: .entry(n, 93)
 inline constexpr Field DD_NAME = text(Rec::GenWork, 0x2070, 8);
 inline constexpr Field ALTERNATE_INDEX_WORD = text(Rec::GenWork, 0x2091, 6);  // "NO": VSAM file without one
 inline constexpr Field MAP_HEAD_SW = text(Rec::GenWork, 0x20ee, 1);
 inline constexpr Field NO_INDEX_VSAM_SW = text(Rec::GenWork, 0x23a6, 1);
-inline constexpr Field FILE_TEXT_23_27 = text(Rec::GenWork, 0x23ef, 5);
 inline constexpr Field REPORT_O2_TEXT = text(Rec::GenWork, 0x2489, 6);
-inline constexpr Field IMS_REGION_DIGIT = text(Rec::GenWork, 0x25d2, 3);      // "00" and the R9 digit
-inline constexpr Field REPORT_CLASS = text(Rec::GenWork, 0x265a, 12);
-inline constexpr Field ASSIGN_NAME_BASE = text(Rec::GenWork, 0x2684, 30);     // also the FD file name
 inline constexpr Field ASSIGN_NAME_AREA = text(Rec::GenWork, 0x2684, 60);
-inline constexpr Field FILE_RECORD_NAME = text(Rec::GenWork, 0x26a2, 30);
-inline constexpr Field FILE_RECORD_ENTRY = text(Rec::GenWork, 0x9584, 15);    // entry n: .entry(n, 15)
 inline constexpr Field FILE_RECORD_COUNT{Rec::GenWork, 0x97e1, 5, Enc::Digits};
 
 // IO-REQUEST-AREA
@@ -85,7 +87,6 @@ inline constexpr Field REPORT_REMARKS_LINE = text(Rec::Statement, 0x0084, 62);
 inline constexpr Field REMARKS_RULE_LINE = text(Rec::Statement, 0x00c2, 65);
 inline constexpr Field DISPLAY_SET_REMARKS_LINE = text(Rec::Statement, 0x0103, 63);
 inline constexpr Field FILE_REMARKS_LINE = text(Rec::Statement, 0x0142, 66);
-inline constexpr Field COMMENT_BUILD = text(Rec::Statement, 0x0184, 62);  // also REPORT-COMMENT-LINE
 inline constexpr Field COMMENT_BUILD_NAME = text(Rec::Statement, 0x0184, 8);
 inline constexpr Field COMMENT_BUILD_DESCRIPTION = text(Rec::Statement, 0x018f, 60);
 inline constexpr Field PROCEDURE_LINE_NAME = text(Rec::Statement, 0x022f, 40);  // inside OPTION_LINE
@@ -101,7 +102,6 @@ inline constexpr Field LABEL_STANDARD_TEXT = text(Rec::DataWork, 0x0055, 27);
 inline constexpr Field LABEL_OMITTED_TEXT = text(Rec::DataWork, 0x0070, 26);
 
 // NAME-TABLE-AREA
-inline constexpr Field APPC_PROGRAM_SW = text(Rec::NameTable, 0x8c50, 1);
 inline constexpr Field FROM_FIELD_SW = text(Rec::NameTable, 0x8c7b, 1);
 inline constexpr Field ASSIGN_FIRST_NAME = text(Rec::NameTable, 0xd359, 8);
 inline constexpr Field ASSIGN_SECOND_NAME = text(Rec::NameTable, 0xd362, 8);

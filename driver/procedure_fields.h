@@ -8,6 +8,8 @@
 //   LOOP_COUNT          DO-COUNT
 //   LOOP_RESTATED_MARK  SKIP-BLOCK-SW ("XX": skip the rest of the DO block)
 //   CURRENT_DO_CODE     LOOKAHEAD-STATEMENT-CODE
+//   DESIGN_GROUP_TYPE   the sort line source
+//   LOCATE_MODE_SW      LOC-MODE-SW
 //   NEXT_STATEMENT_CODE NEXT-CODE
 //   OPERAND_2           INCLUDE-LABEL; the record source of VKWKX and VKWLX
 //   ABND1_VALUE..4      ABEND-PARM-1 .. ABEND-PARM-4
@@ -40,7 +42,6 @@ inline constexpr Field STATEMENT_SKIP_SW{Rec::IoRequest, 0x03d3, 2,
                                          Enc::Text};  // SKIP-BLOCK-SW at the look-ahead
 
 // OPERAND-AREA
-inline constexpr Field SORT_LINE_SOURCE{Rec::Operand, 0x0058, 2, Enc::Text};  // "X3" for VKVXZ
 inline constexpr Field INCLUDE_STACK{Rec::Operand, 0x08ba, 140, Enc::Text};   // ten RT record keys of 14
 inline constexpr Field INCLUDE_DEPTH{Rec::Operand, 0x0946, 5, Enc::Digits};   // right after the stack
 inline constexpr Field SITE_SECTION_SKIP_SW{Rec::Operand, 0x22f8, 1, Enc::Text};
@@ -50,7 +51,6 @@ inline constexpr Field REPORT_LOOP_SW{Rec::GenWork, 0x0000, 1, Enc::Text};
 inline constexpr Field REPORT_CLOSE_DONE_SW{Rec::GenWork, 0x0037, 1, Enc::Text};
 inline constexpr Field REPORT_PREFIX{Rec::GenWork, 0x0038, 5, Enc::Text};
 inline constexpr Field TABLE_USED_SW{Rec::GenWork, 0x20a3, 9, Enc::Text};  // tables B .. J
-inline constexpr Field LOC_MODE_SW{Rec::GenWork, 0x20d6, 1, Enc::Text};    // "L": the word LOC
 inline constexpr Field SORT_PREFIX{Rec::GenWork, 0x242a, 5, Enc::Text};
 inline constexpr Field SORT_FILE_PREFIX{Rec::GenWork, 0x2600, 5, Enc::Text};
 

@@ -39,7 +39,7 @@ void GenerationRun::fileStepInitialValues(const GenLinkage& lk) {
   lk.set(LINE_RECORD_NAME, "05       - -  .");
   lk.set(FOOTING_RECORD_NAME, "05      -F-000.");
   lk.set(FILLER_ITEM_LINE, "   10  FILLER                      PIC");
-  lk.set(COMMENT_BUILD.part(9, 3), " - ");
+  lk.set(CONNECTION_COMMENT.part(9, 3), " - ");
   lk.set(LABEL_STANDARD_TEXT, "LABEL RECORDS ARE STANDARD.");
   lk.set(LABEL_OMITTED_TEXT, "LABEL RECORDS ARE OMITTED.");
   lk.setNum(ACCESS_TABLE_COUNT, 1);
@@ -231,7 +231,7 @@ void GenerationRun::listFilesOfKind(std::string_view kind) {
     if (screenFile) addScreenFile();
     lk().set(JLGAD_TEXT, lk().text(JLGAB_TEXT).substr(0, 66));
     lk().set(RECORD_USE_TEXT, lk().text(JLGAB_TEXT).substr(0, 66));
-    lk().set(FILE_TEXT_23_27, lk().text(JLGAB_TEXT).substr(22, 5));
+    lk().set(OBJECT_RECORD_NAME, lk().text(JLGAB_TEXT).substr(22, 5));
     callProgram("VKRGX");
 
     lk().set(LINE_AREA_CODE, '0');
@@ -297,15 +297,15 @@ void GenerationRun::listFilesOfKind(std::string_view kind) {
     put(lk().text(REMARKS_RULE_LINE));
 
     const std::string recordPrefix(lk().text(XNAME_PREFIX));
-    if (!(recordPrefix == prefix && lk().blank(FILE_TEXT_23_27))) {
+    if (!(recordPrefix == prefix && lk().blank(OBJECT_RECORD_NAME))) {
       const long long n = lk().num(FILE_RECORD_COUNT) + 1;
       lk().setNum(FILE_RECORD_COUNT, n);
       if (n <= kFileRecordCapacity)
-        lk().set(FILE_RECORD_ENTRY.entry(static_cast<uint32_t>(n), 15),
-                 prefix + recordPrefix + std::string(lk().text(FILE_TEXT_23_27)));
+        lk().set(PREFIX_TABLE_ENTRY.entry(static_cast<uint32_t>(n), 15),
+                 prefix + recordPrefix + std::string(lk().text(OBJECT_RECORD_NAME)));
     }
 
-    const Field entry = SCREEN_FILE_ENTRY.entry(static_cast<uint32_t>(std::max<long long>(1, lk().num(SCREEN_FILE_COUNT))), 93);
+    const Field entry = SCREEN_OBJECT_ENTRY.entry(static_cast<uint32_t>(std::max<long long>(1, lk().num(SCREEN_FILE_COUNT))), 93);
     const bool c1 = lookUp(type, owner, "C1");
     lk().set(ACCESS_ENTRY_DD_NAME, lk().text(JLGAD_TEXT).substr(0, 8));
     lk().set(ACCESS_ENTRY_RECORD_PREFIX, recordPrefix);
@@ -324,7 +324,7 @@ void GenerationRun::listFilesOfKind(std::string_view kind) {
     }
     if (lookUp(type, owner, "R9") && lk().is(TP_MONITOR_OPTION, "IMS.")) {
       const char d = lk().ch(JLGAD_TEXT);
-      if (d >= '0' && d <= '9') lk().set(IMS_REGION_DIGIT, std::string("00") + d);
+      if (d >= '0' && d <= '9') lk().set(DATA_WORD_DIGITS, std::string("00") + d);
     }
     const bool x3 = lookUp(type, owner, "X3");
     const char recordType = lk().ch(keyType(JLGAD_RECORD_KEY));
@@ -400,7 +400,7 @@ void GenerationRun::addScreenFile() {
   for (std::string_view k : {"RECA  ", "LINKA ", "RECORD", "LINK  ", "LINK01"})
     if (text.substr(16, 6) == k) return;
   lk().setNum(SCREEN_FILE_COUNT, n);
-  const Field entry = SCREEN_FILE_ENTRY.entry(static_cast<uint32_t>(n), 93);
+  const Field entry = SCREEN_OBJECT_ENTRY.entry(static_cast<uint32_t>(n), 93);
   lk().set(entry.part(1, 8), isBlank(text.substr(8, 8)) ? text.substr(0, 8) : text.substr(8, 8));
   lk().set(entry.part(18, 4), "0000");
   lk().set(entry.part(48, 2), "00");

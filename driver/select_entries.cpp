@@ -35,8 +35,8 @@ constexpr std::string_view kNoSelectKinds[] = {
 // A comment line above an entry: an 8-character name, " - " and the first
 // 51 characters of the description.
 void GenerationRun::fileComment(std::string_view name, std::string_view description) {
-  lk().set(COMMENT_BUILD, padded(name.substr(0, 8), 8) + " - " + std::string(description.substr(0, 51)));
-  lk().move(COMMENT_LINE, COMMENT_BUILD);
+  lk().set(CONNECTION_COMMENT, padded(name.substr(0, 8), 8) + " - " + std::string(description.substr(0, 51)));
+  lk().move(COMMENT_LINE, CONNECTION_COMMENT);
   callProgram("VKT1A");
 }
 
@@ -69,22 +69,22 @@ void GenerationRun::selectEntries() {
       return lookUp('F', reportName, kind) ? std::string(lk().text(JLGAD_TEXT)) : std::string(69, ' ');
     };
     fileComment(lk().text(HNAME_PREFIX), textIfFound("A1").substr(0, 60));
-    if (lk().blank(REPORT_CLASS) && lookUp('F', reportName, "P7"))
-      lk().set(REPORT_CLASS, lk().text(JLGAD_TEXT).substr(32, 12));
+    if (lk().blank(ASSIGN_NAME) && lookUp('F', reportName, "P7"))
+      lk().set(ASSIGN_NAME, lk().text(JLGAD_TEXT).substr(32, 12));
     lk().set(REPORT_O2_TEXT, textIfFound("O2").substr(0, 6));
     const bool remote = equalsPadded(textIfFound("D1"), "HBX");
     lk().move(BASE_NAME_BLOCK, KNAME_PREFIX);
-    lk().move(ASSIGN_NAME_BASE, KNAME_PREFIX);
+    lk().move(SELECT_NAME, KNAME_PREFIX);
     lk().set(OPERAND_2, remote ? "REMOTE" : "PRINTER");
     callProgram("VKWJX");
   }
-  lk().clear(REPORT_CLASS);
+  lk().clear(ASSIGN_NAME);
 
   if (lk().is(JLKXX_CALL_COPY, "Y") && !lk().is(DISPLAY_SET_OPTION, "%DISPLAY") && lk().blank(JLKXX_PROGRAM) &&
       !underTpMonitor()) {
     fileComment("JLKXX", "DISPLAY SET");
     lk().set(BASE_NAME_BLOCK, "JLKXX");
-    lk().set(ASSIGN_NAME_BASE, "JLKXX");
+    lk().set(SELECT_NAME, "JLKXX");
     lk().set(OPERAND_2, "REMOTE");
     callProgram("VKWJX");
   }
@@ -96,7 +96,7 @@ void GenerationRun::selectEntries() {
     callProgram("VKRHX");
     fileComment(lk().text(RNAME_PREFIX), "SORT");
     lk().set(BASE_NAME_BLOCK, lk().text(JLGAB_TEXT).substr(0, 45));
-    lk().set(ASSIGN_NAME_BASE, lk().text(JLGAB_TEXT).substr(0, 30));
+    lk().set(SELECT_NAME, lk().text(JLGAB_TEXT).substr(0, 30));
     lk().set(OPERAND_2, "SORT");
     callProgram("VKWJX");
   }
@@ -154,7 +154,7 @@ void GenerationRun::selectFilesOfKind(std::string_view kind) {
 
     if (tp && !(lk().is(TP_MONITOR_OPTION, "IMS.") && oneOf(lk(), ACCESS_KIND, {"SEQ", "TAPE"}))) continue;
     if (oneOf(lk(), ACCESS_KIND, {"DB", "DBU", "DBL"})) {
-      lk().set(DATABASE_ENTRY_CODE, "DM");
+      lk().set(COMMENT_RECORD_TYPE, "DM");
       callProgram("VKWJXA");
     }
     if (oneOf(lk(), ACCESS_KIND, kNoSelectKinds)) continue;

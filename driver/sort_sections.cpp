@@ -237,7 +237,7 @@ void GenerationRun::sortOwnCode(std::string_view section) {
     const bool sectionLine = text.substr(0, 2) == "SC";
     if (inSection) {
       if (sectionLine) return;
-      lk().set(SORT_LINE_SOURCE, "X3");
+      lk().set(DESIGN_GROUP_TYPE, "X3");
       lk().set(RECORD_SOURCE_CODE, 'D');
       callProgram("VKVXZ");
     } else if (sectionLine && equalsPadded(text.substr(2, 28), section) && isBlank(text.substr(30))) {

@@ -30,7 +30,7 @@ void GenerationRun::standardWorkingStorage() {
   const auto dbCopy = [&](std::string_view v) { return lk().is(DATABASE_OPTION_COPY, v); };
   const auto tpMonitor = [&](std::string_view v) { return lk().is(TP_MONITOR_OPTION, v); };
 
-  const bool appc = lk().ch(APPC_PROGRAM_SW) == 'X';
+  const bool appc = lk().ch(APPC_SW) == 'X';
   const char domainSw = lk().ch(DOMAIN_FIELD_SW);
   if (appc) {
     lk().set(kMemberWord3, "APPC");

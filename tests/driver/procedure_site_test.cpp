@@ -50,7 +50,7 @@ TEST_F(ProcedureSiteTest, SortsFromTheProgramsOwnSection) {
   std::vector<std::string> ownLines;
   effect = [&](const std::string& program, const GenLinkage& l) {
     if (program != "VKVXZ") return;
-    EXPECT_TRUE(l.is(driver::SORT_LINE_SOURCE, "X3"));
+    EXPECT_TRUE(l.is(DESIGN_GROUP_TYPE, "X3"));
     EXPECT_EQ(l.ch(RECORD_SOURCE_CODE), 'D');
     ownLines.emplace_back(trimRight(l.text(JLGAD_TEXT)));
   };
