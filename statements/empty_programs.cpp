@@ -2,6 +2,5 @@
 // calls and that are not written yet.
 #include "platform/loader/program.h"
 
-VRX_EMPTY_PROGRAM(VKREX);
 VRX_EMPTY_PROGRAM(VKWKX);
 VRX_EMPTY_PROGRAM(VKWLX);
