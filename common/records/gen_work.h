@@ -220,5 +220,10 @@ F(COMMENT_SUPPRESS_SW,0xd912,  1, Text)  // not blank: VKT1A looks at RECORD-ITE
 F(SCREEN_OBJECT_INDEX, 0xd917,  2, Binary)  // alias SCREEN-TABLE-INDEX
 F(CLEAR_DONE_SW,    0xd93b,  1, Text)    // "Y" once the ISPF clear sections of the run are written
 
+// Field attribute records (VKR9D)
+F(ATTRIBUTE_TEXT,   0x27d0, 66, Text)    // text of the attribute record VKR9D is handling
+F(ISPF_FILLER_SW_2, 0x09f2,  1, Text)    // "Y": the next ISPF field record is itself named FILLER or unnamed (VKR9D); ISPF-FILLER-SW-1 is ISPF_FILLER_FLAG_SW
+F(PRINTER_DEVICE_SW,0x2429,  1, Text)    // "X": an IMS access's O5 option names device 3270P or SCS1 (VKRGX)
+
 #undef F
 }  // namespace vrx

@@ -79,5 +79,9 @@ F(GENERATION_MODE,  0x2ad9,  1, Text)    // "Y" while VKX7 generates a stored bl
 F(THIRD_OPERAND_SW, 0x2ada,  1, Text)    // "I": VKV1 puts PREPARED-OPERAND-3 after the source
 F(RECORD_SOURCE_CODE, 0x2adc, 1, Text)  // design file of the statement: "T" JLJAT, "B"/"D" JLJAD; alias STATEMENT-SOURCE
 F(OPEN_PARENTHESIS_FLAG, 0x2aef, 1, Text) // "(": opening parentheses were taken off a condition operand
+// Field attribute records (VKR9D)
+F(LOOKAHEAD_RECORD_KEY,0x0046,14, Text)  // JLGAD-RECORD-KEY kept while VKR9D (or VKRCX's level-15 look-ahead) reads on
+F(LOOKAHEAD_KEY,    0x0054, 14, Text)    // JLGAD-KEY kept while VKR9D (or VKRCX's level-15 look-ahead) reads on
+
 #undef F
 }  // namespace vrx

@@ -220,5 +220,8 @@ F(RETURN_CODE_OVERRIDE,0xddc7,  2, Binary)// a return code a generator leaves; z
 F(HEX80_SW,         0xddcb,  1, Text)    // "X": the program needs the HEX80 items (VKR8, VKS5); alias DATAONLY-SW
 F(INDEXED_BY_NAMES, 0xddcc, 30, Text)    // VKT5: entry n (of 10, 30 apart) = an index name of the next OCCURS item
 
+// Field attribute records (VKR9D)
+F(UNKNOWN_ATTRIBUTE_SW,0x8aaf, 1, Text)  // "1" once a field has an attribute record that VKR9D does not handle
+
 #undef F
 }  // namespace vrx
