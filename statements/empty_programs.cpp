@@ -2,5 +2,3 @@
 // calls and that are not written yet.
 #include "platform/loader/program.h"
 
-VRX_EMPTY_PROGRAM(VKWKX);
-VRX_EMPTY_PROGRAM(VKWLX);

@@ -37,6 +37,7 @@ F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes;
 F(FCTNM_VALUE,      0x047e, 30, Text)    // filler keyword "FCTNM"
 F(FILE_KEYS_SW,     0x049d,  1, Text)    // "X": the current file is of a keyed kind (VKRGX); alias KEYED-FILE-SWITCH
 F(ERROR_SECTION_SW, 0x049e,  1, Text)    // "X": the program needs the G-ACC-ERRORS section
+F(KEY_PART_COUNT,   0x049f,  1, Text)    // key parts of a keyed READ, one digit: "1" or more reads with KEY IS; alias KEY-SEQUENCE-DIGIT
 F(KEY_DATA_NAME,    0x04a0, 30, Text)    // key data name of the current file, or a name-register word; alias RECORD-KEY-NAME
 F(ALIGNED_SW,       0x0517,  1, Text)    // "Y": set by a P card's alignment word
 F(WSCPY_SW,         0x0518,  1, Text)    // "X": "WSCPY" takes WSCPY-VALUE
@@ -88,6 +89,7 @@ F(ACCESS_KIND,      0x2083,  7, Text)    // access kind of the current file or o
 F(LOGICAL_RECORD_SW, 0x208a,  1, Text)        // "L": the access object is an IDMS logical record (its "R2" option); alias ACCESS-KIND-MODIFIER
 F(LR_UNIT_COUNT,    0x208c,  2, Digits)  // units whose access kind modifier is "L"
 F(OTHER_UNIT_COUNT, 0x208f,  2, Digits)  // the other units without TP monitor
+F(ACCESS_QUALIFIER, 0x2091, 6, Text)    // qualifier of the current unit's access kind; "NO": the unit has no record layout
 F(FILE_TP_WORD,     0x2097,  6, Text)    // the current file's TP word; alias TP-MONITOR (of the unit); alias TP-CONTEXT-WORD
 F(DATABASE_KIND,   0x209d,  6, Text)      // database kind of the current unit ("DB2", "DLIDB2", "ORACLE", "SYBASE")
 F(GEN_TABLE_SW,     0x20a3,  1, Text)    // first of nine switches B..J: a file record resolves to table VRGTB..VRGTJ
@@ -171,6 +173,7 @@ F(TEXT_WORK,        0x28d8, 150, Text)   // aliases WORK-LINE, NAME-BUILD-AREA; 
 F(SQUEEZE_WORK,     0x296e, 150, Text)
 F(SQUEEZE_LIMIT,    0x2a04,  2, Binary)  // 130; aliases WORK-LINE-LENGTH, NAME-BUILD-LENGTH
 F(ENCLOSE_WORK,     0x2a06, 150, Text)
+F(SAVED_ITEM_NAME,  0x2a9c, 30, Text)    // ITEM-NAME kept while a queue unit's "Q6" name is measured
 F(AIXKY_VALUE,      0x2b6e, 36, Text)    // filler keyword "AIXKY"
 F(AIXPT_VALUE,      0x2b92, 30, Text)    // filler keyword "AIXPT"
 F(TRAN_COUNT_DIGIT, 0x2bb0,  1, Text)    // first character of the program's "R9" record
@@ -178,6 +181,7 @@ F(LEVEL_WORK,      0x2bb3,  2, Digits)    // a level plus 1
 F(SIZE_WORK,        0x2bb5,  3, Digits)  // 034 less the transaction-code count, at most 025
 F(ZERO_FILL_FIELD,  0x2bb8,  4, Text)    // VKRK8; aliases CONVERT-LENGTH-WORK, FILLER-LENGTH
 F(NUMBER_WORK,      0x2bbc,  5, Text)
+F(WORK_LENGTH,      0x2bc1,  6, Text)    // a table unit's "P3" length as text, for its work area
 F(SEQ_FILE_SW,      0x2bc7,  1, Text)    // "X": a file record of the program has access kind SEQ or TAPE (VKR1)
 F(LINE_SEQUENCE,    0x2bc8,  6, Digits)  // sequence number of the generated lines; alias SOURCE-LINE-NUMBER
 // Contents table: 500 entries of 46 (title 30, line number 7, level 1,
@@ -212,6 +216,7 @@ F(CATALOGUE_LINE_INDEX,0xd8da,  2, Binary)// catalogue text lines VKX8 has read
 F(HELD_COMMENT_COUNT, 0xd8dc, 2, Binary) // statement generator: comment lines held for VKT1A (insertion index)
 F(COMMENT_LINE_INDEX,0xd8e2,  2, Binary)
 F(R8_NAME_COUNT,    0xd8e4,  2, Binary)  // alias WORK-INDEX-1 (source-item table entry number)
+F(QUEUE_TABLE_INDEX, 0xd8ee, 2, Binary)  // entry of QUEUE-UNIT-TABLE being compared
 F(START_SEQUENCE,   0xd8f9,  3, Packed)  // set by VKRCX; where the statement loop starts
 F(COMMENT_SUPPRESS_MODE,0xd8fc,  1, Text)// not blank: a suppressed comment block is dropped
 F(ACCESS_ENTRY_INDEX,0xd908,  2, Binary) // access-table entry VKRGX2 reached
@@ -220,10 +225,57 @@ F(COMMENT_SUPPRESS_SW,0xd912,  1, Text)  // not blank: VKT1A looks at RECORD-ITE
 F(SCREEN_OBJECT_INDEX, 0xd917,  2, Binary)  // alias SCREEN-TABLE-INDEX
 F(CLEAR_DONE_SW,    0xd93b,  1, Text)    // "Y" once the ISPF clear sections of the run are written
 
+// Get/put field loops (VKS5)
+F(FIELD_PARAGRAPH_NUMBER, 0x0052, 3, Digits) // numbered paragraphs of the get/put field loops, from "100"; alias PARAGRAPH-NUMBER
+F(NUMBERED_PARAGRAPH_SW,0x0055, 1, Text) // "X": the field-description programs ask for a numbered paragraph
+F(SEPARATOR_COUNT,  0x0427,  1, Text)    // separators in the target's display mask, one digit (VKWUX)
+F(SEPARATOR_LITERAL,0x0454,  3, Text)    // quoted separator (VKWUX) or quoted verify code; DATE_SEPARATOR is its middle character
+F(CLEAR_GROUP_WORK, 0x0cb8,  2, Text)    // group number of the occurrence being cleared (ISPF clear)
+F(CLEAR_GROUP_PREFIX,0x1e97, 2, Text)    // first two characters of the group being cleared
+F(CLEAR_OCCURS,     0x1e9d,  2, Text)    // first two characters of the current group's FIELD-I-OCCURS (ISPF clear)
+F(SEGMENT_LOOP_MARK,0x1f21,  2, Text)    // blanked at the start of a field loop and a segment; overlaps QUEUE_UNIT_TABLE entry 3, characters 7-8
+F(SKIP_FIELD_NAME,  0x1f5d, 30, Text)    // layout field the get loop passes over; blank: none
+F(RECEIVE_VERIFY_MARK,0x2035, 1, Text)   // "Y" before a numeric verification block, "N" at the end of a field loop
+F(CLEAR_FIELD_NAME, 0x26c0, 50, Text)    // field being cleared (its first 30 characters are FIELD-NAME)
+F(CLEAR_EDIT_LETTER,0x26f2,  1, Text)    // first character of the cleared field's edit type
+F(CLEAR_OBJECT_SW,  0xd938,  1, Text)    // blanked for each screen of the ISPF clear sections
+
+// Database access generator (VKSEX): statement steps
+F(EXTEND_SW,        0x0001,  1, Text)    // "X": a "VS" access object has a "PE" record (opened EXTEND in pass B2)
+F(KEY_FOUND_SW,     0x0051,  1, Text)    // "X": the key KEY-OPTION names was found (DL/I key-value moves)
+F(SSA_LEVEL_COUNT,  0x0773,  2, Digits)  // SSA level table: levels in use
+F(SSA_LEVEL_INDEX,  0x0775,  2, Digits)  // SSA level table: level being written
+F(SSA_SEGMENT_NAMES,0x0777,120, Text)    // SSA level table: 15 segment names of 8
+F(SSA_QUALIFIERS,   0x07ef,450, Text)    // SSA level table: 15 qualifiers of 30
+F(RECORD_LENGTH_WORK,0x23a1, 5, Text)    // text 1-5 of the access object's "P3" record
+F(OPEN_SW_NAME,     0x2452, 30, Text)    // open switch the data-base open tests
+F(VSAM_INDEX_WORD,  0x2091,  6, Text)    // "NO": the VSAM index is not used
+F(QUEUED_KEY_MOVES, 0x91d2,930, Text)    // 15 statement requests of 62 written after the DL/I call
+F(PATH_GROUP,       0x97ec,212, Text)    // 20 groups: used flag, 15 entries of 14 (segment word 5, level word 4)
+F(LEVEL_LIST,       0xa891,600, Text)    // level list group n: LEVEL_LIST.entry(n, 600), 15 levels of 40
+F(STATUS_LIST,      0xd794,135, Text)    // status-code list of an access: 15 x (segment word 5, level word 4)
+F(GROUP_LIST,       0xd81b,135, Text)    // one path group's entries in the form of STATUS-LIST
+
 // Field attribute records (VKR9D)
 F(ATTRIBUTE_TEXT,   0x27d0, 66, Text)    // text of the attribute record VKR9D is handling
 F(ISPF_FILLER_SW_2, 0x09f2,  1, Text)    // "Y": the next ISPF field record is itself named FILLER or unnamed (VKR9D); ISPF-FILLER-SW-1 is ISPF_FILLER_FLAG_SW
 F(PRINTER_DEVICE_SW,0x2429,  1, Text)    // "X": an IMS access's O5 option names device 3270P or SCS1 (VKRGX)
+// Program frame generator: access-type resolver, access-kind steps, item
+// length and repeated-item fillers
+F(HV_ACCESS_NAME,   0x003e, 16, Text)    // C1 text 1-16 of an access of kind HV (VKRGX)
+F(P9_PER_SW,        0x0519,  1, Text)    // "X": a P9 option under copy style PER names NO-01 or has text at 3-32 (VKRGX)
+F(MESSAGE_LENGTH_REQUEST_SW, 0x09b9, 1, Text) // "X" while VKS3 has VKRGX raise MESSAGE-LENGTH-WORD
+F(LINE_NUMBER_WORK_2, 0x09be, 2, Text)   // second line counter of a screen layout, advanced by VKRDXC
+F(LINE_NUMBER_SAVE, 0x0cb6,  2, Text)    // ISPF-LINE-NUMBER before VKRDXC advanced it
+F(REPEAT_COUNTDOWN, 0x0cbd,  2, Text)    // lowered by VKRDXC when numeric, else blanked
+F(FILLER_NAME_COUNTER, 0x2036, 2, Digits) // number of the last FILLER that VKRDXD named
+F(P8_OPTION_LITERAL, 0x2445, 13, Text)   // P8 text 1-10 between template quotes "!" (VKRGX)
+F(FILE_EXTERNAL_NAME, 0x2470, 25, Text)  // external name of the file: file-usage 35-58, P7 text 1-25, else the J prefix in quotes
+F(RECORD_USE_WORD_1, 0x2489,  6, Text)   // file-usage text 23-28 (VKRHX)
+F(RECORD_USE_WORD_2, 0x248f,  5, Text)   // file-usage text 29-33 (VKRHX)
+F(IDMS_C1_CODE,     0x9576,  4, Text)    // IDMS record code: C1 text 1-4 zero-filled, kept when not all digits (VKRGX)
+F(P7_OPTION_PREFIX, 0xa881,  5, Text)    // P7 text 1-5 (VKRGX)
+F(STORAGE_SIZE_SW,  0xa88f,  1, Text)    // "X": VKRDXB counts packed and binary items by their storage size
 
 #undef F
 }  // namespace vrx

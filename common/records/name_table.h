@@ -102,6 +102,9 @@ F(RECORD_HEADER_SW, 0x8c7c,  1, Text)     // "X" once a record header was writte
 F(FIRST_ENTRY_NUMBER, 0x8c7d,  2, Binary)     // the access object's first generated entry of the pass, 0 before it
 F(FIRST_ENTRY_NUMBER_2, 0x8c7f,  2, Binary)   // the same, kept for the section close
 F(LINE_NUMBER_COUNT,0x8c81,  2, Packed)  // entries of LINE-NUMBER-TABLE
+F(RECORD_TYPE_COUNT,0x8c83,  2, Packed)  // record types of the file loaded by the READ and WRITE generators
+F(RECORD_TYPE_LOOP, 0x8c85,  2, Packed)  // record type the loop is at
+F(CURRENT_RECORD_TYPE,0x8c87, 2, Packed) // record type being generated, 1 for the first
 F(LINE_NUMBER_ENTRY,0x8c89, 13, Text)    // entry n: LINE_NUMBER_ENTRY.entry(n, 13); ten entries
 F(LINE_NUMBER_OPTION,0x8d29,  1, Text)   // "Y": the program's LN record says YES
 F(WSCPY_VALUE,      0x8d0b, 30, Text)    // filler keyword "WSCPY"; alias COPY-ITEM-OVERRIDE; alias TABLE-NAME
@@ -220,8 +223,33 @@ F(RETURN_CODE_OVERRIDE,0xddc7,  2, Binary)// a return code a generator leaves; z
 F(HEX80_SW,         0xddcb,  1, Text)    // "X": the program needs the HEX80 items (VKR8, VKS5); alias DATAONLY-SW
 F(INDEXED_BY_NAMES, 0xddcc, 30, Text)    // VKT5: entry n (of 10, 30 apart) = an index name of the next OCCURS item
 
-// Field attribute records (VKR9D)
+// Get/put field loops (VKS5)
+F(END_FIELD_INDEX,  0x0035,  4, Digits)  // walk counter of END-FIELD-TABLE
+F(END_FIELD_ENTRY,  0x003a,  9, Text)    // END-FIELD-TABLE entry n: END_FIELD_ENTRY.entry(n, 9); unit name (5), field number (2), 2 more
+F(L_PENDING_SW,     0x8a5b,  1, Text)    // "1": the outer loop paragraph of a group is still to be opened
+F(I_PENDING_SW,     0x8a5c,  1, Text)    // "1": the second-level loop paragraph is still to be opened
+F(L_OPEN_SW,        0x8a5d,  1, Text)    // "1": an outer (L) loop is open
+F(I_OPEN_SW,        0x8a5e,  1, Text)    // "1": a second-level (I) loop is open
+F(K_OPEN_SW,        0x8a5f,  1, Text)    // "1": an innermost (K) loop is open
+F(GROUP_NUMBER,     0x8a60,  2, Text)    // group number in the loop paragraph names
+F(GROUP_NUMBER_NEXT,0x8a62,  2, Text)    // group number of the outer loop still to be opened
+F(SUBGROUP_NUMBER,  0x8a64,  2, Text)    // second number in the loop paragraph names
+F(CURRENT_FIELD_NAME,0x8a66, 30, Text)   // FIELD-NAME of the current layout line
+F(LOOP_FIELD_NUMBER,0x8a84,  2, Digits)  // field number of the innermost loop; alias FIELD-NUMBER (get/put)
+F(PARAGRAPH_WORK,   0x8a86, 32, Text)    // work copy of a loop paragraph request
+F(L_REMAINING,      0x8aa6,  2, Digits)  // outer loop: groups still to come
+F(L_LOOP_COUNT,     0x8aa8,  2, Text)    // outer loop count
+F(I_LOOP_COUNT,     0x8aaa,  5, Text)    // second-level loop count
 F(UNKNOWN_ATTRIBUTE_SW,0x8aaf, 1, Text)  // "1" once a field has an attribute record that VKR9D does not handle
+F(MAP_NAME,         0x8ace, 30, Text)    // CICS map name of the object being sent
+F(CURSOR_SUBSCRIPT, 0x8aec, 10, Text)    // subscript text kept with the map name for the cursor step
+F(TRAN_CODE_VALUE,  0xddb8, 11, Text)    // transaction code from the description of the field TRAN-CD
+
+// Database access generator (VKSEX): statement steps
+F(POS_AREA_SW,      0x8912,  1, Text)    // "X": the program has a position I/O area (the same byte as DLI-PARAGRAPH-SW)
+// Program frame generator: access-kind steps
+F(NAME_ALIAS_TABLE, 0x80bc, 10, Text)    // entry 1 of 25: name (5) and the group name it stands for (5) (VKRHX)
+F(NAME_ALIAS_INDEX, 0x81b6,  2, Digits)  // entries of NAME-ALIAS-TABLE in use
 
 #undef F
 }  // namespace vrx

@@ -125,6 +125,7 @@ F(IDMS_SCHEMA_SW,   0x220e,  1, Text)    // alias HLPI-SW; alias DB-ACCESS-SW
 F(D2_RECORD_SW,     0x220f,  1, Text)    // "X": the program's A1 group holds a D2 record (VKR1)
 F(XP143_SW,         0x2213,  1, Text)    // "X": the program has a design record of kind "?X" (VKR1E): block XP143
 F(NUMERIC_EDIT_USED_SW, 0x2215,  1, Text)    // "X": a received numeric field is verified (block XP220)
+F(CANCEL_AFTER_CALL_SW, 0x2216, 1, Text)  // not blank: an IMS online program cancels a program it called by a data name; alias NO-CN-RECORD-SW
 F(DISPLAY_SET_USED_SW,0x221c,  1, Text)    // alias PARM-AREA-SW
 F(DISPLAY_SET_SW,   0x221d,  1, Text)    // "X": the display set JLKXX is used; alias DLI-OBJECT-SW (VKSEX: "X" for a DL/I object reached through the data-base interface)
                                          // also USING-LIST-SW, "X" once VKRCX writes the procedure header's USING list: one byte, both uses
@@ -177,6 +178,27 @@ F(NO_ALTERNATE_VIEW_SW, 0x232f, 1, Text) // "N": VKT5 writes no "-X" group over 
 F(ITEM_DESC_WORK_1, 0x2330,  2, Text)    // item-description state, cleared per record; alias SUFFIX-SCOPE-LEVEL (VKT5)
 F(ITEM_DESC_WORK_2, 0x2332,  9, Text)    // item-description state, cleared per record; alias SUFFIX-SCOPE-TEXT (VKT5)
 F(STATUS_CHECK_GROUP, 0x2355,  2, Text)      // group whose record names the file of the section's status check
+
+// Get/put (VKS5)
+F(CLEAR_DESCRIPTION,0x05d5, 66, Text)    // copy of the cleared field's description (ITEM-VALUE)
+F(ATTRIBUTE_INITIAL_VALUE,0x094b, 4, Text) // initial attribute value of an ISPF field
+
+// Database access generator (VKSEX): statement steps
+F(PCB_NAME,         0x095e, 20, Text)    // name of the PCB of the access being written
+F(ACCESS_POINT_NUMBER,0x0986, 4, Digits) // running number of the access points
+F(SAVED_NAME_PREFIX,0x0f7f,  5, Text)    // NAME-PREFIX kept while the PCB pointer is set up
+// Program frame generator: access-type resolver, access-kind steps and
+// repeated-item fillers
+F(OCCURS_MAX_SAVE,  0x06cc,  5, Text)    // FIELD-I-OCCURS kept while VKRDXC writes a FILLER group
+F(R1_CONTINUATION_TEXT, 0x07bb, 20, Text) // text 1-20 of the group's second R1 line (VKRGX)
+F(P9_OPTION_TEXT,   0x0837, 30, Text)    // P9 text 33-62: the COPY member of the file's record (VKRGX)
+F(C_GROUP_PREFIX,   0x0a3f,  5, Text)    // RNAME-PREFIX when its third character is C (VKRHX)
+F(DATA_LEVEL_SAVE,  0x0f23,  2, Text)    // ITEM-LEVEL kept while VKRDXC writes its items
+F(TP_RECORD_SW,     0x20a6,  1, Text)    // "X": an IMS or CICS program has a design record with a first operand (VKR1E)
+F(CHKP_AREA_COUNT,  0x2114,  2, Binary)  // entries of the checkpoint-area table (at most 6 are searched)
+F(CHKP_AREA_INDEX,  0x2116,  2, Binary)  // subscript of the checkpoint-area table
+F(CHKP_AREA_LENGTH, 0x2118,  5, Text)    // entry 1 (entries of 35): length of the area, blank = default
+F(CHKP_AREA_NAME,   0x211d, 30, Text)    // entry 1: data name of the area; entry 1 overlaps ITEM-EXTRA-CLAUSES
 
 #undef F
 }  // namespace vrx

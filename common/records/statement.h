@@ -32,6 +32,7 @@ F(SET_NAME_WORK,    0x0afd, 20, Text)         // set name of the access entry's 
 F(SUBST_WORD,       0x0b35, 40, Text)    // the name NAME-WORD-FIXUP works on
 F(GENERATED_LINE,   0x0b62, 52, Text)    // "*       GENERATED           - mm-dd-yy  AT hh.mm.ss."
 F(RUN_TIME_TEXT,    0x0b8d,  8, Text)    // "hh.mm.ss" of the run
+F(CALL_LINE,        0x0bed, 60, Text)    // line of a CALL held back so that the last line takes the sentence end
 F(SUFFIX_JOIN_AREA, 0x0c29, 60, Text)    // source name (30) and target suffix (30) for VKRKX (VKV1)
 F(SUBSCRIPT_JOIN_AREA, 0x0c65, 90, Text) // operand name (30) and bracketed subscript (60) for VKRJX; alias CALL-STATEMENT
 F(PCB_TEXT,         0x0ce7, 64, Text)    // copy of an option text (R2, PY): code 1-5, type word 33-64
@@ -42,5 +43,12 @@ F(IDMS_MAP_LINE,   0x1393, 47, Text)      // "05 COPY IDMS MAP" (a start value) 
 F(IDMS_MAP_NAME,   0x13a4,  8, Text)      // name of the IDMS map in IDMS-MAP-LINE
 F(PENDING_COMMENT_SW,0x15d3,  1, Text)   // not blank: a comment line waits for VKT1A
 F(QUEUE_SUB,        0x15d4,  2, Binary)
+// Database access generator (VKSEX): statement steps
+F(DLI_FUNCTION_LINE,0x03b5, 16, Text)    // the function argument line of the DL/I call
+F(HLPI_FUNCTION_LINE,0x03c5,20, Text)    // the command word line of EXEC DLI
+F(LONG_VERB_LINE,   0x0dbf, 80, Text)    // an 80-character verb line of the access statement
+// Program frame generator: repeated-item fillers
+F(FILLER_NAME_FORM, 0x0184, 71, Text)    // VKRDXD: code and 6 blanks, " - ", counter and blanks (on CONNECTION-COMMENT's bytes)
+
 #undef F
 }  // namespace vrx
