@@ -69,8 +69,8 @@ void Vrxac::printLetter() {
     returnCode = kRcEndedOnMessage;
     return;
   }
-  printLetter40();
-  printLetter80();
+  printLetterBlocks();
+  printLetterBody();
 }
 
 void Vrxac::printFrontMatter() {

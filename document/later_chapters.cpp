@@ -9,9 +9,6 @@ namespace vrx::document {
 void Vrxac::chapterPreface() {}
 void Vrxac::chapterIndexByEntries() {}
 void Vrxac::chapterIndexByCatalogue() {}
-void Vrxac::printLetter40() {}
-void Vrxac::printLetter80() {}
-void Vrxac::captureLine() {}
 void Vrxac::introductionChapter() {}
 void Vrxac::macrosChapter() {}
 void Vrxac::systemFlowCharts() {}
@@ -31,7 +28,6 @@ void Vrxac::dataDictionaryChapter() {}
 void Vrxac::maintenanceLogChapter() {}
 void Vrxac::miscellaneousChapter() {}
 void Vrxac::statusReportChapter() {}
-void Vrxac::statisticsChapter() {}
 void Vrxac::bookContents() {}
 void Vrxac::appendixIndex() {}
 // the data-definition parser leaves its fields as they stand: no definition
@@ -42,5 +38,6 @@ void Vrxac::bindFamily() {}
 void Vrxac::keepRecordWord() {}
 void Vrxac::recordDfldOperands() {}
 void Vrxac::jljahListingEntry() {}
+void Vrxac::recordLayoutLine() {}
 
 }  // namespace vrx::document

@@ -113,7 +113,10 @@ void Vrxac::printLine() {
     ++dscCount;
   }
 
-  if (captureKind != kBlank) captureLine();
+  if (captureKind != kBlank) {
+    jljasRecord.put(26, printLine_.cols(3, 61));
+    writeCapturedLine();
+  }
 }
 
 // A line of an open page block takes the place its spacing gives it; the

@@ -100,6 +100,22 @@
 //   controlCard col 13     <- WHERE-USED-OPTION;  jljagRecord <- INDEX-RECORD
 //   referenceRecord col 69-98, 99-100, 101, 102-106 <- REF-OTHER-OPERAND, REF-OPERATOR,
 //                             REF-POSITION, REF-QUALIFIER; 39-45, 46-52 <- REF-DEF-ATTR-1/2
+// Edit types, picture text, letters and the run record (edit_types.cpp,
+// picture_text.cpp, letters.cpp, run_record.cpp):
+//   lookUpEditType()       <- LOOK-UP-EDIT-TYPE;  editTypeResult <- EDIT-TYPE-RESULT, EDIT-TYPE-FOUND
+//   buildPictureText()     <- BUILD-PICTURE-TEXT;  squeezeBlanks() <- REMOVE-BLANKS
+//   printLetterBlocks()    <- PRINT-LETTER-BLOCKS, the first letter routine (40 characters)
+//   printLetterBody()      <- PRINT-LETTER of the letter printing, the second letter routine
+//                             (printLetter() is the front matter's PRINT-LETTER, which performs both)
+//   keepLinesTogether()    <- PAGE-BLOCK-STEP;  suppressSwitch "H" <- the new-page request
+//   layoutPrefix           <- the prefix field of RECORD-LAYOUT-LINE
+//   substitutionValue / textLine <- MACRO-FILL-SOURCE / the line as FILL-TEXT-LINE takes them
+//   writeRunRecord()       <- WRITE-RUN-RECORD, STATISTICS chapter (control-card column 53,
+//                             STATISTICS-OPTION, ACTION-HISTORY-OPTION)
+//   writeCapturedLine()    <- WRITE-CAPTURED-LINE, the capture routine
+//   writeStatistics()      <- the JLJAS paragraph, statistics writer;  jljas.request <- its function
+//   recordsReadTotal       <- the count of catalogue and selection records read
+//   writtenCount           <- the report file's record count
 // Reference, glossary and notes chapters (reference_chapters.cpp):
 //   notesBox()             <- the notes-box paragraph, notes-field routine
 //   textBlock()            <- TEXT-BOX-PRINT; fillMode <- the text mode;
@@ -454,8 +470,20 @@ struct DocumentStorage {
   Text<135> jljamRecord;
   Text<60> jljahRecord;
   Text<200> jljagRecord;
-  Text<84> jljasRecord;
+  // JLJAS-RECORD: the run record and the captured lines share it, each
+  // setting only its own positions
+  Text<84> jljasRecord{std::string(8, ' ') + std::string(17, '0') + std::string(21, ' ') + std::string(29, '0')};
   char controlOpen = '0';
+
+  // --- edit types, picture text, letters and the run record ---
+  Text<49> editTypeEntry;  // in: the name in 1-8; out: the row found, or spaces
+  Text<2> editTypeResult;  // spaces, or "NF"
+  Text<7> dataType;        // the picture text's type letter and six blanks
+  Text<3> integerDigits;
+  Text<2> decimalDigits;
+  Text<5> layoutPrefix;  // the record-layout line's five-character prefix
+  char lastCaptureKind = ' ';
+  int captureSequence = 0;  // 6 digits
 
   DocumentStorage();
 };

@@ -358,7 +358,7 @@ void Vrxac::chapterDriver() {
   if (wholeSystem() && present('Y') && selected('Y')) miscellaneousChapter();
   if (wholeSystem()) statusReportChapter();
   indexChapter();
-  if (controlCard.col(53) == '1') statisticsChapter();
+  if (controlCard.col(53) == '1') writeRunRecord();
   endFlag = 'X';
   chapterPage();
 }

@@ -188,6 +188,20 @@ class Vrxac : public Program, public DocumentStorage {
   // the boxed NOTES section of the jljad key's object
   void notesBox();
 
+  // --- edit types, picture text, letters and the run record ---
+  void lookUpEditType();
+  void buildPictureText();
+  // the two letter routines (the caller has put kind "Y" and the letter's
+  // name into the jljab key); virtual so chapter tests can record them
+  virtual void printLetterBlocks();
+  virtual void printLetterBody();
+  // one text part of the letter, its lines after `column` blanks; false
+  // when the letter has no record of the code
+  bool printLetterPart(std::string_view code, std::size_t column);
+  void printStandardText();  // the standard text of the jljat key's name
+  virtual void writeRunRecord();
+  void writeCapturedLine();
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);
@@ -198,9 +212,6 @@ class Vrxac : public Program, public DocumentStorage {
   virtual void chapterPreface();
   virtual void chapterIndexByEntries();
   virtual void chapterIndexByCatalogue();
-  virtual void printLetter40();
-  virtual void printLetter80();
-  virtual void captureLine();
   virtual void introductionChapter();
   virtual void macrosChapter();
   virtual void systemFlowCharts();
@@ -226,7 +237,6 @@ class Vrxac : public Program, public DocumentStorage {
   virtual void miscellaneousChapter();
   virtual void statusReportChapter();
   virtual void indexChapter();
-  virtual void statisticsChapter();
   virtual void bookContents();
   virtual void appendixIndex();
   // routines of the cross-reference scan that later work builds
@@ -237,6 +247,8 @@ class Vrxac : public Program, public DocumentStorage {
   virtual void recordDfldOperands();
   // prints the listing line or lines of one sorted JLJAH record
   virtual void jljahListingEntry();
+  // prints one parsed data definition as a record-layout line
+  virtual void recordLayoutLine();
 
  protected:
   files::File& fileOf(const DesignFileBlock& b);

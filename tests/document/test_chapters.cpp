@@ -26,8 +26,8 @@ class Recorder : public Vrxac {
     note("member " + std::string(jljab.objectName()));
     objectSelectedFlag = jljab.objectName() == "COVER2  " ? 'X' : ' ';
   }
-  void printLetter40() override { note("letter40"); }
-  void printLetter80() override { note("letter80"); }
+  void printLetterBlocks() override { note("letter40"); }
+  void printLetterBody() override { note("letter80"); }
   void introductionChapter() override { note("introduction"); }
   void macrosChapter() override { note("macros"); }
   void systemFlowCharts() override { note(std::string("flow-charts ") + jljab.kind()); }
@@ -54,7 +54,7 @@ class Recorder : public Vrxac {
   void miscellaneousChapter() override { note("miscellaneous"); }
   void statusReportChapter() override { note("status-report"); }
   void indexChapter() override { note("index"); }
-  void statisticsChapter() override { note("statistics"); }
+  void writeRunRecord() override { note("statistics"); }
   void bookContents() override { note("book-contents"); }
   void appendixIndex() override { note("appendix-index"); }
 
