@@ -15,8 +15,9 @@ namespace {
 // Searched in row order; the first equal name wins.
 constexpr std::array<std::string_view, 91> kEditTypes = {
     "DDMMMYY 07DD/MMM/YY   09DSX007  32201DD/MMM/YY   ",  // 1
-    // 2: the four-digit year under row 1's name: the lookup never returns it
-    "DDMMMYY 09DD/MMM/YYYY 11DSX009  32201DD/MMM/YYYY ",  // 2
+    // 2: the four-digit year, named YR like the other such rows (under row
+    // 1's name the lookup could never return it)
+    "DDMMMYR 09DD/MMM/YYYY 11DSX009  32201DD/MMM/YYYY ",  // 2
     "DDMMYY  06DD/MM/YY    08DSX006  22201DD/MM/YY    ",  // 3
     "DDMMYYP 04DD/MM/YY    08DZP0070022200DD/MM/YY    ",  // 4
     "DDMMYYQ 04DD/MM/YY    08DZQ0070022200DD/MM/YY    ",  // 5

@@ -41,8 +41,9 @@ TEST_F(EditTypes, KnownNamesReturnTheirWholeRow) {
     std::string name, row;
   };
   const Case cases[] = {
-      // the first of the two rows of this name: the two-digit year
       {"DDMMMYY", row("DDMMMYY", "07", "DD/MMM/YY", "09", "D", "SX", "007", "", "322", "01", "DD/MMM/YY")},
+      // the four-digit year of the same form has a name of its own
+      {"DDMMMYR", row("DDMMMYR", "09", "DD/MMM/YYYY", "11", "D", "SX", "009", "", "322", "01", "DD/MMM/YYYY")},
       {"AMTP", row("AMTP", "06", "", "12", "S", "ZP", "009", "02", "000", "00", "")},
       {"YRMMDDU", row("YRMMDDU", "05", "YYYY/MM/DD", "10", "D", "ZU", "009", "00", "224", "00", "YYYY/MM/DD")},
       {"HHMMQ", row("HHMMQ", "03", "HH:MM", "05", "T", "ZQ", "005", "00", "220", "00", "HH:MM")},
