@@ -24,5 +24,8 @@ F(INSTALLATION_LINE, 0x0279, 21, Text)   // "INSTALLATION.       %"
 F(DATE_WRITTEN_LINE, 0x028e, 28, Text)   // "DATE-WRITTEN.       %."
 F(HEADER_ASTERISK_LINE,0x02aa, 40, Text) // 40 asterisks after the identification header; alias ASTERISK-LINE (record 9)
 
+// Get/put (VKS5)
+F(COLOUR_INITIAL_VALUE,0x030a, 4, Text)  // initial colour value of an ISPF field
+
 #undef F
 }  // namespace vrx

@@ -168,5 +168,8 @@ F(CICS_CBL_LINE,    0x1648, 60, Text)    // option 2; alias COMPILER-OPTIONS-LIN
 F(OPTION_PRINT_LINE,0x1685, 22, Text)    // option 4; between quotes at 0x1684 and 0x169b
 F(YES_OPTION_2,     0x169c,  1, Text)    // option Y; alias OPTION-Y-SW
 
+// Get/put (VKS5)
+F(SCREEN_IO_OPTION, 0x0049,  1, Text)    // card column 62: "1" or "2" screen input options
+
 #undef F
 }  // namespace vrx

@@ -83,5 +83,10 @@ F(OPEN_PARENTHESIS_FLAG, 0x2aef, 1, Text) // "(": opening parentheses were taken
 F(LOOKAHEAD_RECORD_KEY,0x0046,14, Text)  // JLGAD-RECORD-KEY kept while VKR9D (or VKRCX's level-15 look-ahead) reads on
 F(LOOKAHEAD_KEY,    0x0054, 14, Text)    // JLGAD-KEY kept while VKR9D (or VKRCX's level-15 look-ahead) reads on
 
+// Get/put (VKS5)
+F(PUT_OBJECT_INDEX, 0x0225,  2, Binary)  // entry of SCREEN-OBJECT-TABLE found at the end of a send section
+F(OCCURRENCE_COUNTER,0x0227, 2, Binary)  // occurrence being cleared (ISPF clear)
+F(CLEAR_SUBSCRIPT,  0x022b,  2, Digits)  // subscript of the occurring-field templates (ISPF clear)
+
 #undef F
 }  // namespace vrx
