@@ -238,8 +238,11 @@ class VKR9E final : public GenProgram {
     if (count >= 2 && (equalsPadded(nameOf(1), "C") || equalsPadded(nameOf(1), "SEG")) &&
         equalsPadded(nameOf(2), "TRAN-CD"))
       return;
-    for (long long n = lk().num(MARK_INDEX) + 1; n <= count; ++n) {
+    // MARK-INDEX stays where the loop stopped: on the entry that ended it,
+    // or one past the last entry when every entry was looked at.
+    for (long long n = lk().num(MARK_INDEX) + 1;; ++n) {
       lk().setNum(MARK_INDEX, n);
+      if (n > count) return;
       const Field e = layout::entry(static_cast<uint32_t>(n));
       lk().clear(e.part(36, 1));
       if (lk().num(LEADING_LENGTH_TOTAL) >= 10) return;
