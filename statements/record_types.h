@@ -1,0 +1,115 @@
+// Shared steps of the READ/WRITE/REWRITE/DELETE generator (VKWCX) and the
+// WRITE generator (VKWDX): the record-area suffix from the file's access
+// table entry, the status move after a clause, and the record types of a
+// file of variable format with several record layouts: loaded from the
+// unit's "X3" design records, and turned into an IF/ELSE chain that picks
+// the type by the values of up to five key fields. Each program keeps its
+// own record-type table and load cache in its working storage.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/records.h"
+#include "statements/line_writer.h"
+
+namespace vrx {
+
+class RecordTypeWriter : public LineWriter {
+ protected:
+  static constexpr long long kNoFileEntry = 10;  // FILE-TABLE-INDEX: not found
+  static constexpr std::size_t kTypeLimit = 120;
+  static constexpr std::size_t kKeysPerType = 5;
+
+  // The caller's statement as the chain repeats it.
+  struct ChainStatement {
+    bool read = false;         // direction "R", else "W"
+    std::string verb;          // "READ", "WRITE", "REWRITE"
+    std::string positioning;   // " NEXT" and the like, blank when none
+    std::string clause;        // " AT END", " INVALID KEY" or blank
+    bool keyedRead = false;    // an IS read with a key: "KEY IS" after the READ
+    bool compact = false;      // the caller uses its compact statement area
+  };
+
+  // Step 1 of both generators: the file-table entry of the unit and, when
+  // the load cache holds another unit, its record types.
+  void prepareRecordTypes();
+  // FILE-TABLE-INDEX of the unit (kNoFileEntry when the table is not in use
+  // or has no entry of that name).
+  long long lookupFile();
+  // The record-type chain; nothing for DELETE or a file that is not of
+  // variable format in the file table.
+  void recordTypeChain(const ChainStatement& s);
+
+  // The record-area suffix of the unit: the access table's "FD" entry's
+  // name with the suffix character, else "-C"; "-" alone is blank.
+  std::string accessSuffix();
+  // Entry verb code of the access-table entry VKRGX2 reached.
+  std::string_view accessCode() const;
+
+  // The MOVE of a status (a quoted value, or ZEROS) to the J-class
+  // prefix's -STATUS field, written by VKV1 with the given sentence end.
+  void statusMove(std::string_view value, char end);
+  // The MOVE from OPERAND-1 to OPERAND-2 by VKV1 with the given sentence end.
+  void moveStatement(std::string_view from, std::string_view to, char end);
+
+  void stepLevel(int by);
+  // Put WORK-LINE squeezed (PUT-MODE "J").
+  void putJoined(std::string_view text);
+  bool sentenceEndsHere() const;
+  void endSentence();
+
+  // The site of the sequence-check call: SITE-OPTION equals the setting
+  // VRX_SITE_VALUE_1 (the site whose blank access kinds are SEQSC).
+  bool sequenceCheckSite() const;
+  // Its routine: VRX_SITE_SEQ_CHECK_ROUTINE, "VE000600" when not set.
+  static std::string sequenceCheckRoutine();
+
+  std::string unitName() const { return std::string(lk().text(GNAME_PREFIX)); }
+  std::string jPrefix() const { return std::string(lk().text(JNAME_PREFIX)); }
+  bool variableFormat() const { return lk().ch(RECORD_FORMAT) == 'V'; }
+  bool keyedVsam() const;
+
+  bool typesLoaded_ = false;   // types loaded in this call
+  char fileFlagCopy_ = ' ';    // FILE-TABLE-FLAG-COPY
+  // SITE-RECORD-PREFIX (5) and SITE-RECORD-SUFFIX (20): the record area the
+  // sequence-check call names.
+  std::string siteRecordPrefix_, siteRecordSuffix_;
+
+ private:
+  struct Key {
+    std::string name;   // 30
+    std::string value;  // 24
+  };
+  struct RecordType {
+    std::string name;  // 30
+    std::array<Key, kKeysPerType> keys;
+    std::string code;  // 6
+    char m1Flag = ' ';
+  };
+  struct Condition {
+    std::string keyWord;    // the subject: a name-register word
+    std::string regName;    // name register name (30)
+    std::string regPrefix;  // and prefix (5)
+    std::string value;      // blank: the key is tested as a condition name
+    std::string valueRegName, valuePrefix;  // a name value in the second register
+  };
+
+  void loadRecordTypes();
+  void interpret(std::string_view text);
+  Condition conditionOf(const Key& key, bool first, bool read, bool compact) const;
+  void conditionLine(const RecordType& t, bool read, bool compact);
+  void chainStatusMove(const ChainStatement& s);
+
+  std::string loadCache_;        // unit whose types are loaded (8)
+  std::vector<RecordType> types_;
+  bool inDescription_ = false;
+  bool m1Type_ = false;
+  int keySlot_ = 0;              // 0..5
+  bool keyStored_ = false;       // the last MKEY found a slot
+  int generatedNames_ = 0;       // "R" + three digits
+  std::string pendingName_;      // name of the description not yet opened
+};
+
+}  // namespace vrx
