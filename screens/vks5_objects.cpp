@@ -99,6 +99,10 @@ void VKS5::runObject(std::string_view type) {
       return;
     }
     bool receive = true;
+    // Only an IMS object whose entry marks its layout takes its fields
+    // from the layout field table; the switch is never left from the
+    // object before.
+    lk().clear(DOMAIN_ITEMS_SW);  // DOMAIN-LAYOUT-SW
     if (tpKindIs("IMS")) {
       receive = receivesImsObject(type);
     } else if (type == "B2") {

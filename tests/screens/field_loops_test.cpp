@@ -235,6 +235,28 @@ TEST_F(FieldLoops, ImsMessageOfTwoSegments) {
                                       "VKVXY PGG-GET-ABGI1-SEGXX"}));
 }
 
+TEST_F(FieldLoops, OnlyAnObjectWithTheLayoutFlagUsesTheLayoutTable) {
+  // The first IMS message takes its fields from the layout field table;
+  // the second, without a table entry, reads its own layout lines.
+  object("A2", 0, "ABSI1", {"", "IMS", "ABGI1", "ABSI1"});
+  object("A2", 1, "ABSI2", {"", "IMS", "ABGI2", "ABSI2"});
+  const Field entry = SCREEN_OBJECT_ENTRY.entry(1, 93);
+  lk().set(entry.part(1, 8), "ABSI1");
+  lk().set(entry.part(46, 4), "XX01");
+  layout("ABGI1", {layoutLine("15", "AMOUNT", "N003")});
+  layout("ABGI2", {layoutLine("15", "TOTAL", "N005")});
+  StandIn vkr9e("VKR9E");
+  StandIn vkr9f("VKR9F", [](Params p) {
+    GenLinkage(p).set(JLGAD_FOUND_SW, 'X');
+    return int16_t{0};
+  });
+  run();
+  EXPECT_EQ(vkr9e.calls, 1);
+  EXPECT_EQ(vkr9f.calls, 1);
+  const std::vector<std::string> second = between("VKVXY SCG-GET @ABGI2", "VKT9");
+  EXPECT_EQ(std::count(second.begin(), second.end(), "VKX7 XT290"), 1);
+}
+
 TEST_F(FieldLoops, LinesThatAreNotFields) {
   // Comment lines go out as comments, designer lines to the designer-line
   // translator (inside a loop as subscripted), clause lines and the IMS
