@@ -10,6 +10,7 @@ void VKSEX::run() {
     initialise();
     loaded_ = true;
   }
+  abort_ = false;
   objectPrologue();
   if (!sectionHead()) return;  // included code closed the section
   if (!tv()) firstCallLogic();
@@ -32,6 +33,7 @@ bool VKSEX::chooseStatement(bool fromTestThree) {
                            (code == "SK" && lk().ch(entryField(access_entry::kNsaSw)) != 'X') ||
                            lk().is(XP_OWNER_NAME, "NOSSA");  // SEGMENT-PCB-WORD
       if (!noMoves) dliKeyMoves();
+      if (abort_) return false;  // a hierarchy error ended the call
       // KEY-OPTION := the segment word up to its "/".
       const std::string_view segment = lk().text(XP_OWNER_NAME);
       lk().set(OPERAND_2_SAVE, segment.substr(0, segment.find('/')));
@@ -93,8 +95,6 @@ bool VKSEX::repeatForNextPcb() {
   lk().set(LINE_AREA_CODE, '2');  // INDENT-LEVEL
   return false;
 }
-
-void VKSEX::closeSection() {}
 
 VRX_PROGRAM(VKSEX, VKSEX);
 

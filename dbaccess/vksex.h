@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/records.h"
 #include "platform/loader/gen_program.h"
@@ -27,12 +28,15 @@ inline constexpr Part kObjectName{8, 20};  // OBJECT-NAME
 inline constexpr Part kEntryClass{28, 2};  // ENTRY-CLASS: "DB", "MS", "DE"
 inline constexpr Part kNsaSw{43, 1};       // NSA-SW
 inline constexpr Part kAccessNumberValue{44, 10};
-inline constexpr Part kHierarchySw{54, 1};
+inline constexpr Part kHierarchySw{54, 1};  // also LEVEL-LIST-SW: the levels come from a level list
+inline constexpr Part kLevelListGroup{55, 2};  // binary: the entry's LEVEL-LISTS group
 inline constexpr Part kClauseOption{58, 8};  // CLAUSE-OPTION
 inline constexpr Part kUsingName{66, 20};    // USING-NAME: IDMS sort field
+inline constexpr Part kUsingName30{66, 30};  // USING-NAME of the USING clause
 inline constexpr Part kFsaName{96, 15};      // first conversation option
 inline constexpr Part kFsaName20{96, 20};    // the FSA name of an "FD" entry
 inline constexpr Part kAppcOption2{111, 15};
+inline constexpr Part kRelationOperator{131, 2};  // relation given for the key (EXEC DLI)
 inline constexpr Part kAppcSetName{138, 20};
 inline constexpr Part kStatusListKey{158, 14};
 }  // namespace access_entry
@@ -63,19 +67,78 @@ class VKSEX final : public GenProgram {
   bool sqlStatement();
 
   // Steps that other work builds (each writes nothing yet).
-  void firstCallLogic() {}
-  void dliKeyMoves() {}
   void idmsVerb() {}
-  void clauseLines() {}
   void verbWords() {}
   void conversationVerb() {}
   void fileAccess() {}
   void dliWorkMoves() {}
-  void dliCall() {}
   void idmsDesignerLines() {}
   void fsaParagraph() {}
-  void statusTest() {}
+  void objectParagraph() {}
+  void recordLengthMoves() {}
+  void recordTypeMoves() {}
+  // An entry without a name ends as an access that wrote nothing: the loop
+  // takes the next entry.
   void unnamedAccessEnd() {}
+
+  // --- first-call logic and status resets (vksex_first_call.cpp) ---
+  bool online() const;
+  bool monitor(std::string_view word) const;
+  bool cobol2() const;
+  bool hlpi() const;     // "HLPI." or the subtype "HLPIDB2."
+  bool dliPath() const;  // "DL1.", "HLPI." or the subtype "HLPIDB2."
+  std::string_view tally() const;
+  void firstCallLogic();
+  void fileOpen();
+  void dataBaseOpen();
+  void readyIdmsAreas();
+  // A request sent with the end of the sentence.
+  void statementEnded(std::string_view code, std::string_view operand1, std::string_view code2 = {},
+                      std::string_view operand2 = {});
+
+  // --- clause lines after the verb line (vksex_clauses.cpp) ---
+  void clauseLines();
+  void idmsClause(bool& withinSuppressed);
+  void copyDesignLines();
+  void putText(std::string_view text, std::string_view slot1 = {}, std::string_view slot2 = {});
+  void putWorkLine(std::string_view text);
+  void indent(int by);
+
+  // --- DL/I call, key-value moves and status test (vksex_dli.cpp) ---
+  struct SsaLevel {
+    std::string segment;    // 8; "XXXXXXXX": a designer-given SSA name
+    std::string qualifier;  // 30
+  };
+  void dliCall();
+  void setPcbName();
+  std::vector<SsaLevel> ssaLevels(bool deleteForm);
+  void ssaList(bool deleteForm);
+  std::string ssaName(const SsaLevel& level, bool deleteForm);
+  void emitQueuedKeyMoves();
+  void dliKeyMoves();
+  void levelKeyValueMoves();
+  // The key records of the segment whose "R1" group is being read, from the
+  // record just read: true when the key KEY-OPTION names was found.
+  bool findKey(bool alreadyRead);
+  // The fields of the key found, up to the next key record; `accessed`
+  // marks the accessed segment, `levelList` a level of the level list.
+  void keyFields(bool accessed, bool levelList);
+  void valueMove(std::string_view fieldText);
+  void saveAncestorKey();
+  void parentWalk();
+  void hierarchyError();
+  void statusTest();
+  void levelTests();
+
+  // --- EXEC DLI command (vksex_exec_dli.cpp) ---
+  void execDliCommand();
+  void execDliSegments();
+  void execDliWhere();
+  long long keyFieldLength();
+  void nsaLevelKey();
+  void levelKey();
+
+  // --- end of the section (vksex_close.cpp) ---
   void closeSection();
   // End of one access: true when the same entry is written again for the
   // next PCB subscript.
@@ -94,7 +157,7 @@ class VKSEX final : public GenProgram {
   bool readFirst(std::string_view type);
   bool readNext();
   void recordTypes() {}
-  void closeIncludedCode() {}
+  void closeIncludedCode();
   void statusResets();
 
   // --- access-table loop and entry test (vksex_entries.cpp) ---
@@ -144,6 +207,8 @@ class VKSEX final : public GenProgram {
   void restoreDesignKey(const std::string& key);
 
   bool loaded_ = false;
+  // A design error ended the call: nothing more of the section is written.
+  bool abort_ = false;
 
   // Working storage shared by the whole program.
   std::string fileNameWork_;  // FILE-NAME-WORK
@@ -157,6 +222,13 @@ class VKSEX final : public GenProgram {
   std::string collectLine_;                     // COLLECT-LINE
   std::string appcOptionValue_;                 // APPC-OPTION-VALUE
   std::array<std::string, 2> entryTestSave_{};  // ENTRY-TEST-SAVE
+  char longVerbLineSw_ = ' ';                   // LONG-VERB-LINE-SW
+  char nsaKeySw_ = ' ';                         // NSA-KEY-SW
+  char notRunSw_ = ' ';                         // NOT-RUN-SW
+  bool errorWord_ = false;                      // ERROR-WORD "ERROR"
+  std::string errorSegment_, errorParent_;      // the names of the hierarchy error
+  int queuedMoves_ = 0;                         // entries of QUEUED-KEY-MOVES in use
+  int fieldCounter_ = 0;                        // FIELD-COUNTER
 };
 
 }  // namespace vrx

@@ -47,6 +47,7 @@ void VKSEX::accessTableLoop() {
       lk().setNum(CONTENTS_SUB, n);  // ACCESS-ENTRY-NUMBER
       lk().set(PCB_SUBSCRIPT, "01");
       writeEntry(static_cast<uint32_t>(n));
+      if (abort_) return;  // the call ends at once, the section unclosed
     }
     if (passFlag_ != '1') break;
     passFlag_ = '2';

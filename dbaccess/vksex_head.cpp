@@ -251,6 +251,4 @@ void VKSEX::designerLines(std::string_view type, std::string_view blockCode, std
   }
 }
 
-void VKSEX::statusResets() {}
-
 }  // namespace vrx

@@ -171,5 +171,9 @@ F(YES_OPTION_2,     0x169c,  1, Text)    // option Y; alias OPTION-Y-SW
 // Get/put (VKS5)
 F(SCREEN_IO_OPTION, 0x0049,  1, Text)    // card column 62: "1" or "2" screen input options
 
+// Database access generator (VKSEX): statement steps
+F(SSA_STACK_SW,     0x004c,  1, Text)    // card column 65: "1" records the SSA stack of DL/I calls
+F(EXT_INIT_OPTION,  0x00d1,  1, Text)    // "Y": no external-initialisation block in file opens
+
 #undef F
 }  // namespace vrx

@@ -88,5 +88,10 @@ F(PUT_OBJECT_INDEX, 0x0225,  2, Binary)  // entry of SCREEN-OBJECT-TABLE found a
 F(OCCURRENCE_COUNTER,0x0227, 2, Binary)  // occurrence being cleared (ISPF clear)
 F(CLEAR_SUBSCRIPT,  0x022b,  2, Digits)  // subscript of the occurring-field templates (ISPF clear)
 
+// Database access generator (VKSEX): statement steps
+F(SEGMENT_KEY,      0x0210,  8, Text)    // 8-character key name of the current DL/I level
+F(IDMS_AREA_ENTRY,  0x04d9, 68, Text)    // IDMS area n: IDMS_AREA_ENTRY.entry(n, 68): name 30, owner 8, usage mode 30
+F(IDMS_AREA_COUNT,  0x1224,  3, Digits)  // IDMS areas in the table
+
 #undef F
 }  // namespace vrx

@@ -32,6 +32,7 @@ class AccessSection : public GenTest {
     lk().set(XNAME_PREFIX, "CUSTF");  // FILE-OBJECT-NAME
     lk().set(ACCESS_KIND, "VS");
     lk().set(PATH_PRINT, dir.file("PRINT.LST"));
+    lk().set(SOURCE_PATH, dir.file("PROG.CBL"));  // open statements and clause lines
     lk().set(QUOTE_OPEN, '"');  // as the driver sets them
     lk().set(QUOTE_CLOSE, '"');
   }
@@ -56,6 +57,23 @@ class AccessSection : public GenTest {
         lk().set(entry.part(from, static_cast<uint32_t>(text.size())), text);
     }
     lk().setNum(ACCESS_TABLE_COUNT, n - 1);
+  }
+
+  // The requests after the status resets that open every access (the
+  // last move of spaces to DMSXX-FUNCTION-SELECTED before the entries).
+  std::vector<std::string> entryRequests() const {
+    const std::vector<std::string> all = requests();
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i] == "MS|DMSXX-FUNCTION-SELECTED") from = i + 1;
+    return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
+  }
+  // The request that follows the one that begins with `start`.
+  std::string after(std::string_view start) const {
+    const std::vector<std::string> all = requests();
+    for (std::size_t i = 0; i + 1 < all.size(); ++i)
+      if (all[i].rfind(start, 0) == 0) return all[i + 1];
+    return {};
   }
 
   // The VKVXY requests: code | operand 1 | code 2 | operand 2 (trailing
@@ -91,7 +109,7 @@ TEST_F(AccessSection, WritesOnlyTheObjectsEntriesFromEntryTwo) {
          {"FK", "ABG01", "NOTWRITTEN", "TB"},  // not a DB, MS or DE entry
          {"SK", "ABJ01", "CUSTOMER", "MS"}});  // the record prefix counts as the object's
   run();
-  EXPECT_EQ(requests(), head("VS", {
+  EXPECT_EQ(entryRequests(), (std::vector<std::string>{
                             "IF|DMSXX-ROUTINE|= |\"FK\"",
                             "IF|DMSXX-SET-NAME|= |" + kSetName,
                             "MX|DMSXX-FUNCTION-SELECTED",
@@ -110,7 +128,7 @@ TEST_F(AccessSection, WritesOnlyTheObjectsEntriesFromEntryTwo) {
 TEST_F(AccessSection, AnObjectWithoutEntriesGetsNoTest) {
   table({{"FK", "ZZG09", "OTHER"}});
   run();
-  EXPECT_EQ(requests(), head("VS"));
+  EXPECT_TRUE(entryRequests().empty());
   EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
 }
 
@@ -118,7 +136,7 @@ TEST_F(AccessSection, ProgramLevelTvHasNoCommentNoTestAndNoSelectedMark) {
   lk().set(ACCESS_KIND_WORD, "TV");
   table({{"FK", "ABG01", "CUSTOMER", "DB", {{43, "X"}, {44, "0000000012"}}}});
   run();
-  EXPECT_EQ(requests(), head("VS", {"ND|DMSXX-ACCESS-NBR|EQ|\"0000000012\""}));
+  EXPECT_EQ(entryRequests(), (std::vector<std::string>{"ND|DMSXX-ACCESS-NBR|EQ|\"0000000012\""}));
   EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
 }
 
@@ -139,9 +157,7 @@ TEST_F(AccessSection, SqlCursorEntriesComeFirst) {
 TEST_F(AccessSection, AddWithOptionNoTestsTheNameWithNoInPositionsNineToSixteen) {
   table({{"AK", "ABG01", "CUSTOMERXXXXXXXXYY", "DB", {{58, "NO"}}}});
   run();
-  const auto r = requests();
-  ASSERT_GE(r.size(), 5u);
-  EXPECT_EQ(r[4], "IF|DMSXX-SET-NAME|= |\"CUSTOMERNO      YY  \"");
+  EXPECT_EQ(after("IF|DMSXX-ROUTINE"), "IF|DMSXX-SET-NAME|= |\"CUSTOMERNO      YY  \"");
 }
 
 TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
@@ -149,7 +165,7 @@ TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
   table({{"FK", "ABG01", ""}});
   lk().set(SLOT_A_NAME, "");  // no object data name either
   run();
-  EXPECT_EQ(requests()[4], "IF|DMSXX-SET-NAME|= |\"CUSTOMER-RECORD     \"");
+  EXPECT_EQ(after("IF|DMSXX-ROUTINE"), "IF|DMSXX-SET-NAME|= |\"CUSTOMER-RECORD     \"");
 
   recorder.clear();
   lk().set(ACCESS_KIND, "DB");   // not a file kind: the data name is not used
@@ -164,7 +180,7 @@ TEST_F(AccessSection, ConversationOptionsAndCodes) {
   table({{"PA", "ABG01", "PARTNER", "DB", {{96, "CONFIRM"}, {111, "LAST"}, {138, "SET1"}}},
          {"GA", "ABG01", "PARTNER", "DB", {{96, "BOGUS"}}}});
   run();
-  EXPECT_EQ(requests(), head("AP", {
+  EXPECT_EQ(entryRequests(), (std::vector<std::string>{
                             "IF|DMSXX-ROUTINE|= |\"PT\"",
                             "IF|DMSXX-SET-NAME|= |\"PARTNER             \"",
                             "ND|DMSXX-APPC-SET-NAME|= |\"SET1                \"",
@@ -182,9 +198,7 @@ TEST_F(AccessSection, FileEntryKeepsItsFsaName) {
   lk().set(FSA_SW, "X");
   table({{"FD", "ABG01", "CUSTOMER", "DB", {{96, "CUSTOMER-FSA-NAME"}}}});
   run();
-  const auto r = requests();
-  ASSERT_GE(r.size(), 6u);
-  EXPECT_EQ(r[5], "ND|DMSXX-FSA-NAME|= |\"CUSTOMER-FSA-NAME   \"");
+  EXPECT_EQ(after("IF|DMSXX-SET-NAME"), "ND|DMSXX-FSA-NAME|= |\"CUSTOMER-FSA-NAME   \"");
 }
 
 TEST_F(AccessSection, EachPcbSubscriptRepeatsTheEntry) {
@@ -245,6 +259,7 @@ TEST_F(AccessSection, DesignerStartAndEndLinesStandBehindAJumpAndBeforeTheirLabe
       order.push_back("VKVXZ " + std::string(c.records->linkage().text(DESIGN_GROUP_TYPE)));
     else if (c.program == "VKVXY" && (c.code == "GO" || c.code == "PG" || c.code == "ES"))
       order.push_back(trimmed(c.code + c.operand1));
+    if (order.size() == 11) break;  // the section head's share
   }
   EXPECT_EQ(order, (std::vector<std::string>{"VKX7 XT500", "GO110", "ES", "VKVXZ GB", "VKVXZ GB", "PG110",
                                              "VKX7 XT505", "GO120", "ES", "VKVXZ PB", "PG120"}));
@@ -254,8 +269,12 @@ TEST_F(AccessSection, WithoutDesignerLinesNoJumpsAndNoBlocks) {
   lk().set(ACCESS_TYPE_LETTER, "L");
   table({});
   run();
-  EXPECT_TRUE(recorder.callsOf("VKX7").empty());
-  EXPECT_EQ(requests(), head("VS"));
+  for (const RecordedCall& c : recorder.callsOf("VKX7"))
+    EXPECT_TRUE(trimmed(c.requestCode) != "XT500" && trimmed(c.requestCode) != "XT505") << c.requestCode;
+  for (const std::string& r : requests()) EXPECT_TRUE(r.rfind("GO", 0) != 0 && r.rfind("PG", 0) != 0) << r;
+  const auto r = requests();
+  ASSERT_GE(r.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + 3), head("VS"));
   // The program-level block and the error sections.
   const auto x8 = recorder.callsOf("VKX8");
   ASSERT_EQ(x8.size(), 1u);
@@ -286,7 +305,7 @@ TEST_F(AccessSection, TvSectionGetsTheMonitorBlock) {
   run();
   EXPECT_EQ(trimmed(recorder.callsOf("VKX8").at(0).requestCode), "XC203");
   const auto x7 = recorder.callsOf("VKX7");
-  ASSERT_EQ(x7.size(), 1u);
+  ASSERT_GE(x7.size(), 1u);
   EXPECT_EQ(trimmed(x7[0].requestCode), "XP244");
   EXPECT_EQ(trimmed(x7[0].word1), "CICS");
 }
@@ -303,8 +322,11 @@ TEST_F(AccessSection, PcbNumberFromTheProgramsR8Record) {
   design.write(lk());
   for (auto [program, number, sw] : cases) {
     lk().set(GEN_PROGRAM_NAME, program);
+    recorder.clear();
     callProgram("VKSEX");
-    EXPECT_EQ(lk().text(PCB_NUMBER_SW), sw) << number;
+    // The number holds for the section; its close resets it.
+    EXPECT_EQ(recorder.callsOf("VKX8").at(0).records->linkage().text(PCB_NUMBER_SW), sw) << number;
+    EXPECT_EQ(lk().text(PCB_NUMBER), "00000");
   }
 }
 
