@@ -51,7 +51,7 @@ bool VKSEX::chooseStatement(bool fromTestThree) {
   } else if (isFileKind()) {
     fileAccess();
   } else {
-    dliWorkMoves();
+    if (!dliWorkMoves()) return false;
     dliCall();  // the DL/I call or the EXEC DLI command, through the clause lines
   }
   return true;

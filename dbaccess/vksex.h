@@ -67,11 +67,8 @@ class VKSEX final : public GenProgram {
   bool sqlStatement();
 
   // Steps that other work builds (each writes nothing yet).
-  void idmsVerb() {}
-  void verbWords() {}
   void conversationVerb() {}
   void fileAccess() {}
-  void dliWorkMoves() {}
   void idmsDesignerLines() {}
   void fsaParagraph() {}
   void objectParagraph() {}
@@ -80,6 +77,12 @@ class VKSEX final : public GenProgram {
   // An entry without a name ends as an access that wrote nothing: the loop
   // takes the next entry.
   void unnamedAccessEnd() {}
+
+  // --- verb words and the IDMS verb line (vksex_verbs.cpp) ---
+  void verbWords();
+  // False when the entry writes no call (a DL/I free).
+  bool dliWorkMoves();
+  void idmsVerb();
 
   // --- first-call logic and status resets (vksex_first_call.cpp) ---
   bool online() const;

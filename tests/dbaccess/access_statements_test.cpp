@@ -223,6 +223,36 @@ TEST_F(AccessStatements, NoIdmsAreasWhenTheProgramSaysNo) {
   EXPECT_FALSE(hasPrefix("PUT READY"));
 }
 
+// --- IDMS verb line ---
+
+TEST_F(AccessStatements, IdmsVerbLines) {
+  struct Case {
+    const char* code;
+    const char* option;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"FK", "MEM", padded("IF", 20) + "CUSTOMER-REC"},
+      {"LX", "", padded("OBTAIN  KEEP", 20) + "CUSTOMER-REC"},
+      {"LM", "", padded("OBTAIN KEEP DUPLICATE", 29) + "CUSTOMER-REC"},
+      {"LN", "EXCLUSIV", padded("OBTAIN KEEP NEXT EXCLUSIVE", 29) + "CUSTOMER-REC"},
+      {"DK", "", padded("ERASE", 20) + "CUSTOMER-REC"},
+      {"FH", "POINTER", "FIND OWNER"},
+      {"FK", "CURR", "OBTAIN CURRENT"},  // a set name of its own: no record name
+  };
+  lk().set(DATABASE_OPTION, "IDMS.");
+  lk().set(RECORD_NAME_WORK, "CUSTOMER-REC");
+  design.design('M', "ABXPROG", "RB", 0, "NO");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code + std::string(" ") + c.option);
+    log.clear();
+    table({{c.code, "ABG01", "CUST-SET", {{58, c.option}}}});
+    run();
+    EXPECT_EQ(slice("PUT").at(0), "PUT " + c.line);
+    EXPECT_EQ(lk().text(LONG_VERB_LINE).substr(0, 20), padded(std::string(c.line).substr(0, 20), 20));
+  }
+}
+
 // --- IDMS clause lines ---
 
 TEST_F(AccessStatements, IdmsClauseLines) {
@@ -275,7 +305,6 @@ class DliCall : public AccessStatements {
  protected:
   DliCall() {
     lk().set(DATABASE_OPTION, "DL1.");
-    lk().set(DLI_FUNCTION_LINE, "DLI-GU");
     // ABG02 is ABG01's parent (and the root, which names the PCB): its
     // alternate name is its own.
     design.design('M', "ABX01", "A2", 0, "ABG02   ABG02");
@@ -288,7 +317,7 @@ class DliCall : public AccessStatements {
 TEST_F(DliCall, CallArgumentsFromTheRootDown) {
   table({{"FK", "ABG01", "ROOTKEY"}});
   run();
-  EXPECT_EQ(callLines(), (Lines{"PUT CALL !CBLTDLI! USING", "PUT DLI-GU", "PUT ABJ02-PCB", "PUT ABG01",
+  EXPECT_EQ(callLines(), (Lines{"PUT CALL !CBLTDLI! USING", "PUT ABW01-GU", "PUT ABJ02-PCB", "PUT ABG01",
                                 "PUT ABJ02-SSA-PKEY", "PUT ABJ01-SSA-ROOTKEY", "M |ABJ02-PCB|  |WNAME-DB-ERROR-PCB"}));
   EXPECT_EQ(slice("VKX7 XP349"), (Lines{"VKX7 XP349", "VKX7 XP346", "VKX7 XP505", "VKX7 XP893 OTHER", "VKT9"}));
 }
@@ -307,7 +336,7 @@ TEST_F(DliCall, NossaWritesNoSsaAndNoKeyFeedback) {
   table({{"FS", "ABG01", "NOSSA"}});
   run();
   EXPECT_EQ(callLines(),
-            (Lines{"PUT CALL !CBLTDLI! USING", "PUT DLI-GU", "PUT ABJ02-PCB", "PUT ABG01",
+            (Lines{"PUT CALL !CBLTDLI! USING", "PUT ABW01-GNP", "PUT ABJ02-PCB", "PUT ABG01",
                    "M |ABJ02-PCB|  |WNAME-DB-ERROR-PCB"}));
   EXPECT_FALSE(hasPrefix("M |JNAME-WORK2"));
 }
@@ -338,6 +367,25 @@ TEST_F(DliCall, LevelListQualifierWithSlashIsADesignerName) {
   run();
   // The list's last level is level 1; written from the root down.
   EXPECT_EQ(slice("PUT ABW01-OWN-SSA", "M |"), (Lines{"PUT ABW01-OWN-SSA", "PUT ABJ01-SSA-KEY1"}));
+}
+
+TEST_F(DliCall, VerbWordsAndFunctionOfALockedGenericGet) {
+  lk().set(RECORD_NAME_WORK, "CUSTOMER-RECORD");
+  table({{"LG", "ABG01", "ROOTKEY"}});
+  run();
+  EXPECT_EQ(lk().text(DLI_FUNCTION_LINE), "ABW01-GHU       ");
+  // Verb, qualifier, name and the AT word of the short verb line.
+  EXPECT_EQ(lk().text(ENTRY_CLAUSE_WORK), padded("LOCK", 7) + padded("GENERI", 6) + padded("ROOTKEY", 20) + "AT   ");
+  // The key work moves before the call.
+  EXPECT_EQ(slice("M |JNAME-ROO-ROOTKEY", "PUT CALL"),
+            (Lines{"M |JNAME-ROO-ROOTKEY|  |JNAME-WORK2", "M |!GE!|  |JNAME-ROO-ROOTKEY"}));
+}
+
+TEST_F(DliCall, FreeWritesNoCall) {
+  table({{"FR", "ABG01", "ROOTKEY"}});
+  run();
+  EXPECT_FALSE(hasPrefix("PUT CALL"));
+  EXPECT_FALSE(hasPrefix("VKX7 XP349"));
 }
 
 // --- key-value moves ---
@@ -374,7 +422,7 @@ TEST_F(DliCall, AddSavesTheAncestorsKeyAroundTheCall) {
   table({{"AK", "ABG01", "CUSTNO", {{43, "X"}}}});
   run();
   EXPECT_FALSE(hasPrefix("M |ABG01-FIELD-A"));  // none for the segment added
-  EXPECT_EQ(slice("M |ABJ02-BBQ-PKEY", "PUT CALL"),
+  EXPECT_EQ(slice("M |ABJ02-BBQ-PKEY", "M |JNAME-BBQ"),
             (Lines{"M |ABJ02-BBQ-PKEY|  |ABJ02-WORK2", "MS|ABJ02-BBQ-PKEY"}));
   // After the call: the key feedback, then the queued restore.
   EXPECT_EQ(slice("M |JNAME-WORK2|  |JNAME-BBQ-CUSTNO", "M |ABJ02-PCB"),
@@ -445,7 +493,6 @@ class ExecDli : public AccessStatements {
  protected:
   ExecDli() {
     lk().set(DATABASE_OPTION, "HLPI.");
-    lk().set(HLPI_FUNCTION_LINE, "GU");
     lk().set(R8_NAME_ENTRY.entry(2, 5), "ABG01");  // the PCB table
     design.design('L', "ABG01", "R2", 0, "CUSTSEG");
     design.design('L', "ABG01", "P3", 0, "00120");
@@ -459,7 +506,7 @@ class ExecDli : public AccessStatements {
 TEST_F(ExecDli, GetFirstWritesFirstBeforeTheSegmentAndIntoTheArea) {
   table({{"FF", "ABG01", "CUSTNO"}});
   run();
-  EXPECT_EQ(command(), (Lines{"PUT EXEC DLI", "PUT GU", "PUT USING PCB(02)", "PUT FIRST", "PUT SEGMENT(CUSTSEG)",
+  EXPECT_EQ(command(), (Lines{"PUT EXEC DLI", "PUT GET UNIQUE", "PUT USING PCB(02)", "PUT FIRST", "PUT SEGMENT(CUSTSEG)",
                              "PUT WHERE (CUSTNO = ABJ01-VAL-CUSTNO)", "PUT FIELDLENGTH(00007)", "PUT INTO(ABG01)",
                              "PUT SEGLENGTH(00120)", "PUT END-EXEC"}));
 }
