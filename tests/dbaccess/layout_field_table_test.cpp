@@ -318,6 +318,18 @@ TEST_F(LayoutFieldTable, LengthsFourFiveAndThreeMarkTheFirstTwo) {
   EXPECT_EQ(lk().num(LEADING_LENGTH_TOTAL), 12);
 }
 
+TEST_F(LayoutFieldTable, AFieldOfAThousandPositionsEndsTheMarking) {
+  // 3 + 1000 is no total below ten, although its last three digits are.
+  layout({field("15SHORT", "X001   "), field("15LONG", "X998   "), field("15AFTER", "X001   ")});
+  build('P');
+  const auto t = table();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0], "00|101|00|SHORT|0003|T|Y|00");
+  EXPECT_EQ(t[1], "00|102|00|LONG|1000| |Y|00");
+  EXPECT_EQ(t[2], "00|103|00|AFTER|0003|~|Y|00");
+  EXPECT_EQ(lk().num(MARK_INDEX), 2);
+}
+
 TEST_F(LayoutFieldTable, EntriesAreFoundByTheirFirst24Characters) {
   layout({field("15SAME-NAME", "X001   "), field("15OTHER", "X001   "), field("15SAME-NAME", "X002   "),
           field("15A-NAME-OF-MORE-THAN-24-CHARS", "X001   ")});
