@@ -85,6 +85,9 @@ TEST_F(FieldAttributes, OccursRedefinitionAndValueRecordsSetTheClauseFields) {
       {{"RO99999"}, "", "", "", "", ""},
       {{padded("OD1/10", 32) + "CUST-COUNT"}, "OC", "00010", "00001", "CUST-COUNT", ""},
       {{"RE", padded("OD20", 32) + "CUST-COUNT"}, "RO", "20", "", "CUST-COUNT", ""},
+      // Bounds that are no numbers: the text is the maximum, as without "/".
+      {{padded("ODN/10", 32) + "CUST-COUNT"}, "OC", "N/10", "", "CUST-COUNT", ""},
+      {{padded("OD/10", 32) + "CUST-COUNT"}, "OC", "/10", "", "CUST-COUNT", ""},
       {{"VA'ABC'"}, "VA", "", "", "", "'ABC'"},
       {{"VHHIGH-VALUES"}, "VA", "", "", "", "HIGH-VALUES"},
       {{"VAZERO", "M1"}, "", "", "", "", "ZERO"},
@@ -140,6 +143,21 @@ TEST_F(FieldAttributes, OnlyScreenRecordsSkipCommentsAndUnknownKinds) {
   EXPECT_TRUE(lk().blank(ITEM_VALUE));
   EXPECT_EQ(str(FIRST_NEXT_CODE), "*");
   EXPECT_TRUE(lk().blank(UNKNOWN_ATTRIBUTE_SW));
+}
+
+TEST_F(FieldAttributes, AnMfRecordCountsOnlyInIdmsPrograms) {
+  struct Case {
+    std::string tpOption, unknown;
+  };
+  const Case cases[] = {{"CICS.", ""}, {"IDMS.", "1"}};
+  for (const Case& c : cases) {
+    fresh();
+    layout({field("15AMOUNT", "X005   "), "MFSOMETHING", "VA'Y'", field("15NEXT")});
+    lk().set(TP_MONITOR_OPTION, c.tpOption);
+    describe();
+    EXPECT_EQ(str(UNKNOWN_ATTRIBUTE_SW), c.unknown) << c.tpOption;
+    EXPECT_EQ(str(ITEM_VALUE), "'Y'") << c.tpOption;  // the reading goes on after it
+  }
 }
 
 TEST_F(FieldAttributes, KeepsAtMostTenIndexNamesAndNoneOfTheJFamily) {
