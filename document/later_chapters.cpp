@@ -8,7 +8,6 @@ namespace vrx::document {
 
 void Vrxac::chapterPreface() {}
 void Vrxac::chapterIndexByEntries() {}
-void Vrxac::chapterIndexByCatalogue() {}
 void Vrxac::introductionChapter() {}
 void Vrxac::macrosChapter() {}
 void Vrxac::systemFlowCharts() {}
@@ -16,7 +15,6 @@ void Vrxac::reportForm() {}
 void Vrxac::inputForm() {}
 void Vrxac::fileForm() {}
 void Vrxac::programForm() {}
-void Vrxac::whereUsedPreparation() {}
 void Vrxac::processingRulesChapter() {}
 void Vrxac::operatorInstructionsChapter() {}
 void Vrxac::keyinInstructionsChapter() {}

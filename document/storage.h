@@ -116,6 +116,21 @@
 //   writeStatistics()      <- the JLJAS paragraph, statistics writer;  jljas.request <- its function
 //   recordsReadTotal       <- the count of catalogue and selection records read
 //   writtenCount           <- the report file's record count
+// Data definition report, field cards and data-name registration (data_definition.cpp):
+//   printDataDefinition()  <- PRINT-DATA-DEFINITION;  writeFieldCards() <- WRITE-FIELD-CARDS
+//   definitionLevel / definitionName <- DEF-LEVEL / DEF-NAME
+//   definitionAttribute1   <- DD-TYPE-LENGTH (DEF-TYPE, DEF-LENGTH, DEF-DECIMALS)
+//   definitionAttribute2   <- DEF-SHORT-NAME, the where-used request's attribute 2
+//   pictureText            <- DEF-PICTURE;  parserCarryOver <- DD-REFERENCE-MARK
+//   tableDefinitionCount / tableDefinitions <- DD-LINE-COUNT / DD-LINE-TABLE
+//   valueClauseCode        <- DEF-VALUE-CODE;  definitionValue <- DEF-VALUE
+//   rightJustifyNumber()   <- EDIT-COUNT-FIELD (numberField <- COUNT-FIELD)
+//   measureTextLength()    <- MEASURE-PICTURE (text40 / textLength <- PICTURE-WORK / PICTURE-LENGTH)
+//   manufacturer           <- COMPUTER-WORD;  databaseMethod <- DATABASE-OPTION
+//   xrefShortName          <- SHORT-NAME-OPTION;  dictionarySwitch2 <- FIELD-CARD-OPTION
+//   registerDataName()     <- REGISTER-DATA-NAME;  whereUsedPreparation() <- REGISTER-DATA-ELEMENTS
+//   dataDefinitionHeading(), whereUsedHeadings(), timeReportHeading() <- the three column headings
+//   chapterIndexByCatalogue() <- LIST-SECTION-OBJECTS (kind in the jljad key, as the callers set it)
 // Reference, glossary and notes chapters (reference_chapters.cpp):
 //   notesBox()             <- the notes-box paragraph, notes-field routine
 //   textBlock()            <- TEXT-BOX-PRINT; fillMode <- the text mode;
@@ -484,6 +499,53 @@ struct DocumentStorage {
   Text<5> layoutPrefix;  // the record-layout line's five-character prefix
   char lastCaptureKind = ' ';
   int captureSequence = 0;  // 6 digits
+
+  // --- data definition report (data_definition.cpp) ---
+  // The decoded statement beside the parser's fields above (definitionLevel,
+  // definitionName, definitionAttribute1 = type, length and decimals,
+  // definitionAttribute2 = short name, pictureText, parserCarryOver).
+  Text<66> statementText;
+  char definitionMark = ' ';
+  char redefinesFlag = ' ';
+  Text<5> definitionOccurs;
+  Text<20> occursRange;
+  Text<30> dependingOn;
+  Text<66> definitionValue;
+  char valueKind = ' ';  // "H", "D", "U" for VH, VD, VU
+  Text<2> valueClauseCode;
+  Text<6> programTpMonitor;  // the documented program's monitor word
+  // per object (the caller resets them before an object's first statement)
+  int ddLineNumber = 0;  // 4 digits
+  char db2ColumnFlag = ' ';
+  char linePrintedFlag = ' ';
+  struct OccursSlot {
+    Text<2> level;
+    int factor = 0;  // 5 digits
+  };
+  std::array<OccursSlot, 3> occursSlots;
+  struct LevelEntry {
+    Text<2> level;
+    Text<30> name;
+    int position = 0;  // 5 digits
+  };
+  std::array<LevelEntry, 10> levelTable;
+  int levelCount = 0;
+  int fieldStart = 0, fieldEnd = 0;  // 5 digits each
+  int ddNumber = 0;                  // 3 digits
+  char ddNumberDot = ' ';
+  int fieldLength = 0;    // 3 digits
+  int fieldDecimals = 0;  // 2 digits
+  int fieldSize = 0;      // 5 digits
+  Text<9> usageText;
+  Text<78> ddPrintLine;
+  // the definition-card images, each keeping what was last moved into it
+  Text<80> fieldCardImage, formatCardImage, cobolCardImage;
+  // the where-used request of registerDataName(); its second attribute is
+  // definitionAttribute2
+  Text<8> whereUsedObject;
+  Text<30> whereUsedName;
+  Text<2> whereUsedUsage{"DE"};
+  Text<9> whereUsedAttribute1;
 
   DocumentStorage();
 };

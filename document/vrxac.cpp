@@ -73,6 +73,9 @@ DocumentStorage::DocumentStorage() {
   jljro.key.assign(12, kBlank);
   jljro.record.assign(120, kBlank);
   presence.fill(kBlank);
+  fieldCardImage = cardTemplate("DBDFFLD").view();
+  formatCardImage = cardTemplate("BFA").view();
+  cobolCardImage = cardTemplate("CBL").view();
 }
 
 Vrxac::Vrxac() = default;

@@ -202,6 +202,25 @@ class Vrxac : public Program, public DocumentStorage {
   virtual void writeRunRecord();
   void writeCapturedLine();
 
+  // --- data definition report, field cards, data-name registration ---
+  // One decoded statement of an object's data definition as report lines.
+  void printDataDefinition();
+  void printDefinitionLine();
+  void definitionClauseLines(bool group);
+  void leaveOccursGroups();
+  void enterOccursGroup();
+  void elementaryFieldSize();
+  void redefinedPosition();
+  bool enterLevel();  // false when the level table is full
+  void endDefinitionStatement();
+  bool tpProgram() const;
+  void writeFieldCards();
+  void writeCard(Text<80>& image, std::string_view type);
+  void registerDataName();
+  void dataDefinitionHeading();
+  void timeReportHeading();
+  void printArea(std::string_view text);  // a line without touching the spacing
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);

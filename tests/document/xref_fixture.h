@@ -32,6 +32,8 @@ class ScanRun : public Vrxac {
   void dataAccessStatement() override { accessTokenIndex.push_back(tokenIndex); }
   void keepRecordWord() override { keptRecordWords.push_back(std::string(trimRight(token(2).view()))); }
   void whereUsedListing() override;
+  // the data elements' entries are not the scan's
+  void whereUsedPreparation() override {}
 };
 
 // A control card with the extended list and the given columns.
