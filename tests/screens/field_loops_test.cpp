@@ -403,6 +403,94 @@ TEST_F(FieldLoops, ImsMessageEnd) {
   EXPECT_EQ(moves.back(), "!TRN1! TO CNAME-TRAN-CD");
 }
 
+TEST_F(FieldLoops, MapNameWithAParenthesisDropsTheCursorSubscript) {
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  object("B2", 0, "ABSC1", {"", "CICS", "ABCS1", "ABSC1"});
+  files.design('G', "ABCS1", "R0", 0, "ABMAP(CURS)");
+  layout("ABCS1", {layoutLine("15", "NAME", "X030")});
+  lk().set(CURSOR_SUBSCRIPT, "(L I) ");
+  run();
+  EXPECT_EQ(between("VKVXY ISCNAME-CRSR", "VKVXY 9XOF ABCS1-C30."),
+            (std::vector<std::string>{"VKVXY ISCNAME-CRSR", "VKVXY NDWNAME-TPXX-ANY-ERROR / EQSPACES",
+                                      "VKVXY M WNAME-IC / ABMAP(CURS)-L", "VKVXY ES", "VKVXY 9XOF ABCS1-C30."}));
+  EXPECT_TRUE(lk().blank(CURSOR_SUBSCRIPT));
+}
+
+TEST_F(FieldLoops, ImsSendOfTwoSegments) {
+  object("C2", 0, "ABSI1", {"", "IMS", "ABGI1", "ABSI1"});
+  const Field entry = SCREEN_OBJECT_ENTRY.entry(1, 93);
+  lk().set(entry.part(1, 8), "ABSI1");
+  lk().set(entry.part(46, 4), "  02");
+  layout("ABGI1", {layoutLine("05", "SEG1"), layoutLine("15", "AMOUNT", "N003"), layoutLine("15", "C", "N001"),
+                   layoutLine("05", "SEG2"), layoutLine("15", "TOTAL", "N005")});
+  run();
+  EXPECT_TRUE(only("VKVXY SCG-GET").empty());
+  EXPECT_EQ(between("VKVXY SCG-PUT @ABGI1", "VKVXY DOG-WRITE @ABGI1"),
+            (std::vector<std::string>{"VKVXY SCG-PUT @ABGI1",
+                                      "VKVXY MSGNAME-STATUS",
+                                      "VKVXY M WNAME-ISRT / CNAME-IMS-OP-CODE",
+                                      "VKVXY NSWNAME-TPXX-ANY-ERROR",
+                                      "VKVXY GO900",
+                                      "VKVXY ES",
+                                      "VKVXY MZL / I",
+                                      "VKVXY MZK",
+                                      "VKVXY N1CNAME-XMSG-OUT",
+                                      "VKVXY GOG-PUT-ABGI1-SEG02",
+                                      "VKVXY ES",
+                                      "VKX7 XT205",  // AMOUNT; the field C is not sent
+                                      "VKVXY GOG-PUT-ABGI1-SEGXX",
+                                      "VKVXY ES",
+                                      "VKVXY PGG-PUT-ABGI1-SEG02",
+                                      "VKVXY IFCNAME-XMSG-OUT / NE02",
+                                      "VKVXY GOG-PUT-ABGI1-SEGXX",
+                                      "VKVXY ES",
+                                      "VKX7 XT205",  // TOTAL
+                                      "VKVXY PGG-PUT-ABGI1-SEGXX",
+                                      "VKVXY PG900",
+                                      "VKVXY I1CNAME-XMSG-OUT",
+                                      "VKVXY M WNAME-SCA / CNAME-SCA",
+                                      "VKVXY ES",
+                                      "VKVXY DOG-WRITE @ABGI1"}));
+}
+
+TEST_F(FieldLoops, AcceptedDateAndTimeOfTheRun) {
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  object("B2", 0, "ABSC1", {"", "CICS", "ABGC1", "ABSC1"});
+  layout("ABGC1", {layoutLine("15", "ACCEPT-DATE", "MMDDYY"), layoutLine("15", "ACCEPT-TIME", "HHMMSS"),
+                   layoutLine("15", "NOTE", "X008"), layoutLine("15", "WHEN", "MMDDYY")});
+  editTypes["MMDDYY"] = 'D';
+  editTypes["HHMMSS"] = 'T';
+  run();
+  // Without a map and a fill character a CICS screen sends its numbers and
+  // these two fields only.
+  EXPECT_EQ(only("VKVXY MD"), (std::vector<std::string>{"VKVXY MDWNAME-ACCEPT-DATE / CNAME-ACCEPT-DATE",
+                                                         "VKVXY MDWNAME-ACCEPT-TIME / CNAME-ACCEPT-TIME"}));
+  EXPECT_TRUE(only("VKX7 XT2").empty());
+}
+
+TEST_F(FieldLoops, ScratchPadSendNamesTheWholeMapSet) {
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  lk().set(PROGRAM_STYLE, "SCRATCHPAD");
+  lk().set(MAPST_VALUE, "ABMAPS7");
+  lk().set(SMAP_VALUE, "ABMAP01X");
+  object("B2", 0, "ABSC1", {"", "CICS", "ABGC1", "ABSC1"});
+  run();
+  EXPECT_TRUE(only("VKVXY DOG-WRITE").empty());
+  EXPECT_EQ(between("VKVXY PG900", "VKVXY M !ABMAP01X! / SPDMAPN"),
+            (std::vector<std::string>{"VKVXY PG900", "VKT1A", "VKVXY M !ABMAPS7! / SPDMAPSN",
+                                      "VKVXY M !ABMAP01X! / SPDMAPN"}));
+}
+
+TEST_F(FieldLoops, ImsAutomaticWriteEndsTheJob) {
+  lk().set(RS_AUTO_SW, 'X');
+  object("B2", 0, "ABSI1", {"", "IMS", "ABGI1", "ABSI1"});
+  run();
+  EXPECT_EQ(between("VKVXY DOG-WRITE @ABGI1", "VKT9"),
+            (std::vector<std::string>{"VKVXY DOG-WRITE @ABGI1", "VKVXY DOZ1-EOJ", "VKT9"}));
+  EXPECT_EQ(count("VKVXY DOZ1-EOJ"), 1u);
+  EXPECT_EQ(count("VKVXY DOG-WRITE @ABGI1"), 1u);
+}
+
 // --- ISPF clear sections ---
 
 TEST_F(FieldLoops, IspfClearSectionsOncePerRun) {
