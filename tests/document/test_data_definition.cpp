@@ -412,6 +412,47 @@ TEST_F(DataDefinition, SectionObjectListTitlesReferencesAndSelection) {
                    }));
 }
 
+TEST_F(DataDefinition, SectionObjectListKeepsToSelectionAndMembersAndTurnsThePage) {
+  for (std::string_view name : {"RULE1", "RULE2", "RULE3"})
+    design.push_back(designRecord('O', name, "A1", 0, std::string("TITLE OF ") + std::string(name)));
+  design.push_back(designRecord('O', "RULE1", "X0", 0, "SYS01"));
+  design.push_back(designRecord('O', "RULE2", "X0", 0, "SYS02"));
+  std::sort(design.begin(), design.end());
+  cards = {card()};
+  DefinitionRun p;
+  const auto lines = report(p, [&](DefinitionRun& r) {
+    // the run's selection code and a member list of RULE1 and RULE2
+    r.systemSelection = "SYS01";
+    r.controlCard.putField(16, 20, "PROG1");
+    r.namedCount = 3;
+    r.namedPrograms[1] = "RULE1";
+    r.namedPrograms[2] = "RULE2";
+    r.jljad.setKey('O', "", "");
+    r.chapterIndexByCatalogue();
+    // none of them: every object, and a full page turns before a line
+    r.systemSelection.clear();
+    r.controlCard.putField(16, 20, "");
+    r.printArea("*ALL*");
+    r.pageLength = r.lineCounter + 1;
+    r.jljad.setKey('O', "", "");
+    r.chapterIndexByCatalogue();
+  });
+  auto entry = [](std::string_view name) {
+    return std::string(trimRight(Cols{}.at(5, name).at(11, "-").at(24, "TITLE OF ").at(33, name).text));
+  };
+  const auto split = std::find(lines.begin(), lines.end(), "*ALL*");
+  ASSERT_NE(split, lines.end());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), split), (std::vector<std::string>{entry("RULE1")}));
+  std::vector<std::string> listed;
+  bool turned = false;
+  for (auto it = split + 1; it != lines.end(); ++it) {
+    if (it->find("TITLE:") != std::string::npos) turned = true;
+    if (it->find("TITLE OF RULE") != std::string::npos) listed.push_back(*it);
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{entry("RULE1"), entry("RULE2"), entry("RULE3")}));
+  EXPECT_TRUE(turned) << "a page heading before the list went on";
+}
+
 TEST_F(DataDefinition, ColumnHeadings) {
   for (char option : {'0', '1', '2'}) {
     cards = {card(option)};
