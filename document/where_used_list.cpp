@@ -85,15 +85,16 @@ std::string countField(int count) { return zeroSuppressed(count, 4) + ". "; }
 
 void Vrxac::whereUsedHeadings() {
   const char option = controlCard.col(13);
+  // the lines keep the spacing in force
   if (option == '1') {
-    printText(" NO. TYPE DATA NAME                   PRODUCT USE/LEN   SHORT NM ERRORS");
+    printArea(" NO. TYPE DATA NAME                   PRODUCT USE/LEN   SHORT NM ERRORS");
   } else if (option == '2') {
-    printText("  NO. DATA NAME");
-    printText("      PRODUCT TITLE                             USAGE/DEFINITION");
+    printArea("  NO. DATA NAME");
+    printArea("      PRODUCT TITLE                             USAGE/DEFINITION");
   } else {
     return;
   }
-  printText("");
+  printArea("");
 }
 
 // A full page starts a new one with the list's column headings.
