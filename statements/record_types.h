@@ -73,9 +73,6 @@ class RecordTypeWriter : public LineWriter {
 
   bool typesLoaded_ = false;   // types loaded in this call
   char fileFlagCopy_ = ' ';    // FILE-TABLE-FLAG-COPY
-  // SITE-RECORD-PREFIX (5) and SITE-RECORD-SUFFIX (20): the record area the
-  // sequence-check call names.
-  std::string siteRecordPrefix_, siteRecordSuffix_;
 
  private:
   struct Key {

@@ -112,8 +112,8 @@ bool VKWCX::compact() {
     const std::string suffix = accessSuffix();
     place(area, 38, 20, suffix);
     if (sequenceCheckSite()) {
-      siteRecordPrefix_ = unitName();
-      siteRecordSuffix_ = suffix;
+      lk().set(SITE_RECORD_PREFIX, unitName());
+      lk().set(SITE_RECORD_SUFFIX, suffix);
     }
     if (keyword("ID")) {
       area.assign(kCompactWidth, ' ');
@@ -184,8 +184,8 @@ bool VKWCX::named() {
     if (trimRight(target) == "-") target.clear();
     place(area, 50, 30, target);
     if (sequenceCheckSite()) {
-      siteRecordPrefix_ = unitName();
-      siteRecordSuffix_ = suffix;
+      lk().set(SITE_RECORD_PREFIX, unitName());
+      lk().set(SITE_RECORD_SUFFIX, suffix);
     }
   }
   if (readStatement() && variableFormat() && typesLoaded_) blankOut(area, 45, 79);
@@ -209,7 +209,7 @@ bool VKWCX::named() {
   if (clause_ != " AT END") recordTypeChain(chainOf(false));
   putJoined(area.substr(0, 79));
   stepLevel(+1);
-  putJoined(clause_);
+  putText(trimLeft(clause_));
   return false;
 }
 

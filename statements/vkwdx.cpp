@@ -80,8 +80,8 @@ void VKWDX::run() {
 // CALL of the check routine USING the check field (the W-class prefix
 // followed by -SEQ-CHECK or -NOSEQ-CHECK), the record area and the file.
 void VKWDX::sequenceCheck(const std::string& suffix, bool throughStatementGenerator) {
-  siteRecordPrefix_ = unitName();
-  siteRecordSuffix_ = suffix;
+  lk().set(SITE_RECORD_PREFIX, unitName());
+  lk().set(SITE_RECORD_SUFFIX, suffix);
   if (!kind("SEQSC") && !kind("SEQNC")) return;
   const std::string routine = sequenceCheckRoutine();
   // The name-class word WNAME stands for the W-class prefix.
@@ -102,7 +102,7 @@ void VKWDX::sequenceCheck(const std::string& suffix, bool throughStatementGenera
   lk().clear(OPERAND_SLOT_2);
   call(throughStatementGenerator ? "VKVXY         " : "VKWEX         ");
   stepLevel(+1);
-  putText(padded(siteRecordPrefix_, 5) + padded(siteRecordSuffix_, 20));
+  putText(lk().text(SITE_RECORD_PREFIX.part(1, 25)));
   putText(jPrefix());
   stepLevel(-1);
   lk().set(STATEMENT_LINE, savedStatement);
@@ -148,7 +148,7 @@ void VKWDX::named() {
   recordTypeChain(chain(clauseText, false));
   putJoined(area.substr(0, 79));
   stepLevel(+1);
-  putJoined(clauseText);
+  putText(trimLeft(clauseText));
 }
 
 void VKWDX::end() {

@@ -166,6 +166,8 @@ F(FIELD_MESSAGE_KIND, 0x22c1,  2, Text)   // "W*", "E*", "EC", "D*", "C*" of the
 F(FILL_CHARACTER,   0x22c3,  1, Text)    // fill character of the object's input fields (its "O7" record)
 F(SORT_CODE_LIST,   0x22ce, 16, Text)    // eight option kinds of one sort: sort, input, get, output, put ...
 F(PARMDATA_SW,      0x22de,  1, Text)    // "X": the program's S1 option is PARMDATA (VKR1)
+F(SITE_RECORD_PREFIX, 0x22df, 5, Text)  // record area of the sequence-check call: the unit name (VKWCX, VKWDX)
+F(SITE_RECORD_SUFFIX, 0x22e4, 20, Text)  // and its suffix; the call writes the 25 characters as one argument
 F(NINES_EDIT_SW,   0x2308,  1, Text)      // "X": the next generated edit picture uses 9 for Z
 F(STATEMENT_TARGET, 0x2309, 30, Text)    // joined to SC and DO names; alias STATEMENT-QUALIFIER;
                                          // also NAME-QUALIFIER (close family): one field, each use as specified

@@ -127,7 +127,15 @@ TEST_F(ReadWrite, NamedArea) {
     statement(c.program, "RR", c.keyword);
     expected.insert(expected.end(), c.expected.begin(), c.expected.end());
   }
-  EXPECT_EQ(trimmed(), expected);
+  const std::vector<SourceLine> got = lines();
+  std::vector<std::string> texts;
+  for (const SourceLine& l : got) texts.push_back(std::string(trim(l.text())));
+  EXPECT_EQ(texts, expected);
+  // The clause one level under the statement, the move one more.
+  ASSERT_GE(got.size(), 3u);
+  EXPECT_EQ(got[0].firstColumn(), 12u);
+  EXPECT_EQ(got[1].firstColumn(), 16u);
+  EXPECT_EQ(got[2].firstColumn(), 20u);
 }
 
 TEST_F(ReadWrite, WriteClauseAndMoveByAccessKind) {
@@ -277,6 +285,25 @@ TEST_F(RecordTypes, UnitWithoutLayoutsOrOutsideTheTable) {
   lk().set(LINE_NUMBER_ENTRY.entry(2, 13), "ABGOT");  // the file is not in the table
   statement("VKWCX", "SEQ", "SEQ", " ");
   EXPECT_EQ(trimmed(), (std::vector<std::string>{"READ ABJFL INTO ABGFL-C", "AT END", "MOVE 'E ' TO ABJFL-STATUS."}));
+}
+
+TEST_F(RecordTypes, AtMostFiveKeysOfAType) {
+  design.design('K', "ABGSX", "X3", 0, "01ABGSX-RECORD");
+  design.design('K', "ABGSX", "X3", 1, "MRSIX");
+  long long seq = 2;
+  for (int k = 1; k <= 6; ++k) {
+    design.design('K', "ABGSX", "X3", seq++, "  MKEY" + std::string(26, ' ') + "K" + std::to_string(k));
+    design.design('K', "ABGSX", "X3", seq++, "  VALUE" + std::string(25, ' ') + std::to_string(k));
+  }
+  design.design('K', "ABGSX", "X3", seq++, "M2S01");
+  lk().set(LINE_NUMBER_ENTRY.entry(1, 13), "ABGSX");
+  lk().set(GNAME_PREFIX, "ABGSX");
+  statement("VKWDX", "VI", "VI", " ");
+  const std::vector<std::string> got = trimmed();
+  ASSERT_GE(got.size(), 6u);
+  EXPECT_EQ(got[0], "IF ABGSX-K1 OF ABGSX-C = 1");
+  EXPECT_EQ(got[4], "AND ABGSX-K5 OF ABGSX-C = 5");
+  EXPECT_EQ(got[5], "WRITE ABJFL-SIX FROM ABGSX-SIX");
 }
 
 // The statements compile inside a small program with the files, records
