@@ -50,5 +50,46 @@ inline constexpr Field XREF_KIND = CONTENTS_LEVEL;
 inline constexpr Field XREF_USAGE_WORD = CONTENTS_KEYWORD;
 inline constexpr Field COMMENT_LINE_1 = COMMENT_LINE;
 inline constexpr Field COMMENT_LINE_2 = COMMENT_LINE.entry(2, 62);
+inline constexpr Field PROGRAM_NAME = GEN_PROGRAM_NAME;
+inline constexpr Field MEMBER_ID = MEMBER_NAME;
+inline constexpr Field MEMBER_QUALIFIER = MEMBER_WORDS;
+inline constexpr Field OS_OPTION = SYSTEM_OPTION;
+inline constexpr Field CDA_OPTION_SW = BEGIN_STORAGE_OPTION;
+inline constexpr Field KEY_SAVE_AREA = RT_KEY_SAVE;
+inline constexpr Field LITERAL_DELIMITERS = ENCLOSE_PAIR;
+inline constexpr Field LINE_WORK = TEMPLATE_SAVE;
+inline constexpr Field MISC_AT_VALUE = MISC_VALUE;
+
+// The unit's names and marks.
+inline constexpr Field UNIT_NAME = XNAME_PREFIX;
+inline constexpr Field UNIT_PREFIX = CNAME_PREFIX;
+inline constexpr Field J_FAMILY_PREFIX = JNAME_PREFIX;
+inline constexpr Field UNIT_MARK_SW = EXTERNAL_SW;
+inline constexpr Field ACCESS_KIND_MODIFIER = LOGICAL_RECORD_SW;
+inline constexpr Field COMPANION_WRITTEN_SW = TP_PROGRAM_SW;
+inline constexpr Field SCREEN_EXTRA_SW = IMS_INSERT_SW;
+inline constexpr Field XT450_SW = PFK_SW;
+inline constexpr Field ITEM_NO_PREFIX_SW = NAME_PREFIX_OFF_SW;
+inline constexpr Field TRANSACTION_CODE_COUNT = DATA_WORD_DIGITS;
+
+// Name building and measuring (VKRKX, SET-DOMAIN-FLAG).
+inline constexpr Field BUILD_NAME = BASE_NAME_BLOCK;
+inline constexpr Field BUILD_SUFFIX = BASE_NAME_BLOCK.part(31, 15);
+inline constexpr Field UNSUFFIXED_NAME = W_QUALIFY_SAVE;
+inline constexpr Field ITEM_NAME_LENGTH = FIELD_NAME_LENGTH;
+inline constexpr Field DOMAIN_CLASS_FLAG = DOMAIN_FIELD_SW;
+
+// The screen table: entry n holds the screen's name in positions 1-8.
+inline constexpr Field SCREEN_TABLE_INDEX = SCREEN_OBJECT_INDEX;
+inline constexpr uint32_t kScreenEntryWidth = 93;
+inline constexpr Field screenEntryName(uint32_t n) {
+  return SCREEN_OBJECT_ENTRY.entry(n, kScreenEntryWidth).part(1, 8);
+}
+
+// The unit table of 16 entries of 7: a unit name (5) and a code (2).
+inline constexpr uint32_t kUnitTableEntries = 16;
+inline constexpr uint32_t kUnitEntryWidth = 7;
+inline constexpr Field UNIT_TABLE_AREA{UNIT_TABLE.rec, UNIT_TABLE.off, kUnitTableEntries * kUnitEntryWidth,
+                                        Enc::Text};
 
 }  // namespace vrx::datagen

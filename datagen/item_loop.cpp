@@ -10,10 +10,8 @@ using namespace datagen;
 
 namespace {
 
-constexpr int kUnitTableEntries = 16;
 constexpr int kTvTableEntries = 5;
 constexpr uint32_t kTvEntryWidth = 35;
-constexpr uint32_t kUnitEntryWidth = 7;
 
 bool twoDigits(std::string_view s) { return allDigits(s.substr(0, 2)); }
 

@@ -78,7 +78,7 @@ void VKR8::relationalMembers() {
     relationalMemberState_ = 'N';
     expandMember("RD001", "VKX7");
     if (lk().is(DATABASE_OPTION, "ORACLE.")) expandMember("RD008", "VKX6");
-    // The connection records land here.
+    writeConnectionRecords();
   }
 }
 
@@ -101,15 +101,70 @@ void VKR8::resetItemFields() {
 }
 
 // The unit steps before the unit's records. A frame call writes no unit
-// control record and enters at the cursor-field step. The unit control
-// record, the TP-monitor and work items, queue and paging items, data-set
-// and file items, conversation records, storage files, cursor field and
-// message-area members, open switches, segment search arguments, field
-// search argument tables, access verbs and the unit's 01 line land before
-// the unit's records.
+// control record and enters at the cursor-field step. Every step names the
+// step the unit goes on with, a later one, so the walk ends.
 VKR8::Next VKR8::unitSteps() {
-  if (lk().is(FRAME_CALL_SW, "X")) lk().clear(DEPENDING_NAME_SW);
-  return unitRecords();
+  UnitStep step = UnitStep::CursorField;
+  if (lk().is(FRAME_CALL_SW, "X"))
+    lk().clear(DEPENDING_NAME_SW);
+  else
+    step = controlRecord();
+  for (;;) {
+    switch (step) {
+      case UnitStep::WorkItems:
+        step = workItems();
+        break;
+      case UnitStep::QueueItems:
+        step = queueItems();
+        break;
+      case UnitStep::DataSetItems:
+        step = dataSetItems();
+        break;
+      case UnitStep::FileWorkItems:
+        step = fileWorkItems();
+        break;
+      case UnitStep::AppcProfile:
+        step = appcProfile();
+        break;
+      case UnitStep::ConversationArea:
+        step = conversationArea();
+        break;
+      case UnitStep::StorageFiles:
+        step = storageFiles();
+        break;
+      case UnitStep::CursorField:
+        return cursorField();
+    }
+  }
+}
+
+// Steps still to come: each goes on with the step after it. The storage
+// files, cursor field, message-area members, open switches, segment search
+// arguments, field search argument tables, access verbs and the unit's 01
+// line land before the unit's records.
+VKR8::UnitStep VKR8::appcProfile() { return UnitStep::ConversationArea; }
+VKR8::UnitStep VKR8::conversationArea() { return UnitStep::StorageFiles; }
+VKR8::UnitStep VKR8::storageFiles() { return UnitStep::CursorField; }
+VKR8::Next VKR8::cursorField() { return unitRecords(); }
+
+void VKR8::item(std::string_view levelName, std::string_view pictureCode, std::string_view value) {
+  lk().set(ITEM_LEVEL_NAME, levelName);
+  lk().set(ITEM_PICTURE_CODE, pictureCode);
+  if (!value.empty()) lk().set(ITEM_VALUE_TEXT, value);
+  call("VKT5");
+}
+
+void VKR8::itemNamed(std::string_view name, std::string_view pictureCode, std::string_view value) {
+  lk().set(ITEM_NAME, name);
+  lk().set(ITEM_PICTURE_CODE, pictureCode);
+  if (!value.empty()) lk().set(ITEM_VALUE_TEXT, value);
+  call("VKT5");
+}
+
+bool VKR8::firstRecord(std::string_view type) {
+  lk().set(POSITION_CODE_GW, type);
+  callVkio("G9X");
+  return lk().blank(JLGAD_FOUND_SW);
 }
 
 // The record steps after a unit's records: the pseudo-fields record and

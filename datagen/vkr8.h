@@ -37,6 +37,21 @@ class VKR8 final : public GenProgram {
   // pseudo-fields record or from the error-field record.
   enum class Next { Layout, PseudoFields, ErrorFields };
   using ItemStep = Item (VKR8::*)();
+  // The unit steps before a unit's records, in the order a unit runs
+  // through them; each step names the one the unit goes on with, always a
+  // later one. The control record enters at the work items (no TP
+  // monitor), at the queue items (CICS screen units with queue items) or at
+  // the cursor field; a frame call enters at the cursor field.
+  enum class UnitStep {
+    WorkItems,         // work items of a unit without TP monitor
+    QueueItems,        // queue, scratch-pad, storage and paging items
+    DataSetItems,      // VSAM data-set and browse items
+    FileWorkItems,     // file work items, browse keys and status items
+    AppcProfile,       // APPC profile record
+    ConversationArea,  // conversation communication area
+    StorageFiles,      // storage files
+    CursorField,       // cursor field, then the message-area members
+  };
 
   // --- main line (vkr8.cpp)
   void firstCallTest();
@@ -53,6 +68,50 @@ class VKR8 final : public GenProgram {
   void resetItemFields();
   Next unitSteps();
   void recordSteps(Next from);
+
+  // --- unit control record and TP-monitor items (control_record.cpp)
+  UnitStep controlRecord();
+  void unitLength();
+  void moduleSwitches();
+  bool printerTypeUnit();
+  void noPrefixFromLn();
+  void transactionCodeCount();
+  bool screenQueueUnit();
+
+  // --- connection records and module switches (connection_records.cpp)
+  void writeConnectionRecords();
+  void writeModuleSwitch();
+
+  // --- work items of a unit without TP monitor (work_items.cpp)
+  UnitStep workItems();
+  void communicationAreaConstant();
+  void relationalControls();
+  void subUnitTable();
+  void idmsRecordOfUnit();
+
+  // --- queue, scratch-pad, storage and paging items (queue_items.cpp)
+  UnitStep queueItems();
+  void queueIdentifier();
+  void pagingItems();
+  void tableWorkArea();
+  void variableLengthItem();
+  void quotedValue(std::string_view text);
+
+  // --- the unit steps still to come; each goes on with the next one
+  UnitStep dataSetItems();
+  UnitStep fileWorkItems();
+  UnitStep appcProfile();
+  UnitStep conversationArea();
+  UnitStep storageFiles();
+  Next cursorField();
+
+  // Writing one item through VKT5: level and name (when given), picture
+  // code and value.
+  void item(std::string_view levelName, std::string_view pictureCode, std::string_view value = {});
+  void itemNamed(std::string_view name, std::string_view pictureCode, std::string_view value = {});
+  // The first JLJAD record of type `type` under the key kind and name in
+  // force (G9X); true when there is one.
+  bool firstRecord(std::string_view type);
 
   // --- SQL include members and unit start (unit_records.cpp)
   Next unitRecords();

@@ -77,13 +77,19 @@ class DatagenTest : public GenTest {
       l.set(UNIT_DESCRIPTION, s.description);
       l.set(JLJAD_KEY_KIND, s.keyKind);
       l.set(JLJAD_KEY_NAME, unit);
+      // VKRGX looks the unit's "A1" record up with G9X.
+      l.set(JLJAD_KEY_TYPE, "A1");
+      // VKRHX's part: the unit's name and prefix.
+      l.set(UNIT_NAME, unit.substr(0, 5));
+      l.set(UNIT_PREFIX, unit.substr(0, 5));
     };
   }
 
-  // A unit record of the program (kind "M") of the given record type.
+  // A unit record of the program (kind "M") of the given record type; the
+  // unit is named by the record's first five characters.
   void unitRecord(std::string_view type, long long seq, std::string_view unit, UnitSetting s = {}) {
     design.design('M', kProgram, type, seq, unit);
-    units_[std::string(unit)] = std::move(s);
+    units_[std::string(trimRight(unit.substr(0, 5)))] = std::move(s);
   }
   // The record-layout lines of a unit under a key class.
   void layout(char keyClass, std::string_view unit, const std::vector<std::string>& lines) {
@@ -120,6 +126,48 @@ class DatagenTest : public GenTest {
     for (const Call& c : callsOf(program))
       out.push_back(std::string(
           trimRight(c.text(ITEM_LEVEL) + " " + c.trimmed(ITEM_NAME) + " " + c.trimmed(ITEM_PICTURE_CODE))));
+    return out;
+  }
+  // Whether a call came while the unit's record layouts were read (the
+  // JLJAD key on type "X3"), not from the unit steps before them.
+  static bool inLayouts(const Call& c) { return c.text(JLJAD_KEY_TYPE) == "X3"; }
+  // The calls of VKT5 and VKU8 made in the record layouts, in call order.
+  std::vector<Call> layoutWrites() const {
+    std::vector<Call> out;
+    for (const Call& c : calls_)
+      if ((c.program == "VKT5" || c.program == "VKU8") && inLayouts(c)) out.push_back(c);
+    return out;
+  }
+  // items() of the calls made in the record layouts only.
+  std::vector<std::string> layoutItems(std::string_view program = "VKT5") const {
+    std::vector<std::string> out;
+    for (const Call& c : callsOf(program))
+      if (inLayouts(c)) out.push_back(describe(c));
+    return out;
+  }
+  static std::string describe(const Call& c) {
+    return std::string(
+        trimRight(c.text(ITEM_LEVEL) + " " + c.trimmed(ITEM_NAME) + " " + c.trimmed(ITEM_PICTURE_CODE)));
+  }
+  // The items VKT5 was handed from the control record ("#####C") of
+  // `unit` up to the next control record, as "level name code".
+  std::vector<std::string> unitItems(std::string_view unit) const {
+    std::vector<std::string> out;
+    bool in = false;
+    for (const Call& c : calls_) {
+      if (c.program == "VKT4A" && c.trimmed(TEMPLATE_LINE) == "#####C") in = c.trimmed(UNIT_NAME) == unit;
+      if (in && c.program == "VKT5") out.push_back(describe(c));
+    }
+    return out;
+  }
+  // The same calls of VKT5 themselves.
+  std::vector<Call> unitCalls(std::string_view unit) const {
+    std::vector<Call> out;
+    bool in = false;
+    for (const Call& c : calls_) {
+      if (c.program == "VKT4A" && c.trimmed(TEMPLATE_LINE) == "#####C") in = c.trimmed(UNIT_NAME) == unit;
+      if (in && c.program == "VKT5") out.push_back(c);
+    }
     return out;
   }
   // Heading comments handed to VKT1A (first comment line, trimmed).

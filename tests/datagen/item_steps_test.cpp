@@ -23,16 +23,11 @@ class ItemStepsTest : public DatagenTest {
     design.design('G', "UNIT1", "LN", 0, "YES");
     runVkr8();
   }
-  // Every item handed to VKT5 or VKU8, in call order, as "level name code".
+  // Every item handed to VKT5 or VKU8 in the record layouts, in call order,
+  // as "program level name code".
   std::vector<std::string> written() const {
     std::vector<std::string> out;
-    for (const std::string& p : order()) {
-      if (p != "VKT5" && p != "VKU8") continue;
-      out.push_back(p);
-    }
-    std::vector<std::string> t5 = items("VKT5"), u8 = items("VKU8");
-    std::size_t i = 0, j = 0;
-    for (std::string& p : out) p = p + " " + (p == "VKT5" ? t5[i++] : u8[j++]);
+    for (const Call& c : layoutWrites()) out.push_back(c.program + " " + describe(c));
     return out;
   }
 };
@@ -70,12 +65,12 @@ TEST_F(ItemStepsTest, VaryingItemsBecomeGroupsWithLengthAndText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.database);
     lk().set(DATABASE_OPTION, c.database);
-    const std::size_t before = callsOf("VKT5").size();
+    const std::size_t before = layoutItems().size();
     const std::string name = "VARY" + std::to_string(seq);
     unitRecord("A2", seq++, name);
     layout('G', name, {line("05", "VNAME", "V030")});
     runVkr8();
-    std::vector<std::string> got = items();
+    std::vector<std::string> got = layoutItems();
     got.erase(got.begin(), got.begin() + static_cast<long>(before));
     EXPECT_EQ(got, c.items);
   }
@@ -85,7 +80,7 @@ TEST_F(ItemStepsTest, SybaseVaryingItemGoesOnAsAlphanumeric) {
   lk().set(DATABASE_OPTION, "SYBASE.");
   unit({line("05", "VNAME", "V030")});
   runVkr8();
-  EXPECT_TRUE(items().empty());
+  EXPECT_TRUE(layoutItems().empty());
   EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 VNAME X030"}));
 }
 
@@ -122,9 +117,10 @@ TEST_F(ItemStepsTest, IspfFillerGetsAFlagItemBeforeIt) {
   lk().set(FIELD_COLUMN, "10");
   unit({line("10", "", "X005")}, {"VS", "ISPF", "", "PANEL"});
   runVkr8();
-  // The unit's "C" group, the flag, the FILLER itself.
-  EXPECT_EQ(written(),
-            (std::vector<std::string>{"VKT5 05 C", "VKT5 10 L1005-F X001", "VKT5 10 FILLER X005"}));
+  // The unit's "C" group before its records, then the flag and the FILLER
+  // itself.
+  EXPECT_EQ(items().at(items().size() - 3), "05 C");
+  EXPECT_EQ(written(), (std::vector<std::string>{"VKT5 10 L1005-F X001", "VKT5 10 FILLER X005"}));
   EXPECT_EQ(std::string(lk().text(FIELD_COLUMN)), "11");
   EXPECT_EQ(std::string(lk().text(ISPF_FLAG_COUNTER)), "005");
 }

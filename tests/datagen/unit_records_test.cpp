@@ -43,14 +43,22 @@ TEST_F(UnitRecordsTest, LnRecordYesWritesTheUnitWithoutPrefix) {
 TEST_F(UnitRecordsTest, TableViewIncludeMembers) {
   lk().set(CURRENT_ACCESS_CODE, "TV");
   lk().set(SITE_OPTION, "SITE OPTION TEXT");
-  unitRecord("A2", 0, "VIEW1", {"TV", "", "", "VIEW"});
-  design.design('G', "VIEW1", "P9", 0, "SQLMEM01");
-  design.design('G', "VIEW1", "P9", 1, "SQLMEM02");
-  layout('G', "VIEW1", {line("05", "NOT-LAID-OUT", "X005")});
+  // A view's design records are read under its prefix (the cursor step
+  // leaves the key on it): the view is named as its prefix.
+  unitRecord("A2", 0, kPrefix, {"TV", "", "", "VIEW"});
+  design.design('G', kPrefix, "P9", 0, "SQLMEM01");
+  design.design('G', kPrefix, "P9", 1, "SQLMEM02");
+  layout('G', kPrefix, {line("05", "NOT-LAID-OUT", "X005")});
   runVkr8();
   // Per member: the work variable, the two comment texts, the include line.
-  EXPECT_EQ(items(), (std::vector<std::string>{"10 WORK-VARIABLE X001", "10 WORK-VARIABLE X001"}));
-  EXPECT_TRUE(callsOf("VKT5")[0].text(ITEM_VALUE_TEXT).find_first_not_of(' ') == std::string::npos);
+  std::vector<Call> work;
+  for (const Call& c : callsOf("VKT5"))
+    if (c.trimmed(ITEM_NAME) == "WORK-VARIABLE") work.push_back(c);
+  ASSERT_EQ(work.size(), 2u);
+  for (const Call& c : work) {
+    EXPECT_EQ(describe(c), "10 WORK-VARIABLE X001");
+    EXPECT_TRUE(c.text(ITEM_VALUE_TEXT).find_first_not_of(' ') == std::string::npos);
+  }
   EXPECT_EQ(headings(), (std::vector<std::string>{"ABCDE      VIEW", "SITE OPTION TEXT", "SQL COBOL COPYBOOK",
                                                   "SITE OPTION TEXT", "SQL COBOL COPYBOOK"}));
   EXPECT_TRUE(items("VKU8").empty());
@@ -104,12 +112,12 @@ TEST_F(UnitRecordsTest, RecordHeadersNameTheirRecords) {
     EXPECT_EQ(c.text(XREF_KIND), "3");
   }
   EXPECT_EQ(templates, (std::vector<std::string>{
-                           "#####-R001", "#####-R002  REDEFINES ABCDE", "#####-NAMED-RECORD",
+                           "#####C", "#####-R001", "#####-R002  REDEFINES ABCDE", "#####-NAMED-RECORD",
                            "#####-R003  REDEFINES ABCDE", "#####-A234567890123456789012345678",
                            "#####-SHORT-REDEF REDEFINES ABCDE", "#####-A23456789012345678901234"}));
   // A REDEFINES that does not fit the record-name text goes whole into the
   // clause of the 01 line.
-  EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "REDEFINES ABCDE"}));
+  EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "", "REDEFINES ABCDE"}));
   std::vector<std::string> redefining;
   for (const Call& c : callsOf("VKU8"))
     redefining.push_back(c.trimmed(ITEM_NAME) + c.text(REDEFINING_RECORD_SW));
@@ -128,7 +136,7 @@ TEST_F(UnitRecordsTest, RecordLinesThroughTheRecordWriter) {
   std::vector<std::string> records;
   for (const std::string& t : source.texts(lk()))
     if (trim(t).rfind("01", 0) == 0) records.push_back(std::string(trim(t)));
-  EXPECT_EQ(records, (std::vector<std::string>{"01  ABCDE-R001.", "01  ABCDE-R002  REDEFINES ABCDE.",
+  EXPECT_EQ(records, (std::vector<std::string>{"01  ABCDEC.", "01  ABCDE-R001.", "01  ABCDE-R002  REDEFINES ABCDE.",
                                                "01  ABCDE-REDEFINED-RECORD-OF-26-CHAR REDEFINES ABCDE.",
                                                "01  ABCDE-A-NAME-OF-23-CHARACTERS REDEFINES ABCDE."}));
 }
@@ -137,7 +145,8 @@ TEST_F(UnitRecordsTest, IdmsDcUnitUnderClassGGetsOnlyItsMapCopy) {
   unitRecord("A2", 0, "MAP01", {"VS", "IDMSDC", "", "MAP"});
   layout('G', "MAP01", {line("05", "FIELD-1", "X005"), line("05", "FIELD-2", "X005")});
   runVkr8();
-  EXPECT_TRUE(items().empty());
+  EXPECT_EQ(items(), (std::vector<std::string>{"10 OP-CODE X001", "10 STATUS X002", "10 XSND-TYPE X009",
+                                               "10 SUB1 S004"}));
   EXPECT_TRUE(items("VKU8").empty());
   const std::vector<std::string> texts = source.texts(lk());
   ASSERT_EQ(texts.size(), 1u);
@@ -145,15 +154,12 @@ TEST_F(UnitRecordsTest, IdmsDcUnitUnderClassGGetsOnlyItsMapCopy) {
 }
 
 TEST_F(UnitRecordsTest, LoopSkipsUnknownLineCodesAndWalksTheUnitTable) {
-  // The unit table: two further units, a blank entry, then one that is
-  // never reached.
-  lk().set(UNIT_TABLE_COUNT, "04");
-  lk().set(UNIT_TABLE_INDEX, "01");
-  lk().set(UNIT_TABLE.entry(1, 7), "UNIT1");
-  lk().set(UNIT_TABLE.entry(2, 7), "UNIT2");
-  lk().set(UNIT_TABLE.entry(3, 7), "UNIT3");
-  lk().set(UNIT_TABLE.entry(5, 7), "UNIT5");
+  // The unit table from the unit's "PX" records: three units, a blank
+  // entry, then one that is never reached.
   unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
+  long long seq = 0;
+  for (std::string_view sub : {"UNIT1", "UNIT2", "UNIT3", "", "UNIT5"})
+    design.design('G', "UNIT1", "PX", seq++, padded(sub, 32) + "AB");
   layout('G', "UNIT1",
          {line("05", "ONE-A", "X001"), line("ZZ", "SKIPPED"), line("VA", "CONTINUATION"),
           line("W$", "READ-AHEAD"), line("05", "ONE-B", "X001")});
@@ -163,19 +169,24 @@ TEST_F(UnitRecordsTest, LoopSkipsUnknownLineCodesAndWalksTheUnitTable) {
   runVkr8();
   EXPECT_EQ(items("VKU8"),
             (std::vector<std::string>{"05 ONE-A X001", "05 ONE-B X001", "05 TWO X001", "05 THREE X001"}));
+  EXPECT_EQ(std::string(lk().text(UNIT_TABLE_COUNT)), "05");
+  EXPECT_EQ(std::string(lk().text(UNIT_TABLE.entry(2, 7))), "UNIT2AB");
 }
 
-TEST_F(UnitRecordsTest, UnitTableWalkEndsAfterItsSixteenEntries) {
-  lk().set(UNIT_TABLE_COUNT, "16");
-  lk().set(UNIT_TABLE_INDEX, "01");
-  for (uint32_t n = 1; n <= 16; ++n) lk().set(UNIT_TABLE.entry(n, 7), "UNIT" + std::string(1, 'A' + n));
-  // What follows the table in the record is not a unit.
-  lk().set(UNIT_TABLE.entry(17, 7).part(1, 5), "STRAY");
+TEST_F(UnitRecordsTest, UnitTableKeepsSixteenSubUnits) {
+  // What follows the table in the record is not touched.
+  const Field after{UNIT_TABLE.rec, UNIT_TABLE.off + 16 * 7, 7, Enc::Text};
+  lk().set(after, "KEEPME!");
   unitRecord("A2", 0, "UNITB", {"VS", "", "", "FILE"});
-  for (uint32_t n = 1; n <= 16; ++n) layout('G', "UNIT" + std::string(1, 'A' + n), {line("05", "F", "X001")});
-  layout('G', "STRAY", {line("05", "STRAY-ITEM", "X001")});
+  for (long long n = 1; n <= 17; ++n) {
+    const std::string sub = "UNIT" + std::string(1, static_cast<char>('A' + n));
+    design.design('G', "UNITB", "PX", n - 1, sub);
+    layout('G', sub, {line("05", "F", "X001")});
+  }
   runVkr8();
   EXPECT_EQ(items("VKU8").size(), 16u);
+  EXPECT_EQ(std::string(lk().text(UNIT_TABLE_COUNT)), "16");
+  EXPECT_EQ(std::string(lk().text(after)), "KEEPME!");
 }
 
 TEST_F(UnitRecordsTest, IdmsQueueUnitClosesWithEndItem) {
@@ -215,7 +226,7 @@ TEST_F(UnitRecordsTest, DomainItemsRunTheChainWhateverTheirLineCode) {
       l.set(JLGAD_FOUND_SW, 'X');
     }
   };
-  unitRecord("A2", 0, "SCRN1", {"VS", "", "", "SCREEN"});
+  unitRecord("A2", 0, "SCRN1", {"VS", "IMS", "", "SCREEN"});
   layout('G', "SCRN1", {line("05", "NOT-READ", "X001")});
   runVkr8();
   ASSERT_EQ(callsOf("VKR9E").size(), 1u);
@@ -229,7 +240,8 @@ TEST_F(UnitRecordsTest, ScratchpadCicsUnitEndsItsLayoutsAtTheFirstItem) {
   unitRecord("A2", 0, "UNIT1", {"VS", "CICS", "", "FILE"});
   layout('G', "UNIT1", {line("M1"), line("05", "FIRST", "X001"), line("05", "SECOND", "X001")});
   runVkr8();
-  EXPECT_EQ(callsOf("VKT4A").size(), 1u);
+  // The unit control record and the record header.
+  EXPECT_EQ(callsOf("VKT4A").size(), 2u);
   EXPECT_TRUE(items("VKU8").empty());
   // In a frame call the items are laid out.
   lk().set(FRAME_CALL_SW, 'X');
