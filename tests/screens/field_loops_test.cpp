@@ -6,6 +6,7 @@
 // scripted stand-ins; the design-line decoder and the name builders are
 // the real ones.
 #include <map>
+#include <optional>
 
 #include "common/design_key.h"
 #include "tests/support/generated_lines.h"
@@ -60,7 +61,8 @@ class FieldLoops : public GenTest {
     });
     // The layout describer: the scripted innermost counts and verify
     // options of the fields.
-    StandIn vkr9d("VKR9D", [this](Params p) {
+    std::optional<StandIn> vkr9d;
+    if (scriptedDescriber) vkr9d.emplace("VKR9D", [this](Params p) {
       GenLinkage l(p);
       const std::string name(trimRight(l.text(FLD_VALUE)));
       l.set(CARRIED_OCCURS_COUNT, innerCounts[name]);
@@ -147,6 +149,7 @@ class FieldLoops : public GenTest {
   DesignFiles files;
   std::map<std::string, Object> objects;
   std::map<std::string, std::string> innerCounts, verifyOption;
+  bool scriptedDescriber = true;
   std::map<std::string, char> editTypes;
   std::vector<std::string> describedCalls;
   std::vector<RecordedCall> calls_;
@@ -206,6 +209,20 @@ TEST_F(FieldLoops, NestedLoopsOpenAtTheFirstFieldAndCloseInnermostFirst) {
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(trimRight(count->records->linkage().text(SUBSCRIPT_TEXT)), "(L I K)");
   EXPECT_EQ(lk().ch(NUMERIC_EDIT_USED_SW), 'X');
+}
+
+TEST_F(FieldLoops, WithTheLayoutDescriber) {
+  // The real describer between the decoder and the blocks: a field's
+  // attribute lines behind it are read and the loop goes on after them.
+  scriptedDescriber = false;
+  object("A2", 0, "ABSC1", {"", "CICS", "ABGC1", "ABSC1"});
+  layout("ABGC1", {layoutLine("10", "01LINES", "", ' ', "OC02"), layoutLine("15", "COUNT", "N005"),
+                   "VA  ZERO", layoutLine("15", "NAME", "X030")});
+  run();
+  const std::vector<std::string> section = between("VKVXY SCG-GET @ABGC1", "VKT9");
+  EXPECT_EQ(std::count(section.begin(), section.end(), "VKX7 XT255"), 1);
+  EXPECT_EQ(std::count(section.begin(), section.end(), "VKX7 XT220"), 1);
+  EXPECT_EQ(std::count(section.begin(), section.end(), "VKVXY PGG-GET-ABGC1-G01-01"), 1);
 }
 
 TEST_F(FieldLoops, GroupWithoutFieldsWritesNoLoop) {
