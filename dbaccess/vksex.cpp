@@ -79,11 +79,6 @@ bool VKSEX::sqlEntryInThisPass() {
   return passFlag_ != '2' || !firstPassEntry;
 }
 
-bool VKSEX::sqlStatement() {
-  clauseLines();  // the SQL statement itself is still to come; "CC" and "CO" write none
-  return true;
-}
-
 bool VKSEX::repeatForNextPcb() {
   if (!isDataBaseType("IDMS.") && lk().num(PCB_NUMBER) > 0 && lk().ch(PCB_NUMBER_SW) == 'X') {
     const long long next = lk().num(PCB_SUBSCRIPT) + 1;

@@ -78,6 +78,14 @@ class VKSEX final : public GenProgram {
   // takes the next entry.
   void unnamedAccessEnd() {}
 
+  // --- SQL statements (vksex_sql.cpp) ---
+  void copySqlText(const std::string& marker);
+  void copyWord(std::string_view word);
+  std::string qualified(const std::string& word);
+  void collectFetchWord(std::string_view word);
+  void putSqlLine();
+  void fetchRows();
+
   // --- verb words and the IDMS verb line (vksex_verbs.cpp) ---
   void verbWords();
   // False when the entry writes no call (a DL/I free).
@@ -232,6 +240,8 @@ class VKSEX final : public GenProgram {
   std::string errorSegment_, errorParent_;      // the names of the hierarchy error
   int queuedMoves_ = 0;                         // entries of QUEUED-KEY-MOVES in use
   int fieldCounter_ = 0;                        // FIELD-COUNTER
+  int explainNumber_ = 0;                       // EXPLAIN-NUMBER
+  int fetchNumber_ = 0;                         // FETCH-NUMBER
 };
 
 }  // namespace vrx

@@ -42,8 +42,8 @@ void VKSEX::clauseLines() {
   if (longVerbLineSw_ == 'Y') {
     longVerbLineSw_ = ' ';
     putWorkLine(lk().text(LONG_VERB_LINE));
-  } else if (!dliPath()) {
-    putWorkLine(lk().text(ENTRY_CLAUSE_WORK));
+  } else if (!dliPath() && !lk().blank(ENTRY_CLAUSE_WORK)) {
+    putWorkLine(lk().text(ENTRY_CLAUSE_WORK));  // a blank verb line is no line
   }
 
   bool withinSuppressed = false;

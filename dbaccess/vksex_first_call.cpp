@@ -261,7 +261,7 @@ void VKSEX::statusResets() {
     const std::string saved = saveDesignKey();
     setDesignKey(lk(), JLGAD_KEY, 'M', lk().text(GEN_PROGRAM_NAME), "RB", 0);
     const bool no = readFirst("RB") && equalsPadded(lk().text(JLGAD_TEXT), "NO");
-    lk().set(JLGAD_KEY, saved);
+    lk().set(JLGAD_KEY, saved.substr(0, JLGAD_KEY.len));
     if (!no) readyIdmsAreas();
   }
   const std::string_view tpKind = lk().text(FILE_TP_WORD);  // OBJECT-TP-KIND

@@ -121,10 +121,20 @@ void VKSEX::putCollectedLine() {
   callProgram("VKIO    PJLGAZ");
 }
 
-std::string VKSEX::saveDesignKey() const { return std::string(lk().text(JLGAD_KEY)); }
+// The group's key and the key of the record last read: restoring reads
+// that record again, so that the caller's next read goes on after it.
+std::string VKSEX::saveDesignKey() const {
+  return std::string(lk().text(JLGAD_KEY)) + std::string(lk().text(JLGAD_RECORD_KEY));
+}
 
-void VKSEX::restoreDesignKey(const std::string& key) {
-  lk().set(JLGAD_KEY, key);
+void VKSEX::restoreDesignKey(const std::string& saved) {
+  const std::string key = saved.substr(0, JLGAD_KEY.len);
+  std::string at = key;
+  if (saved.size() >= 2 * JLGAD_KEY.len) {
+    const std::string record = saved.substr(JLGAD_KEY.len, JLGAD_KEY.len);
+    if (record.compare(0, 11, key, 0, 11) == 0) at = record;  // a record of the same group
+  }
+  lk().set(JLGAD_KEY, at);
   lk().set(JLGAD_START_SW, '1');
   callProgram("VKIO    GJLGAD");
   lk().set(JLGAD_START_SW, 'N');

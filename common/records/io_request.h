@@ -93,5 +93,8 @@ F(SEGMENT_KEY,      0x0210,  8, Text)    // 8-character key name of the current 
 F(IDMS_AREA_ENTRY,  0x04d9, 68, Text)    // IDMS area n: IDMS_AREA_ENTRY.entry(n, 68): name 30, owner 8, usage mode 30
 F(IDMS_AREA_COUNT,  0x1224,  3, Digits)  // IDMS areas in the table
 
+// Database access generator (VKSEX): SQL statements
+F(SQL_NAME_SAVE,    0x03dd, 18, Text)    // statement name of the SQL marker record (text 1-18)
+
 #undef F
 }  // namespace vrx

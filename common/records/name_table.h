@@ -251,5 +251,12 @@ F(POS_AREA_SW,      0x8912,  1, Text)    // "X": the program has a position I/O 
 F(NAME_ALIAS_TABLE, 0x80bc, 10, Text)    // entry 1 of 25: name (5) and the group name it stands for (5) (VKRHX)
 F(NAME_ALIAS_INDEX, 0x81b6,  2, Digits)  // entries of NAME-ALIAS-TABLE in use
 
+// Database access generator (VKSEX): SQL statements
+F(SQL_TABLE_INDEX,  0x888e,  2, Digits)  // search index of the SQL table list (TV-TABLE entries of 35)
+F(FETCH_INTO_INDEX, 0x10bb,  3, Digits)  // FETCH-INTO-TABLE line being collected
+F(FETCH_OUTPUT_INDEX,0x10be, 3, Digits)  // FETCH-INTO-TABLE line being written
+F(FETCH_INTO_TABLE, 0x10c4, 66, Text)    // line n: FETCH_INTO_TABLE.entry(n, 66), 300 lines; the INTO list of a fetch
+F(SQL_QUALIFIER_WORD,0x0ea6, 9, Text)    // QUALIFIER-WORD: owner of the unit's tables from its "T1" option
+
 #undef F
 }  // namespace vrx

@@ -202,5 +202,8 @@ F(CHKP_AREA_INDEX,  0x2116,  2, Binary)  // subscript of the checkpoint-area tab
 F(CHKP_AREA_LENGTH, 0x2118,  5, Text)    // entry 1 (entries of 35): length of the area, blank = default
 F(CHKP_AREA_NAME,   0x211d, 30, Text)    // entry 1: data name of the area; entry 1 overlaps ITEM-EXTRA-CLAUSES
 
+// Database access generator (VKSEX): SQL statements
+F(SAVED_TABLE_NAME, 0x0f23, 30, Text)    // copy of SQL-TABLE-NAME (work space shared with DATA-LEVEL-SAVE, HOLD-FIELD-MARK)
+
 #undef F
 }  // namespace vrx

@@ -29,7 +29,10 @@ class AccessStatements : public GenTest {
     // The put lines are logged, then the real VKIO writes them.
     standIns_.push_back(std::make_unique<StandIn>("VKIO", [this, vkio](Params p) -> int16_t {
       GenLinkage l(p);
-      if (l.text(FUNCTION_CODE).substr(0, 6) == "PJLGAZ") log.push_back("PUT " + rendered(l));
+      if (l.text(FUNCTION_CODE).substr(0, 6) == "PJLGAZ") {
+        log.push_back("PUT " + rendered(l));
+        putIndents.push_back(l.ch(LINE_AREA_CODE));
+      }
       return vkio->enter(p);
     }));
     for (const char* name : {"VKVXY", "VKX7", "VKT1A", "VKT9", "VKRSX", "VKX8", "VKVXZ", "VKRIX", "VKWAX", "VKV1",
@@ -132,6 +135,7 @@ class AccessStatements : public GenTest {
   }
 
   std::vector<std::string> log;
+  std::vector<char> putIndents;  // INDENT-LEVEL of each put line, in order
   std::vector<std::unique_ptr<StandIn>> standIns_;
   DesignFiles design{dir};
 };
@@ -527,6 +531,81 @@ TEST_F(ExecDli, UnknownPcbIsTwentyOne) {
   table({{"FK", "ABG01", "CUSTNO"}});
   run();
   EXPECT_TRUE(has("PUT USING PCB(21)"));
+}
+
+// --- SQL statements ---
+
+class SqlStatements : public AccessStatements {
+ protected:
+  SqlStatements() {
+    lk().set(DATABASE_OPTION, "DB2.");
+    lk().set(DATABASE_KIND, "DB2");
+    lk().set(ACCESS_KIND_WORD_2, "TV");
+    lk().set(TV_TABLE.entry(3, 35), padded("ABG01", 5) + "CUST-TABLE");
+    design.design('L', "ABG01", "T1", 0, padded("", 32) + "OWNER1");  // the tables' owner
+  }
+  // The statement's R1 records: the marker, then the lines.
+  void statementText(std::string_view name, std::string_view marker, const std::vector<std::string>& lines) {
+    design.design('L', "ABG01", "R1", sequence_++, padded(name, 32) + std::string(marker));
+    for (const std::string& l : lines) design.design('L', "ABG01", "R1", sequence_++, l);
+  }
+  Lines puts() const {
+    Lines out;
+    for (const std::string& e : log)
+      if (e.rfind("PUT ", 0) == 0) out.push_back(e.substr(4));
+    return out;
+  }
+  int sequence_ = 0;
+};
+
+TEST_F(SqlStatements, SelectIsCopiedWithItsTablesQualified) {
+  statementText("CUSTOMER", "*SELECT", {"SELECT NAME, CITY", "INTO :WNAME-NAME, :WNAME-CITY", "FROM CUSTTAB, ORDERS",
+                                       "* THE DESIGNER'S NOTE", "WHERE ID = 1"});
+  table({{"FK", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(slice("VKX7 XP611", "VKX7 XP612"),
+            (Lines{"VKX7 XP611", "PUT SELECT NAME, CITY", "PUT INTO :ABW01-NAME, :ABW01-CITY",
+                   "PUT FROM OWNER1.CUSTTAB, OWNER1.ORDERS", "PUT * THE DESIGNER'S NOTE", "PUT WHERE ID = 1"}));
+  EXPECT_EQ(putIndents.at(3), '0');  // the comment line stands without indentation
+  EXPECT_EQ(putIndents.at(4), '4');
+  EXPECT_EQ(lk().text(MISC4_VALUE).substr(0, 10), "CUST_TABLE");  // SQL-TABLE-NAME
+}
+
+TEST_F(SqlStatements, InsertIntoOnTheNextLineStillQualifies) {
+  statementText("CUSTOMER", "*INSERT", {"INSERT", "INTO CUSTTAB", "VALUES (:WNAME-ID)"});
+  table({{"AK", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(slice("VKX7 XP628", "VKX7 XP629"),
+            (Lines{"VKX7 XP628", "PUT INSERT", "PUT INTO OWNER1.CUSTTAB", "PUT VALUES (:ABW01-ID)"}));
+}
+
+TEST_F(SqlStatements, WithoutMarkerTheMissingStatementBlock) {
+  statementText("OTHER", "*SELECT", {"SELECT X FROM Y"});
+  table({{"FK", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_TRUE(has("VKX7 XP633"));
+  EXPECT_FALSE(has("VKX7 XP612"));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
+TEST_F(SqlStatements, FetchIntoLinesFollowTheRowsBlock) {
+  statementText("CUSTOMER", "*CURSOR", {"FETCH CUST-CURSOR", "INTO :WNAME-NAME,", ":WNAME-CITY", "END-EXEC"});
+  table({{"FN", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(slice("VKX7 XP615", "VKX7 XP625"),
+            (Lines{"VKX7 XP615", "PUT END-EXEC", "VKX7 XP616", "PUT FETCH CUST-CURSOR", "PUT INTO :ABW01-NAME,",
+                   "PUT :ABW01-CITY", "VKX7 XP617"}));
+}
+
+TEST_F(SqlStatements, ExplainBlocksAreNumbered) {
+  lk().set(EXPLAIN_OPTION, "EXPLAIN");
+  statementText("CUSTOMER", "*SELECT", {"SELECT NAME FROM CUSTTAB"});
+  table({{"FK", "ABG01", "CUSTOMER"}, {"FK", "ABG01", "CUSTOMER"}});
+  run();
+  int blocks = 0;
+  for (const std::string& e : log) blocks += e == "VKX7 XP645";
+  EXPECT_EQ(blocks, 2);
+  EXPECT_EQ(lk().text(MISC_VALUE), "0002 ");  // OPEN-DIRECTION of the second
 }
 
 // --- close ---
