@@ -109,5 +109,42 @@ TEST_F(DocumentFiles, ARunAskingForItFilesItsRunRecord) {
   EXPECT_EQ(run->substr(69, 6), "101112");
 }
 
+TEST_F(DocumentFiles, DataElementsStandInTheWhereUsedList) {
+  const std::string design = dir.file("dictionary");
+  fs::create_directories(design);
+  {
+    std::ofstream out(design + "/JLJAB.TXT");
+    for (std::string_view l : kOverhead) out << l << "\n";
+    for (std::string_view l : {" CCOVER   A100000SMALL ORDER SYSTEM", " ZORDNO   A100000ORDER-NUMBER",
+                               " ZORDNO   D100000X", " ZORDNO   D200000030", " ZORDNO   D300000",
+                               " ZORDNO   H100000ORDNOSH", " ZPRICE   A100000ORDER-PRICE", " ZPRICE   D100000P",
+                               " ZPRICE   D200000007", " ZPRICE   D30000002"})
+      out << l << "\n";
+  }
+  std::string card(80, ' ');
+  card.replace(0, 8, "$SMALLSY");
+  card[12] = '1';  // the standard where-used list
+  writeLines(design + "/JLLDC.TXT", {card});
+  ASSERT_EQ(document(design), 0);
+
+  auto listLine = [](int number, std::string_view name, std::string_view object, std::string_view format,
+                     std::string_view shortName) {
+    std::string l(70, ' ');
+    auto at = [&](std::size_t column, std::string_view text) { l.replace(column - 1, text.size(), text); };
+    at(1, zeroSuppressed(number, 4) + ". ");
+    at(7, "DD");
+    at(10, name);
+    at(40, object);
+    at(50, format);
+    at(59, shortName);
+    return " " + std::string(trimRight(l));
+  };
+  const auto lines = manual();
+  // in name order, each element with its format and short name
+  const auto first = std::find(lines.begin(), lines.end(), listLine(1, "ORDER-NUMBER", "ORDNO", "X030", "ORDNOSH"));
+  ASSERT_NE(first, lines.end());
+  EXPECT_NE(std::find(first, lines.end(), listLine(2, "ORDER-PRICE", "PRICE", "P00702", "")), lines.end());
+}
+
 }  // namespace
 }  // namespace vrx::test
