@@ -175,5 +175,8 @@ F(SCREEN_IO_OPTION, 0x0049,  1, Text)    // card column 62: "1" or "2" screen in
 F(SSA_STACK_SW,     0x004c,  1, Text)    // card column 65: "1" records the SSA stack of DL/I calls
 F(EXT_INIT_OPTION,  0x00d1,  1, Text)    // "Y": no external-initialisation block in file opens
 
+// Data-name owner resolver (VKWPX) and its browse restorer (VKWSX)
+F(SAVED_JLGAB_KEY,  0x007a, 14, Text)    // JLGAB-RECORD-KEY kept by VKWPX, read again by VKWSX
+
 #undef F
 }  // namespace vrx

@@ -177,8 +177,8 @@ F(SAVED_ITEM_NAME,  0x2a9c, 30, Text)    // ITEM-NAME kept while a queue unit's 
 F(AIXKY_VALUE,      0x2b6e, 36, Text)    // filler keyword "AIXKY"
 F(AIXPT_VALUE,      0x2b92, 30, Text)    // filler keyword "AIXPT"
 F(TRAN_COUNT_DIGIT, 0x2bb0,  1, Text)    // first character of the program's "R9" record
-F(LEVEL_WORK,      0x2bb3,  2, Digits)    // a level plus 1
-F(SIZE_WORK,        0x2bb5,  3, Digits)  // 034 less the transaction-code count, at most 025
+F(LEVEL_WORK,      0x2bb3,  2, Digits)    // a level plus 1; alias POSITION-WORK (VKREX)
+F(SIZE_WORK,        0x2bb5,  3, Digits)  // 034 less the transaction-code count, at most 025; alias POSITION-NUMBER (VKREX)
 F(ZERO_FILL_FIELD,  0x2bb8,  4, Text)    // VKRK8; aliases CONVERT-LENGTH-WORK, FILLER-LENGTH
 F(NUMBER_WORK,      0x2bbc,  5, Text)
 F(WORK_LENGTH,      0x2bc1,  6, Text)    // a table unit's "P3" length as text, for its work area
@@ -273,9 +273,14 @@ F(P8_OPTION_LITERAL, 0x2445, 13, Text)   // P8 text 1-10 between template quotes
 F(FILE_EXTERNAL_NAME, 0x2470, 25, Text)  // external name of the file: file-usage 35-58, P7 text 1-25, else the J prefix in quotes
 F(RECORD_USE_WORD_1, 0x2489,  6, Text)   // file-usage text 23-28 (VKRHX)
 F(RECORD_USE_WORD_2, 0x248f,  5, Text)   // file-usage text 29-33 (VKRHX)
-F(IDMS_C1_CODE,     0x9576,  4, Text)    // IDMS record code: C1 text 1-4 zero-filled, kept when not all digits (VKRGX)
+F(IDMS_C1_CODE,     0x9576,  4, Text)    // IDMS record code: C1 text 1-4 zero-filled, kept when not all digits (VKRGX); alias IDMS-AREA-CODE (VKWPX)
 F(P7_OPTION_PREFIX, 0xa881,  5, Text)    // P7 text 1-5 (VKRGX)
 F(STORAGE_SIZE_SW,  0xa88f,  1, Text)    // "X": VKRDXB counts packed and binary items by their storage size
+
+// Data-name owner resolver (VKWPX)
+F(IDMS_ELEMENT_PREFIX, 0x9575, 5, Text)  // "G" and a four-digit number; positions 2-5 are IDMS-C1-CODE (alias IDMS-AREA-CODE)
+F(OWNER_PREFIX_1,   0x957a,  5, Text)    // IDMS-ELEMENT-PREFIX as it stood after operand 1 was resolved
+F(OWNER_PREFIX_2,   0x957f,  5, Text)    // the same for operand 2
 
 #undef F
 }  // namespace vrx

@@ -258,5 +258,9 @@ F(FETCH_OUTPUT_INDEX,0x10be, 3, Digits)  // FETCH-INTO-TABLE line being written
 F(FETCH_INTO_TABLE, 0x10c4, 66, Text)    // line n: FETCH_INTO_TABLE.entry(n, 66), 300 lines; the INTO list of a fetch
 F(SQL_QUALIFIER_WORD,0x0ea6, 9, Text)    // QUALIFIER-WORD: owner of the unit's tables from its "T1" option
 
+// Data-name owner resolver (VKWPX)
+F(OPERAND_1_NAME_MODE, 0x7f1e, 1, Text)  // "X": operand 1's owner uses name mode X; aliases NAME-CLASS-A-SWITCH, NAME-A-SWITCH
+F(OPERAND_2_NAME_MODE, 0x7f1f, 1, Text)  // the same for operand 2; aliases NAME-CLASS-B-SWITCH, NAME-B-SWITCH
+
 #undef F
 }  // namespace vrx

@@ -36,7 +36,7 @@ F(NEXT_STATEMENT_CODE, 0x0461, 2, Text)  // code of the next block line (look-ah
 F(PREVIOUS_OP,      0x0463,  2, Text)    // "* ": the design record before is a comment too; alias PREVIOUS-STATEMENT-CODE; alias PREVIOUS-RECORD-TYPE
 F(FIRST_NEXT_CODE,  0x0465,  2, Text)    // alias FOLLOWING-OP: "* " when the record after is a comment
 F(FIRST_OPERAND_ONLY_SW, 0x0467, 1, Text) // "X": VKVXX measures operand 1 only (and blanks the switch)
-F(LAYOUT_LENGTH,    0x0489,  3, Digits)  // VKU8 adds the length of each date it writes
+F(LAYOUT_LENGTH,    0x0489,  3, Digits)  // VKU8 adds the length of each date it writes; alias LINE-POSITION (VKREX)
 F(DESCRIPTION_WORK_FIELD, 0x048c, 16, Text) // work field of the data-description writer
 F(ITEM_LEVEL,       0x04a6,  2, Text)    // level (or line type) of the item in FLD-VALUE; alias DATA-LEVEL
 F(ITEM_LEVEL_NAME,  0x04a6, 32, Text)    // level and name set as one literal ("10FILLER")
@@ -204,6 +204,15 @@ F(CHKP_AREA_NAME,   0x211d, 30, Text)    // entry 1: data name of the area; entr
 
 // Database access generator (VKSEX): SQL statements
 F(SAVED_TABLE_NAME, 0x0f23, 30, Text)    // copy of SQL-TABLE-NAME (work space shared with DATA-LEVEL-SAVE, HOLD-FIELD-MARK)
+
+// Position filler and data-name owner resolver (VKREX, VKWPX, VKRGX5)
+F(FIELD_RANGE_FROM, 0x07d5,  3, Packed)  // sequence of the layout record of operand 1's field (VKWPX); alias SOURCE-FIRST-SEQUENCE; with FIELD-RANGE-TO alias LAYOUT-RANGE-1
+F(FIELD_RANGE_TO,   0x07d8,  3, Packed)  // last layout record of that field, 99999 = to the layout's end; alias SOURCE-LAST-SEQUENCE
+F(OPERAND_2_RANGE,  0x07db,  6, Text)    // FIELD-RANGE-FROM and -TO found for operand 2 (VKWPX); alias LAYOUT-RANGE-2
+F(OPERAND_2_RANGE_FROM, 0x07db, 3, Packed) // alias TARGET-FIRST-SEQUENCE
+F(OPERAND_2_RANGE_TO,   0x07de, 3, Packed) // alias TARGET-LAST-SEQUENCE
+F(GROUP_NAME,       0x0d3b, 30, Text)    // name from a data-base object's G1 records (VKRGX5); aliases IDMS-RECORD-RESULT, INDEX-SET-NAME, SORT-FIELD-NAME (its first 20), LOOKUP-NAME-WORK
+F(POSITION_MODE,    0x234e,  1, Text)    // VKREX: blank = POSITION-CODE is a length, "L" = a column whose gap is filled
 
 #undef F
 }  // namespace vrx
