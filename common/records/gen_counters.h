@@ -12,6 +12,12 @@ F(DOMAIN_CLASS,    0x0014,  1, Text)      // class letter of the found entry
 F(DOMAIN_PICTURE_CODE, 0x0018,  6, Text)  // picture code of the found entry
 // Database access generator (VKSEX): statement steps
 F(DOMAIN_TABLE_COUNT, 0x0002, 3, Digits) // entries of the domain table after the search slot (38 each)
+// Program frame generator: date-format table of VKW1SRCH (entry 1 is
+// SEARCH-ENTRY, entry k >= 2 is DATE_FORMAT_ENTRY.entry(k - 1, 38))
+F(DATE_TABLE_INDEX, 0x0005,  3, Digits)  // subscript of the last search
+F(DATE_PLAIN_LENGTH, 0x0010, 2, Digits)  // found entry: length of the date without separators
+F(DATE_EDITED_LENGTH, 0x0012, 2, Digits) // found entry: length with separators
+F(DATE_FORMAT_ENTRY, 0x002e, 38, Text)   // entry 2: format word 8, lengths 2 and 2, kind 2, three parts of 8
 
 #undef F
 }  // namespace vrx

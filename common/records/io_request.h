@@ -95,6 +95,8 @@ F(IDMS_AREA_COUNT,  0x1224,  3, Digits)  // IDMS areas in the table
 
 // Database access generator (VKSEX): SQL statements
 F(SQL_NAME_SAVE,    0x03dd, 18, Text)    // statement name of the SQL marker record (text 1-18)
+// Program frame generator: data-item length
+F(SIGN_POSITION_SW, 0x01cf,  1, Text)    // not blank: VKRDXB counts no sign position for a class-9 item
 
 #undef F
 }  // namespace vrx

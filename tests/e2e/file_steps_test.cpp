@@ -1,7 +1,8 @@
 // The driver's own file lines in a whole generation: vrx on a batch design
-// with an input file, a report, a sort file and two procedures. The file
-// resolvers are not part of the run yet, so the files have blank prefixes
-// and access kinds: the test checks only what the driver writes itself.
+// with an input file (group ABGIN, no P1 option: a sequential file), a
+// report (ABHSA), a sort file (ABRSO) and two procedures. The file
+// resolvers name each file by its prefixes: the input's J prefix ABJIN,
+// the report's K prefix ABKSA, the sort file's R name ABRSO.
 #include <algorithm>
 #include <filesystem>
 
@@ -39,9 +40,9 @@ TEST(FileStepsGeneration, RemarksBlockHeadsFileAndProcedures) {
   TempDir dir;
   const auto lines = generated(dir);
   const std::string procedure = "*" + std::string(27, ' ') + "- ";
-  expectInOrder(lines, {"*  *****INPUTS", "*          RECFM-   BLK-      LRECL-      LABEL-         (SEQ)",
-                        "*  *****OUTPUTS", "*  *****UPDATES", "*  *****REPORTS", "*  *****SORTS",
-                        "*  ABRSO SORT OF SALES", "*  *****PROCEDURES", procedure + "MAIN-LINE",
+  expectInOrder(lines, {"*  *****INPUTS", "*  ABGIN   RECFM-   BLK-      LRECL-      LABEL-         (SEQ)",
+                        "*        CUSTOMER INPUT", "*  *****OUTPUTS", "*  *****UPDATES", "*  *****REPORTS",
+                        "*  *****SORTS", "*  ABRSO", "*  *****PROCEDURES", procedure + "MAIN-LINE",
                         procedure + "B200-CHECK", "*     END REMARKS. */", " ENVIRONMENT DIVISION."});
 }
 
@@ -49,8 +50,9 @@ TEST(FileStepsGeneration, ReportFdAndSortSd) {
   TempDir dir;
   const auto lines = generated(dir);
   // batch OS: the report's FD heads, then the sort file's SD
-  expectInOrder(lines, {" FILE SECTION.", " FD", "     RECORDING MODE F", "     BLOCK CONTAINS 0 CHARACTERS",
-                        "     LABEL RECORDS ARE OMITTED.", " SD  .", " WORKING-STORAGE SECTION."});
+  expectInOrder(lines, {" FILE SECTION.", " FD  ABJIN", " FD  ABKSA", "     RECORDING MODE F",
+                        "     BLOCK CONTAINS 0 CHARACTERS", "     LABEL RECORDS ARE OMITTED.", " SD  ABRSO.",
+                        " WORKING-STORAGE SECTION."});
 }
 
 }  // namespace
