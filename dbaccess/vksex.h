@@ -67,9 +67,6 @@ class VKSEX final : public GenProgram {
   bool sqlStatement();
 
   // Steps that other work builds (each writes nothing yet).
-  void conversationVerb() {}
-  void fileAccess() {}
-  void idmsDesignerLines() {}
   void fsaParagraph() {}
   void objectParagraph() {}
   void recordLengthMoves() {}
@@ -77,6 +74,14 @@ class VKSEX final : public GenProgram {
   // An entry without a name ends as an access that wrote nothing: the loop
   // takes the next entry.
   void unnamedAccessEnd() {}
+
+  // --- file and conversation entries (vksex_files.cpp) ---
+  void conversationVerb();
+  void fileAccess();
+  void fileStatement();
+  void fileReadStatement();
+  void keyRangeRequests();
+  void idmsDesignerLines();
 
   // --- SQL statements (vksex_sql.cpp) ---
   void copySqlText(const std::string& marker);
@@ -240,6 +245,9 @@ class VKSEX final : public GenProgram {
   std::string errorSegment_, errorParent_;      // the names of the hierarchy error
   int queuedMoves_ = 0;                         // entries of QUEUED-KEY-MOVES in use
   int fieldCounter_ = 0;                        // FIELD-COUNTER
+  char notTruncateSw_ = ' ';                    // NOTRUNCATE-SW
+  char readRequestSw_ = ' ', writeRequestSw_ = ' ';  // READ-REQUEST-SW, WRITE-REQUEST-SW
+  char recordTypesLoadedSw_ = ' ';              // RECORD-TYPES-LOADED-SW (the record types are still to come)
   int explainNumber_ = 0;                       // EXPLAIN-NUMBER
   int fetchNumber_ = 0;                         // FETCH-NUMBER
 };

@@ -41,6 +41,7 @@ void VKSEX::accessTableLoop() {
   const long long count = std::min(lk().num(ACCESS_TABLE_COUNT), kLastEntry);
   passFlag_ = ' ';
   for (;;) {
+    readRequestSw_ = writeRequestSw_ = ' ';
     lk().setNum(FIRST_ENTRY_NUMBER, 0);
     lk().setNum(FIRST_ENTRY_NUMBER_2, 0);
     for (long long n = 2; n <= count; ++n) {

@@ -214,5 +214,8 @@ F(OPERAND_2_RANGE_TO,   0x07de, 3, Packed) // alias TARGET-LAST-SEQUENCE
 F(GROUP_NAME,       0x0d3b, 30, Text)    // name from a data-base object's G1 records (VKRGX5); aliases IDMS-RECORD-RESULT, INDEX-SET-NAME, SORT-FIELD-NAME (its first 20), LOOKUP-NAME-WORK
 F(POSITION_MODE,    0x234e,  1, Text)    // VKREX: blank = POSITION-CODE is a length, "L" = a column whose gap is filled
 
+// Database access generator (VKSEX): file access entries
+F(KEY_NAME_FOUND_SW,0x07b8,  1, Text)    // "Y": VKSEX3 found the key record of the file access
+
 #undef F
 }  // namespace vrx

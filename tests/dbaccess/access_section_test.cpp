@@ -116,6 +116,8 @@ TEST_F(AccessSection, WritesOnlyTheObjectsEntriesFromEntryTwo) {
                             "IF|DMSXX-ROUTINE|= |\"SK\"",
                             "IF|DMSXX-SET-NAME|= |" + kSetName,
                             "MX|DMSXX-FUNCTION-SELECTED",
+                            "RR|JNAME|IR",  // the rewrite (the read is a line of its own)
+                            "ES",
                         }));
   // One comment line per written entry: the code, "-" and the name, squeezed.
   const auto comments = recorder.callsOf("VKT1A");

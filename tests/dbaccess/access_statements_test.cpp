@@ -38,7 +38,11 @@ class AccessStatements : public GenTest {
     for (const char* name : {"VKVXY", "VKX7", "VKT1A", "VKT9", "VKRSX", "VKX8", "VKVXZ", "VKRIX", "VKWAX", "VKV1",
                              "VKVAX", "VKV7", "VKVPX", "VKU2", "VKVX3"})
       standIns_.push_back(std::make_unique<StandIn>(name, [this, name](Params p) -> int16_t {
-        log.push_back(entry(name, GenLinkage(p)));
+        const GenLinkage l(p);
+        log.push_back(entry(name, l));
+        if (std::string_view(name) == "VKX7")
+          blockTexts.push_back(trimmed(l.text(JLGAT_CURRENT_2)) + "|" + trimmed(l.text(JLGAT_CURRENT_3)) + "|" +
+                               trimmed(l.text(MISC2_VALUE)) + "|" + trimmed(l.text(MISC3_VALUE)));
         return 0;
       }));
     lk().set(GEN_PROGRAM_NAME, "ABXPROG");
@@ -136,6 +140,8 @@ class AccessStatements : public GenTest {
 
   std::vector<std::string> log;
   std::vector<char> putIndents;  // INDENT-LEVEL of each put line, in order
+  // Of each VKX7 call: GEN-REQUEST-WORD-3 | -4 | BLOCK-TEXT-1 | BLOCK-TEXT-2.
+  std::vector<std::string> blockTexts;
   std::vector<std::unique_ptr<StandIn>> standIns_;
   DesignFiles design{dir};
 };
@@ -606,6 +612,84 @@ TEST_F(SqlStatements, ExplainBlocksAreNumbered) {
   for (const std::string& e : log) blocks += e == "VKX7 XP645";
   EXPECT_EQ(blocks, 2);
   EXPECT_EQ(lk().text(MISC_VALUE), "0002 ");  // OPEN-DIRECTION of the second
+}
+
+// --- conversations ---
+
+TEST_F(AccessStatements, ConversationSendWithItsOptions) {
+  lk().set(ACCESS_KIND, "APPC");
+  // LAST as second option becomes the first.
+  table({{"PA", "ABG01", "CUSTOMER", {{96, "WAITX"}, {111, "LAST"}}}, {"GA", "ABG01", "NODATA"}});
+  run();
+  std::vector<std::string> blocks;
+  for (std::size_t i = 0, b = 0; i < log.size(); ++i)
+    if (log[i].rfind("VKX7", 0) == 0) {
+      if (log[i] == "VKX7 XP902 DATA OPTION1") blocks.push_back(blockTexts[b]);
+      if (log[i] == "VKX7 XP903 NODATA") blocks.push_back(blockTexts[b]);
+      ++b;
+    }
+  EXPECT_EQ(blocks, (std::vector<std::string>{"OPTION1|OPTION2|LAST|WAIT", "|||ABG01"}));
+}
+
+TEST_F(AccessStatements, ConversationFreeMovesSpaceToTheOpenSwitch) {
+  lk().set(ACCESS_KIND, "APPC");
+  table({{"HA", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(slice("VKV1 SPACE>ABJ01-OPEN-SW", "VKX7 XP908"), (Lines{"VKV1 SPACE>ABJ01-OPEN-SW", "VKX7 XP909 HANDLE"}));
+}
+
+// --- files ---
+
+TEST_F(AccessStatements, ReadWithTheDesignersMovesAndTheCopyMove) {
+  lk().set(ACCESS_KIND, "VS");
+  lk().set(KEY_PART_COUNT, "1");
+  design.design('L', "ABG01", "R1", 0, padded("CUSTOMER", 32) + "*");
+  design.design('L', "ABG01", "R1", 1, "CUST-KEY");
+  design.design('K', "ABG01", "X3", 0, padded("OD", 32) + "JNAME-CUST-TOTAL");
+  table({{"FK", "ABG01", "CUSTOMER"}});
+  lk().set(OPERAND_2_SAVE, "");
+  run();
+  // The key lookup leaves the key part count "0": no KEY IS line.
+  EXPECT_EQ(slice("PUT READ", "VKX7"), (Lines{"PUT READ ABJ01",
+                                             "PUT MOVE ABJ01-CUST-TOTAL TO ABG01-CUST-TOTAL",
+                                             "PUT MOVE ABJ01 TO ABG01-C."}));
+  // The name register holds the key name VKSEX3 found.
+  EXPECT_EQ(trimmed(lk().text(RECORD_NAME)), "ABJ01-CUST-KEY");
+}
+
+TEST_F(AccessStatements, VariableRecordsReadThroughTheRequest) {
+  lk().set(ACCESS_KIND, "VS");
+  lk().set(RECORD_FORMAT, "V");
+  table({{"FK", "ABG01", "CUSTOMER"}, {"FN", "ABG01", "CUSTOMER"}, {"LS", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_FALSE(hasPrefix("PUT READ"));
+  int requests = 0;
+  for (const std::string& e : log) requests += e == "RR|JNAME|IS" || e == "RR|JNAME|IN";
+  EXPECT_EQ(requests, 3);
+}
+
+TEST_F(AccessStatements, TeleprocessingObjectsGetKeyRangeBlocks) {
+  lk().set(ACCESS_KIND, "VS");
+  lk().set(FILE_TP_WORD, "TVS");
+  lk().set(SLOT_A_NAME, "CUSTOMER");  // OBJECT-DATA-NAME: the entry's own path
+  table({{"LP", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(slice("VKX7 XP874", "VKX7 XP50"), (Lines{"VKX7 XP874 VI", "VKX7 XP885 VI"}));
+  EXPECT_EQ(trimmed(lk().text(RDFLD_VALUE)), "ABJ01-COUNT");  // KEY-FIELD-TEXT
+  EXPECT_EQ(lk().text(SRBA_VALUE), "RBA");
+}
+
+TEST_F(AccessStatements, GenericObjectTakesTheRecordPrefixAfterTheSlash) {
+  lk().set(ACCESS_KIND, "GS");
+  table({{"FK", "ABG01", "CUSTOMER/ABJ09"}});
+  run();
+  EXPECT_TRUE(hasPrefix("VKX7 XP863"));
+  EXPECT_EQ(lk().text(PCB_PREFIX), "ABJ09");  // J-OVERRIDE-PREFIX
+
+  log.clear();
+  table({{"FK", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(lk().text(PCB_PREFIX), "ABJ01");
 }
 
 // --- close ---
