@@ -306,6 +306,73 @@ TEST_F(RecordTypes, AtMostFiveKeysOfAType) {
   EXPECT_EQ(got[5], "WRITE ABJFL-SIX FROM ABGSX-SIX");
 }
 
+TEST_F(RecordTypes, OneX3RecordLoadsNoTypeAndABlankValueTestsAConditionName) {
+  design.design('K', "ABGON", "X3", 0, "MRONLY");
+  design.design('K', "ABGCN", "X3", 0, "01ABGCN-RECORD");
+  design.design('K', "ABGCN", "X3", 1, "MRFLAGGED");
+  design.design('K', "ABGCN", "X3", 2, "  MKEY                          IS-FLAGGED");
+  design.design('K', "ABGCN", "X3", 3, "M2F01");
+  lk().set(LINE_NUMBER_ENTRY.entry(1, 13), "ABGON");
+  lk().set(LINE_NUMBER_ENTRY.entry(3, 13), "ABGCN");
+  CallRecorder vkvxy({"VKVXY"});
+  lk().set(GNAME_PREFIX, "ABGON");
+  statement("VKWCX", "SEQ", "SEQ", " ");
+  EXPECT_EQ(lk().num(RECORD_TYPE_COUNT), 0);
+  lk().set(GNAME_PREFIX, "ABGCN");
+  statement("VKWDX", "SEQ", "SEQ", " ");
+  EXPECT_EQ(trimmed(), (std::vector<std::string>{
+                           // no type: the read without INTO, its status, the record moved whole
+                           "READ ABJFL", "AT END", "MOVE 'E ' TO ABJFL-STATUS.", "MOVE ABJFL-V TO ABGON.",
+                           // a key without value is tested as a condition name; a SEQ write moves nothing
+                           "IF ABGCN-IS-FLAGGED OF ABGCN-C", "WRITE ABJFL-FLAGGED FROM ABGCN-FLAGGED", "ELSE",
+                           "WRITE ABJFL-V FROM ABGCN-C."}));
+  EXPECT_EQ(vkvxy.calls().size(), 1u);
+}
+
+// The record-type chains of a read and a write compile: every IF keeps
+// its ELSE branches.
+TEST_F(RecordTypes, ChainsPassTheCompilersSyntaxCheck) {
+  statement("VKWCX", "SEQ", "SEQ", " ");
+  statement("VKWDX", "RR", "RR", ".");
+  std::vector<std::string> program = {
+      "       IDENTIFICATION DIVISION.",
+      "       PROGRAM-ID. ABXPR.",
+      "       ENVIRONMENT DIVISION.",
+      "       INPUT-OUTPUT SECTION.",
+      "       FILE-CONTROL.",
+      "           SELECT ABJFL ASSIGN TO ABJFL ORGANIZATION IS RELATIVE",
+      "               ACCESS IS SEQUENTIAL.",
+      "       DATA DIVISION.",
+      "       FILE SECTION.",
+      "       FD  ABJFL.",
+      "       01  ABJFL-V                  PIC X(80).",
+      "       01  ABJFL-TYPEA              PIC X(80).",
+      "       01  ABJFL-R001               PIC X(80).",
+      "       WORKING-STORAGE SECTION.",
+      "       01  ABJFL-C.",
+      "           05  ABJFL-REC-CODE       PIC X.",
+      "           05  ABJFL-REC-KIND       PIC 9.",
+      "       01  ABGFL-C.",
+      "           05  ABGFL-REC-CODE       PIC X.",
+      "           05  ABGFL-REC-KIND       PIC 9.",
+      "       01  ABGFL.",
+      "           05  ABGFL-TYPEA          PIC X(80).",
+      "           05  ABGFL-R001           PIC X(80).",
+      "       01  ABWPG-CODE-B             PIC X.",
+      "       01  ABJFL-STATUS             PIC XX.",
+      "       PROCEDURE DIVISION.",
+      "       A-PARA.",
+  };
+  for (const SourceLine& l : lines()) program.push_back(l.raw);
+  program.push_back("           STOP RUN.");
+  const std::string path = dir.file("CHAINS.CBL");
+  {
+    std::ofstream out(path);
+    for (const std::string& l : program) out << l << "\n";
+  }
+  EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", path}), 0);
+}
+
 // The statements compile inside a small program with the files, records
 // and fields they name.
 TEST_F(ReadWrite, GeneratedStatementsPassTheCompilersSyntaxCheck) {
