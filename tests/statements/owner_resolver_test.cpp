@@ -2,9 +2,9 @@
 // (VKWSX, VKRGX5): owners among the program's objects, the F-class and
 // work names, the owner's options, the field ranges in the layouts, where
 // the browses are left and how they are put back. VKRHX and VKACC are
-// stand-ins: VKRHX derives the names of a file-usage record as the
-// file-usage step does (the R name from text 9-13 when 9-16 are not blank,
-// else 1-5; the object name from 1-5).
+// stand-ins in most tests: VKRHX derives the names of a file-usage record
+// as the file-usage step does (the R name from text 9-13 when 9-16 are not
+// blank, else 1-5; the object name from 1-5); one test runs the real ones.
 #include <cstdlib>
 
 #include "common/design_key.h"
@@ -13,9 +13,9 @@
 namespace vrx::test {
 namespace {
 
-class OwnerResolver : public LineWritersTest {
+class OwnerDesign : public LineWritersTest {
  protected:
-  OwnerResolver() {
+  OwnerDesign() {
     lk().set(GEN_PROGRAM_NAME, "ABXPR");
     // The program's objects.
     design.design('M', "ABXPR", "A2", 0, "ABGIN")
@@ -64,14 +64,17 @@ class OwnerResolver : public LineWritersTest {
   }
 
   void write() { design.write(lk()); }
+  std::pair<long long, long long> range() { return {lk().num(FIELD_RANGE_FROM), lk().num(FIELD_RANGE_TO)}; }
   // The caller's statement: operand 1 and operand 2.
   void resolve(std::string_view op1, std::string_view op2 = {}) {
     lk().set(BASE_NAME_BLOCK, op1);
     lk().set(OPERAND_2, op2);
     callProgram("VKWPX");
   }
-  std::pair<long long, long long> range() { return {lk().num(FIELD_RANGE_FROM), lk().num(FIELD_RANGE_TO)};
-  }
+};
+
+class OwnerResolver : public OwnerDesign {
+ protected:
 
   std::vector<std::string> vkaccAccessKinds;
   StandIn vkrhx{"VKRHX", [](Params p) {
@@ -260,6 +263,29 @@ TEST_F(OwnerResolver, BrowsesPutBackAfterTheLayoutWalks) {
   EXPECT_EQ(trimRight(lk().text(JLGAD_TEXT)), "LINE TWO");
   vkio("GJLGAB");
   EXPECT_EQ(lk().text(JLGAB_FOUND_SW), "X");  // the caller's group ends where it ended
+}
+
+// With the file-usage step and the data-base choice themselves.
+class OwnerResolverWithFileUsageStep : public OwnerDesign {};
+
+TEST_F(OwnerResolverWithFileUsageStep, Owners) {
+  write();
+  struct Case {
+    const char* name;
+    char type;
+    const char* owner;
+    long long from, to;
+  };
+  const Case cases[] = {
+      {"ABGIN-CUST-ADDR", 'G', "ABGIN", 2, 5}, {"ABGAL-UP-RECORD", 'I', "ABGUP", 0, 0},
+      {"ABGOU-CUST-KEY", 'G', "ABGIN", 1, 1},  {"ABFRP-TOTAL", 'F', "ABHRP", 2, 3},
+      {"ABWXX-COUNT", 'M', "ABXPR", 1, 1},     {"ZZGQQ-FIELD", ' ', "ZZGQQ", 0, 0},
+  };
+  for (const Case& c : cases) {
+    resolve(c.name);
+    EXPECT_EQ(range(), std::make_pair(c.from, c.to)) << c.name;
+    EXPECT_EQ(lk().text(JLGAB_KEY), designKeyOf(c.type, c.owner, "X3", 0)) << c.name;
+  }
 }
 
 class GroupNameLookup : public LineWritersTest {
