@@ -68,7 +68,6 @@ class VKSEX final : public GenProgram {
 
   // Steps that other work builds (each writes nothing yet).
   void fsaParagraph() {}
-  void objectParagraph() {}
   void recordLengthMoves() {}
   void recordTypeMoves() {}
   // An entry without a name ends as an access that wrote nothing: the loop
@@ -82,6 +81,14 @@ class VKSEX final : public GenProgram {
   void fileReadStatement();
   void keyRangeRequests();
   void idmsDesignerLines();
+
+  // --- key paths of keyed files (vksex_key_paths.cpp) ---
+  Field entryPart(uint32_t n, access_entry::Part p) const;
+  void prepareKeyPath();
+  bool keyPath(bool readKeyField);
+  void addKeyPath(uint32_t from, bool other, bool prime);
+  void findKeyPath(uint32_t i);
+  void objectParagraph();
 
   // --- SQL statements (vksex_sql.cpp) ---
   void copySqlText(const std::string& marker);
@@ -248,6 +255,10 @@ class VKSEX final : public GenProgram {
   char notTruncateSw_ = ' ';                    // NOTRUNCATE-SW
   char readRequestSw_ = ' ', writeRequestSw_ = ' ';  // READ-REQUEST-SW, WRITE-REQUEST-SW
   char recordTypesLoadedSw_ = ' ';              // RECORD-TYPES-LOADED-SW (the record types are still to come)
+  struct KeyPathSave {  // KEY-PATH-SAVE: the names of the prime-key path
+    std::string count, positions, keyName, registers;
+  } keyPathSave_;
+  std::string otherEntryName_;  // the object name of the entry a path is made for
   int explainNumber_ = 0;                       // EXPLAIN-NUMBER
   int fetchNumber_ = 0;                         // FETCH-NUMBER
 };

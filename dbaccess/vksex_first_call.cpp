@@ -68,6 +68,8 @@ void VKSEX::fileOpen() {
   const bool fileKind = isFileKind();
   objectKey("P3");
   if (readFirst("P3")) lk().set(RECORD_LENGTH_WORK, lk().text(JLGAD_TEXT).substr(0, 5));
+  // The key paths of a keyed file.
+  if (lk().ch(FILE_KEYS_SW) == 'X' && fileKind && !kind("GS") && !kind("GI")) prepareKeyPath();
 
   if (!(online() && monitor("ISPF."))) {
     const bool variable = lk().ch(RECORD_FORMAT) == 'V';

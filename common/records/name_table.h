@@ -262,5 +262,8 @@ F(SQL_QUALIFIER_WORD,0x0ea6, 9, Text)    // QUALIFIER-WORD: owner of the unit's 
 F(OPERAND_1_NAME_MODE, 0x7f1e, 1, Text)  // "X": operand 1's owner uses name mode X; aliases NAME-CLASS-A-SWITCH, NAME-A-SWITCH
 F(OPERAND_2_NAME_MODE, 0x7f1f, 1, Text)  // the same for operand 2; aliases NAME-CLASS-B-SWITCH, NAME-B-SWITCH
 
+// Database access generator (VKSEX): key paths
+F(FILE_RECORD_NAME, 0x8913, 30, Text)    // name of the next file record of the run (JLJAB text 3-32)
+
 #undef F
 }  // namespace vrx

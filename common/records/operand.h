@@ -217,5 +217,8 @@ F(POSITION_MODE,    0x234e,  1, Text)    // VKREX: blank = POSITION-CODE is a le
 // Database access generator (VKSEX): file access entries
 F(KEY_NAME_FOUND_SW,0x07b8,  1, Text)    // "Y": VKSEX3 found the key record of the file access
 
+// Database access generator (VKSEX): key paths
+F(BROWSE_SW_NAME,   0x0f25, 30, Text)    // browse switch of an alternate key path (work space shared with HOLD-FIELD-MARK)
+
 #undef F
 }  // namespace vrx

@@ -692,6 +692,61 @@ TEST_F(AccessStatements, GenericObjectTakesTheRecordPrefixAfterTheSlash) {
   EXPECT_EQ(lk().text(PCB_PREFIX), "ABJ01");
 }
 
+// --- key paths ---
+
+TEST_F(AccessStatements, TwoBrowsesOfOnePathGetOneBlock) {
+  lk().set(ACCESS_KIND, "VI");
+  lk().set(FILE_KEYS_SW, "X");
+  lk().set(SLOT_A_NAME, "CUSTOMER");  // OBJECT-DATA-NAME: the prime key
+  design.design('L', "ABG01", "R1", 0, padded("CUSTOMER", 32) + "*");
+  design.design('L', "ABG01", "R1", 1, "CUST-KEY");
+  table({{"FN", "ABG01", "CUSTOMER"}, {"LN", "ABG01", "CUSTOMER"}, {"FK", "ABG01", "CUSTOMER"}});
+  run();
+  int blocks = 0;
+  for (const std::string& e : log) blocks += e.rfind("VKX7 XP826", 0) == 0;
+  EXPECT_EQ(blocks, 1);
+  EXPECT_EQ(lk().text(ACCESS_ENTRY.entry(2, 193).part(43, 1)), "S");
+  EXPECT_EQ(lk().text(ACCESS_ENTRY.entry(3, 193).part(43, 1)), "S");  // only marked
+  EXPECT_EQ(trimmed(lk().text(RDFLD_VALUE)), "R@@@@C");                // COUNT-NAME: the key name's word
+}
+
+TEST_F(AccessStatements, SequencedFileCountsByRba) {
+  lk().set(ACCESS_KIND, "VS");
+  lk().set(FILE_KEYS_SW, "X");
+  lk().set(SLOT_A_NAME, "CUSTOMER");
+  table({{"FN", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_TRUE(hasPrefix("VKX7 XP826"));
+  EXPECT_EQ(trimmed(lk().text(RDFLD_VALUE)), "ABJ01-COUNT");
+  EXPECT_EQ(lk().text(SRBA_VALUE), "RBA");
+}
+
+TEST_F(AccessStatements, AlternateKeyPathOfAnIndexedFile) {
+  lk().set(ACCESS_KIND, "VI");
+  lk().set(FILE_KEYS_SW, "X");
+  lk().set(SLOT_A_NAME, "CUSTOMER");
+  design.design('L', "ABG01", "R1", 0, padded("CUSTOMER", 32) + "*");
+  design.design('L', "ABG01", "R1", 1, "CUST-KEY");
+  design.design('L', "ABG01", "R1", 2, padded("BYNAME", 32) + "*");
+  design.design('L', "ABG01", "R1", 3, "CUST-NAME");
+  table({{"FN", "ABG01", "CUSTOMER"}, {"FN", "ABG01", "BYNAME"}});
+  run();
+  EXPECT_TRUE(hasPrefix("VKX7 XP826"));
+  EXPECT_TRUE(hasPrefix("VKX7 XP828"));
+  EXPECT_EQ(trimmed(lk().text(BROWSE_SW_NAME)), "ABJ01-BROWSE-SW-BYNAME");
+}
+
+TEST_F(AccessStatements, NoPathBlockUnderIspf) {
+  lk().set(ACCESS_KIND, "VS");
+  lk().set(FILE_KEYS_SW, "X");
+  lk().set(TP_PROGRAM_SW, "X");
+  lk().set(TP_MONITOR_OPTION, "ISPF.");
+  lk().set(SLOT_A_NAME, "CUSTOMER");
+  table({{"FN", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_FALSE(hasPrefix("VKX7 XP826"));
+}
+
 // --- close ---
 
 TEST_F(AccessStatements, CloseBlocksByFileKind) {
