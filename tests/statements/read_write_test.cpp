@@ -82,6 +82,20 @@ TEST_F(ReadWrite, StatementsByKeyword) {
   EXPECT_EQ(trimmed(), expected);
 }
 
+// The access code of the entry VKRGX2 reached: with no FD entry of the
+// unit the search ends at entry 200, whose "FK" or "LK" drops the NEXT.
+TEST_F(ReadWrite, AccessCodeFkOrLkSuppressesNext) {
+  for (const char* code : {"FK", "LK", "XX"}) {
+    lk().set(ACCESS_ENTRY_KIND.entry(200, 193), code);
+    statement("VKWCX", "RR", "RR");
+  }
+  const std::vector<std::string> got = trimmed();
+  ASSERT_EQ(got.size(), 9u);
+  EXPECT_EQ(got[0], "READ ABJFL INTO ABGFL-C");
+  EXPECT_EQ(got[3], "READ ABJFL INTO ABGFL-C");
+  EXPECT_EQ(got[6], "READ ABJFL NEXT INTO ABGFL-C");
+}
+
 TEST_F(ReadWrite, KeyedVsamFileGetsALonePeriod) {
   lk().set(FILE_KEYS_SW, "X");
   statement("VKWCX", "VI", "VI", " ");
