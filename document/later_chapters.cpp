@@ -7,7 +7,6 @@
 namespace vrx::document {
 
 void Vrxac::chapterPreface() {}
-void Vrxac::chapterIndexByEntries() {}
 void Vrxac::introductionChapter() {}
 void Vrxac::macrosChapter() {}
 void Vrxac::systemFlowCharts() {}
@@ -35,7 +34,6 @@ void Vrxac::dataAccessStatement() {}
 void Vrxac::bindFamily() {}
 void Vrxac::keepRecordWord() {}
 void Vrxac::recordDfldOperands() {}
-void Vrxac::jljahListingEntry() {}
 void Vrxac::recordLayoutLine() {}
 
 }  // namespace vrx::document

@@ -131,6 +131,19 @@
 //   registerDataName()     <- REGISTER-DATA-NAME;  whereUsedPreparation() <- REGISTER-DATA-ELEMENTS
 //   dataDefinitionHeading(), whereUsedHeadings(), timeReportHeading() <- the three column headings
 //   chapterIndexByCatalogue() <- LIST-SECTION-OBJECTS (kind in the jljad key, as the callers set it)
+// Documentation forms (object_narrative.cpp, form_field.cpp, field_values.cpp,
+// time_entries.cpp, time_report.cpp):
+//   printNarrative()       <- PRINT-NARRATIVE, the description routine
+//   printFormField()       <- PRINT-FORM-FIELD, the form-field routine
+//   formFieldCaption       <- FORM-FIELD-CAPTION, FIELD-LABEL
+//   formFieldPrompt        <- FORM-FIELD-PROMPT, FIELD-HINT
+//   formSubheading         <- FORM-SUBHEADING, GROUP-HEADING
+//   formSpacingSwitch      <- FORM-SPACING-SWITCH, the group state
+//   fieldXrefSwitch        <- FIELD-XREF-SWITCH, SHOW-TITLES
+//   fieldContentsSwitch    <- FIELD-CONTENTS-SWITCH, INDEX-VALUES
+//   printSuppression       <- also CONTENTS-FROM-FIELD-FLAG
+//   jljahRecord 1-55       <- TIME-RECORD;  jljahGroupKey <- PREVIOUS-TIME-KEY
+//   installation           <- INSTALLATION-NAME
 // Reference, glossary and notes chapters (reference_chapters.cpp):
 //   notesBox()             <- the notes-box paragraph, notes-field routine
 //   textBlock()            <- TEXT-BOX-PRINT; fillMode <- the text mode;
@@ -546,6 +559,33 @@ struct DocumentStorage {
   Text<30> whereUsedName;
   Text<2> whereUsedUsage{"DE"};
   Text<9> whereUsedAttribute1;
+
+  // --- documentation forms (object_narrative.cpp, form_field.cpp,
+  // field_values.cpp, time_entries.cpp, time_report.cpp) ---
+  Text<57> narrativeReference;
+  Text<80> narrativeCardImage;  // the DBDF card; columns 21-51 the object's title
+  Text<24> formFieldCaption;
+  Text<50> formFieldDefault;
+  Text<50> formFieldPrompt;
+  Text<24> formSubheading;
+  char formSpacingSwitch = '1';  // "2" inside a sub-headed group
+  char fieldXrefSwitch = ' ';
+  char fieldContentsSwitch = ' ';
+  char skipBlankLinesSwitch = ' ';
+  Text<60> formFieldFirstText;
+  Text<66> fieldValue;
+  Text<90> fieldLine;
+  Text<7> elementType;
+  Text<3> elementIntegers;
+  Text<2> elementDecimals;
+  Text<50> objectTitle;
+  char timeHeadingDone = '0';
+  int siteTaskHours = 0;  // 4 digits
+  // the time reporting summary (jljahGroupKey is PREVIOUS-TIME-KEY)
+  std::array<int, 3> taskHours{}, monthHours{};  // 5 digits each
+  Text<85> timeTaskLine;
+  Text<52> timeMonthLine;
+  Text<85> timeHoursLine;
 
   DocumentStorage();
 };

@@ -76,6 +76,7 @@ DocumentStorage::DocumentStorage() {
   fieldCardImage = cardTemplate("DBDFFLD").view();
   formatCardImage = cardTemplate("BFA").view();
   cobolCardImage = cardTemplate("CBL").view();
+  narrativeCardImage = cardTemplate("DBDF").view();
 }
 
 Vrxac::Vrxac() = default;
@@ -362,6 +363,8 @@ void Vrxac::chapterDriver() {
   if (wholeSystem()) statusReportChapter();
   indexChapter();
   if (controlCard.col(53) == '1') writeRunRecord();
+  // the time reporting summary, when a task recorded time
+  if (jljah.openSwitch == '1' && jljah.openMode == 'O') sortJljahRecords();
   endFlag = 'X';
   chapterPage();
 }

@@ -221,6 +221,33 @@ class Vrxac : public Program, public DocumentStorage {
   void timeReportHeading();
   void printArea(std::string_view text);  // a line without touching the spacing
 
+  // --- documentation forms: narratives, form fields, time entries ---
+  // The object's "NARRATIVE" item: its heading and its B1 text, following a
+  // text that only names another object's; the jljad key's kind and name
+  // give the object and are put back. With dictionaryState "X" the text is
+  // also written as a DBDF ... DBDFEND block of cards. Virtual so that form
+  // tests can record it.
+  virtual void printNarrative();
+  // One captioned field of a form: the jljad key's object and field kind,
+  // the form* fields as the form code set them. Virtual for the same reason.
+  virtual void printFormField();
+  void contentsFromField();  // the current JLJAD text as one index entry
+  void printFieldLine();     // fieldLine to the print line
+  bool contentsMarkerLine() const;
+  // value conversions of the form fields
+  void elementFieldValue();
+  void actionStampValue();
+  void db2DatabaseLines(bool first);
+  void referencedObjectTitle(bool first);
+  // the time fields of a task and the time reporting summary
+  bool timeReportingSite() const;
+  bool siteTask(std::string_view name) const;
+  void timeReportingHeadline();
+  void timeEntryCapture();
+  void taskTimeTotal();
+  void monthTimeTotal();
+  void monthTimeHeading();
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);
