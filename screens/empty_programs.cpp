@@ -5,7 +5,6 @@
 VRX_EMPTY_PROGRAM(VKS1);
 VRX_EMPTY_PROGRAM(VKVXZ);
 VRX_EMPTY_PROGRAM(VKVXZA);
-// Called by the get/put section generator: the operand edit-type step and
-// the clear section's filler step are not written yet.
-VRX_EMPTY_PROGRAM(VKWUX);
+// Called by the get/put section generator: the clear section's filler step
+// is not written yet.
 VRX_EMPTY_PROGRAM(VKRDXD);

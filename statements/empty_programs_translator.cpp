@@ -2,6 +2,4 @@
 // hands statements to that are not written yet.
 #include "platform/loader/program.h"
 
-VRX_EMPTY_PROGRAM(VKV3);
-VRX_EMPTY_PROGRAM(VKV4);
 VRX_EMPTY_PROGRAM(VKWVX);

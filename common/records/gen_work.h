@@ -282,5 +282,15 @@ F(IDMS_ELEMENT_PREFIX, 0x9575, 5, Text)  // "G" and a four-digit number; positio
 F(OWNER_PREFIX_1,   0x957a,  5, Text)    // IDMS-ELEMENT-PREFIX as it stood after operand 1 was resolved
 F(OWNER_PREFIX_2,   0x957f,  5, Text)    // the same for operand 2
 
+// Edit-move and edit-type generators (VKWVX, VKWUX, VKWWX2)
+F(SENTENCE_END_SAVE,0x04be,  1, Text)    // VKWVX: SENTENCE-END as the edit move came in
+F(CENTURY_TARGET_SW,0x058e,  1, Text)    // "X": the edit move's target has a four-digit year, its source not
+F(SUFFIX_NAME_L,    0x1f9f, 50, Text)    // VKWWX2: the operand's "-L" name with its subscript
+F(SUFFIX_NAME_E,    0x1fd1, 50, Text)    // VKWWX2: the "-E" name
+F(SUFFIX_NAME_F,    0x2003, 50, Text)    // VKWWX2: the "-F" name
+F(LOOKUP_EDIT_TYPE, 0x272c,  7, Text)    // VKWUX1 result: edit type, "X", "9", "N" or "E" (not found)
+F(LOOKUP_EDIT_MASK, 0x275c, 14, Text)    // VKWUX1 result: the dictionary's display mask
+F(PREFIX_TABLE_COUNT,0x97e1, 5, Digits)  // entries in use in PREFIX_TABLE_ENTRY
+
 #undef F
 }  // namespace vrx

@@ -98,5 +98,12 @@ F(SQL_NAME_SAVE,    0x03dd, 18, Text)    // statement name of the SQL marker rec
 // Program frame generator: data-item length
 F(SIGN_POSITION_SW, 0x01cf,  1, Text)    // not blank: VKRDXB counts no sign position for a class-9 item
 
+// Edit-type lookup and INSPECT generators (VKWUX1, VKWWX2, VKV9)
+F(SUBSCRIPT_INSERT_POS,0x0043, 2, Binary) // VKWWX2: where the subscript goes behind a suffixed name
+F(LOOKUP_SAVED_RECORD_KEY,0x0106,14, Text) // VKWUX1: key of the JLJAD record current before the alias search
+F(LOOKUP_SAVED_KEY, 0x0114, 14, Text)    // VKWUX1: JLGAD-KEY before the alias search
+F(QUOTE_STATE,      0x03da,  1, Text)    // VKV9: the quote that opened the quoted part being split
+F(TALLY_PHRASES_SW, 0x03dc,  1, Text)    // VKV9: "X" once the three tally phrases are built
+
 #undef F
 }  // namespace vrx

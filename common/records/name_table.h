@@ -265,5 +265,16 @@ F(OPERAND_2_NAME_MODE, 0x7f1f, 1, Text)  // the same for operand 2; aliases NAME
 // Database access generator (VKSEX): key paths
 F(FILE_RECORD_NAME, 0x8913, 30, Text)    // name of the next file record of the run (JLJAB text 3-32)
 
+// Edit-move and edit-type generators (VKWVX, VKWUX, VKWWX2)
+F(NAME_BUILD_BASE,  0x7ece, 30, Text)    // VKWVX: name handed to VKRKX for a target name
+F(NAME_BUILD_SUFFIX,0x7eec, 10, Text)    // VKWVX: its suffix
+F(OPERAND_1_RESOLVED_NAME,0x7fae,30, Text) // VKWUX: the name an "@" operand 1 stands for
+F(OPERAND_1_RESOLVED_QUAL,0x7fcc,30, Text) // VKWUX: its qualifier
+F(OPERAND_2_RESOLVED_NAME,0x7fea,30, Text)
+F(OPERAND_2_RESOLVED_QUAL,0x8008,30, Text)
+F(SUBSCRIPT_SAVE,   0x88f2, 30, Text)    // VKWWX2: the operand's subscript with the blank before it
+F(CENTURY_TARGET_SAVE,0xcfe9,30, Text)   // VKWVX: target component name kept across the century expansion
+F(FOUR_DIGIT_YR_SAVE,0xddc4, 1, Text)    // VKWVX: the four-digit-year flag of the last edit move
+
 #undef F
 }  // namespace vrx

@@ -220,5 +220,27 @@ F(KEY_NAME_FOUND_SW,0x07b8,  1, Text)    // "Y": VKSEX3 found the key record of 
 // Database access generator (VKSEX): key paths
 F(BROWSE_SW_NAME,   0x0f25, 30, Text)    // browse switch of an alternate key path (work space shared with HOLD-FIELD-MARK)
 
+// Edit-move, edit-type and arithmetic generators (VKWVX, VKWUX, VKV3, VKV4, VKV9)
+F(SUBSCRIPT_FOUND_SW,0x0718, 1, Text)    // "X" when VKWVX's split found a subscript behind an operand
+F(DAY_ONE_OPTION,   0x07b9,  1, Text)    // "Y": a missing day of a month-year date is taken as "01"
+F(DAY_ONE_PENDING_SW,0x07ba, 1, Text)    // "Y" while the first-day rule waits for the date-record load
+F(OPERAND_1_EDIT_TYPE,0x0aff, 7, Text)   // edit type of operand 1 (VKWUX)
+F(OPERAND_2_EDIT_TYPE,0x0b06, 7, Text)
+F(OPERAND_3_EDIT_TYPE,0x0b0d, 7, Text)
+F(OPERAND_1_DIGITS, 0x0b14,  3, Text)    // length digits of the operand's edit type
+F(OPERAND_2_DIGITS, 0x0b17,  3, Text)
+F(OPERAND_3_DIGITS, 0x0b1a,  3, Text)
+F(OPERAND_1_DECIMALS,0x0b1d, 2, Text)    // decimal digits of the operand's edit type
+F(OPERAND_2_DECIMALS,0x0b1f, 2, Text)
+F(OPERAND_3_DECIMALS,0x0b21, 2, Text)
+F(OPERAND_1_ATTRIBUTE,0x0b23, 8, Text)   // dictionary attribute of the operand and a blank
+F(OPERAND_2_ATTRIBUTE,0x0b2b, 8, Text)
+F(OPERAND_3_ATTRIBUTE,0x0b33, 8, Text)
+F(OPERAND_1_EDIT_MASK,0x0b3b,14, Text)   // display mask of the operand ("DD/MM/YY")
+F(OPERAND_2_EDIT_MASK,0x0b49,14, Text)
+F(OPERAND_3_EDIT_MASK,0x0b57,14, Text)
+F(SOURCE_NAME_COPY, 0x0ec3, 30, Text)    // VKWVX: copy of the edit move's source name
+F(TARGET_NAME_SAVE, 0x0ee1, 30, Text)    // VKWVX: the edit move's target name
+
 #undef F
 }  // namespace vrx

@@ -50,5 +50,8 @@ F(LONG_VERB_LINE,   0x0dbf, 80, Text)    // an 80-character verb line of the acc
 // Program frame generator: repeated-item fillers
 F(FILLER_NAME_FORM, 0x0184, 71, Text)    // VKRDXD: code and 6 blanks, " - ", counter and blanks (on CONNECTION-COMMENT's bytes)
 
+// Edit-type lookup (VKWUX1)
+F(LOOKUP_NAME,      0x0fd3, 30, Text)    // the operand name VKWUX1 looks up
+
 #undef F
 }  // namespace vrx
