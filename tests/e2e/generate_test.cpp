@@ -234,10 +234,9 @@ TEST_F(Generate, ValidCobolPassesTheChecker) {
   if (const std::string pending = stillEmptyPrograms({"VKT5"}); !pending.empty())
     GTEST_SKIP() << "waits for the programs still empty: " << pending;
   // The driver's standard working-storage items (OPEN-SW, WORK5,
-  // RETURN-CODE) take the data-name prefix that a stored block of the
-  // design sets; without it they are written as "10 -OPEN-SW".
-  if (const std::string item = unprefixedItem(lines); !item.empty())
-    GTEST_SKIP() << "waits for the standard items' data-name prefix: " << item;
+  // RETURN-CODE) take the data-name prefix of the group that the design's
+  // stored block XP190 opens.
+  EXPECT_EQ(unprefixedItem(lines), "");
   const ToolRun check = start({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("EXAMPLE.CBL")}, dir.file("c.out"));
   EXPECT_EQ(check.status, 0) << check.output;
 }
