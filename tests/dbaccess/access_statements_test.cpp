@@ -309,6 +309,20 @@ TEST_F(AccessStatements, IdmsLogicalRecordTakesWhereInsteadOfWithin) {
   EXPECT_EQ(where, 2);
 }
 
+TEST_F(AccessStatements, DesignerLinesOfAnIdmsAccessUpToTheirTerminator) {
+  lk().set(DATABASE_OPTION, "IDMS.");
+  design.design('M', "ABXPROG", "RB", 0, "NO");
+  design.design('L', "ABG01", "R1", 0, padded("CUST-SET", 32) + "*");
+  design.design('L', "ABG01", "R1", 1, "WHERE CUST-AMOUNT > LIMIT * 2");
+  design.design('L', "ABG01", "R1", 2, padded("", 32) + "*");
+  design.design('L', "ABG01", "R1", 3, "NOT A DESIGNER LINE");
+  table({{"FK", "ABG01", "CUST-SET"}});
+  run();
+  // The terminator line is not copied, nor what follows it.
+  EXPECT_EQ(slice("PUT WHERE CUST-AMOUNT", "VKX7"), (Lines{"PUT WHERE CUST-AMOUNT > LIMIT * 2"}));
+  EXPECT_FALSE(hasPrefix("PUT NOT A DESIGNER LINE"));
+}
+
 // --- DL/I call ---
 
 class DliCall : public AccessStatements {
