@@ -79,11 +79,27 @@ inline constexpr Field UNSUFFIXED_NAME = W_QUALIFY_SAVE;
 inline constexpr Field ITEM_NAME_LENGTH = FIELD_NAME_LENGTH;
 inline constexpr Field DOMAIN_CLASS_FLAG = DOMAIN_FIELD_SW;
 
+// Program-wide areas.
+inline constexpr Field W_FAMILY_PREFIX = WNAME_PREFIX;
+inline constexpr Field K_FAMILY_PREFIX = KNAME_PREFIX;
+inline constexpr Field SCREEN_AREA_LENGTH = MESSAGE_LENGTH_WORD;
+inline constexpr Field PRESET_AREA_LENGTH = R0_VALUE;
+inline constexpr Field XT403_SW = IMS_PSEUDO_SW;
+// DISPLAY-SET-SW of the data-structure generator ("Y": write the display
+// set), not the DISPLAY_SET_SW of the catalogue.
+inline constexpr Field DISPLAY_SET_RECORD_SW = JLKXX_CALL_COPY;
+inline constexpr Field DISPLAY_OPTION = DISPLAY_SET_OPTION;
+
 // The screen table: entry n holds the screen's name in positions 1-8.
 inline constexpr Field SCREEN_TABLE_INDEX = SCREEN_OBJECT_INDEX;
 inline constexpr uint32_t kScreenEntryWidth = 93;
 inline constexpr Field screenEntryName(uint32_t n) {
   return SCREEN_OBJECT_ENTRY.entry(n, kScreenEntryWidth).part(1, 8);
+}
+// SCREEN-ENTRY-SIZE: the screen's size, four digits at entry positions
+// 18-21.
+inline constexpr Field screenEntrySize(uint32_t n) {
+  return SCREEN_OBJECT_ENTRY.entry(n, kScreenEntryWidth).part(18, 4);
 }
 
 // The unit table of 16 entries of 7: a unit name (5) and a code (2).

@@ -163,9 +163,12 @@ void VKR8::pagingItems() {
 }
 
 // "#####-WORK" of the table unit's length, VALUE SPACES, from column 12.
+// A unit without a "P3" length takes the default length 00080, so that the
+// picture is never empty.
 void VKR8::tableWorkArea() {
   firstRecord("P3");
   lk().set(WORK_LENGTH, lk().text(DESIGN_RECORD_DATA).substr(0, WORK_LENGTH.len));
+  if (lk().ch(WORK_LENGTH) == ' ') lk().set(WORK_LENGTH, "00080");
   lk().set(OUTPUT_INDENT, '2');
   const std::string_view length = lk().text(WORK_LENGTH);
   const std::string work =

@@ -44,9 +44,15 @@ void VKR8::run() {
     lk().clear(EXTERNAL_SW);  // UNIT-MARK-SW
     return;
   }
-  // The IMS screen work area, the print-file records and the display set
-  // land here, and the IMS path areas within the DL/I test below.
-  lk().clear(EXTERNAL_SW);
+  const bool ims = lk().is(TP_OPTION, "IMS.");
+  if ((lk().is(COMPANION_WRITTEN_SW, "X") && ims && lk().blank(SCREEN_EXTRA_SW)) ||
+      (lk().is(IMS_SCREEN_SW, "X") && ims))
+    imsScreenWorkArea();
+  printFileRecords();
+  if (lk().is(DISPLAY_SET_RECORD_SW, "Y") && !lk().is(DISPLAY_OPTION, "%DISPLAY") && lk().blank(COMPANION_WRITTEN_SW))
+    displaySet();
+  // The IMS path areas land within the DL/I test here.
+  lk().clear(UNIT_MARK_SW);
 }
 
 // The program's kind "M" record of type "B5", asked for on the first call

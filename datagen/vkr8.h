@@ -58,6 +58,16 @@ class VKR8 final : public GenProgram {
   void callVkio(std::string_view function);
   void expandMember(std::string_view id, std::string_view program);
 
+  // --- IMS screen work area (screen_work_area.cpp)
+  void imsScreenWorkArea();
+  void largestScreenSize();
+  void screenFillers();
+
+  // --- print-file records and display set (print_records.cpp)
+  void printFileRecords();
+  void printFileRecord();
+  void displaySet();
+
   // --- unit pass (unit_pass.cpp)
   void unitPass();
   bool nextUnitRecord();

@@ -57,6 +57,7 @@ F(GEN_PROGRAM_NAME, 0x0737,  8, Text)    // the program being generated; alias P
 F(DISPLAY_SET_NAME, 0x073f, 20, Text)    // text of the program's D1 record; alias PROGRAM-TYPE
 F(UPGM_VALUE,       0x0753, 30, Text)    // filler keyword "UPGM@"; alias PROGRAM-ID-NAME
 F(MESSAGE_LENGTH_WORD, 0x09b1,  4, Digits)  // message length of the program's "R0" record
+F(SCREEN_FILLER_LENGTH, 0x09b5, 4, Digits) // FILLER-LENGTH-WORK of the screen work area: the length its FILLER items still cover
 F(TP_ACCESS_SW,     0x09c0,  1, Text)    // "X": the program has an access of kind TP (VKR1)
 F(CURSOR_POSITION_SW, 0x09ec,  1, Text)   // "Y" when the unit has a cursor field
 F(ISPF_FILLER_FLAG_SW, 0x09f1,  1, Text)  // ISPF filler switch of the item steps
@@ -208,6 +209,7 @@ F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the ke
 F(R0_VALUE,         0xd77c,  5, Text)    // option R0 value as VKR8IA leaves it
 F(FAMILY_WORD_OFF_SW, 0xd8bb, 1, Text)   // "Y": never replace family words
 F(SCAN_POSITION,    0xd8bc,  2, Binary)  // backward period scan of TEMPLATE-LINE; also GENAME's splice counter; alias LINE-END-POSITION
+F(LARGEST_SCREEN_SIZE, 0xd8a2, 4, Digits) // the largest screen size of SCREEN-TABLE
 F(CONTENTS_SUB,     0xd8c0,  2, Binary)    // alias ACCESS-TABLE-INDEX; alias ACCESS-ENTRY-NUMBER
 F(TABLE_INDEX,      0xd8c2,  2, Binary)  // FILE-OPTION-TABLE entry the OPEN generator found, 0 when none
 F(CARD_SCAN_INDEX,  0xd8d0,  2, Binary)  // 5-card scan; alias PICTURE-INDEX; alias NAME-LENGTH-WORK

@@ -12,6 +12,7 @@ F(UNIT_HEADING_CODE, 0x018c,  3, Text)    // three characters between the prefix
 F(NARRATIVE_LINE,   0x01cb, 70, Text)    // "*" and the narrative text from position 5 (VKR1)
 F(OPTION_LINE,      0x0211, 70, Text)    // "*", label at 9 (20), "-" at 29, value at 31 (40), remark at 46 (25)
 F(NAME_WORK,        0x0257, 20, Text)         // the access entry's object name while its W prefix is put in
+F(PRINT_FILE_HEADING, 0x0289, 60, Text)  // heading of a print file's record area: its K prefix at 3-7, its description at 11-60
 F(DESIGN_LINE_WORK, 0x030a, 66, Text)     // copy of the design line VKRFX decodes, as it changed it; alias ALIAS-TEXT
 F(RECORD_USE_TEXT,  0x034c, 66, Text)    // copy of a design record's text (R2 option, record usage)
 F(TABLE_SIZE_VALUE, 0x038e, 33, Text)    // size of a table unit: its "Q1" data, default "100"

@@ -42,7 +42,7 @@ class DatagenTest : public GenTest {
     lk().set(GEN_PROGRAM_NAME, kProgram);
     lk().set(PROGRAM_PREFIX, kPrefix);
     for (const char* name :
-         {"VKT1A", "VKT4A", "VKT4B", "VKT5", "VKU8", "VKX6", "VKX7", "VKW1SRCH", "VKR9E", "VKR9F", "VKRGX"})
+         {"VKT1A", "VKT4A", "VKT4B", "VKT5", "VKU8", "VKX6", "VKX7", "VKW1SRCH", "VKR9E", "VKR9F", "VKRGX", "VKRHX"})
       standIn(name);
     // VKT5 blanks the clause fields after each item.
     after_["VKT5"] = [](const GenLinkage& l) {
@@ -66,6 +66,12 @@ class DatagenTest : public GenTest {
     after_["VKW1SRCH"] = [](const GenLinkage& l) {
       l.set(SEARCH_RESULT, "NF");
       l.clear(SEARCH_ENTRY);
+    };
+    // VKRHX takes the unit record apart: its prefix (data positions 9-13,
+    // else 1-5) is the K family's.
+    after_["VKRHX"] = [](const GenLinkage& l) {
+      const std::string_view data = l.text(JLJAB_RECORD_DATA);
+      l.set(KNAME_PREFIX, isBlank(data.substr(8, 5)) ? data.substr(0, 5) : data.substr(8, 5));
     };
     // VKRGX resolves the unit of the current unit record.
     after_["VKRGX"] = [this](const GenLinkage& l) {

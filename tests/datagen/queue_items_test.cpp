@@ -114,6 +114,16 @@ TEST_F(QueueItemsTest, TablePagingItemsAndWorkArea) {
   EXPECT_EQ(lines[1].columns(44, 72), padded("VALUE     SPACES.", 29));
 }
 
+TEST_F(QueueItemsTest, TableWithoutLengthGetsTheDefaultWorkArea) {
+  unitRecord("A2", 0, "TAB01", {"TABLE", "", "", "TABLE"});
+  runVkr8();
+  std::vector<SourceLine> lines = source.lines(lk());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].columns(55, 72), padded("PIC X(00080)", 18));
+  // Without "Q1" record the size is 100.
+  EXPECT_EQ(itemOf("TAB01", "SIZE"), "10 SIZE B004 100");
+}
+
 TEST_F(QueueItemsTest, TableOfRowGroupsHasNoSpillValue) {
   lk().set(DIALECT_OPTION, "COBOL-II.");
   unitRecord("A2", 0, "TAB01", {"TABLE", "", "", "TABLE"});

@@ -85,13 +85,18 @@ TEST_F(Vkr8MainTest, OracleMembersComeOnceAroundTheFirstRelationalUnit) {
 TEST_F(Vkr8MainTest, RelationalCloseMemberFollowsThePassesWhenNoOtherUnitComes) {
   lk().set(DATABASE_OPTION, "SYBASE.");
   unitRecord("C2", 0, "REL01", {"DB", "", "SYBASE", "ONLY L", 'L'});
-  returnCodes_["VKX7"] = 7;
+  // The display set's member is the last call of the main line.
+  lk().set(DISPLAY_SET_RECORD_SW, 'Y');
+  returnCodes_["VKX6"] = 7;
   const int16_t rc = runVkr8();
   ASSERT_EQ(callsOf("VKX7").size(), 2u);
   EXPECT_EQ(callsOf("VKX7")[0].trimmed(MEMBER_NAME), "RD001");
   EXPECT_EQ(callsOf("VKX7")[1].trimmed(MEMBER_NAME), "RD002");
-  EXPECT_TRUE(callsOf("VKX6").empty());  // RD008 is Oracle's
-  EXPECT_EQ(order().back(), "VKX7");
+  // RD008 is Oracle's: the one VKX6 call is the display set.
+  ASSERT_EQ(callsOf("VKX6").size(), 1u);
+  EXPECT_EQ(callsOf("VKX6")[0].trimmed(MEMBER_NAME), "XP105");
+  const std::vector<std::string> calls = order();
+  EXPECT_EQ(calls.back(), "VKX6");
   // VKR8 hands back the return code of the last program it called.
   EXPECT_EQ(rc, 7);
   // A second call of the run (the frame call) expands neither again.
