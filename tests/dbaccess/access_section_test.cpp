@@ -15,7 +15,7 @@ std::string trimmed(std::string_view s) {
   return std::string(s.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
-struct EntrySpec {
+struct EntryRow {
   std::string code, area, name, cls = "DB";
   std::vector<std::pair<uint32_t, std::string>> parts = {};  // 1-based position, text
 };
@@ -45,9 +45,9 @@ class AccessSection : public GenTest {
     return r;
   }
 
-  void table(const std::vector<EntrySpec>& entries) {
+  void table(const std::vector<EntryRow>& entries) {
     uint32_t n = 2;
-    for (const EntrySpec& e : entries) {
+    for (const EntryRow& e : entries) {
       const Field entry = ACCESS_ENTRY.entry(n++, 193);
       lk().set(entry.part(1, 2), e.code);
       lk().set(entry.part(3, 5), e.area);

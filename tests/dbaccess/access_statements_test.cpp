@@ -16,7 +16,7 @@ namespace {
 
 std::string trimmed(std::string_view s) { return std::string(trimRight(s)); }
 
-struct EntrySpec {
+struct EntryRow {
   std::string code, area, name;
   std::vector<std::pair<uint32_t, std::string>> parts = {};  // 1-based position, text
 };
@@ -93,9 +93,9 @@ class AccessStatements : public GenTest {
     return e;
   }
 
-  void table(const std::vector<EntrySpec>& entries) {
+  void table(const std::vector<EntryRow>& entries) {
     uint32_t n = 2;
-    for (const EntrySpec& e : entries) {
+    for (const EntryRow& e : entries) {
       const Field f = ACCESS_ENTRY.entry(n++, 193);
       lk().clear(f.part(1, 193));
       lk().set(f.part(1, 2), e.code);
