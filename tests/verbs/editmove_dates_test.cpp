@@ -34,6 +34,8 @@ const std::map<std::string, std::pair<std::string, std::string>> kFields = {
     {"CUSTM-SSNP", {"SSNP", ""}},         {"CUSTM-SSNP2", {"SSNP", ""}},
     {"CUSTM-TIME", {"HHMMSSQ", ""}},      {"CUSTM-HMS", {"HHMMSS", "HH:MM:SS"}},
     {"FNAME-DMY", {"DDMMYY", "DD/MM/YY"}}, {"CUSTM-DMYR", {"DDMMYR", ""}},
+    {"CUSTM-MMMYR", {"MMMYR", ""}},       {"CUSTM-MMM", {"MMM", ""}},
+    {"CUSTM-DT", {"DATETIM", ""}},        {"CUSTM-X9", {"X009", ""}},
 };
 
 class EditMoveTest : public GeneratorTest {
@@ -192,6 +194,51 @@ TEST_F(EditMoveTest, SubscriptSplitOffTheSource) {
                                  "MOVE \"/\" TO CUSTM-MY-S1."}));
   EXPECT_TRUE(lk().blank(SUBSCRIPT_1));
   EXPECT_EQ(trimRight(lk().text(OPERAND_2)), "CUSTM-MY");
+}
+
+TEST_F(EditMoveTest, MonthNameSources) {
+  editMove("CUSTM-MMMYR", "CUSTM-DMY");
+  editMove("CUSTM-MMM", "CUSTM-MMM");
+  EXPECT_EQ(statements(),
+            join({kSwitchOn,
+                  {"MOVE CUSTM-MMMYR-MO TO TBTXX-DATE-S-MO.", "MOVE CUSTM-MMMYR-MO TO TBTXX-ALPHA-MO.",
+                   "MOVE CUSTM-MMMYR-YR TO TBTXX-DATE-S-YR.", "MOVE \"01\" TO TBTXX-DATER-DY."},
+                  request('6'),
+                  // the first source taken from OPERAND-1 is the date record, the later ones the field
+                  {"MOVE TBTXX-DATER-DY TO CUSTM-DMY-DY.", "MOVE CUSTM-MMMYR-YR TO CUSTM-DMY-YR."},
+                  lettersToNumber("CUSTM-MMMYR", "CUSTM-DMY"), kSwitchOff,
+                  {"MOVE CUSTM-MMM-MO TO TBTXX-DATER-MO.", "MOVE CUSTM-MMM-MO TO TBTXX-ALPHA-MO.",
+                   "MOVE \"01\" TO TBTXX-DATER-YR.", "MOVE \"01\" TO TBTXX-DATER-DY."},
+                  request('6'), {"MOVE TBTXX-NUMERIC-MO TO TBTXX-DATE-S-MO."}}));
+}
+
+TEST_F(EditMoveTest, DatabaseDateTexts) {
+  lk().set(DATABASE_OPTION, "ORACLE.");
+  editMove("CUSTM-X9", "CUSTM-DMMMY");
+  editMove("CUSTM-DT", "CUSTM-MMMDDYR");  // no rule for Oracle: the switch statements alone
+  lk().set(DATABASE_OPTION, "SYBASE.");
+  editMove("CUSTM-DT", "CUSTM-MMMDDYR");
+  EXPECT_EQ(statements(), join({{"MOVE CUSTM-X9 TO CUSTM-DMMMY."}, kSwitchOn, kSwitchOff, kSwitchOn,
+                                {"UNSTRING CUSTM-DT", "DELIMITED BY ALL ' '", "INTO  CUSTM-MMMDDYR-MO",
+                                 "CUSTM-MMMDDYR-DY", "CUSTM-MMMDDYR-YR"},
+                                kSwitchOff}));
+}
+
+// Operands named through the name registers keep their words; each
+// suffixed name is built from the register's name as the statement began.
+TEST_F(EditMoveTest, RegisterOperands) {
+  lk().set(RECORD_PREFIX, "CUSTM");
+  lk().set(RECORD_NAME, "DMY");
+  lk().set(SECOND_PREFIX, "CUSTM");
+  lk().set(SECOND_NAME, "DMY2");
+  editMove("A@@@@@", "B@@@@@");
+  const Lines all = statements();
+  ASSERT_EQ(all.size(), 5u) << ::testing::PrintToString(all);
+  EXPECT_NE(all[0].find("DMY-MO"), std::string::npos) << all[0];
+  EXPECT_NE(all[0].find("DMY2-MO"), std::string::npos) << all[0];
+  EXPECT_NE(all[2].find("DMY-YR"), std::string::npos) << all[2];
+  EXPECT_NE(all[3].find("DMY2-S1"), std::string::npos) << all[3];
+  EXPECT_EQ(all[0].find("@"), std::string::npos) << all[0];
 }
 
 TEST_F(EditMoveTest, GeneratedStatementsCompile) {
