@@ -7,13 +7,7 @@
 namespace vrx::document {
 
 void Vrxac::chapterPreface() {}
-void Vrxac::introductionChapter() {}
 void Vrxac::macrosChapter() {}
-void Vrxac::systemFlowCharts() {}
-void Vrxac::reportForm() {}
-void Vrxac::inputForm() {}
-void Vrxac::fileForm() {}
-void Vrxac::programForm() {}
 void Vrxac::processingRulesChapter() {}
 void Vrxac::operatorInstructionsChapter() {}
 void Vrxac::keyinInstructionsChapter() {}
@@ -21,7 +15,6 @@ void Vrxac::jobControlChapter() {}
 void Vrxac::billingChapter() {}
 void Vrxac::appendicesChapter() {}
 void Vrxac::taskListChapter() {}
-void Vrxac::dataDictionaryChapter() {}
 void Vrxac::maintenanceLogChapter() {}
 void Vrxac::miscellaneousChapter() {}
 void Vrxac::statusReportChapter() {}
@@ -35,5 +28,9 @@ void Vrxac::bindFamily() {}
 void Vrxac::keepRecordWord() {}
 void Vrxac::recordDfldOperands() {}
 void Vrxac::recordLayoutLine() {}
+void Vrxac::programFlowChart() {}
+void Vrxac::codePrintout() {}
+void Vrxac::tarvoSample() {}
+void Vrxac::recordLayout() {}
 
 }  // namespace vrx::document

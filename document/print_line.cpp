@@ -70,6 +70,7 @@ void Vrxac::printLine() {
     tocRecord.clear();
     tocRecord.put(2, tocTitle.view());
     tocRecord.put(52, tocSubtitle.view());
+    tocRecord.put(102, tocThirdTitle.view());
     tocRecord.put(152, std::string(5, '0'));
     putDigits(std::span<char>(tocRecord.c.data() + 151, 5), pageCounter);
     if (bookCapture != kBlank) {
@@ -88,6 +89,7 @@ void Vrxac::printLine() {
     tocRecord.clear();
     tocTitle.clear();
     tocSubtitle.clear();
+    tocThirdTitle.clear();
     return;
   }
 

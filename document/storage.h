@@ -329,6 +329,7 @@ struct DocumentStorage {
   Text<7> levelChangeMarks;
   Text<50> tocTitle;
   Text<50> tocSubtitle;
+  Text<50> tocThirdTitle;  // the contents entry's third title
   Text<200> tocRecord;
   std::vector<Text<66>> shortContents;  // at most 9 entries
   std::vector<HeldLine> pageBlock;      // at most kHeldLines
@@ -586,6 +587,35 @@ struct DocumentStorage {
   Text<85> timeTaskLine;
   Text<52> timeMonthLine;
   Text<85> timeHoursLine;
+  // the definition forms (definition_forms.cpp, file_definition.cpp,
+  // program_closing.cpp, screen_samples.cpp, data_dictionary.cpp,
+  // task_list.cpp)
+  char formKind = ' ';
+  Text<8> formObject;
+  Text<50> formTitle;
+  Text<31> definitionDescription;  // the first 31 characters of the title
+  Text<50> prefaceSubtitle;        // the chapter preface's subtitle
+  int sampleWidth = 0;             // 4 digits
+  char screenReport = ' ';
+  char tpStyleSwitch = ' ';
+  Text<12> programUserName;  // the program's USERS NAME, for its job control
+  Text<8> programLoadName;
+  Text<4> transactionCode;
+  Text<8> chartObjectName;  // the flow chart's program
+  Text<12> chartUserName;
+  Text<6> accessMethod;
+  Text<10> chapterWord;
+  Text<10> keptMedia;
+  Text<6> keptRecordFormat, keptRecordSize, keptRecordsPerBlock, keptBlockSize;
+  Text<10> keptLabel, keptPackName, keptExtend;
+  Text<60> keptExternalName;
+  Text<30> keptKey;
+  char derivationHeading = ' ';
+  char codeSearchSwitch = ' ';
+  char subGroupSwitch = ' ';
+  char enrichedMarkSwitch = ' ', nativeMarkSwitch = ' ';
+  Text<21> editAttributeText;
+  Text<25> videoAttributeText;
 
   DocumentStorage();
 };

@@ -248,6 +248,45 @@ class Vrxac : public Program, public DocumentStorage {
   void monthTimeTotal();
   void monthTimeHeading();
 
+  // --- the definition forms of the object chapters ---
+  // The form's object is formKind and formObject. The common checks read
+  // its title record (formTitle) and apply the member list and the
+  // selection; false when the object is not documented.
+  bool formObjectChecks(bool& titleFound);
+  // One field: caption, record code, fill-in hint, and the index-values
+  // and show-titles switches ("X").
+  void formField(std::string_view caption, std::string_view code, std::string_view hint = {},
+                 char indexValues = ' ', char showTitles = ' ');
+  void formGroup(std::string_view heading);  // the next printed field opens the group
+  void endFormGroup();
+  void formIndexEntry(std::string_view t1, std::string_view t2 = {}, std::string_view t3 = {});
+  void formPageHead(std::string_view indexTitle, std::string_view formName);
+  void formNotesAndHistory();
+  void tableEntryLine(std::string_view label, std::string_view value, int advance = 1);
+  void developerSample();
+  void sampleRulers(int width);
+  void fileDefinitionPage();
+  void fileDefinitionFields();
+  void spaceEstimate();
+  void cicsTableEntries();
+  void databaseFields();
+  void fileGroups();
+  void programClosingEntries();
+  void internalSorts();
+  void screenSample();
+  void describeElement(Text<79>& line, std::string_view element);
+  void screenCodeLines();
+  void restOfScreenCode();
+  bool syntaxMarker(std::string_view text, char& which) const;
+  void requestArea();
+  void dataElementPage();
+  void taskPage(bool selectedTask);
+  // routines of later work the forms call (empty here)
+  virtual void programFlowChart();  // the flow chart of chartObjectName
+  virtual void codePrintout();      // the specification code of the form's object
+  virtual void tarvoSample();       // the generator's own sample of the form's object
+  virtual void recordLayout();      // the record layout that ends a file page
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);

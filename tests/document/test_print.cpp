@@ -128,6 +128,7 @@ TEST_F(Manual, ContentsMarkLinesRecordEntriesAndPrintNothing) {
   design.push_back(designRecord('F', "REP01", "A1", 0, "REPORT"));
   struct Probe : Vrxac {
     std::vector<std::string> contents;
+    void reportForm() override {}  // the report's page files entries of its own
     void billingChapter() override {
       // a mark line with a blank title: nothing printed, nothing recorded
       tocTitle.clear();

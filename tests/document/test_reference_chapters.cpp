@@ -24,6 +24,7 @@ struct ChapterRun : Vrxac {
   void billingChapter() override {
     if (hook) hook(*this);
   }
+  void programForm() override {}  // its own NOTES box is not the one under test
 };
 
 std::string card(char style) {
