@@ -120,6 +120,21 @@ TEST_F(PrintRecordsTest, OneRecordAreaPerPrintFile) {
   EXPECT_TRUE(lk().blank(DEPENDING_NAME_SW));
 }
 
+TEST_F(PrintRecordsTest, ConfiguredSiteSelectsItsLines) {
+  setenv("VRX_SITE_PRINT_SITE", "SITE NORTH.", 1);
+  setenv("VRX_SITE_PRINT_CODE", "NRTH", 1);
+  lk().set(SITE_OPTION, "SITE NORTH.");
+  unitRecord("D2", 0, "PRINT001", {});
+  runVkr8();
+  lk().set(SITE_OPTION, "SITE SOUTH.");
+  unitRecord("D2", 1, "PRINT002", {});
+  unsetenv("VRX_SITE_PRINT_SITE");
+  unsetenv("VRX_SITE_PRINT_CODE");
+  ASSERT_EQ(callsOf("VKX6").size(), 1u);
+  EXPECT_EQ(callsOf("VKX6")[0].text(MEMBER_QUALIFIER), padded("NRTH", 10));
+  EXPECT_TRUE(lk().blank(MEMBER_QUALIFIER));
+}
+
 TEST_F(PrintRecordsTest, DisplaySetUnlessSwitchedOff) {
   lk().set(DISPLAY_SET_RECORD_SW, 'Y');
   unitRecord("D2", 0, "FICHE002", {});

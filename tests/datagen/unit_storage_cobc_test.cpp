@@ -98,5 +98,24 @@ TEST_F(UnitStorageCobcTest, IdmsQueueScratchAndStorageUnits) {
   expectValidCobol();
 }
 
+TEST_F(UnitStorageCobcTest, ImsScreenWorkArea) {
+  useReal("VKX6");
+  lk().set(TP_OPTION, "IMS.");
+  lk().set(IMS_SCREEN_SW, 'X');
+  lk().set(W_FAMILY_PREFIX, "ABWDE");
+  lk().set(PRESET_AREA_LENGTH, "00000");
+  lk().set(SCREEN_AREA_LENGTH, "0000");
+  lk().set(screenEntryName(1), "SCRN1");
+  lk().set(screenEntrySize(1), "1200");
+  design.catalogueEntry("XT400", {line("05", "INPUT-AREA"), line("10", "LL", "B004"),
+                                  line("10", "TRAN-CODE", "X008"), line("10", "SCREEN-IN")});
+  design.catalogueEntry("XT401", {line("05", "OUTPUT-AREA"), line("10", "LL", "B004")});
+  design.catalogueEntry("XT402", {line("05", "SPA-AREA"), line("10", "SPA-GROUP")});
+  runVkr8();
+  for (std::string_view text : {"ABWDE-NSA-SCREEN", "ABWDE-TRAN-CODE", "PIC X(999)", "PIC X(201)"})
+    EXPECT_TRUE(written(text)) << text;
+  expectValidCobol();
+}
+
 }  // namespace
 }  // namespace vrx::test
