@@ -98,6 +98,17 @@ TEST_F(UnitStorageCobcTest, IdmsQueueScratchAndStorageUnits) {
   expectValidCobol();
 }
 
+TEST_F(UnitStorageCobcTest, OracleConnectionRecords) {
+  lk().set(DATABASE_OPTION, "ORACLE.");
+  unitRecord("A2", 0, "REL01", {"DB", "", "ORACLE", "ORDERS", 'L'});
+  design.design('M', kProgram, "DB", 0, padded("SALESDB", 32) + "SALES DATABASE");
+  design.design('M', kProgram, "DB", 1, padded("STOCKDB", 32) + "STOCK DATABASE");
+  runVkr8();
+  for (std::string_view text : {"01  SALESC.", "SAJES-CONNECT-SW", "SALES-USER-ID", "STJCK-CONNECT-SW", "STOCK-SERVER-DATABASE"})
+    EXPECT_TRUE(written(text)) << text;
+  expectValidCobol();
+}
+
 TEST_F(UnitStorageCobcTest, ImsScreenWorkArea) {
   useReal("VKX6");
   lk().set(TP_OPTION, "IMS.");
