@@ -3,6 +3,5 @@
 
 namespace vrx {
 
-VRX_EMPTY_PROGRAM(VKU2);  // end-of-job close counts of one object
 
 }  // namespace vrx

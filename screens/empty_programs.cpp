@@ -2,9 +2,6 @@
 // calls and that are not written yet.
 #include "platform/loader/program.h"
 
-VRX_EMPTY_PROGRAM(VKS1);
-VRX_EMPTY_PROGRAM(VKVXZ);
-VRX_EMPTY_PROGRAM(VKVXZA);
 // Called by the get/put section generator: the clear section's filler step
 // is not written yet.
 VRX_EMPTY_PROGRAM(VKRDXD);

@@ -19,5 +19,13 @@ F(DATE_PLAIN_LENGTH, 0x0010, 2, Digits)  // found entry: length of the date with
 F(DATE_EDITED_LENGTH, 0x0012, 2, Digits) // found entry: length with separators
 F(DATE_FORMAT_ENTRY, 0x002e, 38, Text)   // entry 2: format word 8, lengths 2 and 2, kind 2, three parts of 8
 
+// Reports section generator (VKS1A): the components of a found field
+F(COMPONENT_1_SUFFIX,0x0016, 2, Text)    // blank: the field has no components
+F(COMPONENT_2_SUFFIX,0x001e, 2, Text)
+F(COMPONENT_2_EDIT, 0x0020,  6, Text)
+F(COMPONENT_3_SUFFIX,0x0026, 2, Text)
+F(COMPONENT_3_EDIT, 0x0028,  6, Text)
+F(FIELD_CLEAR_CLASS,0x0015,  1, Text)    // "X": the hold field is cleared with spaces, "Z" with zeros
+
 #undef F
 }  // namespace vrx

@@ -294,5 +294,10 @@ F(LOOKUP_EDIT_TYPE, 0x272c,  7, Text)    // VKWUX1 result: edit type, "X", "9", 
 F(LOOKUP_EDIT_MASK, 0x275c, 14, Text)    // VKWUX1 result: the dictionary's display mask
 F(PREFIX_TABLE_COUNT,0x97e1, 5, Digits)  // entries in use in PREFIX_TABLE_ENTRY
 
+// Reports section generator (VKS1, VKS1A)
+F(FIELD_SUFFIX,     0x072f,  3, Text)    // "-", the current line type and FIRST-LINE-SW (shares 1841 with LOOP-STYLE-CODE)
+F(LEVEL_WORD,       0x0732,  2, Text)    // "L1".."L9" of a control word; its second character is LEVEL-DIGIT
+F(CONVERSION_TARGET,0x0409, 30, Text)    // target name handed to VKWUX for a component move
+
 #undef F
 }  // namespace vrx

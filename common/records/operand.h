@@ -242,5 +242,32 @@ F(OPERAND_3_EDIT_MASK,0x0b57,14, Text)
 F(SOURCE_NAME_COPY, 0x0ec3, 30, Text)    // VKWVX: copy of the edit move's source name
 F(TARGET_NAME_SAVE, 0x0ee1, 30, Text)    // VKWVX: the edit move's target name
 
+// Reports section generator (VKS1, VKS1A, VKS2) and close counts (VKU2)
+F(LEVEL_SWITCHES,   0x0005,  9, Text)    // "X": the report has control fields of level n (entry n)
+F(CLOSE_COUNT_SKIP, 0x000d,  8, Text)    // not blank: VKU2 writes no close count (first byte shares level 9's switch)
+F(PAGE_CODE_COUNT,  0x0015,  5, Text)    // page-code count of the special print form
+F(REPORT_RESET_SW,  0x003d,  1, Text)    // "X": a field stands in a heading or footing line
+F(REPORT_FINAL_SW,  0x003e,  1, Text)    // "X": the report has a final footing line
+F(REPORT_HEAD_SW,   0x003f,  1, Text)    // "X": heading lines
+F(REPORT_ALIGN_SW,  0x0041,  1, Text)    // "X": alignment lines
+F(REPORT_FOOT_SW,   0x0042,  1, Text)    // "X": page-footing lines
+F(REPORT_DETAIL_SW, 0x0043,  1, Text)    // "X": detail lines
+F(HEAD_LINE_COUNT,  0x0044,  3, Packed)
+F(FOOT_LINE_COUNT,  0x0047,  3, Packed)  // control-footing lines
+F(DETAIL_LINE_COUNT,0x004a,  3, Packed)
+F(PAGE_FOOT_LINE_COUNT,0x004d, 3, Packed)
+F(ALIGN_LINE_COUNT, 0x0050,  3, Packed)
+F(FINAL_LINE_COUNT, 0x0053,  3, Packed)
+F(LINE_IMAGE_COUNT, 0x0486,  3, Digits)  // image records ("A ") of the report line being built
+F(REPORT_LINE_MARK, 0x09b0,  1, Text)    // blanked at the end of a report line group
+F(LINE_NUMBER,      0x15ea,  3, Digits)  // number of the footing line in hand
+F(LINE_TYPE_CODE,   0x233b,  1, Text)    // "D" detail, "F" footing, "H" heading, "A", "P"
+F(LINE_ID,          0x233c,  2, Text)    // id of the open line paragraph; blank: none open
+F(HEAD_LINE_NUMBER, 0x2340,  2, Digits)  // heading lines counted in the heading section
+F(FOOTING_LINE_NUMBER,0x2348, 3, Text)   // LINE-NUMBER of the footing line being closed
+F(LINE_CONTROL,     0x234b,  5, Text)    // "1" new page, spacing before, spacing after or "H" (overlaps POSITION-MODE)
+F(LAST_HEAD_CONTROL,0x2350,  3, Text)    // LINE-CONTROL of the last heading line
+F(LINE_TAKEN_SW,    0x2354,  1, Text)    // "X" while the footing lines of a level are taken
+
 #undef F
 }  // namespace vrx

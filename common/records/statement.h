@@ -54,5 +54,11 @@ F(FILLER_NAME_FORM, 0x0184, 71, Text)    // VKRDXD: code and 6 blanks, " - ", co
 // Edit-type lookup (VKWUX1)
 F(LOOKUP_NAME,      0x0fd3, 30, Text)    // the operand name VKWUX1 looks up
 
+// Reports section generator (VKS1, VKS2)
+F(FOOTING_SECTION_NAME,0x0ac2, 10, Text) // "H-", report prefix, "-L" and the level digit
+F(FOOTING_PARAGRAPH,0x0acc, 20, Text)    // paragraph of a footing line: report prefix and line number
+F(FOOTING_IMAGE_NAME,0x0ae0, 11, Text)   // E-class prefix and the footing line number
+F(FOOTING_END_NAME, 0x0aeb, 17, Text)    // end paragraph of a footing line
+
 #undef F
 }  // namespace vrx

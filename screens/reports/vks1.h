@@ -1,0 +1,92 @@
+// VKS1: the reports section generator, called once per program by the
+// driver after the get/put section. For every report of the program's
+// design (its JLJAB "D2" records) it writes the control section
+// H-REPORT-<report> (first-time work, control-break test, footings, final,
+// detail print) and the sections that print the report's heading, reset,
+// alignment, page-footing, control-footing and final lines. Statements go
+// to VKVXY as requests, catalogue blocks to VKX7, line ends to VKS2, moves
+// of composite fields to VKS1A, the designer's own records of a line to
+// VKVXZ and the designer's statements of each section to VKT9.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "screens/reports/report_program.h"
+
+namespace vrx {
+
+class VKS1 final : public reports::ReportProgram {
+ protected:
+  void run() override;
+
+ private:
+  // --- the report and its scans (vks1.cpp) ---
+  bool firstReport();
+  void writeBanner();
+  void writeReport();
+  void preScan();
+  void readNameMode();
+  void registerNames();
+  void registerName(std::string_view templ);
+  void registerControlLevels();
+  // Position at the first JLJAD record of the report of the given type;
+  // true when there is one.
+  bool firstRecord(std::string_view type);
+  bool nextRecord();
+  // Decode the current X3 record through VKRFX.
+  void decode();
+  // The control word of the current "H1" record through VKRKX; blank: none.
+  std::string controlWord();
+
+  // --- the control section (vks1.cpp) ---
+  void writeControlSection();
+  void writeFirstItems();
+  void writeAcceptMove(std::string_view name);
+  void writeHoldFields();
+  void writeSpecialForms();
+  void writeFirstTimeBlock();
+  void writeBreakTest();
+  void writeFootingPerforms();
+  void writeFinal();
+  void writeHeadingBlock();
+
+  // --- sections of the lines (vks1_lines.cpp) ---
+  void writeLineSections();
+  void writeHeadingSection();
+  void writeResetSection();
+  void writeAlignmentSection();
+  void writePageFootingSection();
+  void writeControlFooting(int level);
+  void writeFinalSection();
+  // The lines of type CURRENT-LINE-TYPE (heading lines: `heading`).
+  void lineGroup(bool heading);
+  void openLine(bool heading, bool& first);
+  void closeLine();
+  // The footing lines that a level (digit) or the final ('F') takes.
+  void footingLines(char code);
+  // One record of an open line: field, image, passed over or designer's.
+  void lineRecord();
+  void field();
+  void holdMove(const std::string& name, char code, bool detail);
+  void clearHold(const std::string& name, char code);
+  void checkEditType();
+  void resetMove();
+
+  // A request naming the report: "#####" becomes H-CLASS-PREFIX.
+  std::string named(std::string_view templ) const;
+  void sentence(std::string_view literal, std::string_view second = {});
+  void qualified(std::string_view literal);
+  void setRegisters(std::string_view prefixA, std::string_view nameA, std::string_view prefixB,
+                    std::string_view nameB);
+  bool levelSet(int n) const;
+  int levelDigit() const;
+  bool specialForm(int n) const;
+
+  int highestLevel_ = 0;
+  int footingNumber_ = 0;   // footing lines met in the current scan
+  bool lineOpen_ = false;   // a line of the group is being built
+  bool inLine_ = false;     // the records belong to a line that is printed
+};
+
+}  // namespace vrx
