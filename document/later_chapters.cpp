@@ -14,7 +14,6 @@ void Vrxac::keyinInstructionsChapter() {}
 void Vrxac::jobControlChapter() {}
 void Vrxac::billingChapter() {}
 void Vrxac::appendicesChapter() {}
-void Vrxac::taskListChapter() {}
 void Vrxac::maintenanceLogChapter() {}
 void Vrxac::miscellaneousChapter() {}
 void Vrxac::statusReportChapter() {}

@@ -8,6 +8,10 @@
 //   VRX_DOC_PERSON_NAMES      the person codes of the time report and their
 //                             names: "CC=NAME;CC=NAME" (13 entries of a
 //                             2-character code and at most 17 characters)
+//   VRX_DOC_BUDGET_HOURS      the site task's budget of hours (3 digits, 960
+//                             when not set)
+//   VRX_DOC_MAP_AREA_SITE     the installation name at which the program form
+//                             shows the MAP AREA field
 // A setting that is not set, is blank or is too long matches nothing.
 #pragma once
 
