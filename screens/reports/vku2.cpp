@@ -22,7 +22,10 @@ class VKU2 final : public ReportProgram {
     const bool noCount = lk().blank(JLGAD_FOUND_SW) && lk().is(JLGAD_TEXT, "HBX");
     if (!noCount) {
       const std::string prefix = str(LEVEL_SEGMENT);
-      templateRequest("M !##### CLOSED - COUNT      !", prefix, "WNAME-END-MSG");
+      // The six blanks of the message are written "~": the statement
+      // generator's blank squeeze leaves them, and the put-line function
+      // turns them into blanks.
+      templateRequest("M !##### CLOSED - COUNT~~~~~~!", prefix, "WNAME-END-MSG");
       templateRequest("M #####-COUNT", prefix, "WNAME-END-COUNT");
       templateRequest("DSWNAME-END-MESSAGE", prefix);
     }

@@ -33,7 +33,7 @@ TEST_F(CloseCount, ThreeStatementsWithThePrefix) {
   files.design('F', "ABRF1", "D1", 0, "VSAM");
   const std::vector<std::string> got = run();
   EXPECT_EQ(got, (std::vector<std::string>{
-                     padded("M !##### CLOSED - COUNT      !", 32) + "WNAME-END-MSG [ABJF1]",
+                     padded("M !##### CLOSED - COUNT~~~~~~!", 32) + "WNAME-END-MSG [ABJF1]",
                      padded("M #####-COUNT", 32) + "WNAME-END-COUNT [ABJF1]", "DSWNAME-END-MESSAGE [ABJF1]"}));
 }
 
