@@ -5,7 +5,10 @@
 // design record of its record layouts, then the record steps that close it.
 //
 // The steps are defined in the datagen/ sources named for their groups:
-// vkr8.cpp (entry, main line, call paragraph), unit_pass.cpp,
+// vkr8.cpp (entry, main line, call paragraph), screen_work_area.cpp,
+// print_records.cpp, unit_pass.cpp (unit selection and the walk over the
+// unit steps), control_record.cpp, connection_records.cpp, work_items.cpp,
+// queue_items.cpp, dataset_items.cpp, file_work_items.cpp,
 // unit_records.cpp (SQL include members, unit start), record_headers.cpp,
 // item_steps.cpp, last_item_steps.cpp and item_loop.cpp. Steps that later
 // work adds are marked where they go in the sequence.
