@@ -25,8 +25,15 @@ class WorkItemsTest : public DatagenTest {
 
 TEST_F(WorkItemsTest, BatchVsamUnit) {
   lk().set(SYSTEM_OPTION, "OS.");  // OS-OPTION, without CDA-OPTION-SW
+  // A unit without "PX" records leaves the sub-unit table blank.
+  lk().set(UNIT_TABLE_AREA, "OLD01XXOLD02XX");
+  lk().set(NEXT_UNIT_NAME, "OLD01");
+  lk().set(UNIT_TABLE_COUNT, "02");
   unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
   runVkr8();
+  EXPECT_TRUE(lk().blank(UNIT_TABLE_AREA));
+  EXPECT_TRUE(lk().blank(NEXT_UNIT_NAME));
+  EXPECT_EQ(std::string(lk().text(UNIT_TABLE_COUNT)), "00");
   EXPECT_EQ(workItems(), (Strings{"10 COUNT U00900", "10 ITER U00300", "10 OP-CODE X001", "10 STATUS X002",
                                   "10 VSAM-STATUS", "15 RETURN-CODE B004", "15 FUNCTION-CODE B004",
                                   "15 FEEDBACK-CODE B004", "10 OPEN-SW X001"}));
