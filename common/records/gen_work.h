@@ -179,7 +179,7 @@ F(AIXKY_VALUE,      0x2b6e, 36, Text)    // filler keyword "AIXKY"
 F(AIXPT_VALUE,      0x2b92, 30, Text)    // filler keyword "AIXPT"
 F(TRAN_COUNT_DIGIT, 0x2bb0,  1, Text)    // first character of the program's "R9" record
 F(LEVEL_WORK,      0x2bb3,  2, Digits)    // a level plus 1; alias POSITION-WORK (VKREX)
-F(SIZE_WORK,        0x2bb5,  3, Digits)  // 034 less the transaction-code count, at most 025; alias POSITION-NUMBER (VKREX)
+F(SIZE_WORK,        0x2bb5,  3, Digits)  // 034 less the transaction-code count; 025 when the count is no number; alias POSITION-NUMBER (VKREX)
 F(ZERO_FILL_FIELD,  0x2bb8,  4, Text)    // VKRK8; aliases CONVERT-LENGTH-WORK, FILLER-LENGTH
 F(NUMBER_WORK,      0x2bbc,  5, Text)
 F(WORK_LENGTH,      0x2bc1,  6, Text)    // a table unit's "P3" length as text, for its work area
