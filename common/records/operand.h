@@ -222,7 +222,7 @@ F(BROWSE_SW_NAME,   0x0f25, 30, Text)    // browse switch of an alternate key pa
 
 // Edit-move, edit-type and arithmetic generators (VKWVX, VKWUX, VKV3, VKV4, VKV9)
 F(SUBSCRIPT_FOUND_SW,0x0718, 1, Text)    // "X" when VKWVX's split found a subscript behind an operand
-F(DAY_ONE_OPTION,   0x07b9,  1, Text)    // "Y": a missing day of a month-year date is taken as "01"
+F(DAY_ONE_OPTION,   0x07b9,  1, Text)    // "Y": a missing day is taken as "01"; alias DATE-ARITHMETIC-SWITCH (set while date arithmetic moves are written)
 F(DAY_ONE_PENDING_SW,0x07ba, 1, Text)    // "Y" while the first-day rule waits for the date-record load
 F(OPERAND_1_EDIT_TYPE,0x0aff, 7, Text)   // edit type of operand 1 (VKWUX)
 F(OPERAND_2_EDIT_TYPE,0x0b06, 7, Text)

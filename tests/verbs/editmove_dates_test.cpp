@@ -36,6 +36,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kFields = {
     {"FNAME-DMY", {"DDMMYY", "DD/MM/YY"}}, {"CUSTM-DMYR", {"DDMMYR", ""}},
     {"CUSTM-MMMYR", {"MMMYR", ""}},       {"CUSTM-MMM", {"MMM", ""}},
     {"CUSTM-DT", {"DATETIM", ""}},        {"CUSTM-X9", {"X009", ""}},
+    {"CUSTM-X9B", {"X009", ""}},
 };
 
 class EditMoveTest : public GeneratorTest {
@@ -149,6 +150,8 @@ TEST_F(EditMoveTest, DateFamilies) {
        join({{"MOVE CUSTM-MY-YR TO TBTXX-DATER-YR.", "MOVE 01 TO TBTXX-DATER-DY."},
              numberToLetters("CUSTM-MY", "TBTXX-DATER"), request('9'), {"MOVE TBTXX-DATE-FULL-MO TO CUSTM-TEXT."}})},
       {"CUSTM-HM", "CUSTM-DMY", {}},
+      {"CUSTM-X9", "CUSTM-X9B", {"MOVE CUSTM-X9 TO CUSTM-X9B."}},  // same type
+      {"CUSTM-UNKNOWN", "CUSTM-NOWHERE", {}},                   // neither in the dictionary
   };
   for (const Case& c : cases) {
     editMove(c.source, c.target);

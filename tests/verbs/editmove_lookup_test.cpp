@@ -104,9 +104,11 @@ TEST_F(LookupTest, CompanionNamesKeepTheSubscript) {
       {"CUSTM-FLD (WS-I)", "CUSTM-FLD-L (WS-I)", "CUSTM-FLD-E (WS-I)", "CUSTM-FLD-F (WS-I)"},
       {"CUSTM-FLD" + std::string(80, ' ') + ")", "CUSTM-FLD-L", "CUSTM-FLD-E", "CUSTM-FLD-F"},
   };
+  lk().set(BASE_NAME_BLOCK, "CALLER-OPERAND");
   for (const Case& c : cases) {
     lk().set(TEXT_WORK, c.operand);
     callProgram("VKWWX2");
+    EXPECT_EQ(trimRight(lk().text(BASE_NAME_BLOCK)), "CALLER-OPERAND");
     EXPECT_EQ(trimRight(lk().text(SUFFIX_NAME_L)), c.l);
     EXPECT_EQ(trimRight(lk().text(SUFFIX_NAME_E)), c.e);
     EXPECT_EQ(trimRight(lk().text(SUFFIX_NAME_F)), c.f);

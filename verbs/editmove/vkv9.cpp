@@ -142,6 +142,7 @@ class VKV9 final : public VerbProgram {
     const bool subscriptFirst = !trimLeft(text).empty() && trimLeft(text)[0] == '(';
     std::size_t n = 0;
     char closer = 0;  // the character that ends the open quoted part
+    lk().clear(QUOTE_STATE);
     std::string word;
     auto endWord = [&] {
       if (!word.empty() && n < words_.size()) words_[n++] = word;
@@ -161,6 +162,7 @@ class VKV9 final : public VerbProgram {
         closer = c;
       else if (c == '(' && subscriptFirst && n == 0)
         closer = ')';
+      if (closer != 0) lk().set(QUOTE_STATE, c);
       if (word.size() < kWordLength) word += c;
     }
     endWord();

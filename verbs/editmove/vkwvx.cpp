@@ -259,7 +259,7 @@ class VKWVX final : public EditMoveSteps {
       request('3');
       move(ref("TBTXX-DAYS-SINCE"), ref(T_));
     } else if (t == "X009" && database("ORACLE.")) {
-      move(ref(S_), ref(T_));
+      move(ref(takeFrom(S_)), ref(T_));
     } else if (t[0] == 'X') {
       dateRecordLoad();
       request('9');
@@ -505,7 +505,8 @@ class VKWVX final : public EditMoveSteps {
       unstringDateTime();
     } else if (numericItemSource(s)) {
       // restarted with the item's work record as the source
-    } else if (s == t) {
+    } else if (s == t && s != "E" && !s.empty()) {
+      // Two names the dictionary does not hold are no same-type pair.
       move(ref(S_), ref(T_));
     }
   }

@@ -3,7 +3,8 @@
 // operand's subscript when it has one. The operand is in WORK-LINE, a name
 // or a name, a blank and a parenthesized subscript; the names are left in
 // SUFFIX-NAME-L, -E and -F. Writes no line; returns the return code of the
-// last program it called.
+// last program it called. OPERAND-1, through which the names are built,
+// is given back as it came: the callers keep their operand there.
 #include <algorithm>
 #include <string>
 
@@ -31,6 +32,14 @@ class VKWWX2 final : public GenProgram {
     const GenLinkage& r = lk();
     returnCode_ = 0;
     for (const Field& f : kResults) r.clear(f);
+    const std::string operand1(r.text(BASE_NAME_BLOCK));
+    build();
+    r.set(BASE_NAME_BLOCK, operand1);
+  }
+
+ private:
+  void build() {
+    const GenLinkage& r = lk();
     const std::string line(r.text(TEXT_WORK));  // alias WORK-LINE
     if (before(line, ')') >= 81) {
       suffixedNames(line);
@@ -54,7 +63,6 @@ class VKWWX2 final : public GenProgram {
     }
   }
 
- private:
   void suffixedNames(std::string_view operand) {
     const GenLinkage& r = lk();
     for (int k = 0; k < 3; ++k) {
