@@ -215,6 +215,23 @@ TEST_F(EditMoveTest, MonthNameSources) {
                   request('6'), {"MOVE TBTXX-NUMERIC-MO TO TBTXX-DATE-S-MO."}}));
 }
 
+// With the first-day option the date record of an "MMMYR" field takes the
+// day "01" once.
+TEST_F(EditMoveTest, FirstDayOptionInTheDateRecordLoad) {
+  lk().set(DAY_ONE_OPTION, 'Y');
+  editMove("CUSTM-MMMYR", "CUSTM-JUL");
+  EXPECT_EQ(statements(),
+            join({kSwitchOn,
+                  {"MOVE CUSTM-MMMYR-MO TO TBTXX-DATE-S-MO.", "MOVE CUSTM-MMMYR-MO TO TBTXX-ALPHA-MO.",
+                   "MOVE CUSTM-MMMYR-YR TO TBTXX-DATE-S-YR.", "MOVE \"01\" TO TBTXX-DATER-DY."},
+                  request('6'),
+                  // the month from the date record into itself is no MOVE
+                  {"MOVE \"01\" TO TBTXX-DATER-DY.", "MOVE CUSTM-MMMYR-YR TO TBTXX-DATER-YR."}, request('7'),
+                  {"MOVE TBTXX-DATE-YYDDD-DY TO CUSTM-JUL-DY.", "MOVE TBTXX-DATE-YYDDD-YR TO CUSTM-JUL-YR."},
+                  kSwitchOff}));
+  EXPECT_EQ(lk().ch(DAY_ONE_PENDING_SW), 'N');
+}
+
 TEST_F(EditMoveTest, DatabaseDateTexts) {
   lk().set(DATABASE_OPTION, "ORACLE.");
   editMove("CUSTM-X9", "CUSTM-DMMMY");
