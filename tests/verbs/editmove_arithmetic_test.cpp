@@ -44,8 +44,9 @@ TEST_F(ArithmeticTest, SubtractForms) {
   verb("VKV3", "-L", "NAME", "SIZE");
   verb("VKV3", "-M", "NAME", "SIZE");
   verb("VKV3", "- ", "A", "B", ' ');
-  EXPECT_EQ(texts(), (Lines{"SUBTRACT A FROM B.", "SUBTRACT A FROM B ROUNDED ;", "SUBTRACT LENGTH OF NAME FROM SIZE",
-                            "SUBTRACT LENGTH OF NAME FROM SIZE ROUNDED", "SUBTRACT A FROM B"}));
+  EXPECT_EQ(texts(),
+            (Lines{"SUBTRACT A FROM B.", "SUBTRACT A FROM B ROUNDED ;", "SUBTRACT LENGTH OF NAME FROM SIZE",
+                   "SUBTRACT LENGTH OF NAME FROM SIZE ROUNDED", "SUBTRACT A FROM B"}));
   EXPECT_EQ(lk().num(SUB_COUNT), 5);
 }
 
@@ -70,7 +71,9 @@ TEST_F(ArithmeticTest, SubtractUnderCobolTwo) {
 
 TEST_F(ArithmeticTest, SubscriptsJoinBehindTheirNames) {
   lk().set(SUBSCRIPT_1, "IX");
-  lk().set(SUBSCRIPT_2, "J\xB3+\xB3" "1");
+  lk().set(SUBSCRIPT_2,
+           "J\xB3+\xB3"
+           "1");
   verb("VKV3", "- ", "CUSTM-AMT", "CUSTM-TOTAL", ' ');
   lk().set(SUBSCRIPT_2, "IX");
   verb("VKV4", "X ", "CUSTM-AMT", "TBTXX-DATE-N", ' ');  // a work-area name takes no subscript
@@ -83,7 +86,8 @@ TEST_F(ArithmeticTest, MultiplyForms) {
   verb("VKV4", "XE", "A", "B", ' ');
   inIf();
   verb("VKV4", "XR", "A", "B", ';');
-  EXPECT_EQ(texts(), (Lines{"MULTIPLY A BY", "B.", "MULTIPLY LENGTH OF A BY", "B", "MULTIPLY A BY", "B ROUNDED"}));
+  EXPECT_EQ(texts(),
+            (Lines{"MULTIPLY A BY", "B.", "MULTIPLY LENGTH OF A BY", "B", "MULTIPLY A BY", "B ROUNDED"}));
   EXPECT_EQ(firstColumn(source()[1]), 16u);
   expectSentenceLevel();
   EXPECT_EQ(lk().num(MULT_COUNT), 3);

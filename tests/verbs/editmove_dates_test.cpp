@@ -24,18 +24,18 @@ std::string dictionary(std::string_view name, std::string_view type, std::string
 
 // Field names and their edit types (and masks) in the design dictionary.
 const std::map<std::string, std::pair<std::string, std::string>> kFields = {
-    {"CUSTM-DMY", {"DDMMYY", ""}},        {"CUSTM-DMY2", {"DDMMYY", "DD/MM/YY"}},
-    {"CUSTM-DMMMY", {"DDMMMYY", ""}},     {"CUSTM-MDYR", {"MMDDYR", ""}},
-    {"CUSTM-JUL", {"YYDDD", ""}},         {"CUSTM-JULQ", {"YYDDDQ", ""}},
-    {"CUSTM-DMYP", {"DDMMYP", ""}},       {"CUSTM-DAYS", {"N00500", ""}},
-    {"CUSTM-MMMDDYR", {"MMMDDYR", ""}},   {"CUSTM-MY", {"MMYY", "MM/YY"}},
-    {"CUSTM-TEXT", {"X010", ""}},         {"CUSTM-HM", {"HHMM", ""}},
-    {"CUSTM-DMYRP", {"DDMMYRP", ""}},     {"CUSTM-DMMMYR", {"DDMMMYR", ""}},
-    {"CUSTM-SSNP", {"SSNP", ""}},         {"CUSTM-SSNP2", {"SSNP", ""}},
-    {"CUSTM-TIME", {"HHMMSSQ", ""}},      {"CUSTM-HMS", {"HHMMSS", "HH:MM:SS"}},
+    {"CUSTM-DMY", {"DDMMYY", ""}},         {"CUSTM-DMY2", {"DDMMYY", "DD/MM/YY"}},
+    {"CUSTM-DMMMY", {"DDMMMYY", ""}},      {"CUSTM-MDYR", {"MMDDYR", ""}},
+    {"CUSTM-JUL", {"YYDDD", ""}},          {"CUSTM-JULQ", {"YYDDDQ", ""}},
+    {"CUSTM-DMYP", {"DDMMYP", ""}},        {"CUSTM-DAYS", {"N00500", ""}},
+    {"CUSTM-MMMDDYR", {"MMMDDYR", ""}},    {"CUSTM-MY", {"MMYY", "MM/YY"}},
+    {"CUSTM-TEXT", {"X010", ""}},          {"CUSTM-HM", {"HHMM", ""}},
+    {"CUSTM-DMYRP", {"DDMMYRP", ""}},      {"CUSTM-DMMMYR", {"DDMMMYR", ""}},
+    {"CUSTM-SSNP", {"SSNP", ""}},          {"CUSTM-SSNP2", {"SSNP", ""}},
+    {"CUSTM-TIME", {"HHMMSSQ", ""}},       {"CUSTM-HMS", {"HHMMSS", "HH:MM:SS"}},
     {"FNAME-DMY", {"DDMMYY", "DD/MM/YY"}}, {"CUSTM-DMYR", {"DDMMYR", ""}},
-    {"CUSTM-MMMYR", {"MMMYR", ""}},       {"CUSTM-MMM", {"MMM", ""}},
-    {"CUSTM-DT", {"DATETIM", ""}},        {"CUSTM-X9", {"X009", ""}},
+    {"CUSTM-MMMYR", {"MMMYR", ""}},        {"CUSTM-MMM", {"MMM", ""}},
+    {"CUSTM-DT", {"DATETIM", ""}},         {"CUSTM-X9", {"X009", ""}},
     {"CUSTM-X9B", {"X009", ""}},
 };
 
@@ -45,7 +45,8 @@ class EditMoveTest : public GeneratorTest {
     // The comment writers and VKWXX are programs of the generation library.
     EXPECT_TRUE(loader::loadLibrary("VRXAG"));
     std::vector<std::string> records;
-    for (const auto& [name, typeMask] : kFields) records.push_back(dictionary(name, typeMask.first, typeMask.second));
+    for (const auto& [name, typeMask] : kFields)
+      records.push_back(dictionary(name, typeMask.first, typeMask.second));
     std::sort(records.begin(), records.end());
     writeDesign("JLJAR.FIL", records, 90, {1, 37});
     vkio("RJLJAR");
@@ -106,7 +107,8 @@ TEST_F(EditMoveTest, MonthNameDateToFourDigitYear) {
                   {"MOVE CUSTM-DMMMY-DY TO CUSTM-MDYR-DY.", "MOVE CUSTM-DMMMY-YR TO CUSTM-MDYR-YR.",
                    "MOVE CUSTM-MDYR-YR TO TBTXX-HOLD-CENTURY-YR.", "PERFORM X9-DATE-800.",
                    "MOVE TBTXX-HOLD-CENTURY-YR TO CUSTM-MDYR-YR."},
-                  lettersToNumber("CUSTM-DMMMY", "CUSTM-MDYR"), kSwitchOff}));
+                  lettersToNumber("CUSTM-DMMMY", "CUSTM-MDYR"),
+                  kSwitchOff}));
   EXPECT_EQ(lk().ch(FOUR_DIGIT_YR_SAVE), 'X');
   EXPECT_TRUE(lk().blank(CENTURY_TARGET_SW));
 }
@@ -126,32 +128,43 @@ TEST_F(EditMoveTest, DateFamilies) {
     std::string source, target;
     Lines expected;
   } const cases[] = {
-      {"CUSTM-DMY", "CUSTM-DMY2", {"MOVE CUSTM-DMY-MO TO CUSTM-DMY2-MO.", "MOVE CUSTM-DMY-DY TO CUSTM-DMY2-DY.",
-                                   "MOVE CUSTM-DMY-YR TO CUSTM-DMY2-YR.", "MOVE \"/\" TO CUSTM-DMY2-S1.",
-                                   "MOVE \"/\" TO CUSTM-DMY2-S2."}},
+      {"CUSTM-DMY",
+       "CUSTM-DMY2",
+       {"MOVE CUSTM-DMY-MO TO CUSTM-DMY2-MO.", "MOVE CUSTM-DMY-DY TO CUSTM-DMY2-DY.",
+        "MOVE CUSTM-DMY-YR TO CUSTM-DMY2-YR.", "MOVE \"/\" TO CUSTM-DMY2-S1.",
+        "MOVE \"/\" TO CUSTM-DMY2-S2."}},
       {"CUSTM-JUL", "CUSTM-JULQ", {"MOVE CUSTM-JUL-N TO CUSTM-JULQ."}},
       {"CUSTM-JUL", "CUSTM-DMYP",
-       join({{"MOVE CUSTM-JUL-DY TO TBTXX-DATE-YYDDD-DY.", "MOVE CUSTM-JUL-YR TO TBTXX-DATE-YYDDD-YR."}, request('8'),
+       join({{"MOVE CUSTM-JUL-DY TO TBTXX-DATE-YYDDD-DY.", "MOVE CUSTM-JUL-YR TO TBTXX-DATE-YYDDD-YR."},
+             request('8'),
              {"MOVE TBTXX-DATER-DY TO TBTXX-DATE-DDMMYY-DY.", "MOVE TBTXX-DATER-YR TO TBTXX-DATE-DDMMYY-YR."},
-             lettersToNumber("TBTXX-DATER", "TBTXX-DATE-DDMMYY"), {"MOVE TBTXX-DATE-DDMMYY-N TO CUSTM-DMYP."}})},
-      {"CUSTM-DMY", "CUSTM-DMYP",
+             lettersToNumber("TBTXX-DATER", "TBTXX-DATE-DDMMYY"),
+             {"MOVE TBTXX-DATE-DDMMYY-N TO CUSTM-DMYP."}})},
+      {"CUSTM-DMY",
+       "CUSTM-DMYP",
        {"MOVE CUSTM-DMY-MO TO TBTXX-DATE-DDMMY-MO.", "MOVE CUSTM-DMY-DY TO TBTXX-DATE-DDMMY-DY.",
         "MOVE CUSTM-DMY-YR TO TBTXX-DATE-DDMMY-YR.", "MOVE TBTXX-DATE-DDMMY-N TO CUSTM-DMYP."}},
       {"CUSTM-DAYS", "CUSTM-MMMDDYR",
-       join({{"MOVE CUSTM-DAYS TO TBTXX-DAYS-SINCE."}, request('4'),
+       join({{"MOVE CUSTM-DAYS TO TBTXX-DAYS-SINCE."},
+             request('4'),
              {"MOVE TBTXX-DATER-DY TO CUSTM-MMMDDYR-DY.", "MOVE TBTXX-DATER-MO TO CUSTM-MMMDDYR-MO.",
               "MOVE TBTXX-DATER-YR TO CUSTM-MMMDDYR-YR."}})},
       // After the days count the date record is converted by the month-name rules.
       {"CUSTM-DAYS", "CUSTM-DMY",
-       join({{"MOVE CUSTM-DAYS TO TBTXX-DAYS-SINCE."}, request('4'), kSwitchOn,
+       join({{"MOVE CUSTM-DAYS TO TBTXX-DAYS-SINCE."},
+             request('4'),
+             kSwitchOn,
              {"MOVE TBTXX-DATER-DY TO CUSTM-DMY-DY.", "MOVE TBTXX-DATER-YR TO CUSTM-DMY-YR."},
-             lettersToNumber("TBTXX-DATER", "CUSTM-DMY"), kSwitchOff})},
+             lettersToNumber("TBTXX-DATER", "CUSTM-DMY"),
+             kSwitchOff})},
       {"CUSTM-MY", "CUSTM-TEXT",
        join({{"MOVE CUSTM-MY-YR TO TBTXX-DATER-YR.", "MOVE 01 TO TBTXX-DATER-DY."},
-             numberToLetters("CUSTM-MY", "TBTXX-DATER"), request('9'), {"MOVE TBTXX-DATE-FULL-MO TO CUSTM-TEXT."}})},
+             numberToLetters("CUSTM-MY", "TBTXX-DATER"),
+             request('9'),
+             {"MOVE TBTXX-DATE-FULL-MO TO CUSTM-TEXT."}})},
       {"CUSTM-HM", "CUSTM-DMY", {}},
       {"CUSTM-X9", "CUSTM-X9B", {"MOVE CUSTM-X9 TO CUSTM-X9B."}},  // same type
-      {"CUSTM-UNKNOWN", "CUSTM-NOWHERE", {}},                   // neither in the dictionary
+      {"CUSTM-UNKNOWN", "CUSTM-NOWHERE", {}},                      // neither in the dictionary
   };
   for (const Case& c : cases) {
     editMove(c.source, c.target);
@@ -166,9 +179,13 @@ TEST_F(EditMoveTest, NumericItemSourcesRestart) {
   editMove("CUSTM-SSNP", "CUSTM-SSNP2");
   editMove("CUSTM-TIME", "CUSTM-HMS");
   EXPECT_EQ(statements(),
-            join({kSwitchOn, {"MOVE CUSTM-DMYRP TO TBTXX-DATE-DDMMYR-N."}, kSwitchOn,
-                  {"MOVE TBTXX-DATE-DDMMYR-DY TO CUSTM-DMMMYR-DY.", "MOVE TBTXX-DATE-DDMMYR-YR TO CUSTM-DMMMYR-YR."},
-                  numberToLetters("TBTXX-DATE-DDMMYR", "CUSTM-DMMMYR"), kSwitchOff,
+            join({kSwitchOn,
+                  {"MOVE CUSTM-DMYRP TO TBTXX-DATE-DDMMYR-N."},
+                  kSwitchOn,
+                  {"MOVE TBTXX-DATE-DDMMYR-DY TO CUSTM-DMMMYR-DY.",
+                   "MOVE TBTXX-DATE-DDMMYR-YR TO CUSTM-DMMMYR-YR."},
+                  numberToLetters("TBTXX-DATE-DDMMYR", "CUSTM-DMMMYR"),
+                  kSwitchOff,
                   // the component moves from the work record into itself are no MOVEs
                   {"MOVE CUSTM-SSNP TO TBTXX-SOC-SEC-NO-N.", "MOVE TBTXX-SOC-SEC-NO-N TO CUSTM-SSNP2."},
                   {"MOVE CUSTM-TIME TO TBTXX-TIME-HHMMSS-N.", "MOVE TBTXX-TIME-HHMMSS-HR TO CUSTM-HMS-HR.",
@@ -193,8 +210,8 @@ TEST_F(EditMoveTest, SentenceEndInsideAnIf) {
 // the name and the subscript back behind each suffixed name.
 TEST_F(EditMoveTest, SubscriptSplitOffTheSource) {
   editMove("CUSTM-MY (WS-I)", "CUSTM-MY");
-  EXPECT_EQ(statements(), (Lines{"MOVE CUSTM-MY-MO (WS-I) TO CUSTM-MY-MO.", "MOVE CUSTM-MY-YR (WS-I) TO CUSTM-MY-YR.",
-                                 "MOVE \"/\" TO CUSTM-MY-S1."}));
+  EXPECT_EQ(statements(), (Lines{"MOVE CUSTM-MY-MO (WS-I) TO CUSTM-MY-MO.",
+                                 "MOVE CUSTM-MY-YR (WS-I) TO CUSTM-MY-YR.", "MOVE \"/\" TO CUSTM-MY-S1."}));
   EXPECT_TRUE(lk().blank(SUBSCRIPT_1));
   EXPECT_EQ(trimRight(lk().text(OPERAND_2)), "CUSTM-MY");
 }
@@ -209,10 +226,12 @@ TEST_F(EditMoveTest, MonthNameSources) {
                   request('6'),
                   // the first source taken from OPERAND-1 is the date record, the later ones the field
                   {"MOVE TBTXX-DATER-DY TO CUSTM-DMY-DY.", "MOVE CUSTM-MMMYR-YR TO CUSTM-DMY-YR."},
-                  lettersToNumber("CUSTM-MMMYR", "CUSTM-DMY"), kSwitchOff,
+                  lettersToNumber("CUSTM-MMMYR", "CUSTM-DMY"),
+                  kSwitchOff,
                   {"MOVE CUSTM-MMM-MO TO TBTXX-DATER-MO.", "MOVE CUSTM-MMM-MO TO TBTXX-ALPHA-MO.",
                    "MOVE \"01\" TO TBTXX-DATER-YR.", "MOVE \"01\" TO TBTXX-DATER-DY."},
-                  request('6'), {"MOVE TBTXX-NUMERIC-MO TO TBTXX-DATE-S-MO."}}));
+                  request('6'),
+                  {"MOVE TBTXX-NUMERIC-MO TO TBTXX-DATE-S-MO."}}));
 }
 
 // With the first-day option the date record of an "MMMYR" field takes the
@@ -226,7 +245,8 @@ TEST_F(EditMoveTest, FirstDayOptionInTheDateRecordLoad) {
                    "MOVE CUSTM-MMMYR-YR TO TBTXX-DATE-S-YR.", "MOVE \"01\" TO TBTXX-DATER-DY."},
                   request('6'),
                   // the month from the date record into itself is no MOVE
-                  {"MOVE \"01\" TO TBTXX-DATER-DY.", "MOVE CUSTM-MMMYR-YR TO TBTXX-DATER-YR."}, request('7'),
+                  {"MOVE \"01\" TO TBTXX-DATER-DY.", "MOVE CUSTM-MMMYR-YR TO TBTXX-DATER-YR."},
+                  request('7'),
                   {"MOVE TBTXX-DATE-YYDDD-DY TO CUSTM-JUL-DY.", "MOVE TBTXX-DATE-YYDDD-YR TO CUSTM-JUL-YR."},
                   kSwitchOff}));
   EXPECT_EQ(lk().ch(DAY_ONE_PENDING_SW), 'N');
@@ -238,7 +258,10 @@ TEST_F(EditMoveTest, DatabaseDateTexts) {
   editMove("CUSTM-DT", "CUSTM-MMMDDYR");  // no rule for Oracle: the switch statements alone
   lk().set(DATABASE_OPTION, "SYBASE.");
   editMove("CUSTM-DT", "CUSTM-MMMDDYR");
-  EXPECT_EQ(statements(), join({{"MOVE CUSTM-X9 TO CUSTM-DMMMY."}, kSwitchOn, kSwitchOff, kSwitchOn,
+  EXPECT_EQ(statements(), join({{"MOVE CUSTM-X9 TO CUSTM-DMMMY."},
+                                kSwitchOn,
+                                kSwitchOff,
+                                kSwitchOn,
                                 {"UNSTRING CUSTM-DT", "DELIMITED BY ALL ' '", "INTO  CUSTM-MMMDDYR-MO",
                                  "CUSTM-MMMDDYR-DY", "CUSTM-MMMDDYR-YR"},
                                 kSwitchOff}));
@@ -288,7 +311,8 @@ TEST_F(EditMoveTest, GeneratedStatementsCompile) {
     out << "       PROCEDURE DIVISION.\n       CALC SECTION.\n       CALC-START.\n";
     for (const std::string& line : source())
       if (line.size() < 7 || line[6] != '*') out << line << "\n";
-    out << "           GOBACK.\n       X9-DATE.\n           CONTINUE.\n       X9-DATE-800.\n           CONTINUE.\n";
+    out << "           GOBACK.\n       X9-DATE.\n           CONTINUE.\n       X9-DATE-800.\n           "
+           "CONTINUE.\n";
   }
   EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", path}), 0) << ::testing::PrintToString(lines);
 }

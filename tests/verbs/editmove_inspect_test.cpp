@@ -39,11 +39,12 @@ TEST_F(InspectTest, TallyingAndReplacingTextsUnderCobolTwo) {
   inspect("F", "TALLYING UNTIL FIRST 'X'");
   inspect("F", "REPLACING UNTIL FIRST 'X' BY 'Y'");
   inspect("F", "REPLACING ALL ' A' BY 'IT''S'");
-  EXPECT_EQ(texts(), (Lines{"MOVE ZEROS TO CUSTW-TALLY.", "INSPECT F", "TALLYING CUSTW-TALLY FOR ALL 'A'.",
-                            "MOVE ZEROS TO CUSTW-TALLY.", "INSPECT F (WS-I)", "TALLYING CUSTW-TALLY FOR LEADING '0'.",
-                            "MOVE ZEROS TO CUSTW-TALLY.", "INSPECT F", "TALLYING CUSTW-TALLY FOR CHARACTERS",
-                            "BEFORE INITIAL 'X'.", "INSPECT F", "REPLACING CHARACTERS BY 'Y'", "BEFORE INITIAL 'X'.",
-                            "INSPECT F", "REPLACING ALL ' A' BY 'IT''S'."}));
+  EXPECT_EQ(texts(),
+            (Lines{"MOVE ZEROS TO CUSTW-TALLY.", "INSPECT F", "TALLYING CUSTW-TALLY FOR ALL 'A'.",
+                   "MOVE ZEROS TO CUSTW-TALLY.", "INSPECT F (WS-I)", "TALLYING CUSTW-TALLY FOR LEADING '0'.",
+                   "MOVE ZEROS TO CUSTW-TALLY.", "INSPECT F", "TALLYING CUSTW-TALLY FOR CHARACTERS",
+                   "BEFORE INITIAL 'X'.", "INSPECT F", "REPLACING CHARACTERS BY 'Y'", "BEFORE INITIAL 'X'.",
+                   "INSPECT F", "REPLACING ALL ' A' BY 'IT''S'."}));
   EXPECT_EQ(lk().num(EXAMINE_COUNT), 5);
 }
 
@@ -65,8 +66,10 @@ TEST_F(InspectTest, FormByDialectAndCompilerVariant) {
     std::string_view dialect, suffix, tpMonitor;
     char online;
     bool inspect;
-  } const cases[] = {{"COBOL.", "   ", "", ' ', false},      {"COBOL.", "PER", "", ' ', true},
-                     {"COBOL.", "PER", "IMS.", 'X', true},   {"COBOL.", "PER", "CICS.", 'X', false},
+  } const cases[] = {{"COBOL.", "   ", "", ' ', false},
+                     {"COBOL.", "PER", "", ' ', true},
+                     {"COBOL.", "PER", "IMS.", 'X', true},
+                     {"COBOL.", "PER", "CICS.", 'X', false},
                      {"COBOL-II.", "", "CICS.", 'X', true}};
   for (const Case& c : cases) {
     lk().set(DIALECT_OPTION, c.dialect);
@@ -95,12 +98,13 @@ TEST_F(InspectTest, FormByDialectAndCompilerVariant) {
 // clause word: the words come from the records that follow.
 TEST_F(InspectTest, ClauseFromTheDesignRecords) {
   lk().set(RECORD_SOURCE_CODE, 'D');
-  writeDesign("JLJAB.FIL", {designRecord(designKey('M', "PROG1", "X3", 1), designText("IN", "F", "TALLYING")),
-                            designRecord(designKey('M', "PROG1", "X3", 2), designText("  ", "UNTIL", "'X'")),
-                            designRecord(designKey('M', "PROG1", "X3", 3), designText("  ", "REPLACING", "'Y'")),
-                            designRecord(designKey('M', "PROG1", "X3", 4), designText("IN", "G", "REPLACING")),
-                            designRecord(designKey('M', "PROG1", "X3", 5), designText("  ", "LEADING", "'0'")),
-                            designRecord(designKey('M', "PROG1", "X3", 6), designText("  ", "' '", ""))});
+  writeDesign("JLJAB.FIL",
+              {designRecord(designKey('M', "PROG1", "X3", 1), designText("IN", "F", "TALLYING")),
+               designRecord(designKey('M', "PROG1", "X3", 2), designText("  ", "UNTIL", "'X'")),
+               designRecord(designKey('M', "PROG1", "X3", 3), designText("  ", "REPLACING", "'Y'")),
+               designRecord(designKey('M', "PROG1", "X3", 4), designText("IN", "G", "REPLACING")),
+               designRecord(designKey('M', "PROG1", "X3", 5), designText("  ", "LEADING", "'0'")),
+               designRecord(designKey('M', "PROG1", "X3", 6), designText("  ", "' '", ""))});
   position(JLGAD_START_SW, JLGAD_KEY, designKey('M', "PROG1", "X3", 1), "GJLGAD");
   inspect("F", "TALLYING", ' ');
   position(JLGAD_START_SW, JLGAD_KEY, designKey('M', "PROG1", "X3", 4), "GJLGAD");

@@ -36,8 +36,7 @@ class LookupTest : public GeneratorTest {
 
 TEST_F(LookupTest, LiteralsSignsAndDictionaryNames) {
   dictionaryOf({dictionary("ABCDE-TOTAL", "N00702", "NUMERIC", "ZZZ9"),
-                dictionary("1ST-FIELD", "X010", "", ""),
-                dictionary("XYZDE-DATE", "DDMMYY", "", "DD/MM/YY")});
+                dictionary("1ST-FIELD", "X010", "", ""), dictionary("XYZDE-DATE", "DDMMYY", "", "DD/MM/YY")});
   EXPECT_EQ(lookUp("\"ABC\""), "X");
   EXPECT_EQ(lookUp("-5"), "9");
   EXPECT_EQ(lookUp("123"), "N");

@@ -14,7 +14,8 @@ class ArithmeticVerb : public VerbProgram {
   // does only when it is a prefixed name ("ABCDE-..." or "ABCDE@...").
   void prepareOperands(const Field& counter) {
     const GenLinkage& r = lk();
-    if (!r.blank(SUBSCRIPT_2) && r.text(OPERAND_2).substr(0, 5) != "TBTXX") joinSubscript(SUBSCRIPT_2, OPERAND_2);
+    if (!r.blank(SUBSCRIPT_2) && r.text(OPERAND_2).substr(0, 5) != "TBTXX")
+      joinSubscript(SUBSCRIPT_2, OPERAND_2);
     const std::string_view source = r.text(BASE_NAME_BLOCK);
     if (!r.blank(SUBSCRIPT_1) && source.substr(0, 5) != "TBTXX" && (source[5] == '-' || source[5] == '@'))
       joinSubscript(SUBSCRIPT_1, BASE_NAME_BLOCK);

@@ -49,7 +49,7 @@ class VKV9 final : public VerbProgram {
   }
 
  private:
-  std::array<std::string, 6> words_;        // W1..W6
+  std::array<std::string, 6> words_;  // W1..W6
   std::string allPhrase_, leadingPhrase_, charactersPhrase_;
 
   bool ends() const { return sentenceEnds(lk().ch(SENTENCE_END)); }

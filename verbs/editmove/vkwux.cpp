@@ -17,16 +17,16 @@ namespace vrx {
 
 namespace {
 
-constexpr Field kNameMode = W_QUALIFY_OFF_SW;      // alias NAME-MODE-SW
+constexpr Field kNameMode = W_QUALIFY_OFF_SW;          // alias NAME-MODE-SW
 constexpr Field kLookupDigits = ATTRIBUTE_TEST_FIELD;  // alias LOOKUP-DIGITS
-constexpr Field kLookupDecimals = NUMBER_WORK_2;   // alias LOOKUP-DECIMALS
+constexpr Field kLookupDecimals = NUMBER_WORK_2;       // alias LOOKUP-DECIMALS
 constexpr Field kLookupAttribute = PICTURE_CODE_WORK;  // alias LOOKUP-ATTRIBUTE
-const Field kKeyName = JLGAR_KEY.part(2, 36);      // the key's name part
-const Field kBuildArea = JLGAR_RECORD.part(3, 36);  // prefix, hyphen and name of the dictionary record
+const Field kKeyName = JLGAR_KEY.part(2, 36);          // the key's name part
+const Field kBuildArea = JLGAR_RECORD.part(3, 36);     // prefix, hyphen and name of the dictionary record
 const Field kDictEditType = JLGAR_RECORD.part(39, 7);
 const Field kDictAttribute = JLGAR_RECORD.part(46, 7);
 const Field kDictEditMask = JLGAR_RECORD.part(54, 14);
-const Field kAliasEntry = NAME_ALIAS_TABLE;         // entry n: NAME_ALIAS_TABLE.entry(n, 10)
+const Field kAliasEntry = NAME_ALIAS_TABLE;  // entry n: NAME_ALIAS_TABLE.entry(n, 10)
 constexpr int kAliasEntries = 25;
 constexpr int kPrefixEntries = 99;
 // A chain of alternate prefixes that comes round again ends after this
@@ -44,8 +44,8 @@ class VKWUX final : public GenProgram {
   void run() override {
     const GenLinkage& r = lk();
     returnCode_ = 0;
-    lookUp({BASE_NAME_BLOCK, OPERAND_1_EDIT_TYPE,
-            OPERAND_1_DIGITS, OPERAND_1_DECIMALS, OPERAND_1_ATTRIBUTE, OPERAND_1_EDIT_MASK});
+    lookUp({BASE_NAME_BLOCK, OPERAND_1_EDIT_TYPE, OPERAND_1_DIGITS, OPERAND_1_DECIMALS, OPERAND_1_ATTRIBUTE,
+            OPERAND_1_EDIT_MASK});
     r.move(OPERAND_1_RESOLVED_NAME, TOKEN_NAME);
     r.move(OPERAND_1_RESOLVED_QUAL, QUALIFIER_NAME);
     lookUp({OPERAND_2, OPERAND_2_EDIT_TYPE, OPERAND_2_DIGITS, OPERAND_2_DECIMALS, OPERAND_2_ATTRIBUTE,
@@ -106,7 +106,8 @@ class VKWUX1 final : public GenProgram {
   void run() override {
     const GenLinkage& r = lk();
     returnCode_ = 0;
-    for (const Field& f : {LOOKUP_EDIT_TYPE, kLookupDigits, kLookupDecimals, kLookupAttribute, LOOKUP_EDIT_MASK})
+    for (const Field& f :
+         {LOOKUP_EDIT_TYPE, kLookupDigits, kLookupDecimals, kLookupAttribute, LOOKUP_EDIT_MASK})
       r.clear(f);
     const char first = r.ch(LOOKUP_NAME);
     if (first == '"') {
@@ -176,7 +177,8 @@ class VKWUX1 final : public GenProgram {
       r.set(TOKEN_REFERENCE, std::string_view(name).substr(0, 12));
       call("VKIO    GTOKEN");
       call("VKIO    GQUAL ");
-      r.set(kKeyName, std::string(r.text(QUALIFIER_NAME).substr(0, 5)) + "-" + std::string(r.text(TOKEN_NAME)));
+      r.set(kKeyName,
+            std::string(r.text(QUALIFIER_NAME).substr(0, 5)) + "-" + std::string(r.text(TOKEN_NAME)));
     }
     const std::string_view head = std::string_view(name).substr(0, 6);
     if (head == "A@@@@@" || head == "B@@@@@") {

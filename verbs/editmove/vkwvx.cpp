@@ -18,7 +18,7 @@ namespace vrx {
 
 namespace {
 
-constexpr Field kDateIf = THIRD_OPERAND_SW;  // alias DATE-IF-SW: "I" while a date comparison is written
+constexpr Field kDateIf = THIRD_OPERAND_SW;   // alias DATE-IF-SW: "I" while a date comparison is written
 constexpr Field kDateRoutine = DATE_EDIT_SW;  // alias DATE-ROUTINE-SW
 constexpr Field kCommentOption = OPTION_DIGIT_1;
 // A numeric-item source restarts the conversion with its work record, a
@@ -68,7 +68,7 @@ class VKWVX final : public EditMoveSteps {
   }
 
  private:
-  char flag_ = ' ';      // the four-digit-year flag
+  char flag_ = ' ';       // the four-digit-year flag
   bool restart_ = false;  // a rule asked for the main line again
 
   std::string op1() const { return std::string(trimRight(lk().text(BASE_NAME))); }
@@ -91,7 +91,8 @@ class VKWVX final : public EditMoveSteps {
       r.set(OPERAND_SLOT_1, source);
       call("VKRK5         ");
     } else {
-      const std::string shown = source[0] == '@' ? std::string(trimRight(r.text(OPERAND_1_RESOLVED_NAME))) : source;
+      const std::string shown =
+          source[0] == '@' ? std::string(trimRight(r.text(OPERAND_1_RESOLVED_NAME))) : source;
       fillTwo("% -?", squeezed(shown), maskOrType(OPERAND_1_EDIT_MASK, OPERAND_1_EDIT_TYPE));
     }
     r.set(COMMENT_LINE.entry(2, 62), r.text(TEMPLATE_LINE).substr(0, 62));
@@ -145,8 +146,9 @@ class VKWVX final : public EditMoveSteps {
   }
 
   bool fourDigitYear(std::string_view type) const {
-    for (std::string_view t : {"DDMMYR", "DDMMYRP", "DDMMYRQ", "DDMMYRU", "MMDDYR", "MMDDYRP", "MMDDYRQ", "MMDDYRU",
-                               "YRMMDD", "YRMMDDP", "YRMMDDQ", "YRMMDDU", "MMMYR", "DDMMMYR", "MMMDDYR"})
+    for (std::string_view t :
+         {"DDMMYR", "DDMMYRP", "DDMMYRQ", "DDMMYRU", "MMDDYR", "MMDDYRP", "MMDDYRQ", "MMDDYRU", "YRMMDD",
+          "YRMMDDP", "YRMMDDQ", "YRMMDDU", "MMMYR", "DDMMMYR", "MMMDDYR"})
       if (type == t) return true;
     return false;
   }
@@ -180,8 +182,9 @@ class VKWVX final : public EditMoveSteps {
   void endProcessing() {
     const GenLinkage& r = lk();
     r.set(OPERAND_2, T());
-    const std::string tested =
-        r.blank(W_QUALIFY_OFF_SW) ? T() : std::string(trimRight(r.text(SECOND_PREFIX)));  // alias NAME-MODE-SW
+    const std::string tested = r.blank(W_QUALIFY_OFF_SW)
+                                   ? T()
+                                   : std::string(trimRight(r.text(SECOND_PREFIX)));  // alias NAME-MODE-SW
     if (tested.substr(0, 5) != "FNAME" && !(tested.size() > 2 && tested[2] == 'F') &&
         r.text(SEPARATOR_LITERAL)[1] != ' ') {
       const std::string literal(r.text(SEPARATOR_LITERAL));
@@ -581,7 +584,7 @@ class VKWVX final : public EditMoveSteps {
 
   void textResult() {
     const std::string t = targetType();
-    const char* from = t == "X009"                   ? "TBTXX-DAY-OF-WEEK"
+    const char* from = t == "X009"                    ? "TBTXX-DAY-OF-WEEK"
                        : (t == "X010" || t == "X003") ? "TBTXX-DATE-FULL-MO"
                                                       : "TBTXX-DATE-FULL";
     move(ref(from), ref(T()));

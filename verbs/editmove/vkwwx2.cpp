@@ -55,7 +55,8 @@ class VKWWX2 final : public GenProgram {
     for (const Field& f : kResults) {
       if (p <= kResult) {
         const std::size_t room = std::min<std::size_t>(30, kResult - p + 1);
-        r.set(f.part(static_cast<uint32_t>(p), static_cast<uint32_t>(room)), r.text(SUBSCRIPT_SAVE).substr(0, room));
+        r.set(f.part(static_cast<uint32_t>(p), static_cast<uint32_t>(room)),
+              r.text(SUBSCRIPT_SAVE).substr(0, room));
       }
       r.move(TEXT_WORK, f);
       call("VKRJX         ");
