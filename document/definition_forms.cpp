@@ -20,6 +20,7 @@ bool Vrxac::formObjectChecks(bool& titleFound) {
   startJljad(formKind, formObject.view(), "A1");
   titleFound = jljad.objectChanged == kBlank;
   formTitle = titleFound ? jljad.text().substr(0, 50) : "";
+  formOutside = true;
   if (!wholeSystem()) {
     namedPrograms[0] = formObject.cols(1, 5);
     if (findNamedReference() == 0) return false;
@@ -29,6 +30,7 @@ bool Vrxac::formObjectChecks(bool& titleFound) {
     checkObjectSelected();
     if (objectSelectedFlag == kBlank) return false;
   }
+  formOutside = false;
   return titleFound;
 }
 
@@ -135,7 +137,7 @@ void Vrxac::reportForm() {
   formObject = jljab.objectName();
   bool titleFound = false;
   const bool documented = formObjectChecks(titleFound);
-  if (!documented && titleFound) return;  // not of this manual
+  if (formOutside) return;  // not of this manual; without a title only the samples print
   const char trim = controlCard.col(49);
   if (documented) {
     definitionDescription = formTitle.cols(1, 31);

@@ -591,6 +591,7 @@ struct DocumentStorage {
   // program_closing.cpp, screen_samples.cpp, data_dictionary.cpp,
   // task_list.cpp)
   char formKind = ' ';
+  bool formOutside = false;  // the object checks found it outside the manual
   Text<8> formObject;
   Text<50> formTitle;
   Text<31> definitionDescription;  // the first 31 characters of the title
