@@ -14,6 +14,8 @@
 // field that the dictionary places in a heading or footing line becomes
 // the name of that line's copy ("FNAME-TOTAL" in a heading line becomes
 // "FNAME-TOTAL-H").
+#include <algorithm>
+
 #include "common/design_key.h"
 #include "screens/reports/report_program.h"
 
@@ -77,7 +79,8 @@ class VKVXZ final : public GenProgram {
  private:
   void countDoGroups(std::string_view op) {
     if (op == "ED") {
-      lk().setNum(DO_DEPTH, lk().num(DO_DEPTH) - 1);
+      // An "ED" without its DO leaves the depth at zero.
+      lk().setNum(DO_DEPTH, std::max(0LL, lk().num(DO_DEPTH) - 1));
       return;
     }
     if (!opensDoGroup(op)) return;

@@ -125,6 +125,8 @@ TEST_F(Feeder, DoGroupsAreCounted) {
   positionAt(1);
   feed();
   EXPECT_EQ(lk().text(LOOP_AUX_COUNT), "00");
+  feed();  // an "ED" without its DO
+  EXPECT_EQ(lk().text(LOOP_AUX_COUNT), "00");
 }
 
 // Report fields named in a heading or footing line's statements.
