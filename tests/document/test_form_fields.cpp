@@ -312,5 +312,39 @@ TEST_F(FormFields, NamesOfOtherObjectsShowTheirTitles) {
                    }));
 }
 
+TEST_F(FormFields, AFullPageStartsANewPageBeforeTheFieldAndBeforeAFurtherLine) {
+  add('M', "PROG1", "M1", {"FIRST LINE", "SECOND LINE"});
+  cards = {card()};
+  FormRun p;
+  p.hook = [](FormRun& r) {
+    r.lineCounter = r.pageLength;  // full before the field
+    r.jljad.setKey('M', "PROG1", "M1");
+    r.formFieldCaption = "DISTRIBUTION  ------<M1>";
+    r.printFormField();
+  };
+  const auto lines = printed(p);
+  const auto first = std::find(lines.begin(), lines.end(), line("DISTRIBUTION  ------<M1>", "FIRST LINE"));
+  ASSERT_NE(first, lines.end());
+  EXPECT_NE(std::find_if(lines.begin(), first, [](const std::string& l) { return l.find("TITLE:") != std::string::npos; }),
+            first)
+      << "the page heading comes before the field";
+
+  // the page fills after the first line: the further line starts the next page
+  loader::resetInstances();
+  FormRun q;
+  q.hook = [](FormRun& r) {
+    r.jljad.setKey('M', "PROG1", "M1");
+    r.formFieldCaption = "DISTRIBUTION  ------<M1>";
+    r.pageLength = r.lineCounter + 2;  // the field's double-spaced first line fills it
+    r.printFormField();
+  };
+  const auto more = printed(q);
+  const auto at = std::find(more.begin(), more.end(), line("DISTRIBUTION  ------<M1>", "FIRST LINE"));
+  const auto second = std::find(more.begin(), more.end(), line("", "SECOND LINE"));
+  ASSERT_TRUE(at != more.end() && second != more.end());
+  EXPECT_NE(std::find_if(at, second, [](const std::string& l) { return l.find("TITLE:") != std::string::npos; }),
+            second);
+}
+
 }  // namespace
 }  // namespace vrx::document::test
