@@ -4,6 +4,7 @@
 // it hands the statement and model generators, in order. The layout
 // decoder, the report-name step and the field-table lookup are stand-ins
 // that read the test's own layout records.
+#include <cstdlib>
 #include <set>
 
 #include "common/design_key.h"
@@ -289,6 +290,56 @@ TEST_F(ReportSection, NameRegistersInNameMode) {
   const Calls calls = run();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), req("M A@@@@@", "B@@@@@")), 2);
   EXPECT_TRUE(has(calls, "MSA@@@@@"));
+}
+
+// The special print forms of the two form sites: the report's C1 and I4
+// design values, or their marks when the report has none.
+TEST_F(ReportSection, SpecialFormsAtTheirSites) {
+  struct Case {
+    const char* site;
+    bool values;
+    const char* block;
+    const char* misc1;
+    const char* misc2;
+  };
+  const Case cases[] = {{"FORMSITE1", true, "VKX7 XP591", "FRM01", "FORM NAME"},
+                        {"FORMSITE1", false, "VKX7 XP591", "???  ", "????"},
+                        {"FORMSITE2", false, "VKX7 XP592", "???? ", nullptr}};
+  setenv("VRX_SITE_SPECIAL_FORM_1", "FORMSITE1", 1);
+  setenv("VRX_SITE_SPECIAL_FORM_2", "FORMSITE2", 1);
+  for (const Case& c : cases) {
+    fresh();
+    report("ABHR1");
+    line('H', "1   ");
+    image();
+    if (c.values) {
+      files->design('F', "ABHR1", "C1", 0, "FRM01");
+      files->design('F', "ABHR1", "I4", 0, "FORM NAME");
+    }
+    lk().set(SITE_OPTION, c.site);
+    const Calls calls = run();
+    EXPECT_TRUE(has(calls, c.block)) << c.site;
+    EXPECT_EQ(lk().text(MISC1_VALUE), c.misc1) << c.site;  // XV-WORD
+    if (c.misc2) {
+      EXPECT_EQ(lk().text(MISC2_VALUE), padded(c.misc2, 30)) << c.site;
+    }
+    // The heading section counts the form's pages at the first site only.
+    EXPECT_EQ(has(calls, req("IFFNAME-SPR-SPECIAL-FORM-NO", "NE!\?\?\?\?!")), c.block == std::string("VKX7 XP591"));
+  }
+  unsetenv("VRX_SITE_SPECIAL_FORM_1");
+  unsetenv("VRX_SITE_SPECIAL_FORM_2");
+}
+
+TEST_F(ReportSection, PageFootingSection) {
+  report("ABHR1");
+  line('P', "P1  ");
+  image();
+  const Calls calls = run();
+  EXPECT_EQ(slice(calls, "SCH-FOOT-PAGE-ABHR1", "VKT9"),
+            (Calls{"SCH-FOOT-PAGE-ABHR1", req("IFFNAME-LINE-CTR", "LTFNAME-PAGE-SIZE"),
+                   req("M FNAME-PAGE-SIZE", "FNAME-CNT-SPACES-CTL"), req("- FNAME-LINE-CTR", "FNAME-CNT-SPACES-CTL"),
+                   "DOH-SPACE-ABHR1 (.)", "ES (.)", "PGH-ABHR1-P-01-START", "VKS2", "VKT9"}));
+  EXPECT_TRUE(has(calls, "DOH-FOOT-PAGE-ABHR1"));
 }
 
 }  // namespace
