@@ -337,5 +337,55 @@ TEST_F(DefinitionForms, TasksWithoutTimeReporting) {
   EXPECT_FALSE(has(lines, "<T1>")) << "no time fields outside the time-report site";
 }
 
+struct CallsRun : FormsRun {
+  std::vector<std::string> calls;
+  void tarvoSample() override { calls.push_back("tarvo " + prefaceName.str() + formObject.str()); }
+  void codePrintout() override { calls.push_back("code " + formObject.str()); }
+  void programFlowChart() override { calls.push_back("chart " + chartObjectName.str()); }
+  void recordLayout() override { calls.push_back("layout " + formObject.str()); }
+};
+
+TEST_F(DefinitionForms, SamplesChartsRulesAndCodeAsTheOptionsAsk) {
+  struct Case {
+    char samples, flowCharts, rules;
+    std::string x3;
+    std::vector<std::string> calls;
+    bool developerSample, ruleText;
+  };
+  const Case cases[] = {
+      // a blank flow-chart option is taken as "E": the system flow chart
+      {'0', ' ', ' ', "N", {"chart PROG1   ", "layout MENU1   "}, true, false},
+      {'2', 'M', 'M', "AN",
+       {"tarvo RPOST   PAYRP   ", "code PAYRP   ", "tarvo SCRST   MENU1   ", "layout MENU1   ", "chart PROG1   ",
+        "code PROG1   "},
+       false, true},
+      {'1', 'B', 'O', "FM",
+       {"chart PROG1   ", "tarvo RPOST   PAYRP   ", "code PAYRP   ", "tarvo SCRST   MENU1   ", "layout MENU1   ",
+        "chart PROG1   ", "code PROG1   "},
+       true, false},
+  };
+  for (const auto& c : cases) {
+    loader::resetInstances();
+    design.clear();
+    addOverhead();
+    add('F', "PAYRP", "A1", {"PAYROLL REGISTER"});
+    add('F', "PAYRP", "A3", {"  A REPORT LINE", ""});
+    add('G', "MENU1", "A1", {"MAIN MENU"});
+    add('G', "MENU1", "A3", {"  A SCREEN LINE", ""});
+    add('M', "PROG1", "A1", {"PAYROLL UPDATE"});
+    add('O', "PROG1", "A1", {"THE PROGRAM'S RULE"});
+    add('O', "PROG1", "A3", {"EVERY EMPLOYEE IS PAID."});
+    cards = {card({{14, c.flowCharts}, {47, c.rules}, {49, '2'}, {52, c.samples}})};
+    CallsRun p;
+    p.options = [&](FormsRun& r) { r.x3Control = c.x3; };
+    const auto lines = body(p);
+    EXPECT_EQ(p.calls, c.calls) << c.samples << c.flowCharts << c.rules << c.x3;
+    EXPECT_EQ(has(lines, "  A REPORT LINE"), c.developerSample);
+    EXPECT_EQ(has(lines, "  A SCREEN LINE"), c.developerSample);
+    EXPECT_EQ(has(lines, "PROCESSING RULES  ----------"), c.ruleText);
+    EXPECT_EQ(has(lines, "EVERY EMPLOYEE IS PAID."), c.ruleText);
+  }
+}
+
 }  // namespace
 }  // namespace vrx::document::test
