@@ -80,8 +80,8 @@ void Vrxac::dataElementPage() {
   formField("RELATED ELEMENT(S)  <S2>", "S2", hint("(LOOK AT THESE TOO)"));
   formField("FILE(S) CONTAINING  <S3>", "S3", hint("(LOOK AT THESE TOO)"));
   formField("FILE(S) KEYED BY    <S4>", "S4", hint("(LOOK AT THESE TOO)"));
-  const bool numeric = elementType.is("P") || elementType.is("Q") || elementType.is("U") || elementType.is("N") ||
-                       elementType.is("9");
+  const bool numeric = elementType.is("P") || elementType.is("Q") || elementType.is("U") ||
+                       elementType.is("N") || elementType.is("9");
   formFieldDefault = numeric ? "ZEROS" : "SPACES";
   formField("DEFAULT VALUE  -----<D5>", "D5", hint("(IF NO OTHER VALUE GIVEN)"));
   formField("USES ELEMENTS  -----<E1>", "E1", hint("(LIST OF COMPOSITE ELEMENTS)  "));

@@ -184,8 +184,7 @@ void Vrxac::reportForm() {
   } else {
     startJljad('F', formObject.view(), "P3");
     if (jljad.objectChanged == kBlank && !isBlank(jljad.text().substr(0, 4))) {
-      numberField = trimRight(jljad.text().substr(0, 4));
-      const std::string digits(trimRight(numberField.view()));
+      const std::string digits(trimRight(jljad.text().substr(0, 4)));
       std::string justified = std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits;
       if (allDigits(justified)) sampleWidth = static_cast<int>(readDigits(justified));
     }
@@ -305,7 +304,9 @@ void Vrxac::fileForm() {
   formObject = jljab.objectName();
   bool titleFound = false;
   if (!formObjectChecks(titleFound)) return;
-  const std::string_view word = formKind == 'G' ? "SCREENS ( " : formKind == 'L' ? "DATABASE (" : "FILES   ( ";
+  const std::string_view word = formKind == 'G'   ? "SCREENS ( "
+                                : formKind == 'L' ? "DATABASE ("
+                                                  : "FILES   ( ";
   setTitles(std::string(word) + formObject.str() + ")", "");
   fileDefinitionPage();
 }
@@ -327,7 +328,8 @@ void Vrxac::programForm() {
   jljad.setKey('M', formObject.view(), "");
   printNarrative();
 
-  const bool idms = databaseMethod.is("IDMS."), dl1 = databaseMethod.is("DL1."), s2k = databaseMethod.is("S2K.");
+  const bool idms = databaseMethod.is("IDMS."), dl1 = databaseMethod.is("DL1."),
+             s2k = databaseMethod.is("S2K.");
   const bool ims = tpMonitor.is("IMS."), cics = tpMonitor.is("CICS.");
   formField("AUTHOR  ------------<T1>", "T1", hint("(SYSTEM DEVELOPER)"));
   formGroup("ENVIRONMENT");

@@ -12,8 +12,8 @@ struct Legend {
   std::string_view text;
 };
 constexpr Legend kTypeLegends[] = {
-    {'V', "V (VARIABLE CHARACTER)"}, {'X', "X (ALPHANUMERIC)"},      {'Q', "Q (PACKED, UNSIGNED)"},
-    {'U', "Q (PACKED, UNSIGNED)"},   {'P', "P (PACKED, SIGNED)"},    {'N', "N (NUMERIC, UNSIGNED)"},
+    {'V', "V (VARIABLE CHARACTER)"}, {'X', "X (ALPHANUMERIC)"},   {'Q', "Q (PACKED, UNSIGNED)"},
+    {'U', "Q (PACKED, UNSIGNED)"},   {'P', "P (PACKED, SIGNED)"}, {'N', "N (NUMERIC, UNSIGNED)"},
     {'9', "9 (NUMERIC, SIGNED)"},
 };
 }  // namespace
@@ -44,8 +44,9 @@ void Vrxac::actionStampValue() {
   if (!allDigits(s.substr(0, 12))) return;
   Text<31> edited;  // positions 18-31 blank unless a remark goes there
   auto put = [&](std::string_view a, std::string_view b, std::string_view c) {
-    edited.put(1, std::string(a) + "/" + std::string(b) + "/" + std::string(c) + " " + std::string(s.substr(6, 2)) +
-                      ":" + std::string(s.substr(8, 2)) + ":" + std::string(s.substr(10, 2)));
+    edited.put(1, std::string(a) + "/" + std::string(b) + "/" + std::string(c) + " " +
+                      std::string(s.substr(6, 2)) + ":" + std::string(s.substr(8, 2)) + ":" +
+                      std::string(s.substr(10, 2)));
   };
   if (s.substr(0, 2) >= "13") {
     put(s.substr(2, 2), s.substr(4, 2), s.substr(0, 2));

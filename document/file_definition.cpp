@@ -83,7 +83,8 @@ void Vrxac::fileDefinitionFields() {
 
   if (kind == 'L' && db2) formField("DB2 DATA BASE NAME -<C1>", "C1", hint("(DB2 DATA BASE NAME)"), 'X');
   if (tp && kind == 'G')
-    formField(ims ? "MID/MOD NAMES-------<C1>" : "USERS NAME  --------<C1>", "C1", hint("(A-FIELD AND B-FIELD)"), 'X');
+    formField(ims ? "MID/MOD NAMES-------<C1>" : "USERS NAME  --------<C1>", "C1",
+              hint("(A-FIELD AND B-FIELD)"), 'X');
   formField("SYSTEM SELECTION(S) <X0>", "X0", hint("(SYSTEM SELECTION LIST)"));
   formField("INTO PROGRAM(S)  -------", "F1", "", ' ', 'X');
   formField("FROM PROGRAM(S)  -------", "E1", "", ' ', 'X');
@@ -147,7 +148,7 @@ void Vrxac::fileDefinitionFields() {
       formField("DB2 DATA BASE INDEX <G1>", "G1", hint("(DB2 INDEX)"));
     else
       formField("SEQUENCE  ----------<G1>", "G1", hint("(FILE SEQUENCE)"));
-    const std::string_view keyCaption = db2                 ? "SQL DML USING-NAME  <R1>"
+    const std::string_view keyCaption = db2                   ? "SQL DML USING-NAME  <R1>"
                                         : kind == 'L' && idms ? "CALC KEY -----------<R1>"
                                                               : "KEY  ---------------<R1>";
     formField(keyCaption, "R1", hint(db2 ? "(USING-NAME)" : "(FILE KEYS)"));
@@ -165,7 +166,8 @@ void Vrxac::fileDefinitionFields() {
       formField("DIF/DOF NAME -------<R7>", "R7", hint("(NAME GIVEN TO DIF/DOF)"), 'X');
       formField("TRAN CODE  /FORMAT -<R9>", "R9", hint("(TRAN CODE /FOR OVERRIDES)"), 'X');
     }
-    formField("ERROR MESSAGES  ----<PY>", "PY", hint(ims ? "(USER, IMS SYSTEM)" : "(ERROR MESSAGE LINES)"), 'X');
+    formField("ERROR MESSAGES  ----<PY>", "PY", hint(ims ? "(USER, IMS SYSTEM)" : "(ERROR MESSAGE LINES)"),
+              'X');
     if (cics) formField("LINE/COLUMN  -------<O9>", "O9", hint("(PLACEMENT LINE/COLUMN)"));
   }
 }
@@ -249,8 +251,8 @@ void Vrxac::databaseFields() {
 void Vrxac::fileGroups() {
   const char kind = formKind;
   const bool tp = accessMethod.is("TP");
-  const bool plainAccess = !(accessMethod.is("TABLE") || accessMethod.is("RECORD") || accessMethod.is("LINK") ||
-                             accessMethod.is("QUEUE"));
+  const bool plainAccess = !(accessMethod.is("TABLE") || accessMethod.is("RECORD") ||
+                             accessMethod.is("LINK") || accessMethod.is("QUEUE"));
   formGroup("COPY INFORMATION  ------");
   formField("    COPYNAME- FILE -<P9>", "P9", hint("(COPY FILE LAYOUT LIB. NAME)  "), 'X');
   if (plainAccess) {

@@ -110,7 +110,8 @@ void Vrxac::printFormField() {
     if (timeReportingSite() && jljad.kind() == 'W' && timeHeadingDone == '0') timeReportingHeadline();
     if (jljad.kind() == 'W') timeEntryCapture();
   }
-  if (fieldXrefSwitch == 'X' && !(time && (emptyTemplate || jljad.kind() == 'W'))) referencedObjectTitle(true);
+  if (fieldXrefSwitch == 'X' && !(time && (emptyTemplate || jljad.kind() == 'W')))
+    referencedObjectTitle(true);
 
   if (fieldContentsSwitch == 'X') contentsFromField();
   if (contentsMarkerLine()) {

@@ -33,11 +33,16 @@ std::string_view editAttribute(char c) {
 }
 
 bool videoAttribute(std::string_view code, Text<25>& text) {
-  if (code == "VD") text = "DARK";
-  else if (code == "VU") text = "HIGHLIGHTED/UNPROTECTED";
-  else if (code == "VH") text = "HIGHLIGHTED/PROTECTED";
-  else if (code == "VP") text = "VALUE PROMPT";
-  else return false;
+  if (code == "VD")
+    text = "DARK";
+  else if (code == "VU")
+    text = "HIGHLIGHTED/UNPROTECTED";
+  else if (code == "VH")
+    text = "HIGHLIGHTED/PROTECTED";
+  else if (code == "VP")
+    text = "VALUE PROMPT";
+  else
+    return false;
   return true;
 }
 
@@ -184,8 +189,8 @@ void Vrxac::describeElement(Text<79>& line, std::string_view element) {
     next();
     if (!layoutRecord() || jljaf.code() != code || jljaf.objectName() != name) break;
     const std::string_view t = jljaf.text();
-    if (digits2(t) || std::find(std::begin(kPassedOver), std::end(kPassedOver), t.substr(0, 2)) !=
-                          std::end(kPassedOver))
+    if (digits2(t) ||
+        std::find(std::begin(kPassedOver), std::end(kPassedOver), t.substr(0, 2)) != std::end(kPassedOver))
       continue;
     if (videoAttribute(t.substr(0, 2), videoAttributeText)) break;
     printText(withAttributes().view());
@@ -224,7 +229,8 @@ void Vrxac::screenCodeLines() {
       if (own == '1') continue;
       enrichedMarkSwitch = nativeMarkSwitch = kBlank;
       Text<60> l;
-      l.put(9, which == 'E' ? "THE FOLLOWING CODE IS IN ENRICHED SYNTAX" : "THE FOLLOWING CODE IS IN NATIVE TARVO SYNTAX");
+      l.put(9, which == 'E' ? "THE FOLLOWING CODE IS IN ENRICHED SYNTAX"
+                            : "THE FOLLOWING CODE IS IN NATIVE TARVO SYNTAX");
       printText(l.view());
       own = '1';
       continue;
@@ -259,8 +265,10 @@ void Vrxac::restOfScreenCode() {
       return;
     const std::string_view t = jljaf.text().substr(0, 66);
     if (digits2(t)) continue;
-    static constexpr std::string_view kAttributes[] = {"RE", "RO", "VA", "PI", "US", "OC", "VH", "VD", "VP", "VU"};
-    if (std::find(std::begin(kAttributes), std::end(kAttributes), t.substr(0, 2)) != std::end(kAttributes)) continue;
+    static constexpr std::string_view kAttributes[] = {"RE", "RO", "VA", "PI", "US",
+                                                       "OC", "VH", "VD", "VP", "VU"};
+    if (std::find(std::begin(kAttributes), std::end(kAttributes), t.substr(0, 2)) != std::end(kAttributes))
+      continue;
     char which = ' ';
     if (syntaxMarker(t, which)) {
       char& own = which == 'E' ? enrichedMarkSwitch : nativeMarkSwitch;
@@ -269,7 +277,8 @@ void Vrxac::restOfScreenCode() {
         continue;
       }
       Text<60> l;
-      l.put(9, which == 'E' ? "THE FOLLOWING CODE IS IN ENRICHED SYNTAX" : "THE FOLLOWING CODE IS IN NATIVE TARVO SYNTAX");
+      l.put(9, which == 'E' ? "THE FOLLOWING CODE IS IN ENRICHED SYNTAX"
+                            : "THE FOLLOWING CODE IS IN NATIVE TARVO SYNTAX");
       printText(l.view());
       own = '1';
       continue;

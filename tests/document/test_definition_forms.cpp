@@ -70,7 +70,8 @@ class DefinitionForms : public ListFixture {
     for (std::size_t i = 0; i < texts.size(); ++i)
       design.push_back(designRecord(kind, name, code, static_cast<int>(i), texts[i]));
   }
-  static std::size_t find(const std::vector<std::string>& lines, std::string_view text, std::size_t from = 0) {
+  static std::size_t find(const std::vector<std::string>& lines, std::string_view text,
+                          std::size_t from = 0) {
     for (std::size_t i = from; i < lines.size(); ++i)
       if (lines[i].find(text) != std::string::npos) return i;
     return std::string::npos;
@@ -157,11 +158,15 @@ TEST_F(DefinitionForms, ACicsTransactionProgramGetsItsTableEntriesAndSorts) {
     std::vector<std::string> expected;  // the table lines in order; none under IMS
   };
   const Case cases[] = {
-      {"CICS.", "PAYPGM7", "PY01",
+      {"CICS.",
+       "PAYPGM7",
+       "PY01",
        {field("PCT REQUIREMENT  -------", "DFHPCT TYPE=ENTRY,"), field("", "TRANSID=PY01,"),
         field("", "PROGRAM=PAYPGM7"), field("PPT REQUIREMENT  -------", "DFHPPT TYPE=ENTRY,"),
         field("", "PROGRAM=PAYPGM7,"), field("", "PGMLANG=COBOL")}},
-      {"CICS.", "", "",
+      {"CICS.",
+       "",
+       "",
        {field("PCT REQUIREMENT  -------", "DFHPCT TYPE=ENTRY,"), field("", "TRANSID=,"),
         field("", "PROGRAM=PROG1"), field("PPT REQUIREMENT  -------", "DFHPPT TYPE=ENTRY,"),
         field("", "PROGRAM=PROG1,"), field("", "PGMLANG=COBOL")}},
@@ -256,8 +261,9 @@ TEST_F(DefinitionForms, AScreenSampleWithItsDerivedElements) {
   add('G', "MENU1", "P3", {"40"});
   add('G', "MENU1", "A3", {"  MAIN MENU", "", "  OPTION ==> _", "", "  ORPHAN LINE"});
   add('G', "MENU1", "A5", {"LINE", "     'OPTION' IS THE CHOICE", "NO ELEMENT HERE"});
-  add('G', "MENU1", "X4", {"01OTHER", Cols{}.at(1, "01").at(3, "OPTION").at(47, "RVH").text,
-                           "VA'1'", "IF OPTION = '1'", "   PERFORM MENU-1", "01LAST"});
+  add('G', "MENU1", "X4",
+      {"01OTHER", Cols{}.at(1, "01").at(3, "OPTION").at(47, "RVH").text, "VA'1'", "IF OPTION = '1'",
+       "   PERFORM MENU-1", "01LAST"});
   cards = {card({{49, '2'}})};
   FormsRun p;
   const auto lines = body(p);
@@ -269,9 +275,11 @@ TEST_F(DefinitionForms, AScreenSampleWithItsDerivedElements) {
   EXPECT_EQ(lines[units + 3], std::string(80, '-')) << "the fifth A3 record has no pair";
   const auto element = find(lines, "     'OPTION' IS THE CHOICE");
   ASSERT_NE(element, std::string::npos);
-  EXPECT_EQ(lines[element],
-            std::string(trimRight(Cols{}.at(1, "     'OPTION' IS THE CHOICE").at(34, "REQUIRED")
-                                      .at(55, "HIGHLIGHTED/PROTECTED").text)));
+  EXPECT_EQ(lines[element], std::string(trimRight(Cols{}
+                                                      .at(1, "     'OPTION' IS THE CHOICE")
+                                                      .at(34, "REQUIRED")
+                                                      .at(55, "HIGHLIGHTED/PROTECTED")
+                                                      .text)));
   EXPECT_EQ(lines[element + 1], "     IF OPTION = '1'");
   EXPECT_EQ(lines[element + 2], "        PERFORM MENU-1");
   EXPECT_EQ(lines[element + 3], "NO ELEMENT HERE");
@@ -355,14 +363,22 @@ TEST_F(DefinitionForms, SamplesChartsRulesAndCodeAsTheOptionsAsk) {
   const Case cases[] = {
       // a blank flow-chart option is taken as "E": the system flow chart
       {'0', ' ', ' ', "N", {"chart PROG1   ", "layout MENU1   "}, true, false},
-      {'2', 'M', 'M', "AN",
-       {"tarvo RPOST   PAYRP   ", "code PAYRP   ", "tarvo SCRST   MENU1   ", "layout MENU1   ", "chart PROG1   ",
-        "code PROG1   "},
-       false, true},
-      {'1', 'B', 'O', "FM",
-       {"chart PROG1   ", "tarvo RPOST   PAYRP   ", "code PAYRP   ", "tarvo SCRST   MENU1   ", "layout MENU1   ",
+      {'2',
+       'M',
+       'M',
+       "AN",
+       {"tarvo RPOST   PAYRP   ", "code PAYRP   ", "tarvo SCRST   MENU1   ", "layout MENU1   ",
         "chart PROG1   ", "code PROG1   "},
-       true, false},
+       false,
+       true},
+      {'1',
+       'B',
+       'O',
+       "FM",
+       {"chart PROG1   ", "tarvo RPOST   PAYRP   ", "code PAYRP   ", "tarvo SCRST   MENU1   ",
+        "layout MENU1   ", "chart PROG1   ", "code PROG1   "},
+       true,
+       false},
   };
   for (const auto& c : cases) {
     loader::resetInstances();

@@ -104,12 +104,18 @@ TEST_F(FormFields, PromptsShowInAPromptedManualAndForImsTransactionFields) {
   };
   const std::string prompt = kUsers.prompt;
   const Case cases[] = {
-      {'1', "CICS.", {line(kUsers.caption, prompt), line("OPTIONS  -----------<OP>", "(OPTION PROMPT)"),
-                      line("NEXT  --------------<C2>", "")}},
-      {'0', "CICS.", {line(kUsers.caption, ""), line("OPTIONS  -----------<OP>", ""),
-                      line("NEXT  --------------<C2>", "")}},
-      {'0', "IMS.", {line(kUsers.caption, ""), line("OPTIONS  -----------<OP>", "(OPTION PROMPT)"),
-                     line("NEXT  --------------<C2>", "")}},
+      {'1',
+       "CICS.",
+       {line(kUsers.caption, prompt), line("OPTIONS  -----------<OP>", "(OPTION PROMPT)"),
+        line("NEXT  --------------<C2>", "")}},
+      {'0',
+       "CICS.",
+       {line(kUsers.caption, ""), line("OPTIONS  -----------<OP>", ""),
+        line("NEXT  --------------<C2>", "")}},
+      {'0',
+       "IMS.",
+       {line(kUsers.caption, ""), line("OPTIONS  -----------<OP>", "(OPTION PROMPT)"),
+        line("NEXT  --------------<C2>", "")}},
   };
   for (const auto& c : cases) {
     loader::resetInstances();
@@ -147,8 +153,8 @@ TEST_F(FormFields, FirstAndFurtherLinesUntilTheKindEnds) {
   const auto lines = printed(p);
   // the first time line is an empty template: not printed, and the next
   // printed line keeps the double spacing
-  EXPECT_EQ(lines, (std::vector<std::string>{"", line(kUsers.caption, "PAYROLL1"), line("", "SECOND LINE"), "",
-                                             line("", "FURTHER LINE"), line("", "AFTER A SKIPPED ONE"),
+  EXPECT_EQ(lines, (std::vector<std::string>{"", line(kUsers.caption, "PAYROLL1"), line("", "SECOND LINE"),
+                                             "", line("", "FURTHER LINE"), line("", "AFTER A SKIPPED ONE"),
                                              line("", "040 01/02/93 AB")}));
   EXPECT_EQ(firstText, padded("PAYROLL1", 60));
 }
@@ -199,10 +205,11 @@ TEST_F(FormFields, DataTypesOfAnElementAreSpelledOut) {
     std::string stored, shown;
   };
   const Case cases[] = {
-      {"V", "V (VARIABLE CHARACTER)"}, {"X", "X (ALPHANUMERIC)"},      {"Q", "Q (PACKED, UNSIGNED)"},
-      {"U", "Q (PACKED, UNSIGNED)"},   {"P", "P (PACKED, SIGNED)"},    {"N", "N (NUMERIC, UNSIGNED)"},
-      {"9", "9 (NUMERIC, SIGNED)"},    {"XX", "XX"},                   {"X EXTRA", "X EXTRA"},
-      {"B", "B"},
+      {"V", "V (VARIABLE CHARACTER)"}, {"X", "X (ALPHANUMERIC)"},
+      {"Q", "Q (PACKED, UNSIGNED)"},   {"U", "Q (PACKED, UNSIGNED)"},
+      {"P", "P (PACKED, SIGNED)"},     {"N", "N (NUMERIC, UNSIGNED)"},
+      {"9", "9 (NUMERIC, SIGNED)"},    {"XX", "XX"},
+      {"X EXTRA", "X EXTRA"},          {"B", "B"},
   };
   for (const auto& c : cases) {
     loader::resetInstances();
@@ -273,9 +280,10 @@ TEST_F(FormFields, ADb2DatabaseNamePrintsWithItsTableSpace) {
     auto lines = printed(p);
     std::erase(lines, "");
     if (method == "DB2.") {
-      EXPECT_EQ(lines, (std::vector<std::string>{
-                           line(kUsers.caption, "PAYDB01"), line("DB2 TABLE SPACE NAME", "PAYTS01"),
-                           line("DB2 TABLE SPACE NAME", "PAYDB02"), line("DB2 TABLE SPACE NAME", "PAYTS02")}));
+      EXPECT_EQ(lines,
+                (std::vector<std::string>{
+                    line(kUsers.caption, "PAYDB01"), line("DB2 TABLE SPACE NAME", "PAYTS01"),
+                    line("DB2 TABLE SPACE NAME", "PAYDB02"), line("DB2 TABLE SPACE NAME", "PAYTS02")}));
     } else {
       EXPECT_EQ(lines, (std::vector<std::string>{line(kUsers.caption, first), line("", second)}));
     }
@@ -289,8 +297,9 @@ TEST_F(FormFields, NamesOfOtherObjectsShowTheirTitles) {
   add('M', "PROG1", "V1", {"MENU1", "PROG2", "NOSUCH"});
   add('M', "PROG1", "W1", {""});
   // file lists: name, second name, remark
-  add('M', "PROG1", "A2", {"CUSTF   CUSTIN" + std::string(20, ' ') + "READ FOR BILLING",
-                           "CUSTF   CUSTIN2", "NOSUCH  OTHER", "CUSTF"});
+  add('M', "PROG1", "A2",
+      {"CUSTF   CUSTIN" + std::string(20, ' ') + "READ FOR BILLING", "CUSTF   CUSTIN2", "NOSUCH  OTHER",
+       "CUSTF"});
   cards = {card()};
   FormRun p;
   p.hook = [](FormRun& r) {
@@ -325,7 +334,8 @@ TEST_F(FormFields, AFullPageStartsANewPageBeforeTheFieldAndBeforeAFurtherLine) {
   const auto lines = printed(p);
   const auto first = std::find(lines.begin(), lines.end(), line("DISTRIBUTION  ------<M1>", "FIRST LINE"));
   ASSERT_NE(first, lines.end());
-  EXPECT_NE(std::find_if(lines.begin(), first, [](const std::string& l) { return l.find("TITLE:") != std::string::npos; }),
+  EXPECT_NE(std::find_if(lines.begin(), first,
+                         [](const std::string& l) { return l.find("TITLE:") != std::string::npos; }),
             first)
       << "the page heading comes before the field";
 
@@ -342,8 +352,9 @@ TEST_F(FormFields, AFullPageStartsANewPageBeforeTheFieldAndBeforeAFurtherLine) {
   const auto at = std::find(more.begin(), more.end(), line("DISTRIBUTION  ------<M1>", "FIRST LINE"));
   const auto second = std::find(more.begin(), more.end(), line("", "SECOND LINE"));
   ASSERT_TRUE(at != more.end() && second != more.end());
-  EXPECT_NE(std::find_if(at, second, [](const std::string& l) { return l.find("TITLE:") != std::string::npos; }),
-            second);
+  EXPECT_NE(
+      std::find_if(at, second, [](const std::string& l) { return l.find("TITLE:") != std::string::npos; }),
+      second);
 }
 
 }  // namespace

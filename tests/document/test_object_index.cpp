@@ -117,7 +117,8 @@ TEST_F(ObjectIndex, AFullPageStartsANewPageBeforeTheLine) {
   const auto lines = printed(p);
   ASSERT_FALSE(lines.empty());
   // the page heading comes first, then the line
-  const auto first = std::find(lines.begin(), lines.end(), indexLine("CUSTF", "PAYCUST1", "CUSTOMER MASTER FILE"));
+  const auto first =
+      std::find(lines.begin(), lines.end(), indexLine("CUSTF", "PAYCUST1", "CUSTOMER MASTER FILE"));
   ASSERT_NE(first, lines.end());
   bool heading = false;
   for (auto l = lines.begin(); l != first; ++l) heading = heading || l->find("TITLE:") != std::string::npos;

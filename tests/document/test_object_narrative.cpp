@@ -76,7 +76,8 @@ TEST_F(ObjectNarrative, HeadingByTrimOptionThenTheTextOfTheObject) {
     EXPECT_EQ(lines[0], tagHidden ? "NARRATIVE  -------------" : "NARRATIVE  ---------<B1>") << trim;
     EXPECT_EQ(lines[1], "") << "a blank line follows the heading";
     bool text = false;
-    for (const auto& l : lines) text = text || l.find("THE CUSTOMER FILE HOLDS ONE RECORD") != std::string::npos;
+    for (const auto& l : lines)
+      text = text || l.find("THE CUSTOMER FILE HOLDS ONE RECORD") != std::string::npos;
     EXPECT_TRUE(text) << trim;
   }
 }
@@ -124,7 +125,8 @@ TEST_F(ObjectNarrative, AReferenceLinePrintsTheNamedObjectsNarrative) {
       keyAfter = r.jljad.key;
     };
     const auto lines = printed(p);
-    EXPECT_EQ(p.texts, c.printedKey.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.printedKey})
+    EXPECT_EQ(p.texts,
+              c.printedKey.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.printedKey})
         << c.first << " " << c.others.size();
     std::string expectedKey(14, ' ');
     expectedKey.replace(0, 7, "KSELF  ");
@@ -141,7 +143,8 @@ TEST_F(ObjectNarrative, CardsFrameTheNarrativeWhenAskedFor) {
     bool withText, cardsOn;
     char state;
   };
-  for (const Case c : {Case{true, true, 'X'}, Case{false, true, 'X'}, Case{true, false, 'X'}, Case{true, true, ' '}}) {
+  for (const Case c :
+       {Case{true, true, 'X'}, Case{false, true, 'X'}, Case{true, false, 'X'}, Case{true, true, ' '}}) {
     loader::resetInstances();
     design.clear();
     addOverhead();

@@ -62,8 +62,8 @@ std::string line(std::string_view caption, std::string_view value) {
 
 // A time record: year, month, person, task, category, hours, title.
 std::string timeRecord60(std::string_view year, std::string_view month, std::string_view person,
-                       std::string_view task, std::string_view category, std::string_view hours,
-                       std::string_view title) {
+                         std::string_view task, std::string_view category, std::string_view hours,
+                         std::string_view title) {
   return padded(std::string(year) + std::string(month) + std::string(person) + padded(task, 5) +
                     std::string(category) + std::string(hours) + std::string(title),
                 60);
@@ -111,8 +111,8 @@ TEST_F(TimeEntries, EntriesAreMarkedAndCompleteOnesRecorded) {
                        line("", "007 05/02/94"),
                        line(" DESIGN ------------<T1>", "012 ?        EF"),
                    }));
-  EXPECT_EQ(p.records, (std::vector<std::string>{timeRecord("94", "03", "AB", "TASK1", "T1", "010",
-                                                            "BUILD THE BILLING RUN")}));
+  EXPECT_EQ(p.records, (std::vector<std::string>{
+                           timeRecord("94", "03", "AB", "TASK1", "T1", "010", "BUILD THE BILLING RUN")}));
 }
 
 TEST_F(TimeEntries, AtTheTimeReportSiteEveryEntryCountsAndTasksStartAPage) {
@@ -189,8 +189,8 @@ TEST_F(TimeEntries, TheSummaryByMonthPersonAndTask) {
     return std::string(trimRight(Cols{}.at(4, "TASK").at(9, code).at(15, "-").at(17, title).text));
   };
   const std::string title = std::string(trimRight(Cols{}.at(18, "TASK LIST TIME REPORTING SUMMARY").text));
-  const std::string columns =
-      std::string(trimRight(Cols{}.at(17, "DESIGN").at(26, "DEVELOPMENT/TEST").at(44, "MAINTENANCE/MISC.").text));
+  const std::string columns = std::string(
+      trimRight(Cols{}.at(17, "DESIGN").at(26, "DEVELOPMENT/TEST").at(44, "MAINTENANCE/MISC.").text));
   auto allCategories = [](std::string_view sum) {
     return std::string(trimRight(Cols{}.at(3, "MONTHLY TOTAL FOR ALL CATEGORIES").at(51, sum).text));
   };
@@ -198,13 +198,14 @@ TEST_F(TimeEntries, TheSummaryByMonthPersonAndTask) {
       // the first record prints the headings twice
       title, columns, title, columns,
       // year 00 sorts first; a month outside 01-12 leaves the name blank
-      std::string(11, ' ') + ", 1900 - CARL DIXON", task("TASK1", "FIRST TASK"), hours("", "    0", "    3", "    0"),
-      hours("MONTHLY TOTAL  ", "    0", "    3", "    0"), allCategories("    3"),
-      title, columns, " MARCH     , 1994 - ANNE BAKER", task("TASK1", "FIRST TASK"),
-      hours("", "   11", "    0", "    5"), task("TASK2", "SECOND TASK"), hours("", "    2", "    0", "    0"),
-      hours("MONTHLY TOTAL  ", "   13", "    0", "    5"), allCategories("   18"),
-      title, columns, " MARCH     , 1994 - UNKNOWN ??????", task("TASK1", "FIRST TASK"),
-      hours("", "    0", "    4", "    0"), hours("MONTHLY TOTAL  ", "    0", "    4", "    0"), allCategories("    4")};
+      std::string(11, ' ') + ", 1900 - CARL DIXON", task("TASK1", "FIRST TASK"),
+      hours("", "    0", "    3", "    0"), hours("MONTHLY TOTAL  ", "    0", "    3", "    0"),
+      allCategories("    3"), title, columns, " MARCH     , 1994 - ANNE BAKER", task("TASK1", "FIRST TASK"),
+      hours("", "   11", "    0", "    5"), task("TASK2", "SECOND TASK"),
+      hours("", "    2", "    0", "    0"), hours("MONTHLY TOTAL  ", "   13", "    0", "    5"),
+      allCategories("   18"), title, columns, " MARCH     , 1994 - UNKNOWN ??????",
+      task("TASK1", "FIRST TASK"), hours("", "    0", "    4", "    0"),
+      hours("MONTHLY TOTAL  ", "    0", "    4", "    0"), allCategories("    4")};
   EXPECT_EQ(body, expected);
 }
 
