@@ -3,4 +3,3 @@
 #include "platform/loader/program.h"
 
 VRX_EMPTY_PROGRAM(VKS3);
-VRX_EMPTY_PROGRAM(VKRSX);
