@@ -426,6 +426,51 @@ TEST_F(ReadWriteSection, ReportParagraphs) {
   }
 }
 
+TEST_F(ReadWriteSection, ImsMessageGetSides) {
+  // MSG11: a message of three segments with its get mark; MSG12: found
+  // without the mark (no get side); MSG13: not in the table (entry 1).
+  fileOf["MSG11"] = {"SEQ", "IMS", "ABGM1", "ABJM1", "ABCM1"};
+  fileOf["MSG12"] = {"SEQ", "IMS", "ABGM2", "ABJM2", "ABCM2"};
+  fileOf["MSG13"] = {"SEQ", "IMS", "ABGM3", "ABJM3", "ABCM3"};
+  listed("A2", 0, "MSG11");
+  listed("A2", 1, "MSG12");
+  listed("A2", 2, "MSG13");
+  lk().set(kMessageTable.entry(1, 93).part(1, 8), "MSG11");
+  lk().set(kMessageTable.entry(1, 93).part(46, 1), "X");
+  lk().set(kMessageTable.entry(1, 93).part(48, 2), "03");
+  lk().set(kMessageTable.entry(2, 93).part(1, 8), "MSG12");
+  const Calls calls = run();
+  EXPECT_FALSE(has(calls, "SC|G-READ @ABJM2"));
+  const Calls multi = between(calls, "SC|G-READ @ABJM1", "VKRSX");
+  EXPECT_EQ(Calls(multi.begin() + 1, multi.end()),
+            (Calls{"NS|DMSXX-BYPASS-READ", "MS|IT", "GO|110", "ES|", "I1|CNAME-XMSG-IN", "VKX7 XP803",
+                   "VKX7 XP804", "PG|110", "N1|CNAME-XMSG-IN", "GO|210", "ES|",
+                   "M|WNAME-NSA-MSG-LENGTH|CNAME-MSG-LENGTH", "M|WNAME-NSA-ATTR|CNAME-ATTR",
+                   "M|WNAME-NSA-MSG-2|CNAME.", "XT|", "ES|", "PG|210", "IF|CNAME-XMSG-IN|EQ02",
+                   "M|WNAME-NSA-MSG|ABCM1-SEG02", "ES|", "IF|CNAME-XMSG-IN|EQ03", "M|WNAME-NSA-MSG|ABCM1-SEG03",
+                   "ES|", "VKT9"}));
+  // Not in the table: the get side with entry 1's segments.
+  EXPECT_TRUE(has(between(calls, "SC|G-READ @ABJM3", "none"), "PG|210"));
+}
+
+TEST_F(ReadWriteSection, ImsParameterFormCountsEachPcb) {
+  fileOf["MSG21"] = {"SEQ", "IMS", "ABGM1", "ABJM1", "ABCM1"};
+  listed("C2", 0, "MSG21");
+  lk().set(IMS_INSERT_SW, 'X');
+  lk().set(Field{Rec::Operand, 2395, 2, Enc::Text}, "02");  // PCB-COUNT-A
+  lk().set(Field{Rec::Operand, 2393, 2, Enc::Text}, "01");  // PCB-COUNT-B
+  const Calls calls = run();
+  EXPECT_EQ(only(between(calls, "SC|G-READ", "SC|G-WRITE"), "MZ"),
+            (Calls{"MZ|WNAME-IO-PCB-1-REC-CNT", "MZ|WNAME-IO-PCB-02-REC-CNT", "MZ|WNAME-IO-PCB-03-REC-CNT"}));
+  const Calls put = between(calls, "SC|G-WRITE", "none");
+  EXPECT_EQ(only(put, "IF|JNAME-PCB-NO"),
+            (Calls{"IF|JNAME-PCB-NO|= 02", "IF|JNAME-PCB-NO|= 02", "IF|JNAME-PCB-NO|= 03", "IF|JNAME-PCB-NO|= 03",
+                   "IF|JNAME-PCB-NO|= 04", "IF|JNAME-PCB-NO|= 04"}));
+  EXPECT_EQ(only(put, "VKX7"),
+            (Calls{"VKX7 XV802", "VKX7 XV812", "VKX7 XV803", "VKX7 XV803", "VKX7 XV804"}));
+  EXPECT_TRUE(has(put, "IF|WNAME-IO-PCB-03-REC-CNT|GTZERO"));
+}
+
 // The print lines the report paragraph writes itself (the filled write
 // template, the page skip, the template with the carriage-control count)
 // are valid COBOL in the branches the statement generator opens for them.
