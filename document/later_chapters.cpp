@@ -21,11 +21,6 @@ void Vrxac::bookContents() {}
 void Vrxac::appendixIndex() {}
 // the data-definition parser leaves its fields as they stand: no definition
 void Vrxac::parseDataDefinition() {}
-void Vrxac::dataAccessStatement() {}
-// the rest of the free-form chain: until it lands a free-form line files nothing
-void Vrxac::bindFamily() {}
-void Vrxac::keepRecordWord() {}
-void Vrxac::recordDfldOperands() {}
 void Vrxac::recordLayoutLine() {}
 void Vrxac::programFlowChart() {}
 void Vrxac::codePrintout() {}

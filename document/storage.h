@@ -436,6 +436,9 @@ struct DocumentStorage {
   char lineKindLetter = ' ';
   char dfldContinuation = '0';
   int tokenIndex = 0;  // TOKEN-INDEX: the wordTable entry, 1-based
+  // statement families
+  Text<31> operandWork;  // the token under scan without its 32nd character
+  char sourceSeen = '0';  // "1" once a MOVE or arithmetic line handed over an operand
   // name extraction
   Text<250> usagePhrase;
   Text<30> lastNameForIt;

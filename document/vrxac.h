@@ -169,6 +169,33 @@ class Vrxac : public Program, public DocumentStorage {
   void removeLiterals();
   void closeUpTokens();
   void dataAccessVerbs();
+  // the statement families of the chain that follows the data-access verbs
+  // (bindFamily() is its entry); each hands a line it does not take to the next
+  bool operandName(bool subscriptForm);  // true when the subscript form applied
+  void recordToken(int n, char usage);   // Tn whole, as the phrase
+  void subscriptTest();                  // a "(" token at tokenIndex is recorded as used
+  void recordOperand(char usage);        // the phrase with the usage, then the next token
+  bool operandsEnd() const;              // tokenIndex past T10 or on a blank token
+  void freeFamily();
+  void setFamily();
+  void acceptFamily();
+  void returnFamily();
+  void keyFamily();
+  void arithmeticFamily();
+  void keepFamily();
+  void computeFamily();
+  void percentFamily();
+  void classConditionFamily();
+  void conditionFamily();
+  void conditionOperandLoop();
+  void receivingFamily();
+  void loopConditionFamily();
+  void attributeFamily();
+  void examineFamily();
+  void forFamily();
+  void figurativeMoveFamily();
+  void moveFamily();
+  void relationalContinuation();
   const Text<32>& token(int n) const { return wordTable[static_cast<std::size_t>(n - 1)]; }
   // The catalogue header's sequence number, as the where-used entries carry it.
   std::string catalogueSequence() const;

@@ -15,4 +15,14 @@ inline bool anyOf(std::string_view field, std::initializer_list<std::string_view
   return false;
 }
 
+// The words that stand between the operands of a condition.
+inline bool relationalWord(std::string_view token) {
+  return anyOf(token, {"V",  "NV", "=",  "<",  ">",  "EQUAL", "NOT", "LESS", "THAN", "GREATER", "OR", "EQ",
+                       "GT", "LT", "L=", "L",  "LE", "EL",    "E",   "NE",   "N=",   "<>",      "N<", "NL",
+                       "G",  "GR", "N>", "NG", "<=", ">=",    "G=",  "GE",   "EG",   "GO",      "TO", "NT"});
+}
+
+// A token all of whose characters, blanks included, are digits.
+inline bool wholeNumber(std::string_view token) { return allDigits(token); }
+
 }  // namespace vrx::document
