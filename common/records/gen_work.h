@@ -299,5 +299,7 @@ F(FIELD_SUFFIX,     0x072f,  3, Text)    // "-", the current line type and FIRST
 F(LEVEL_WORD,       0x0732,  2, Text)    // "L1".."L9" of a control word; its second character is LEVEL-DIGIT
 F(CONVERSION_TARGET,0x0409, 30, Text)    // target name handed to VKWUX for a component move
 
+F(GET_PUT_PERFORM_SW, 0x0034, 1, Text)   // "X" from VKVEX: the get/put is done by PERFORM of the G-GET-/G-PUT- paragraph
+F(SP_LIST_OPEN,     0xa890,  1, Text)    // "X" while an SP list is being collected
 #undef F
 }  // namespace vrx

@@ -105,5 +105,8 @@ F(LOOKUP_SAVED_KEY, 0x0114, 14, Text)    // VKWUX1: JLGAD-KEY before the alias s
 F(QUOTE_STATE,      0x03da,  1, Text)    // VKV9: the quote that opened the quoted part being split
 F(TALLY_PHRASES_SW, 0x03dc,  1, Text)    // VKV9: "X" once the three tally phrases are built
 
+F(KEY_WORK,         0x2ae3,  4, Text)    // first four characters of a key operand (PF/PA and digits) of a WHEN
+F(KEY_AID_NAME,     0x2ae7,  7, Text)    // DFHPF or DFHPA and the key number as written, built behind KEY-WORK
+
 #undef F
 }  // namespace vrx

@@ -276,5 +276,12 @@ F(SUBSCRIPT_SAVE,   0x88f2, 30, Text)    // VKWWX2: the operand's subscript with
 F(CENTURY_TARGET_SAVE,0xcfe9,30, Text)   // VKWVX: target component name kept across the century expansion
 F(FOUR_DIGIT_YR_SAVE,0xddc4, 1, Text)    // VKWVX: the four-digit-year flag of the last edit move
 
+F(CONVERSATION_CODE, 0xce46, 2, Text)    // code of the waiting conversation verb (PA, GA, HA, CV)
+F(CONVERSATION_VERB_OPTION, 0xce48, 20, Text) // CONVERSATION-OPTION of the conversation verbs: option word for VKVEX (INVITE, LAST, CONFIRM, WAITX, DYNAMIC; the UE verbs)
+F(CONVERSATION_OBJECT_SHORT, 0xce5c, 6, Text) // first six characters of the conversation object
+F(CONVERSATION_OBJECT_1, 0xdd6c, 30, Text) // first object for VKVEX
+F(CONVERSATION_OBJECT_2, 0xdd8a, 30, Text) // second object for VKVEX
+F(CONVERSATION_ID,  0xddb2,  5, Text)    // first five characters of operand 1 of a CV statement
+F(CONVERSATION_ID_FLAG, 0xddb7, 1, Text) // first character of operand 2 of a CV statement
 #undef F
 }  // namespace vrx

@@ -60,5 +60,7 @@ F(FOOTING_PARAGRAPH,0x0acc, 20, Text)    // paragraph of a footing line: report 
 F(FOOTING_IMAGE_NAME,0x0ae0, 11, Text)   // E-class prefix and the footing line number
 F(FOOTING_END_NAME, 0x0aeb, 17, Text)    // end paragraph of a footing line
 
+F(GET_NAME_WORK,    0x0b96, 14, Text)    // G-GET- paragraph name being built
+F(PUT_NAME_WORK,    0x1016, 165, Text)   // G-PUT- paragraph name pieces for VKRKX
 #undef F
 }  // namespace vrx

@@ -54,9 +54,10 @@ TEST_F(Vkt9Scope, OwedTerminatorsBeforeTheNextStatement) {
       {"call, sentence goes on", END_CALL_PENDING, cobol2, 0, "01", false, " ", " ", {{12, "END-CALL"}}},
       {"call, paragraph next", END_CALL_PENDING, cobol2, 2, "01", false, "X", " ", {{12, "END-CALL."}}},
       // inside an EVALUATE its END-EVALUATE takes the period
-      {"call in evaluate", END_CALL_PENDING, cobol2, 3, "00", true, " ", " ", {{12, "END-CALL"}}},
-      {"call in evaluate subject", END_CALL_PENDING, cobol2, 3, "00", true, "X", " ", {{12, "END-CALL."}}},
-      {"string, EE next", END_STRING_PENDING, cobol2, 3, "00", true, " ", " ", {{12, "END-STRING"}}},
+      {"call in evaluate", END_CALL_PENDING, cobol2, 3, "00", true, " ", " ", {{12, "END-CALL"}, {12, "END-EVALUATE."}}},
+      {"call in evaluate subject", END_CALL_PENDING, cobol2, 3, "00", true, "X", " ",
+       {{12, "END-CALL."}, {12, "END-EVALUATE."}}},
+      {"string, EE next", END_STRING_PENDING, cobol2, 3, "00", true, " ", " ", {{12, "END-STRING"}, {12, "END-EVALUATE."}}},
       {"string, paragraph next", END_STRING_PENDING, cobol2, 2, "01", false, " ", " ", {{12, "END-STRING."}}},
       {"string, sentence goes on",
        END_STRING_PENDING,
@@ -70,7 +71,8 @@ TEST_F(Vkt9Scope, OwedTerminatorsBeforeTheNextStatement) {
       {"string, other dialect", END_STRING_PENDING, "COBOL.", 0, "00", false, " ", " ", {{12, "."}}},
       {"string, other dialect in IF", END_STRING_PENDING, "COBOL.", 0, "01", false, " ", " ", {}},
       {"unstring in IF", END_UNSTRING_PENDING, cobol2, 0, "01", false, " ", " ", {{12, "END-UNSTRING"}}},
-      {"unstring after WHEN", END_UNSTRING_PENDING, cobol2, 0, "00", false, " ", "X", {{12, "END-UNSTRING"}}},
+      // a statement with a code ends the WHEN object lines first
+      {"unstring after WHEN", END_UNSTRING_PENDING, cobol2, 0, "00", false, " ", "X", {{12, "END-UNSTRING."}}},
       {"unstring at sentence level",
        END_UNSTRING_PENDING,
        cobol2,
@@ -110,11 +112,12 @@ TEST_F(Vkt9Scope, OwedTerminatorsBeforeTheNextStatement) {
     EXPECT_TRUE(lk().blank(c.pending));
     EXPECT_TRUE(lk().blank(KEEP_PERIODS_SW));  // SCOPE-END-SWITCH
   }
-  // a continuation line leaves the construct open
+  // a continuation line leaves the construct open (it is the STRING's
+  // next phrase line)
   lk().set(END_STRING_PENDING, "X");
   const std::size_t before = written().size();
   dispatchRecord(1);
-  EXPECT_EQ(written().size(), before);
+  EXPECT_EQ(written().size(), before + 1);
   EXPECT_EQ(lk().text(END_STRING_PENDING), "X");
 }
 

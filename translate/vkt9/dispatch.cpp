@@ -24,7 +24,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"* ***D*EEJ", false, &VKT9::commentLines},
     {"", true, &VKT9::doConditionLines},
     // EVALUATE subject and WHEN continuation lines
-    {"", true, nullptr},
+    {"", true, &VKT9::evaluateContinuation},
     // INITIALIZE, STRING, UNSTRING, SET, END-EXEC and LENGTH ends
     // ("ES", "PG", "SC", " *", "EE" ...)
     {"", true, &VKT9::constructEnds},
@@ -47,10 +47,16 @@ const VKT9::Row VKT9::kMainLine[] = {
     // IDMS retrieval
     {"F$L$", true, nullptr},
     {"SE", false, &VKT9::setTrueStatement},
-    {"EVWNEE", false, nullptr},  // EVALUATE, WHEN, END-EVALUATE
-    {"IISGUN", false, nullptr},  // INITIALIZE, STRING, UNSTRING
+    {"EVWNEE", false, &VKT9::evaluateStatement},
+    // INITIALIZE, STRING, UNSTRING with their continuation lines (UNSTRING
+    // completes a second operand DELIMITED of every statement passing)
+    {"", true, &VKT9::initializeStatements},
+    {"", true, &VKT9::stringStatements},
+    {"", true, &VKT9::unstringStatements},
     {"CT", false, &VKT9::continueStatement},
-    {"SA", false, nullptr},  // SET
+    // SET and its continuation lines (a second operand ADDRESS of every
+    // statement passing becomes ADDRESS OF)
+    {"", true, &VKT9::setStatements},
     {"PG", false, &VKT9::paragraphStatement},
     {"", true, &VKT9::doStatement},
     // The second half of the dispatch, from "SR" to "E-".
@@ -69,7 +75,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"EL", false, nullptr},
     {"PS", false, &VKT9::nextSentence},
     {"EN", false, nullptr},
-    {"B0", false, nullptr},
+    {"B0", false, &VKT9::leadingBlanksToZeros},
     {"MCMI+C-CXC/C", false, nullptr},
     {"IC", true, nullptr},  // becomes "NC", on
     {"OCNC", false, nullptr},
@@ -90,17 +96,17 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"ID", false, nullptr},
     {"LTLU", false, nullptr},
     {"CPCE", false, nullptr},
-    {"DSDB", false, nullptr},
+    {"DSDB", false, &VKT9::displayStatements},
     {"AC", false, nullptr},
-    {"AS", true, nullptr},      // goes on for some data bases
+    {"AS", true, &VKT9::acceptStatus},  // goes on for some data bases
     {"GTPTFR", true, nullptr},  // under IDMS, ends only when the get/put was done
     {"CS", false, nullptr},
-    {"GTGMPTPM", false, nullptr},
+    {"GTGMPTPM", false, &VKT9::getPutMessage},
     {"PU", false, nullptr},
     {"RD", false, nullptr},
     {"RQWQUQDQSQ", true, nullptr},  // under CICS
     {"RQWQDQSQ", true, nullptr},    // under IDMS
-    {"RP", false, nullptr},
+    {"RP", false, &VKT9::reportPerform},
     {"IYIRNYNRI\x9b", false, nullptr},
     {"I~N~", false, &VKT9::figurativeCondition},
     {"AP", false, nullptr},
@@ -110,12 +116,13 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"SP", false, nullptr},
     {"SS", false, &VKT9::ssStatement},
     {"  ", true, nullptr},  // an SP list entry under DL1
-    {"RICG", false, nullptr},
-    {"UE", true, nullptr},
-    {"PAGAHA", false, nullptr},
-    {"CV", false, nullptr},
-    // message codes ("AK" ... "OB" of their family, and these)
-    {"UTDGPOFDPNSOSXAX", false, nullptr},
+    {"RICG", false, &VKT9::conversationStart},
+    {"UE", true, &VKT9::appcVerb},
+    {"PAGAHA", false, &VKT9::sendReceive},
+    {"CV", false, &VKT9::conversationVerb},
+    // the message codes
+    {"AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX", false,
+     &VKT9::messageStatement},
     {"CACDEPCNC2", false, nullptr},
     {"QDQR", true, nullptr},  // become "QE", on
     {"QOQFQNQGQLQEQPQXQY", true, nullptr},  // under DL/I

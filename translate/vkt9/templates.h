@@ -90,4 +90,84 @@ inline constexpr std::string_view kBelowZero = "LTWNAME-ZERO";
 inline constexpr std::string_view kAboveZero = "GTWNAME-ZERO";
 inline constexpr std::string_view kNestedLoop = "DO%-?";
 
+// EVALUATE, WHEN and END-EVALUATE.
+inline constexpr std::string_view kEvaluate = "EVALUATE %";
+inline constexpr std::string_view kEvaluateTwo = "EVALUATE % ?";
+inline constexpr std::string_view kEvaluateThree = "EVALUATE % ? ?";
+inline constexpr std::string_view kSubjectLine = "         %";
+inline constexpr std::string_view kSubjectLineTwo = "         % ?";
+inline constexpr std::string_view kSubjectLineThree = "         % ? ?";
+inline constexpr std::string_view kSubjectAlso = "         ALSO %";
+inline constexpr std::string_view kWhen = "WHEN %";
+inline constexpr std::string_view kWhenTwo = "WHEN % ?";
+inline constexpr std::string_view kWhenLine = " %";
+inline constexpr std::string_view kWhenLineTwo = " % ?";
+inline constexpr std::string_view kWhenEnter = "WHEN FALSE ALSO ANY";
+inline constexpr std::string_view kWhenEnterTwo = "WHEN FALSE ALSO ANY %";
+inline constexpr std::string_view kWhenPfKey = "WHEN TRUE ALSO !%!";
+inline constexpr std::string_view kWhenPfKeyTwo = "WHEN TRUE ALSO !%! ?";
+inline constexpr std::string_view kKeyLine = "%";
+inline constexpr std::string_view kKeyLineTwo = "% ?";
+inline constexpr std::string_view kEnterLine = "FALSE ALSO ANY";
+inline constexpr std::string_view kEnterLineTwo = "FALSE ALSO ANY %";
+inline constexpr std::string_view kPfKeyLine = "TRUE ALSO !%!";
+inline constexpr std::string_view kPfKeyLineTwo = "TRUE ALSO !%! ?";
+inline constexpr std::string_view kKeyLineSecond = "% ?";
+inline constexpr std::string_view kEnterLineSecond = "% FALSE ALSO ANY";
+inline constexpr std::string_view kPfKeyLineSecond = "% TRUE ALSO !?!";
+inline constexpr std::string_view kEndEvaluate = "END-EVALUATE";
+inline constexpr std::string_view kEndEvaluatePeriod = "END-EVALUATE.";
+inline constexpr std::string_view kPfKeyWord = "PFKEY";
+inline constexpr std::string_view kAttentionId = "EIBAID";
+inline constexpr std::string_view kPfKeyDelimiter = "-NSA-PFK-DELIM";
+inline constexpr std::string_view kPfKeyNumber = "-NSA-PFK-NO";
+inline constexpr std::string_view kPfKeyMark = "'|?'";
+inline constexpr std::string_view kClearKey = "DFHCLEAR";
+inline constexpr std::string_view kEnterKey = "DFHENTER";
+inline constexpr std::string_view kCicsMonitor = "CICS. ";
+inline constexpr std::string_view kImsKeyError = "CLEAR OR PA KEY CODED IN IMS PROGRAM";
+inline constexpr std::string_view kCheckEvaluate = "CHECK EVALUATE SYNTAX";
+
+// STRING and UNSTRING.
+inline constexpr std::string_view kString = "STRING %";
+inline constexpr std::string_view kStringTwo = "STRING % ?";
+inline constexpr std::string_view kUnstring = "UNSTRING %";
+inline constexpr std::string_view kUnstringTwo = "UNSTRING % ?";
+inline constexpr std::string_view kPhrase = "    %";
+inline constexpr std::string_view kPhraseTwo = "    % ?";
+inline constexpr std::string_view kPhrasePeriod = "    %.";
+inline constexpr std::string_view kPhraseTwoPeriod = "    % ?.";
+
+// INITIALIZE and SET.
+inline constexpr std::string_view kInitialize = "INITIALIZE %";
+inline constexpr std::string_view kInitializePeriod = "INITIALIZE %.";
+inline constexpr std::string_view kInitializeTwo = "INITIALIZE % ?";
+inline constexpr std::string_view kSet = "SET %";
+inline constexpr std::string_view kSetPeriod = "SET %.";
+inline constexpr std::string_view kSetTwo = "SET % ?";
+inline constexpr std::string_view kAddressOf = "ADDRESS OF";
+
+// DISPLAY and STOP; leading blanks to zeros.
+inline constexpr std::string_view kDisplay = "DISPLAY %?";
+inline constexpr std::string_view kDisplayUpon = "DISPLAY % UPON ??";
+inline constexpr std::string_view kStop = "STOP %";
+inline constexpr std::string_view kStopPeriod = "STOP %.";
+inline constexpr std::string_view kOperatorMessageBlock = "XT300";
+inline constexpr std::string_view kClearWTally = "MZWNAME-TALLY";
+inline constexpr std::string_view kClearTally = "MZTALLY";
+inline constexpr std::string_view kSetDisplayErase = "MXWNAME-DISPLAY-ERASE";
+inline constexpr std::string_view kPerformDisplay = "DOX1-DISPLAY";
+inline constexpr std::string_view kDisplayField = "XX-DISPLAY";
+inline constexpr std::string_view kInspect = "INSPECT %";
+inline constexpr std::string_view kExamine = "EXAMINE %";
+inline constexpr std::string_view kLeadingZeros = " REPLACING LEADING SPACE BY !0!";
+inline constexpr std::string_view kLeadingZerosPeriod = " REPLACING LEADING SPACE BY !0!.";
+
+// ACCEPT STATUS, get/put and report PERFORMs, conversation hand-overs.
+inline constexpr std::string_view kAcceptStatuses = "DMSXX-ACCEPT-STATUSES";
+inline constexpr std::string_view kGetParagraph = "G-GET-";
+inline constexpr std::string_view kPutParagraph = "G-PUT-";
+inline constexpr std::string_view kReportParagraph = "H-REPORT-%";
+inline constexpr std::string_view kDynamic = "DYNAMIC";
+
 }  // namespace vrx::vkt9

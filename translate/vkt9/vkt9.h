@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/loader/gen_program.h"
@@ -146,6 +147,46 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go rawLine();
   Go commit();
 
+  // EVALUATE, WHEN and END-EVALUATE.
+  Go evaluateContinuation();
+  Go evaluateStatement();
+  void evaluatePfkey();
+  void pfkeySubjectLine();
+  void subjectLine(std::string_view one, std::string_view two);
+  bool keyLine(int form);
+  void raiseEvaluateLevel();
+  void writeEndEvaluate();
+  void putAtEvaluateLevel(std::string_view text);
+  std::string imsKeyField(std::string_view suffix) const;
+  static bool isKeyWord(std::string_view operand);
+  bool isCics() const;
+  bool isIms() const;
+
+  // STRING and UNSTRING; INITIALIZE and SET.
+  Go stringStatements();
+  Go unstringStatements();
+  Go initializeStatements();
+  Go setStatements();
+  void putPhrase(std::string_view one, std::string_view two);
+
+  // DISPLAY and STOP; leading blanks to zeros.
+  Go displayStatements();
+  Go leadingBlanksToZeros();
+
+  // ACCEPT STATUS, get/put and report PERFORMs, conversation and message
+  // hand-overs.
+  Go acceptStatus();
+  void moveStatusList();
+  void sqlStatusMoves(bool oracleOrSybase);
+  Go getPutMessage();
+  Go reportPerform();
+  Go conversationStart();
+  Go appcVerb();
+  Go sendReceive();
+  Go conversationVerb();
+  Go messageStatement();
+  void closeSpList();
+
   // Section start.
   void sectionStart();
   void writeStatistics();
@@ -181,6 +222,10 @@ class VKT9 final : public GenProgram, public StatementHost {
   char parenWork_[30] = {};
   int parenCount_ = 0;
   OpenConstructs open_;
+  char evaluateOuterLevel_ = '0';  // EVALUATE-OUTER-LEVEL: INDENT-LEVEL at the outermost EVALUATE
+  char conversationPending_ = ' ';  // CONVERSATION-PENDING: a conversation verb waits for its next line
+  char statusListWork_[30] = {};    // STATUS-LIST-WORK: operand of an ACCEPT STATUS
+  char evaluateSavedEnd_ = ' ';    // EVALUATE-SAVED-END: the outermost EVALUATE's sentence end
 };
 
 }  // namespace vrx

@@ -1,0 +1,9 @@
+// Programs the statement translator hands statements to that are not
+// written yet.
+#include "platform/loader/program.h"
+
+namespace vrx {
+
+VRX_EMPTY_PROGRAM(VKVEX);
+
+}  // namespace vrx
