@@ -17,10 +17,21 @@ namespace {
 constexpr std::string_view kUnitPrefixLetters = "EFKHCIGW";
 
 bool classWord(std::string_view token) {
-  return anyOf(token, {"SPACESOR$", "$ORSPACES", "ALPHABETIC", "E", "HIGH-VALUES", "LOW-VALUES", "NEGATIVE",
-                       "NUMERIC", "POSITIVE", "QUOTES", "SPACES", "X", "ZEROS", "*", "$", "#", "@", "%", "'",
-                       "?", ":", "HV", "LV", "HIGHVALUES", "LOWVALUES", "ALPHANUMERIC", "ALPHA", "NEG", "NUM",
-                       "SPACE"});
+  return anyOf(token, {"SPACESOR$",   "$ORSPACES",
+                       "ALPHABETIC",  "E",
+                       "HIGH-VALUES", "LOW-VALUES",
+                       "NEGATIVE",    "NUMERIC",
+                       "POSITIVE",    "QUOTES",
+                       "SPACES",      "X",
+                       "ZEROS",       "*",
+                       "$",           "#",
+                       "@",           "%",
+                       "'",           "?",
+                       ":",           "HV",
+                       "LV",          "HIGHVALUES",
+                       "LOWVALUES",   "ALPHANUMERIC",
+                       "ALPHA",       "NEG",
+                       "NUM",         "SPACE"});
 }
 
 bool signedValue(std::string_view token) { return token[0] == '+' || token[0] == '-'; }

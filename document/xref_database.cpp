@@ -41,7 +41,8 @@ void Vrxac::freeFamily() {
 
 void Vrxac::setFamily() {
   const bool set = token(1).is("SET");
-  if (!set && !anyOf(token(1).view(), {"WRITE", "READ"}) && !(token(1).is("UPDATE") && token(2).is("QUEUE"))) {
+  if (!set && !anyOf(token(1).view(), {"WRITE", "READ"}) &&
+      !(token(1).is("UPDATE") && token(2).is("QUEUE"))) {
     acceptFamily();
     return;
   }

@@ -31,8 +31,8 @@ void Vrxac::receivingFamily() {
 
 void Vrxac::figurativeMoveFamily() {
   if (!anyOf(token(1).view(), {"MOVE", "M"}) ||
-      !anyOf(token(2).view(), {"QUOTES", "SPACES", "ZEROS", "HIGH-VALUES", "LOW-VALUES", "SPACE", "HIGHVALUES",
-                               "LOWVALUES", "HV", "LV"})) {
+      !anyOf(token(2).view(), {"QUOTES", "SPACES", "ZEROS", "HIGH-VALUES", "LOW-VALUES", "SPACE",
+                               "HIGHVALUES", "LOWVALUES", "HV", "LV"})) {
     moveFamily();
     return;
   }

@@ -12,9 +12,9 @@ namespace vrx::document {
 namespace {
 
 bool attributeLine(std::string_view t1, std::string_view t2) {
-  return anyOf(t1, {"BY",      "DISPLAY",  "SYS",     "SYSTEM",  "REJECT",    "DETECT", "BLINK",
-                    "VIDEO",   "UNDERSCORE", "COLOR", "BACKSCAN", "DATAIN",   "DATAOUT", "JUSTIFY",
-                    "HIGHLIGHT", "SKIP",   "PROTECT", "TAG",     "ALPHANUMERIC", "REQUIRED"}) ||
+  return anyOf(t1, {"BY",        "DISPLAY",    "SYS",     "SYSTEM",   "REJECT",       "DETECT",  "BLINK",
+                    "VIDEO",     "UNDERSCORE", "COLOR",   "BACKSCAN", "DATAIN",       "DATAOUT", "JUSTIFY",
+                    "HIGHLIGHT", "SKIP",       "PROTECT", "TAG",      "ALPHANUMERIC", "REQUIRED"}) ||
          (equalsPadded(t1, "REPORT") && anyOf(t2, {"ERRMSG", "MESSAGE"})) ||
          (equalsPadded(t1, "MESSAGE") && equalsPadded(t2, "FILL"));
 }

@@ -42,9 +42,7 @@ TEST_F(Arithmetic, PercentUsesEveryToken) {
   });
 }
 
-TEST_F(Arithmetic, AddIsADataAccessStatement) {
-  expectCases({{"ADD AMOUNT-C TO TOTAL-F", {"AMOUNT-C U"}}});
-}
+TEST_F(Arithmetic, AddIsADataAccessStatement) { expectCases({{"ADD AMOUNT-C TO TOTAL-F", {"AMOUNT-C U"}}}); }
 
 }  // namespace
 }  // namespace vrx::document::test
