@@ -471,6 +471,44 @@ TEST_F(ReadWriteSection, ImsParameterFormCountsEachPcb) {
   EXPECT_TRUE(has(put, "IF|WNAME-IO-PCB-03-REC-CNT|GTZERO"));
 }
 
+TEST_F(ReadWriteSection, IspfAndIdmsDcFiles) {
+  fileOf["SCR31"] = {"SEQ", "ISPF", "ABGS1", "ABJS1", "ABCS1"};
+  fileOf["TRM32"] = {"TP", "", "ABGT2", "ABJT2", ""};
+  listed("C2", 0, "SCR31");
+  listed("C2", 1, "TRM32");
+  lk().set(Field{Rec::Operand, 8722, 1, Enc::Text}, "X");  // the screen reset is performed
+  lk().set(TP_MONITOR_OPTION, "IDMS. ");
+  const Calls calls = run();
+  // The ISPF screen: its get side takes the passed screen and performs the
+  // reset; its put side is block XP892.
+  EXPECT_EQ(between(calls, "SC|G-READ @ABJS1", "VKRSX"),
+            (Calls{"SC|G-READ @ABJS1", "M|WNAME-ISPF-PASSED-SCREEN|GNAME.", "DO|G-RESET-ABCS1"}));
+  EXPECT_EQ(between(calls, "SC|G-WRITE @ABJS1", "VKRSX"), (Calls{"SC|G-WRITE @ABJS1", "VKX7 XP892"}));
+  // Under IDMS-DC a file that is not SEQ is read and written by blocks.
+  EXPECT_EQ(between(calls, "SC|G-READ @ABJT2", "VKRSX"), (Calls{"SC|G-READ @ABJT2", "VKX7 XP960", "VKT9"}));
+  EXPECT_EQ(between(calls, "SC|G-WRITE @ABJT2", "none"), (Calls{"SC|G-WRITE @ABJT2", "VKX7 XP961", "VKT9"}));
+}
+
+TEST_F(ReadWriteSection, ReportWithItsIdentifier) {
+  reportPrefixes["REPORT3"] = {{RNAME_PREFIX, "ABRR3"}, {HNAME_PREFIX, "ABHR3"}, {KNAME_PREFIX, "ABKR3"},
+                               {FNAME_PREFIX, "ABFR3"}};
+  files->design('M', "PROG", "D2", 0, "REPORT3");
+  attribute("ABRR3", "T1", "ABTR3");
+  lk().set(SYSTEM_OPTION, "OS.");
+  GeneratedSource source(dir, lk());
+  const Calls calls = run();
+  const Calls page = between(calls, "IF|FNAME-CC", "M1|");
+  EXPECT_EQ(page, (Calls{"IF|FNAME-CC|= !F!", "M|!ABHR3!|ABTR3-REPORT-ID", "M|!F!|ABTR3-CCN-X",
+                         "M|FNAME-PRINT-DATA|ABTR3-PRINT-LINE", "SK|ABTR3"}));
+  const Calls line = between(calls, "M1|", "VKX7 XP207");
+  EXPECT_EQ(Calls(line.begin() + 4, line.end()),
+            (Calls{"M|!ABHR3!|ABTR3-REPORT-ID", "M|FNAME-CCN|ABTR3-CCN", "M|FNAME-PRINT-DATA|ABTR3-PRINT-LINE",
+                   "SK|ABTR3"}));
+  std::vector<std::string> lines;
+  for (const std::string& l : source.texts(lk())) lines.push_back(std::string(trim(l)));
+  EXPECT_EQ(lines, (std::vector<std::string>{"AFTER ADVANCING PAGE-HEAD"}));
+}
+
 // The print lines the report paragraph writes itself (the filled write
 // template, the page skip, the template with the carriage-control count)
 // are valid COBOL in the branches the statement generator opens for them.
