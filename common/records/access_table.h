@@ -20,5 +20,6 @@ F(WHERE_LIST_SW,    0x974b,  1, Text)    // "X" from a WV line: WV, OR, ND and b
 F(CURRENT_RECORD_NAME, 0x974c, 25, Text) // the IDMS record of the unit (its "R2" record)
 F(IDMS_RECORD_CODE, 0x9776,  4, Text)    // from the unit's "CI" record
 
+F(RUN_UNIT_BOUND_SW, 0x9775, 1, Text)   // "X" once BIND RUN-UNIT has been written for the program
 #undef F
 }  // namespace vrx

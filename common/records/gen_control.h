@@ -178,5 +178,6 @@ F(EXT_INIT_OPTION,  0x00d1,  1, Text)    // "Y": no external-initialisation bloc
 // Data-name owner resolver (VKWPX) and its browse restorer (VKWSX)
 F(SAVED_JLGAB_KEY,  0x007a, 14, Text)    // JLGAB-RECORD-KEY kept by VKWPX, read again by VKWSX
 
+F(CONTROL_CARD_COL_66, 0x004d, 1, Text)  // column 66 of the first control card: "1" takes the IMS message blocks XU139 and XU137
 #undef F
 }  // namespace vrx

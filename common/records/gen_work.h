@@ -301,5 +301,17 @@ F(CONVERSION_TARGET,0x0409, 30, Text)    // target name handed to VKWUX for a co
 
 F(GET_PUT_PERFORM_SW, 0x0034, 1, Text)   // "X" from VKVEX: the get/put is done by PERFORM of the G-GET-/G-PUT- paragraph
 F(SP_LIST_OPEN,     0xa890,  1, Text)    // "X" while an SP list is being collected
+F(LINKAGE_POINTER_MODE, 0x0591, 1, Text) // "X" linkage items through BLL cells, "P" through pointers (VKRCX)
+F(SCREEN_TABLE_COUNT, 0x0cbf, 2, Binary) // entries of the program's screen table (SCREEN_OBJECT_ENTRY)
+F(SCRATCHPAD_FIRST_KIND, 0x20c9, 1, Text) // "Y" the first S6 record names a master scratchpad, "N" a user one (VKRCX)
+F(SCRATCHPAD_MASTER_REC_SW, 0x20ca, 1, Text) // "X": an S6 record names a master scratchpad
+F(SCRATCHPAD_USER_REC_SW, 0x20cb, 1, Text)   // "X": an S6 record names a user scratchpad
+F(WORK_TABLE_POINTER_SW, 0x23a6, 1, Text) // "X": a CICS program gets the work table's pointer areas
+F(DLI_BLOCK_CODE,   0x25dd,  5, Text)    // stored DL/I interface block ("XP156")
+F(R8_NAME,          0xa886,  8, Text)    // characters 3-10 of the program's R8 option text (VKRCX)
+F(R8_FLAG,          0xa88e,  1, Text)    // character 33 of the program's R8 option text (VKRCX)
+F(IDMS_DC_AID_SW,  0x20ee,  1, Text)    // "X": the IDMS-DC program needs the DC AID condition names
+F(MODULE_COPY_NAME, 0x20c0,  8, Text)    // module whose pass area VKRCX3 writes (scratchpad areas)
+F(SCRATCHPAD_USER_SW, 0x20cc, 1, Text)   // "X" once SCRATCHPAD-USER-AREA has been written
 #undef F
 }  // namespace vrx

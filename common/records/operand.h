@@ -269,5 +269,16 @@ F(LINE_CONTROL,     0x234b,  5, Text)    // "1" new page, spacing before, spacin
 F(LAST_HEAD_CONTROL,0x2350,  3, Text)    // LINE-CONTROL of the last heading line
 F(LINE_TAKEN_SW,    0x2354,  1, Text)    // "X" while the footing lines of a level are taken
 
+F(R8_OPTION_SW,     0x2211,  1, Text)    // "X": the program's R8 option exists (VKRCX)
+F(TP_PROLOGUE_SW,   0x2212,  1, Text)    // blank with APPC-SW "X": no TP-monitor prologue statements
+F(XP160_SW,         0x2221,  1, Text)    // "X": the program has a TM, TN, TZ or ?X design record (VKR1E); block XP160
+F(ISPF_OPTION_CHAR_1, 0x22c7, 1, Text)   // ISPF option characters handed to the ISPF run-control blocks
+F(ISPF_OPTION_CHAR_2, 0x22c9, 1, Text)
+F(ISPF_OPTION_CHAR_3, 0x22cb, 1, Text)
+F(ISPF_OPTION_CHAR_4, 0x22cd, 1, Text)
+F(WHERE_TO_GO_VALUE, 0x22fe, 10, Text)   // value of WHERE-TO-GO: the W2 option text (8) between quotes
+F(PCB_LINE_MODE,    0x160a,  3, Text)    // what the PCB-line step writes: 310, 320, 300, 330, 340, 350, 200
+F(PCB_CODE_SAVE,    0x0350,  5, Text)    // PCB code of the USING-list step
+F(PROGRAM_ID_LITERAL, 0x0af8, 7, Text)   // a quote, the program's five-character prefix and a quote
 #undef F
 }  // namespace vrx

@@ -20,25 +20,51 @@ class Skeleton : public FrameTest {
 
 TEST_F(Skeleton, MainLineOrderReturnCodeAndTpContextWord) {
   CallLog log;
-  log.standIn({"VKIO", "VKT1C", "VKTA", "VKRK4", "VKWXX", "VKX4", "VKX9", "VKX6", "VKT4", "VKT5"});
+  log.standIn({"VKIO", "VKT1A", "VKT1B", "VKT1C", "VKT1D", "VKTA", "VKRK4", "VKRK5", "VKRK5A", "VKRKX", "VKRJX",
+               "VKWXX", "VKX4", "VKX6", "VKX7", "VKX8", "VKX9", "VKT4", "VKT4A", "VKT4B", "VKT5", "VKU8", "VKVXY",
+               "VKRFX", "VKR9D", "VKT9", "VKRCX3", "VKRCX4"});
+  // Every read finds nothing.
   log.onCall = [](const LoggedCall& c, const GenLinkage& l) {
-    if (c.function == "G9X") l.set(JLGAD_FOUND_SW, 'X');
+    if (c.function == "G9X" || c.function == "GJLGAD") l.set(JLGAD_FOUND_SW, 'X');
+    if (c.function == "G5X" || c.function == "GJLGAB") l.set(JLGAB_FOUND_SW, 'X');
+    if (c.function == "GJLGUX") l.set(JLGUX_FOUND_SW, 'X');
   };
   lk().set(FILE_TP_WORD, "CI..");
-  // General areas, work areas and the standard variables of a batch
-  // program, then the procedure division header.
-  const std::vector<LoggedCall> expected = {
-      {"VKT1C", ""}, {"VKTA", ""},  {"VKX4", ""}, {"VKX9", ""},    {"VKT1C", ""},   {"VKT4", ""},
-      {"VKT5", ""},  {"VKX6", ""},  {"VKT5", ""}, {"VKT5", ""},    {"VKT5", ""},    {"VKT5", ""},
-      {"VKT5", ""},  {"VKT1C", ""}, {"VKTA", ""}, {"VKIO", "G9X"}, {"VKIO", "G9X"}, {"VKIO", "PJLGAZ"}};
-  log.returnCode = [&expected](int n) { return int16_t(n == static_cast<int>(expected.size()) ? 7 : 3); };
-  EXPECT_EQ(callProgram("VKRCX"), 7);
-  EXPECT_EQ(log.calls, expected);
+  lk().set(BEGIN_STORAGE_OPTION, "Y");
+  // The count of calls of a first run, so that a second can make its last
+  // call return something else.
+  log.returnCode = [](int) { return int16_t{3}; };
+  EXPECT_EQ(callProgram("VKRCX"), 3);
   EXPECT_TRUE(lk().blank(FILE_TP_WORD));
+  const std::vector<LoggedCall> first = log.calls;
+  ASSERT_FALSE(first.empty());
+  // The sections in their order: general areas, work areas, the display
+  // areas of the TP-monitor control, the end-of-storage marker, the
+  // procedures banner and header, and the hand-over to VKT9 last.
+  auto at = [&first](std::size_t from, const LoggedCall& c) {
+    for (std::size_t n = from; n < first.size(); ++n)
+      if (first[n] == c) return n;
+    return first.size();
+  };
+  std::size_t n = at(0, {"VKTA", ""});
+  for (const LoggedCall& c : std::vector<LoggedCall>{{"VKX9", ""}, {"VKT4", ""}, {"VKX8", ""}, {"VKT4A", ""},
+                                                      {"VKIO", "GJLGUX"}, {"VKT4A", ""}, {"VKTA", ""},
+                                                      {"VKIO", "PJLGAZ"}, {"VKVXY", ""}, {"VKT9", ""}}) {
+    n = at(n + 1, c);
+    ASSERT_LT(n, first.size()) << "missing or out of order: " << c;
+  }
+  EXPECT_EQ(first.back(), (LoggedCall{"VKT9", ""}));
 
+  initialRecords();
+  lk().set(BEGIN_STORAGE_OPTION, "Y");
   log.calls.clear();
-  log.returnCode = [](int n) { return int16_t(n == 1 ? 7 : 3); };
-  EXPECT_EQ(callProgram("VKRCX"), 3) << "the last call's return code";
+  const int count = static_cast<int>(first.size());
+  log.returnCode = [count](int k) { return int16_t(k == count ? 7 : 3); };
+  EXPECT_EQ(callProgram("VKRCX"), 7) << "the last call's return code";
+  log.calls.clear();
+  log.returnCode = [](int k) { return int16_t(k == 1 ? 7 : 3); };
+  initialRecords();
+  EXPECT_EQ(callProgram("VKRCX"), 3);
 }
 
 TEST_F(Skeleton, FillerItemsOfAtMost999) {
