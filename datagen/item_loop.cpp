@@ -123,13 +123,15 @@ void VKR8::groupEnd() {
       lk().setNum(TV_TABLE_COUNT, count + 1);
       lk().move(TV_TABLE.entry(static_cast<uint32_t>(count + 1), kTvEntryWidth).part(1, 5), PROGRAM_PREFIX);
     }
-    // The ad hoc table declarations and the DB2 table declaration land
-    // here.
+    // The ad hoc table declarations land before the DB2 table declaration.
+    declareDb2Table();
     lk().clear(TV_RECORD_SW);  // TV-SW-2
     lk().clear(TV_SW_1);
   }
-  // The DL/I closing paragraph (DL1 or DLIDB2 with DLI-PARAGRAPH-SW) and the
-  // end of the last ISPF screen line land here.
+  if ((lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.")) &&
+      lk().is(DLI_PARAGRAPH_SW, "X"))
+    closeDliUnit();
+  // The end of the last ISPF screen line lands here.
 }
 
 }  // namespace vrx

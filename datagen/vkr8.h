@@ -10,8 +10,10 @@
 // unit steps), control_record.cpp, connection_records.cpp, work_items.cpp,
 // queue_items.cpp, dataset_items.cpp, file_work_items.cpp,
 // unit_records.cpp (SQL include members, unit start), record_headers.cpp,
-// item_steps.cpp, last_item_steps.cpp and item_loop.cpp. Steps that later
-// work adds are marked where they go in the sequence.
+// sql_columns.cpp (column items of SQL table records), item_steps.cpp,
+// last_item_steps.cpp, item_loop.cpp, db2_declare.cpp (DB2 table
+// declarations) and dli_close.cpp (unit-prefix list, DL/I closing). Steps
+// that later work adds are marked where they go in the sequence.
 #pragma once
 
 #include <array>
@@ -168,15 +170,33 @@ class VKR8 final : public GenProgram {
   std::string builtName(std::string_view base, std::string_view suffix);
   void writeThroughVku8();
 
-  // The item chain in the order of the sequence table. Column items of SQL
-  // table records (8.120, 8.121), date-time items, literal lines and COPY
-  // statements, item filters, screen companions and the IDMS and batch
-  // hand-over land between the varying items and the ISPF flag item.
-  static constexpr std::array<ItemStep, 14> kItemChain{
-      &VKR8::recordHead,        &VKR8::levelResets,        &VKR8::imsScaField,   &VKR8::sybaseVaryingItem,
-      &VKR8::oracleVaryingItem, &VKR8::otherVaryingItem,   &VKR8::ispfFlagItem,  &VKR8::fillerAsIs,
-      &VKR8::domainLookup,      &VKR8::conditionAfterEdit, &VKR8::domainPicture, &VKR8::notNumeric,
-      &VKR8::explicitPicture,   &VKR8::editPicture};
+  // --- column items of SQL table records (sql_columns.cpp)
+  Item sqlColumnItem();
+  void tableViewLevelRule();
+  void columnAsIs();
+  void varyingColumn(char textClass);
+  bool dateTimeColumn();
+
+  // --- DB2 table declaration and its column list (db2_declare.cpp)
+  void declareDb2Table();
+  void db2ColumnList();
+  void db2ColumnType();
+  void setDecimalComma();
+  std::string sqlColumnName_ = std::string(18, ' ');
+
+  // --- unit-prefix list and DL/I closing paragraph (dli_close.cpp)
+  void noteValueUnit();
+  void closeDliUnit();
+
+  // The item chain in the order of the sequence table. Sybase date-time
+  // items, literal lines and COPY statements, item filters, screen
+  // companions and the IDMS and batch hand-over land between the varying
+  // items and the ISPF flag item.
+  static constexpr std::array<ItemStep, 15> kItemChain{
+      &VKR8::recordHead,       &VKR8::sqlColumnItem,   &VKR8::levelResets,        &VKR8::imsScaField,
+      &VKR8::sybaseVaryingItem, &VKR8::oracleVaryingItem, &VKR8::otherVaryingItem, &VKR8::ispfFlagItem,
+      &VKR8::fillerAsIs,       &VKR8::domainLookup,    &VKR8::conditionAfterEdit, &VKR8::domainPicture,
+      &VKR8::notNumeric,       &VKR8::explicitPicture, &VKR8::editPicture};
 
   // --- working storage, kept from call to call within a run
   char firstCallSw_ = 'N';

@@ -276,6 +276,15 @@ F(SUBSCRIPT_SAVE,   0x88f2, 30, Text)    // VKWWX2: the operand's subscript with
 F(CENTURY_TARGET_SAVE,0xcfe9,30, Text)   // VKWVX: target component name kept across the century expansion
 F(FOUR_DIGIT_YR_SAVE,0xddc4, 1, Text)    // VKWVX: the four-digit-year flag of the last edit move
 
+// Data-structure generator (VKR8): DB2 table declarations, unit-prefix list
+F(SQL_TABLE_NAME,   0x0da2, 30, Text)    // name of the table being declared (creator-qualified, "-" made "_")
+F(SQL_OBJECT_TYPE,  0x0ea1,  5, Text)    // "TABLE" or "VIEW " of the unit's "R2" line
+F(SQL_QUALIFIED_NAME,0x0eaf, 30, Text)   // work field for creator.name
+F(SQL_DDL_TYPE,     0x0ecd,  6, Text)    // "CREATE", "ALTER " or "DROP  "
+F(SQL_COLUMN_LINE,  0x0b15, 62, Text)    // column line of a DECLARE TABLE column list
+F(SQL_NULL_CLAUSE,  0x0ace, 30, Text)    // null clause of the current column ("NOT NULL,")
+F(VALUE_UNIT_INDEX, 0x8d59,  2, Digits)  // index into VALUE-UNIT-LIST
+
 F(CONVERSATION_CODE, 0xce46, 2, Text)    // code of the waiting conversation verb (PA, GA, HA, CV)
 F(CONVERSATION_VERB_OPTION, 0xce48, 20, Text) // CONVERSATION-OPTION of the conversation verbs: option word for VKVEX (INVITE, LAST, CONFIRM, WAITX, DYNAMIC; the UE verbs)
 F(CONVERSATION_OBJECT_SHORT, 0xce5c, 6, Text) // first six characters of the conversation object
