@@ -108,5 +108,7 @@ F(TALLY_PHRASES_SW, 0x03dc,  1, Text)    // VKV9: "X" once the three tally phras
 F(KEY_WORK,         0x2ae3,  4, Text)    // first four characters of a key operand (PF/PA and digits) of a WHEN
 F(KEY_AID_NAME,     0x2ae7,  7, Text)    // DFHPF or DFHPA and the key number as written, built behind KEY-WORK
 
+F(SYSRTN_SAVED_GNAME, 0x022d, 5, Text)   // VKSGX: GNAME-PREFIX kept across the expansions of one table
+F(SYSRTN_SAVED_JNAME, 0x0232, 5, Text)   // VKSGX: JNAME-PREFIX kept across the expansions of one table
 #undef F
 }  // namespace vrx

@@ -280,5 +280,19 @@ F(WHERE_TO_GO_VALUE, 0x22fe, 10, Text)   // value of WHERE-TO-GO: the W2 option 
 F(PCB_LINE_MODE,    0x160a,  3, Text)    // what the PCB-line step writes: 310, 320, 300, 330, 340, 350, 200
 F(PCB_CODE_SAVE,    0x0350,  5, Text)    // PCB code of the USING-list step
 F(PROGRAM_ID_LITERAL, 0x0af8, 7, Text)   // a quote, the program's five-character prefix and a quote
+F(XP160_SW,         0x2221,  1, Text)    // "X": the program has a TM, TN, TZ or ?X design record (VKR1E); block XP160
+F(TABLE_USAGE_NAME, 0x00b1,  5, Text)    // table-usage list, entry 1 of 25: the table's J name; entry n: .entry(n, 25)
+F(TABLE_USAGE_NAME_2, 0x00b6, 5, Text)   // table-usage list: the table's second (G) name
+F(TABLE_USAGE_SPILL, 0x00bb, 1, Text)    // table-usage list: spill code, space = none
+F(TABLE_USAGE_FLAGS, 0x00bc, 14, Text)   // table-usage list: "Y" per table function 001..014 used
+F(TABLE_USAGE_INDEX, 0x0345, 3, Digits)  // subscript of the table-usage list (its last two digits count)
+F(TABLE_USAGE_COUNT, 0x0348, 3, Digits)  // entries of the table-usage list
+F(TABLE_FUNCTION_NUMBER, 0x034b, 3, Digits) // table function 001..014 being recorded
+F(RESTART_RECORD_SW, 0x20a7, 1, Text)    // "X": an IMS or CICS program's design holds a restart record ("1R")
+F(XP610_SW,         0x20a8,  1, Text)    // "X": an IMS or CICS program's design holds a "1B" record
+F(XP610_OPERAND_1,  0x20a9, 30, Text)    // first operand of the "1B" record (block XP610's MISC2)
+F(XP610_OPERAND_2,  0x20c7, 30, Text)    // second operand of the "1B" record (block XP610's MISC3)
+F(CHKP_ID_VALUE,    0x20e7, 30, Text)    // checkpoint id: first operand of the checkpoint record ("1C")
+F(CHKP_LENGTH_MAX,  0x210f,  5, Text)    // VKSGX: the largest checkpoint-area length ("00000" at the start)
 #undef F
 }  // namespace vrx

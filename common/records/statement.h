@@ -63,5 +63,6 @@ F(FOOTING_END_NAME, 0x0aeb, 17, Text)    // end paragraph of a footing line
 F(GET_NAME_WORK,    0x0b96, 14, Text)    // G-GET- paragraph name being built
 F(PUT_NAME_WORK,    0x1016, 165, Text)   // G-PUT- paragraph name pieces for VKRKX
 F(RECORD_DECIMALS,  0x032e,  2, Text)    // decimals VKRFX returns with a numeric item (inside DESIGN_LINE_WORK)
+F(NAME_SCAN_WORK,   0x038e, 33, Text)    // work copy of a FRAME-TABLE-NAME examined for "W1-" names; overlaps TABLE-SIZE-VALUE
 #undef F
 }  // namespace vrx

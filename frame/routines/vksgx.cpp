@@ -1,38 +1,24 @@
-// VKSGX: the system-routines section of every generated program. The
-// generation driver calls it once per run, after the reports section and
-// a title line: the banner, then the routines the program's design calls
-// for (table routines, translate-table and display routines, the
-// option-selected routines, the DL/I checkpoint and restart routines),
-// nearly all expanded from stored text blocks by VKX7. Returns the return
-// code of the last program it called.
-#include "frame/frame_program.h"
+// VKSGX's main line, the banner and the ways of writing its routines share.
+#include "frame/routines/vksgx.h"
 
 namespace vrx {
 
-class VKSGX final : public FrameProgram {
- protected:
-  void mainLine() override {
-    banner();
-    tableFunctionUsage();
-    tableRoutines();
-    translateAndDisplayRoutines();
-    optionSelectedRoutines();
-    if (!checkpointRoutine()) return;
-    restartRoutine();
-  }
-
- private:
-  void banner();
-  void tableFunctionUsage();
-  void tableRoutines();
-  void translateAndDisplayRoutines();
-  void optionSelectedRoutines();
-  // False when the program needs no further routine.
-  bool checkpointRoutine();
-  void restartRoutine();
-};
-
 VRX_PROGRAM(VKSGX, VKSGX);
+
+namespace {
+constexpr uint32_t kQueueEntries = 10;
+constexpr uint32_t kQueueEntryWidth = 66;
+}  // namespace
+
+void VKSGX::mainLine() {
+  banner();
+  tableFunctionUsage();
+  tableRoutines();
+  translateAndDisplayRoutines();
+  optionSelectedRoutines();
+  if (!checkpointRoutine()) return;
+  restartRoutine();
+}
 
 void VKSGX::banner() {
   lk().clear(ACCESS_KIND);
@@ -44,22 +30,40 @@ void VKSGX::banner() {
   call("VKTA");
 }
 
-// Which table functions the program uses (writes nothing).
-void VKSGX::tableFunctionUsage() {}
+void VKSGX::expand(std::string_view code) {
+  lk().set(MEMBER_NAME, code);  // BLOCK-CODE
+  call("VKX7");
+}
 
-// For each table of the table-usage list: the work-table routines, then
-// the groups its function flags select.
-void VKSGX::tableRoutines() {}
+void VKSGX::expandThenTranslate(std::string_view code) {
+  expand(code);
+  call("VKT9");
+}
 
-// The translate-table routine and the display routine X1-DISPLAY.
-void VKSGX::translateAndDisplayRoutines() {}
+void VKSGX::statement(std::string_view text) {
+  lk().set(STATEMENT_LINE, text);  // STATEMENT-TEXT
+  call("VKVXY");
+}
 
-void VKSGX::optionSelectedRoutines() {}
+void VKSGX::flushStatementQueue() {
+  if (lk().ch(QUEUE_COMMENT_SW) != ' ') {  // STATEMENT-COMMENT-SW
+    call("VKT1A");
+    lk().set(QUEUE_COMMENT_SW, ' ');
+  }
+  for (uint32_t n = 1; n <= kQueueEntries; ++n) {
+    lk().setNum(QUEUE_INDEX, n);
+    const Field entry = STATEMENT_QUEUE.part((n - 1) * kQueueEntryWidth + 1, kQueueEntryWidth);
+    if (lk().blank(entry)) break;
+    statement(lk().text(entry).substr(0, STATEMENT_LINE.len));
+  }
+  lk().clear(STATEMENT_QUEUE);
+}
 
-// The DL/I checkpoint routine (X9-RESET-WS, X9-CHECKPOINT).
-bool VKSGX::checkpointRoutine() { return true; }
+void VKSGX::dialectWordStep() {
+  dialectWordSave_ = std::string(lk().text(MEMBER_WORDS).substr(0, 5));  // KEYWORD-SLOT-1
+  lk().set(MEMBER_WORDS, lk().is(DIALECT_OPTION, "COBOL-II.") ? "COBII" : "COBVS");
+}
 
-// The DL/I restart routine (X9-RESTART).
-void VKSGX::restartRoutine() {}
+void VKSGX::dialectWordRestore() { lk().set(MEMBER_WORDS, dialectWordSave_); }
 
 }  // namespace vrx

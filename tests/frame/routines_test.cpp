@@ -1,5 +1,6 @@
 // VKSGX: the banner of the system routines and the return code of its
-// last call.
+// last call. With no routine due, the only call after the banner is the
+// table handler's recording request, which writes nothing.
 #include "tests/frame/frame_fixture.h"
 
 namespace vrx::test {
@@ -19,9 +20,9 @@ TEST_F(Routines, BannerOnlyWhenNoRoutineIsDue) {
   };
   lk().set(ACCESS_KIND, "SEQ");
   lk().set(SYSRTN_PASS_SW, 'X');
-  log.returnCode = [](int n) { return int16_t(n == 2 ? 7 : 3); };
+  log.returnCode = [](int n) { return int16_t(n == 3 ? 7 : 3); };
   EXPECT_EQ(callProgram("VKSGX"), 7);
-  EXPECT_EQ(log.calls, (std::vector<LoggedCall>{{"VKT1C", ""}, {"VKTA", ""}}));
+  EXPECT_EQ(log.calls, (std::vector<LoggedCall>{{"VKT1C", ""}, {"VKTA", ""}, {"VKRSX", ""}}));
   EXPECT_EQ(title, "SYSTEM ROUTINES");
   EXPECT_EQ(kind, "2");
   EXPECT_EQ(line, "S Y S T E M   R O U T I N E S");
