@@ -313,7 +313,6 @@ F(R8_FLAG,          0xa88e,  1, Text)    // character 33 of the program's R8 opt
 F(IDMS_DC_AID_SW,  0x20ee,  1, Text)    // "X": the IDMS-DC program needs the DC AID condition names
 F(MODULE_COPY_NAME, 0x20c0,  8, Text)    // module whose pass area VKRCX3 writes (scratchpad areas)
 F(SCRATCHPAD_USER_SW, 0x20cc, 1, Text)   // "X" once SCRATCHPAD-USER-AREA has been written
-F(WORK_TABLE_POINTER_SW, 0x23a6, 1, Text) // "X": a CICS program gets the work table's pointer areas
 F(DIGIT_WORK,       0x2bb0,  1, Text)    // one-digit work field (VKSGX: checkpoint area number); overlaps TRAN-COUNT-DIGIT
 F(NAME_TABLE_INDEX, 0xd8ca,  2, Binary)  // subscript of FRAME-TABLE-AREA name entries; VKSGX also counts record kinds in it
 #undef F

@@ -280,7 +280,6 @@ F(WHERE_TO_GO_VALUE, 0x22fe, 10, Text)   // value of WHERE-TO-GO: the W2 option 
 F(PCB_LINE_MODE,    0x160a,  3, Text)    // what the PCB-line step writes: 310, 320, 300, 330, 340, 350, 200
 F(PCB_CODE_SAVE,    0x0350,  5, Text)    // PCB code of the USING-list step
 F(PROGRAM_ID_LITERAL, 0x0af8, 7, Text)   // a quote, the program's five-character prefix and a quote
-F(XP160_SW,         0x2221,  1, Text)    // "X": the program has a TM, TN, TZ or ?X design record (VKR1E); block XP160
 F(TABLE_USAGE_NAME, 0x00b1,  5, Text)    // table-usage list, entry 1 of 25: the table's J name; entry n: .entry(n, 25)
 F(TABLE_USAGE_NAME_2, 0x00b6, 5, Text)   // table-usage list: the table's second (G) name
 F(TABLE_USAGE_SPILL, 0x00bb, 1, Text)    // table-usage list: spill code, space = none
