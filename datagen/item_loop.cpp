@@ -123,7 +123,7 @@ void VKR8::groupEnd() {
       lk().setNum(TV_TABLE_COUNT, count + 1);
       lk().move(TV_TABLE.entry(static_cast<uint32_t>(count + 1), kTvEntryWidth).part(1, 5), PROGRAM_PREFIX);
     }
-    // The ad hoc table declarations land before the DB2 table declaration.
+    declareAdhocTables();
     declareDb2Table();
     lk().clear(TV_RECORD_SW);  // TV-SW-2
     lk().clear(TV_SW_1);

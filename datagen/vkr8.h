@@ -12,12 +12,14 @@
 // unit_records.cpp (SQL include members, unit start), record_headers.cpp,
 // sql_columns.cpp (column items of SQL table records), item_steps.cpp,
 // last_item_steps.cpp, item_loop.cpp, db2_declare.cpp (DB2 table
-// declarations) and dli_close.cpp (unit-prefix list, DL/I closing). Steps
+// declarations), adhoc_tables.cpp (ad hoc table declarations) and
+// dli_close.cpp (unit-prefix list, DL/I closing). Steps
 // that later work adds are marked where they go in the sequence.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "datagen/fields.h"
 #include "platform/loader/gen_program.h"
@@ -183,6 +185,13 @@ class VKR8 final : public GenProgram {
   void db2ColumnType();
   void setDecimalComma();
   std::string sqlColumnName_ = std::string(18, ' ');
+
+  // --- ad hoc table declarations (adhoc_tables.cpp)
+  void declareAdhocTables();
+  void declareAdhocTable();
+  // The module's tables and the tables declared so far in the run.
+  std::vector<std::string> declaredTables_;
+  char moduleListPendingSw_ = 'Y';
 
   // --- unit-prefix list and DL/I closing paragraph (dli_close.cpp)
   void noteValueUnit();

@@ -232,6 +232,37 @@ TEST_F(Db2DeclareTest, AdhocUnitDeclaresNothingOfItsOwn) {
   EXPECT_EQ(lk().text(FD_TEXT_SUPPRESS_SW), " ");
 }
 
+TEST_F(Db2DeclareTest, AdhocUnitsDeclareTheTablesTheyListOnce) {
+  auto resolve = after_["VKRGX"];
+  after_["VKRGX"] = [resolve](const GenLinkage& l) {
+    resolve(l);
+    l.set(PROGRAM_PREFIX, l.text(JLJAB_RECORD_DATA).substr(0, 5));
+  };
+  long long seq = 0;
+  for (std::string unit : {"ADHC1", "ADHC2", "PLAIN"}) {
+    unitRecord("A2", seq++, unit, {"TV", "", "DB2", "TABLE", 'L'});
+    layout('L', unit, {line("05", "ROW"), line("10", "COL", "X001")});
+  }
+  design.design('L', "ADHC1", "R2", 0, "ADHOC");
+  design.design('L', "ADHC2", "R2", 0, "ADHOC");
+  // PLAIN lists tables too, but is no ad hoc unit.
+  design.design('L', "PLAIN", "R2", 0, "TABLE");
+  design.design('L', "PLAIN", "R5", 0, "TABP1");
+  // MOD01 is one of the module's own tables.
+  design.design('M', kProgram, "C2", 0, "MOD01");
+  const std::vector<std::string> first{"TAB01", "MOD01", "TAB02"}, second{"TAB02", "TAB03"};
+  for (std::size_t i = 0; i < first.size(); ++i)
+    design.design('L', "ADHC1", "R5", static_cast<long long>(i), first[i]);
+  for (std::size_t i = 0; i < second.size(); ++i)
+    design.design('L', "ADHC2", "R5", static_cast<long long>(i), second[i]);
+  runVkr8();
+  std::vector<std::string> declared;
+  for (const std::string& h : headings())
+    if (h.find(" DECLARE") != std::string::npos) declared.push_back(h);
+  EXPECT_EQ(declared, (std::vector<std::string>{"TAB01 TABLE DECLARE", "TAB02 TABLE DECLARE",
+                                                "TAB03 TABLE DECLARE", "PLAIN TABLE DECLARE"}));
+}
+
 TEST_F(Db2DeclareTest, ExplainTableComesFirst) {
   lk().set(EXPLAIN_OPTION, "EXPLAIN");
   defaultTable();
