@@ -1,5 +1,8 @@
 // VKSGX's translate-table routine, display routine X1-DISPLAY in its four
 // forms, and the option-selected routines.
+#include <fstream>
+
+#include "platform/process/process.h"
 #include "tests/frame/system_routines_fixture.h"
 
 namespace vrx::test {
@@ -94,7 +97,23 @@ TEST_F(DisplayRoutines, FormsOfTheDisplayRoutine) {
     };
     perform(&VKSGX::translateAndDisplayRoutines);
     EXPECT_EQ(events, c.events) << c.name;
-    EXPECT_EQ(placed(src.lines(lk())), c.lines) << c.name;
+    const auto out = placed(src.lines(lk()));
+    EXPECT_EQ(out, c.lines) << c.name;
+    if (!out.empty()) {
+      // The lines pass the COBOL checker in a program with the display file.
+      const std::string path = dir.file("DISPLAY.CBL");
+      {
+        std::ofstream cbl(path);
+        cbl << "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. DISP.\n       ENVIRONMENT DIVISION.\n"
+               "       INPUT-OUTPUT SECTION.\n       FILE-CONTROL.\n           SELECT JLKXX ASSIGN TO \"JLKXX.LST\".\n"
+               "       DATA DIVISION.\n       FILE SECTION.\n       FD  JLKXX.\n       01  JLKXX-R PIC X(132).\n"
+               "       WORKING-STORAGE SECTION.\n       01  XX-DISPLAY-ALL PIC X(132).\n"
+               "       PROCEDURE DIVISION.\n";
+        for (const auto& [column, text] : out) cbl << std::string(column - 1, ' ') << text << "\n";
+        cbl << "           GOBACK.\n";
+      }
+      EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", path}), 0) << c.name;
+    }
     if (std::string(c.name) == "display file") {
       EXPECT_EQ(open, "JLKXX OUTPUT.");
       EXPECT_EQ(lk().ch(LINE_AREA_CODE), '2');
