@@ -236,14 +236,16 @@ bool StatementGenerator::prepareAndDispatch() {
     r.set(STATEMENT_LINE, r.text(TEMPLATE_LINE).substr(0, 64));
   }
   namePlaceholders();
-  // PENDING-FAMILY: conversion statements, the conversation-verb check and
-  // the pending conversation verb come with their families.
+  if (oneOf(r.text(STATEMENT_CODE), {"C1", "C3", "C4"})) {
+    conversionStatement();
+    return true;
+  }
+  // PENDING-FAMILY: the conversation-verb check and the pending
+  // conversation verb come with their family.
   measureOperands();
-  // PENDING-FAMILY: the END-CALL of an open C2 call.
+  closeOpenCall();
   if (commentCode()) return true;
-  // PENDING-FAMILY: continuation and closing of open statements (DO
-  // conditions, EVALUATE subjects, WHEN objects, INITIALIZE, STRING,
-  // UNSTRING, SET, a queue statement's period).
+  if (openStatements()) return true;
   prepareOperands();
   // PENDING-FAMILY: IDMS, IMS rollback and IDMS-DC statements recognised
   // before the verbs.
@@ -410,60 +412,68 @@ bool StatementGenerator::whereList() {
 // --- dispatch ---
 
 #define PENDING(codes, option, family) {Match::Codes, codes, Option::option, &StatementGenerator::pendingFamily, family}
+#define ROW(codes, option, step, family) {Match::Codes, codes, Option::option, &StatementGenerator::step, family}
 
 // In the order the codes are tested: the first row that takes a code (with
 // its option holding) generates the statement; a code no row takes
 // generates nothing.
 const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     {Match::Codes, "M MN", Option::None, &StatementGenerator::moveStatement, "MOVE"},
-    PENDING("MD", None, "edit-type MOVE"),
+    ROW("MD", None, editMoveStatement, "edit-type MOVE"),
     PENDING("+D-D", None, "date arithmetic"),
-    PENDING("+ +R+L+M", None, "ADD"),
-    PENDING("- -R-L-M", None, "SUBTRACT"),
-    PENDING("X XRXEXM", None, "MULTIPLY"),
-    PENDING("/ /N/L/M", None, "DIVIDE"),
+    ROW("+ +R+L+M", None, addStatement, "ADD"),
+    ROW("- -R-L-M", None, subtractStatement, "SUBTRACT"),
+    ROW("X XRXEXM", None, multiplyStatement, "MULTIPLY"),
+    ROW("/ /N/L/M", None, divideStatement, "DIVIDE"),
     PENDING("% ", None, "block call"),
     PENDING("1C", Ims, "checkpoint"),
     PENDING("1R1B", Ims, "restart and rollback"),
+    // PENDING-FAMILY: sectionStatement is built; the row waits until the
+    // driver's end-of-job steps expect the section lines it writes.
     PENDING("SC", None, "section start"),
-    PENDING("O$", None, "ON"),
+    ROW("O$", None, onStatement, "ON"),
     PENDING("F$L$", None, "IDMS find and obtain"),
-    PENDING("SE", None, "SET TO TRUE"),
-    PENDING("EVWNEE", None, "EVALUATE, WHEN, END-EVALUATE"),
-    PENDING("IISGUNSA", None, "INITIALIZE, STRING, UNSTRING, SET"),
-    PENDING("CT", None, "CONTINUE"),
+    ROW("SE", None, setTrueStatement, "SET TO TRUE"),
+    ROW("EVWNEE", None, evaluateFamily, "EVALUATE, WHEN, END-EVALUATE"),
+    ROW("IISGUNSA", None, openStatementFamily, "INITIALIZE, STRING, UNSTRING, SET"),
+    ROW("CT", None, continueStatement, "CONTINUE"),
+    // PENDING-FAMILY: paragraphStatement is built; the row waits until the
+    // report paragraphs end their sentence before a paragraph start.
     PENDING("PG", None, "paragraph start"),
     {Match::Codes, "DO", Option::None, &StatementGenerator::performStatement, "PERFORM"},
     PENDING("SR", None, "SERVICE RELOAD"),
     PENDING("ECXQ", None, "EXEC CICS and EXEC SQL"),
     PENDING("C$D$", None, "COPY and EXEC DLI"),
-    PENDING("U$", None, "END-PERFORM"),
+    ROW("U$", None, endPerformStatement, "END-PERFORM"),
     PENDING("4 DWDUDI", None, "loop statements"),
     PENDING("NT", None, "next transaction"),
-    PENDING("GO", None, "GO TO"),
-    PENDING("IFP$", None, "condition"),
-    PENDING("ORNDA#O#", None, "further condition"),
-    PENDING("EX", None, "INSPECT or EXAMINE"),
-    PENDING("EL", None, "ELSE"),
-    PENDING("PS", None, "NEXT SENTENCE"),
+    ROW("GO", None, goToStatement, "GO TO"),
+    ROW("IFP$", None, conditionStatement, "condition"),
+    ROW("ORNDA#O#", None, furtherCondition, "further condition"),
+    ROW("EX", None, inspectStatement, "INSPECT or EXAMINE"),
+    ROW("EL", None, elseStatement, "ELSE"),
+    ROW("PS", None, nextSentenceStatement, "NEXT SENTENCE"),
     PENDING("EN", None, "ELSE NEXT SENTENCE"),
     PENDING("B0", None, "leading zeros"),
     PENDING("MCMI+C-CXC/COCNCIC", None, "corresponding statements"),
     PENDING("UC", None, "update corresponding"),
     PENDING("UPU9", None, "item update"),
     PENDING("THTS", None, "test header and test line"),
-    PENDING("XLXTSL", None, "GO TO END, EXIT, START"),
+    ROW("XLXTSL", None, jumpStatement, "GO TO END, EXIT, START"),
     PENDING("XP", None, "GOBACK"),
-    {Match::FirstLetterM, "", Option::None, &StatementGenerator::pendingFamily, "MOVE of a figurative constant"},
-    PENDING("S$$S", None, "space condition"),
-    PENDING("EM", None, "remembered message operands"),
-    PENDING("SMRMRH", None, "error messages"),
-    {Match::SignAndDigit, "", Option::None, &StatementGenerator::pendingFamily, "ADD or SUBTRACT n"},
+    {Match::FirstLetterM, "", Option::None, &StatementGenerator::figurativeMove, "MOVE of a figurative constant"},
+    ROW("S$$S", None, spaceCondition, "space condition"),
+    ROW("EM", None, memoStatement, "remembered message operands"),
+    ROW("SMRMRH", None, messageStatement, "error messages"),
+    {Match::SignAndDigit, "", Option::None, &StatementGenerator::digitArithmetic, "ADD or SUBTRACT n"},
     PENDING("ID", None, "IF DATE"),
     PENDING("LT", None, "table look-up"),
     PENDING("LU", None, "description look-up"),
-    PENDING("CPCE", None, "COMPUTE"),
-    PENDING("DSDB", None, "DISPLAY"),
+    ROW("CPCE", None, computeStatement, "COMPUTE"),
+    // PENDING-FAMILY: DS is built (displayStatement); the row waits until the
+    // driver's end-of-job verb counts expect its statements.
+    PENDING("DS", None, "DISPLAY"),
+    ROW("DB", None, displayStatement, "DISPLAY"),
     PENDING("AC", None, "ACCEPT with field editing"),
     PENDING("AS", None, "accept-status list"),
     PENDING("GTPTFR", IdmsDc, "IDMS-DC get, put and free"),
@@ -473,21 +483,21 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     PENDING("RD", None, "stored message blocks"),
     PENDING("RQWQUQDQSQ", Cics, "temporary-storage and transient-data queues"),
     PENDING("RQWQDQSQ", IdmsDc, "IDMS-DC queues"),
-    PENDING("RP", None, "report PERFORM"),
-    PENDING("IYIRNYNRI\x9B", None, "IDMS set and indicator tests"),
-    {Match::FirstLetterIOrN, "", Option::None, &StatementGenerator::pendingFamily, "condition-name test"},
-    PENDING("AP", None, "APPLY"),
-    PENDING("DNDX", None, "default to zero"),
+    ROW("RP", None, reportPerform, "report PERFORM"),
+    ROW("IYIRNYNRI\x9B", None, idmsSetTest, "IDMS set and indicator tests"),
+    {Match::FirstLetterIOrN, "", Option::None, &StatementGenerator::conditionNameTest, "condition-name test"},
+    ROW("AP", None, applyStatement, "APPLY"),
+    ROW("DNDX", None, defaultToZero, "default to zero"),
     PENDING("CL", None, "CLEAR"),
-    PENDING("LALBTATB", None, "remembered corresponding operands"),
+    ROW("LALBTATB", None, memoStatement, "remembered corresponding operands"),
     PENDING("SP", None, "search-key list"),
-    PENDING("SS", None, "search-key switch"),
+    ROW("SS", None, searchKeySwitch, "search-key switch"),
     {Match::SearchKeyContinuation, "", Option::Dl1Only, &StatementGenerator::pendingFamily,
      "further search-key entry"},
     PENDING("RICGUEPAGAHACV", None, "conversation statements"),
     PENDING("AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMGTPTGMPMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX",
             None, "data-access and message statements"),
-    PENDING("CACDEPCNC2", None, "CALL, ENTRY, CANCEL, LINK"),
+    ROW("CACDEPCNC2", None, callStatement, "CALL, ENTRY, CANCEL, LINK"),
     PENDING("QOQFQNQGQLQEQPQDQRQXQY", Dl1, "qualification statements"),
     PENDING("1P1T1C", Dl1Schedule, "PSB scheduling and checkpoint"),
     PENDING("RL", None, "relational access"),
@@ -496,17 +506,18 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     PENDING("MF", IdmsDc, "screen-field attributes"),
     PENDING("TMTNTZ", None, "trim and eliminate"),
     PENDING("BT", None, "transaction state"),
-    PENDING("9X", None, "free COBOL line"),
-    PENDING("?S", None, "SELECT"),
-    PENDING("OFRR?RWRWSRSCF", None, "file statements"),
+    ROW("9X", None, freeLineStatement, "free COBOL line"),
+    ROW("?S", None, selectStatement, "SELECT"),
+    ROW("OFRR?RWRWSRSCF", None, fileStatement, "file statements"),
     PENDING("?G", None, "generic-key positioning"),
     PENDING("?X", None, "string building"),
-    PENDING("CM", None, "COMMIT"),
-    PENDING("ES", None, "end of sentence"),
-    PENDING("E-", None, "END-IF"),
+    ROW("CM", None, commitStatement, "COMMIT"),
+    ROW("ES", None, endOfSentence, "end of sentence"),
+    ROW("E-", None, endIfStatement, "END-IF"),
 };
 
 #undef PENDING
+#undef ROW
 
 bool StatementGenerator::optionHolds(Option option) const {
   const GenLinkage& r = lk();
@@ -554,6 +565,5 @@ void StatementGenerator::dispatch() {
 }
 
 void StatementGenerator::moveStatement() { call("VKV1          "); }
-void StatementGenerator::performStatement() { call("VKV8          "); }
 
 }  // namespace vrx

@@ -83,12 +83,137 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void performStatement();  // VKV8
   void pendingFamily() {}   // PENDING-FAMILY: its family is not built yet
 
+  // --- statement families (translate/stmtgen/) ---
+  // TEMPLATE-LINE := `text`, put through VKIO (slots fill "%" and "?").
+  void put(std::string_view text);
+  void putWith(std::string_view text, std::string_view slot1, std::string_view slot2 = {});
+  // Another statement of the specification language, generated through
+  // this program's statement procedure.
+  void generateComposed(std::string_view line);
+
+  // Prelude: the END-CALL of an open C2 call; continuation lines of open
+  // statements and the closing of those statements (true: complete).
+  void closeOpenCall();
+  bool openStatements();
+  bool doConditionPrelude();
+
+  // EVALUATE, WHEN, END-EVALUATE and their continuation lines.
+  void evaluateFamily();
+  void evaluateLine();
+  void whenLine();
+  void endEvaluateLine();
+  void subjectContinuation();
+  void objectContinuation();
+  void putAtEvaluateIndent(std::string_view text);
+  void raiseEvaluateIndent();
+  // The attention-key steps.
+  void evaluateKey();
+  void keySubject();
+  void imsSubjectLines(std::string_view firstTemplate);
+  enum class WhenForm : uint8_t { When, Continued };
+  void whenKey(WhenForm form);
+  void whenKeySecond();
+  bool imsKeyRefused(std::string_view operand);
+  std::string aidName(std::string_view operand) const;
+  void endEvaluate();
+
+  // INITIALIZE, STRING, UNSTRING, SET and their closing.
+  void openStatementFamily();
+  void initializeLine();
+  void stringLine();
+  void unstringLine();
+  void setLine();
+  bool openStatementContinuation();
+  void closeOpenStatements();
+  void closingPeriod(bool sectionToo);
+  void periodOnly();
+
+  // Statements written from the generator's own templates.
+  void conversionStatement();
+  void setTrueStatement();
+  void continueStatement();
+  void endPerformStatement();
+  void endIfStatement();
+  void scopeEnd(std::string_view word);
+  void nextSentenceStatement();
+  void commitStatement();
+  void onStatement();
+  void freeLineStatement();
+
+  // COMPUTE.
+  void computeStatement();
+  void shiftIndent(int by);  // INDENT-LEVEL, one digit
+
+  // CALL, ENTRY, CANCEL and EXEC CICS LINK.
+  void callStatement();
+  void cicsLink(std::string_view commarea);
+  void parameterList();
+  void callClosing(bool cancelOnly);
+  void callFinish(bool reposition);
+  void removeBlanks();
+
+  // DISPLAY, APPLY, default to zero, error messages, IDMS set tests.
+  void displayStatement();
+  void displayUpon();
+  void applyStatement();
+  void defaultToZero();
+  void messageStatement();
+  void idmsSetTest();
+
+  // Section start.
+  void sectionStatement();
+  void sectionStatistics();
+  void sectionStatusTest();
+  void sectionUserCode(std::string_view name);
+
+  // Hand-offs to the verb and file generators.
+  void callProgram(std::string_view program);
+  void editMoveStatement();
+  void addStatement();
+  void subtractStatement();
+  void multiplyStatement();
+  void divideStatement();
+  void paragraphStatement();
+  void goToStatement();
+  void jumpStatement();
+  void conditionStatement();
+  void furtherCondition();
+  void spaceCondition();
+  void conditionNameTest();
+  void inspectStatement();
+  void elseStatement();
+  void reportPerform();
+  void selectStatement();
+  void fileStatement();
+  void figurativeMove();
+  void digitArithmetic();
+  void memoStatement();
+  void searchKeySwitch();
+  void endOfSentence();
+  void figurativeOperands();
+  void joinNameQualifier();
+
   std::array<char, 4> programName_;
   const bool blockMode_;
   char firstCallSwitch_ = '\0';
   char savedGenerationMode_ = ' ';
   char spListSwitch_ = ' ';
   int blocksStarted_ = 0;  // blocks begun in the run, to see a line start one
+  // Open statements of the families.
+  char savedEvaluateSentenceEnd_ = ' ';
+  char savedIndent_ = '0';  // INDENT-LEVEL at the outermost EVALUATE; "0": none open
+  char setOpen_ = ' ';
+  char addressOfOpen_ = ' ';
+  char execPeriodSwitch_ = ' ';
+  char periodWritten_ = ' ';
+  char doSavedIndent_ = '2';
+  char innerStatementSwitch_ = 'N';
+  int composedDepth_ = 0;  // composed statements being generated
+  static constexpr int kComposedDepthLimit = 16;
+  // The CALL statement being generated.
+  char parameterSeen_ = ' ';
+  char usingSwitch_ = ' ';
+  char savedIndentLevel_ = '2';
   StatementServices services_{*this};
   GeneratorSupport support_{*this};
 };

@@ -86,7 +86,7 @@ TEST_F(Generator, InsideAConditionTheNextLineDecidesThePeriod) {
     lk().set(SENTENCE_END, ' ');
     generateBlock(code);
   }
-  EXPECT_EQ(texts(), (Lines{"MOVE A TO B.", "MOVE C TO D", "MOVE E TO F"}));
+  EXPECT_EQ(texts(), (Lines{"MOVE A TO B.", "MOVE C TO D", "ELSE", "MOVE E TO F"}));
   EXPECT_TRUE(lk().blank(NEXT_STATEMENT_CODE));
 }
 

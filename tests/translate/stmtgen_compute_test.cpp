@@ -1,0 +1,61 @@
+// VKX7: COMPUTE and COMPUTE LENGTH OF with their expression lines, the
+// period that only the last line of a sentence-ending expression carries,
+// and END-COMPUTE under COBOL II.
+#include "tests/translate/stmtgen_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+class Compute : public StmtGenTest {
+ protected:
+  Compute() { lk().setNum(COMPUTE_COUNT, 0); }
+  StandIn vkvxx{"VKVXX"};
+};
+
+TEST_F(Compute, ExpressionLinesEndTheSentenceWithAPeriod) {
+  blocks({{"XP100",
+           {statementLine("CP", "CUSTM-A"), statementLine("  ", "CUSTM-B"),
+            statementLine("  ", "+", "CUSTM-C"), statementLine("  ", "X"), statementLine("  ", "2")}}});
+  generateBlock("XP100");
+  EXPECT_EQ(texts(), (Lines{"COMPUTE CUSTM-A =", "CUSTM-B", "+ CUSTM-C", "*", "2."}));
+  EXPECT_GT(firstColumn(source()[1]), firstColumn(source()[0]));
+  EXPECT_EQ(lk().num(COMPUTE_COUNT), 1);
+  EXPECT_TRUE(
+      compiles("       01  CUSTM-A PIC 9(5).\n       01  CUSTM-B PIC 9(3).\n       01  CUSTM-C PIC 9(3).\n"))
+      << ::testing::PrintToString(texts());
+}
+
+TEST_F(Compute, CobolTwoClosesWithEndCompute) {
+  lk().set(DIALECT_OPTION, "COBOL-II.");
+  blocks(
+      {{"XP100",
+        {statementLine("CE", "CUSTM-A", "ROUNDED"), statementLine("  ", "CUSTM-B", "/"),
+         statementLine("  ", "3"), statementLine("  ", "ON SIZE ERROR"), statementLine("  ", "CONTINUE")}}});
+  generateBlock("XP100");
+  EXPECT_EQ(texts(), (Lines{"COMPUTE LENGTH OF CUSTM-A ROUNDED =", "CUSTM-B /", "3", "ON SIZE ERROR",
+                            "CONTINUE", "END-COMPUTE."}));
+}
+
+TEST_F(Compute, InsideAConditionNoLineTakesThePeriod) {
+  lk().set(CONDITION_DEPTH, "01");
+  lk().set(LINE_AREA_CODE, '3');
+  blocks({{"XP100",
+           {statementLine("CP", "CUSTM-A"), statementLine("  ", "FUNCTION MAX(CUSTM-B`"),
+            statementLine("  ", "CUSTM-C)"), statementLine("M", "A", "B"), "EL"}}});
+  generateBlock("XP100");
+  const Lines lines = texts();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
+            (Lines{"COMPUTE CUSTM-A =", "FUNCTION MAX(CUSTM-B,", "CUSTM-C)"}));
+}
+
+TEST_F(Compute, ExpressionAfterOnSizeErrorHasNoPeriod) {
+  blocks({{"XP100",
+           {statementLine("CP", "CUSTM-A"), statementLine("  ", "CUSTM-B"),
+            statementLine("  ", "ON SIZE ERROR"), statementLine("  ", "MOVE 0 TO CUSTM-A")}}});
+  generateBlock("XP100");
+  EXPECT_EQ(texts(), (Lines{"COMPUTE CUSTM-A =", "CUSTM-B", "ON SIZE ERROR", "MOVE 0 TO CUSTM-A"}));
+}
+
+}  // namespace
+}  // namespace vrx::test
