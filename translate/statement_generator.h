@@ -160,6 +160,10 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void messageStatement();
   void idmsSetTest();
 
+  // Leading zeros and item updates.
+  void leadingZeros();
+  void updateItem();
+
   // Section start.
   void sectionStatement();
   void sectionStatistics();
