@@ -35,8 +35,8 @@ VKR8::Item VKR8::recordHead() {
   }
   if (code == "M1" || code == "MR") {
     recordHeader();
-    // Units of CICS programs with screen companions note their hold entry
-    // here once the hold areas land.
+    if ((lk().is(TP_OPTION, "CICS") || lk().is(TP_OPTION, "CICS.")) && lk().is(COMPANION_WRITTEN_SW, "X"))
+      noteUnitHold();
     return Item::NextRecord;
   }
 

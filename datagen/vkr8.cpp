@@ -13,8 +13,8 @@ void VKR8::run() {
   firstCallTest();
   lk().clear(VALUE_UNIT_LIST);
   multiRecordNames_.assign(122, ' ');
-  // The multiple-record scan of CICS programs with screen companions lands
-  // with the hold areas.
+  const bool cicsCompanions = lk().is(COMPANION_WRITTEN_SW, "X") && lk().is(TP_OPTION, "CICS.");
+  if (cicsCompanions) multipleRecordScan();
   lk().set(XREF_USAGE_WORD, "RECORD");
 
   lk().set(JLJAB_KEY_TYPE, "A2");
@@ -38,8 +38,7 @@ void VKR8::run() {
     relationalMemberState_ = 'D';
     expandMember("RD002", "VKX7");
   }
-  // The multiple-record hold areas of CICS programs with screen companions
-  // land here.
+  if (cicsCompanions) writeHoldAreas();
   if (lk().is(CONVERSATION_OPTION, "SCRATCHPAD")) {
     lk().clear(EXTERNAL_SW);  // UNIT-MARK-SW
     return;

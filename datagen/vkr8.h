@@ -12,7 +12,8 @@
 // unit_records.cpp (SQL include members, unit start), record_headers.cpp,
 // sql_columns.cpp (column items of SQL table records), item_steps.cpp,
 // last_item_steps.cpp, item_loop.cpp, db2_declare.cpp (DB2 table
-// declarations), adhoc_tables.cpp (ad hoc table declarations) and
+// declarations), adhoc_tables.cpp (ad hoc table declarations),
+// hold_areas.cpp (multiple-record hold areas) and
 // dli_close.cpp (unit-prefix list, DL/I closing). Steps
 // that later work adds are marked where they go in the sequence.
 #pragma once
@@ -193,6 +194,19 @@ class VKR8 final : public GenProgram {
   std::vector<std::string> declaredTables_;
   char moduleListPendingSw_ = 'Y';
 
+  // --- multiple-record hold areas (hold_areas.cpp)
+  void multipleRecordScan();
+  void collectHoldRecord(uint32_t k);
+  void holdLengths();
+  void noteUnitHold();
+  void writeHoldAreas();
+  std::string holdSlotName(std::size_t slot) const;
+  std::string holdSlotLength(std::size_t slot) const;
+  // The unit whose records are being counted, and the number of its record
+  // headers so far.
+  std::string holdNotedUnit_;
+  int unitRecordNumber_ = 0;
+
   // --- unit-prefix list and DL/I closing paragraph (dli_close.cpp)
   void noteValueUnit();
   void closeDliUnit();
@@ -213,6 +227,8 @@ class VKR8 final : public GenProgram {
   // "Y": RD001 still to come; "N": RD001 expanded, RD002 due; "D": done.
   char relationalMemberState_ = 'Y';
   char flattenLevelsSw_ = ' ';
+  // The hold-area table: nine slots of a record name (8) and its length
+  // (5 digits), blank at the start of every call.
   std::string multiRecordNames_ = std::string(122, ' ');
   // Record headers: unnamed headers of the unit, the unit of the last
   // header, and whether a header was written in the pass.

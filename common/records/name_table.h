@@ -284,6 +284,10 @@ F(SQL_DDL_TYPE,     0x0ecd,  6, Text)    // "CREATE", "ALTER " or "DROP  "
 F(SQL_COLUMN_LINE,  0x0b15, 62, Text)    // column line of a DECLARE TABLE column list
 F(SQL_NULL_CLAUSE,  0x0ace, 30, Text)    // null clause of the current column ("NOT NULL,")
 F(VALUE_UNIT_INDEX, 0x8d59,  2, Digits)  // index into VALUE-UNIT-LIST
+// VKR8 hold areas, on the bytes of the driver's line-number table
+F(HOLD_SCAN_ENTRY,  0x8c7f,  2, Binary)  // access-table entry of VKR8's multiple-record scan; alias ACCESS-ENTRY-INDEX (of VKR8)
+F(UNIT_HOLD_INDEX,  0x8c81,  2, Digits)  // units noted in UNIT-HOLD-TABLE
+F(UNIT_HOLD_ENTRY,  0x8c89, 13, Text)    // entry n: prefix (5), M1 flag, hold flag, length (5 digits), no-prefix flag; ten entries
 
 F(CONVERSATION_CODE, 0xce46, 2, Text)    // code of the waiting conversation verb (PA, GA, HA, CV)
 F(CONVERSATION_VERB_OPTION, 0xce48, 20, Text) // CONVERSATION-OPTION of the conversation verbs: option word for VKVEX (INVITE, LAST, CONFIRM, WAITX, DYNAMIC; the UE verbs)
