@@ -6,7 +6,6 @@
 
 namespace vrx::document {
 
-void Vrxac::chapterPreface() {}
 void Vrxac::macrosChapter() {}
 void Vrxac::processingRulesChapter() {}
 void Vrxac::operatorInstructionsChapter() {}
@@ -23,7 +22,6 @@ void Vrxac::appendixIndex() {}
 void Vrxac::parseDataDefinition() {}
 void Vrxac::recordLayoutLine() {}
 void Vrxac::programFlowChart() {}
-void Vrxac::codePrintout() {}
 void Vrxac::tarvoSample() {}
 void Vrxac::recordLayout() {}
 

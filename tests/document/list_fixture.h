@@ -20,6 +20,7 @@ class ListRun : public Vrxac {
   std::function<void(ListRun&)> beforeList;  // before it
 
   void crossReferenceScan() override {}  // the records come from `references`
+  void chapterPreface() override {}      // the chapter openings' pages and entries are not listed here
   void whereUsedPreparation() override;
   void whereUsedListing() override;
   void indexChapter() override;

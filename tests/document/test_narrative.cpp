@@ -30,6 +30,7 @@ std::string card(std::initializer_list<std::pair<std::size_t, char>> columns) {
 
 struct Probe : Vrxac {
   std::function<void(Probe&)> body;
+  void chapterPreface() override {}  // the chapter openings' pages are not under test
   void indexChapter() override {
     printText("<<<");
     if (body) body(*this);

@@ -12,6 +12,7 @@ namespace {
 
 struct NarrativeRun : Vrxac {
   std::function<void(NarrativeRun&)> hook;
+  void chapterPreface() override {}  // the chapter openings' texts are not under test
   bool recordText = true;
   std::vector<std::string> texts;  // the keys handed to the formatter
   std::vector<std::string> cards;  // JLJCL when the hook ends

@@ -129,6 +129,7 @@ TEST_F(Manual, ContentsMarkLinesRecordEntriesAndPrintNothing) {
   struct Probe : Vrxac {
     std::vector<std::string> contents;
     void reportForm() override {}  // the report's page files entries of its own
+    void chapterPreface() override {}  // and so do the chapter openings
     void billingChapter() override {
       // a mark line with a blank title: nothing printed, nothing recorded
       tocTitle.clear();
