@@ -110,5 +110,13 @@ F(KEY_AID_NAME,     0x2ae7,  7, Text)    // DFHPF or DFHPA and the key number as
 
 F(SYSRTN_SAVED_GNAME, 0x022d, 5, Text)   // VKSGX: GNAME-PREFIX kept across the expansions of one table
 F(SYSRTN_SAVED_JNAME, 0x0232, 5, Text)   // VKSGX: JNAME-PREFIX kept across the expansions of one table
+F(CLEAR_TABLE_ENTRY, 0x122f, 126, Text)  // CLEAR-TABLE entry n (1..50): CLEAR_TABLE_ENTRY.entry(n, 126): hold line 62, JLJAD key 14, occurs counts 3 x 5, group name 30, prefix 5
+F(SAVED_CLEAR_PARAGRAPH_NAME, 0x0281, 30, Text) // PARAGRAPH-NAME of the paragraph whose clear paragraphs are generated
+F(CLEAR_PARAGRAPH_NUMBER, 0x2acb, 2, Digits) // number of the last clear paragraph; "50" at rest
+F(CLEAR_NUMBER_2,   0x2acd,  2, Digits)  // set to "50" when the clear paragraphs are done
+F(CLEAR_LEVEL,      0x2acf,  2, Text)    // level of the structure record of the clear entry in hand; HIGH-VALUES at its start
+F(CLEAR_TABLE_LEVEL, 0x2ad1, 2, Text)    // level of the OCCURS item registered last in CLEAR-TABLE
+F(CLEAR_INDEX,      0x2ad3,  3, Digits)  // entry of CLEAR-TABLE being generated
+F(SAVED_EXTENDED_FLAG, 0x2adb, 1, Text)  // GENERATION-MODE (EXTENDED-OPERAND-FLAG) kept while clear paragraphs are generated
 #undef F
 }  // namespace vrx

@@ -293,5 +293,9 @@ F(XP610_OPERAND_1,  0x20a9, 30, Text)    // first operand of the "1B" record (bl
 F(XP610_OPERAND_2,  0x20c7, 30, Text)    // second operand of the "1B" record (block XP610's MISC3)
 F(CHKP_ID_VALUE,    0x20e7, 30, Text)    // checkpoint id: first operand of the checkpoint record ("1C")
 F(CHKP_LENGTH_MAX,  0x210f,  5, Text)    // VKSGX: the largest checkpoint-area length ("00000" at the start)
+F(SKIP_GROUP_SWITCH, 0x07ef, 1, Text)    // "X" while layout items under an OCCURS/REDEFINES item are skipped
+F(SAVED_VERB_OPERAND, 0x0ce1, 30, Text)  // VERB-OPERAND-1 kept while clear paragraphs are generated
+F(SUBSCRIPTED_NAME, 0x0d59, 60, Text)    // subscripted (and qualified) name of the field being cleared
+F(COMPARE_NAME,     0x0d95, 60, Text)    // name compared and replaced by a value-replacing clear
 #undef F
 }  // namespace vrx

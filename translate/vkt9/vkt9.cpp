@@ -238,7 +238,4 @@ void VKT9::put(std::string_view text, std::string_view operand) {
   putTemplate(text);
 }
 
-// The record-clear paragraphs are the CLEAR statement's work.
-void VKT9::generateClearParagraphs() {}
-
 }  // namespace vrx

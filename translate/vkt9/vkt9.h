@@ -187,6 +187,10 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go messageStatement();
   void closeSpList();
 
+  // APPLY and the numeric default.
+  Go applyStatement();
+  Go numericDefault();
+
   // Section start.
   void sectionStart();
   void writeStatistics();
@@ -196,6 +200,9 @@ class VKT9 final : public GenProgram, public StatementHost {
   // Out-of-line DO-loop paragraphs.
   void generateLoopParagraphs();
   void generateClearParagraphs();
+  void clearParagraphScaffolding(const Field& entry);
+  void clearEntryFields(const Field& entry);
+  void clearFieldLine(const Field& entry);
   bool nextLoopGroup();
   void countedLoopControl();
   void translateLoopBody();
