@@ -620,6 +620,12 @@ struct DocumentStorage {
   char enrichedMarkSwitch = ' ', nativeMarkSwitch = ' ';
   Text<21> editAttributeText;
   Text<25> videoAttributeText;
+  // the code printout (code_printout.cpp): its line (type 1, kind 2-3,
+  // code 9-74, number 75-79, keyword 83-91, operand 92-125), its banner
+  // flags and the first, second and last words of an enriched line
+  Text<125> codePrintLine{std::string(74, ' ') + "00000"};
+  char enrichBannerDone = ' ', nativeBannerDone = ' ';
+  std::array<Text<32>, 3> statementWords;
 
   DocumentStorage();
 };

@@ -314,6 +314,21 @@ class Vrxac : public Program, public DocumentStorage {
   virtual void tarvoSample();       // the generator's own sample of the form's object
   virtual void recordLayout();      // the record layout that ends a file page
 
+  // --- code printout (code_printout.cpp): the form's object's code lines ---
+  void codeColumnHeader(bool enriched);
+  void codeContentsEntry(std::string_view subtitle);
+  void codePageCheck();
+  void printCodeLine();  // codePrintLine as the print line
+  void codeDividingLine();
+  bool printBanner(char which, bool typeAndKind);
+  std::string codeLineNumber() const;  // the jljad record's line number, five digits
+  bool tpMonitorLines() const;         // the program's monitor numbers its "10" lines
+  bool codeDataDefinition();           // true when the expansion was printed instead
+  void printDdExpansion();
+  void nativeStatementLine();
+  void enrichedStatementLine();
+  void splitStatementWords();
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);
