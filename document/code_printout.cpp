@@ -51,10 +51,18 @@ void Vrxac::codePageCheck() {
   if (lineCounter >= pageLength) chapterPage();
 }
 
+// The line number packed in the record's last three characters; "00000"
+// when they hold no packed number (a design written without numbers).
 std::string Vrxac::codeLineNumber() const {
   std::string digits(5, '0');
-  if (jljad.record.size() >= kDesignRecordLength)
-    putDigits(digits, readPacked(std::span<const char>(jljad.record.data() + kDesignRecordLength - 3, 3)) % 100000);
+  if (jljad.record.size() < kDesignRecordLength) return digits;
+  const std::span<const char> bytes(jljad.record.data() + kDesignRecordLength - 3, 3);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const unsigned low = b & 0x0f;
+    if ((b >> 4) > 9 || (i + 1 < bytes.size() ? low > 9 : (low != 0x0c && low != 0x0f && low != 0x0d))) return digits;
+  }
+  putDigits(digits, magnitude(readPacked(bytes)) % 100000);
   return digits;
 }
 
