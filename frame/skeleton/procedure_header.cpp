@@ -131,7 +131,16 @@ void VKRCX::usingList() {
 
 // The PCB entries of the USING list: IO-PCB, the alternate PCBs of options
 // PV and PW, then the program's PCBs.
-void VKRCX::pcbUsingEntries() {}
+void VKRCX::pcbUsingEntries() {
+  pcbLines("330");
+  const bool dliOrDb2Base =
+      lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION, "DLIDB2.");
+  if (dliOrDb2Base && lk().is(IMS_INSERT_SW, "X")) {  // ALT-PCB-SW
+    if (readOption("PV")) pcbLines("340");
+    if (readOption("PW")) pcbLines("350");
+  }
+  pcbLines("200");
+}
 
 // Each S1 record's first 32 characters, unless it says PCB in an IMS
 // program.

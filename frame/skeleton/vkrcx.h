@@ -41,6 +41,9 @@ class VKRCX final : public FrameProgram {
   void programAreas();
   void endOfWorkingStorage();
   void linkageSection();
+  // A TSTAMP item (DATA-LEVEL, DATA-NAME) as a 26-character item redefined
+  // by its parts.
+  void timestampSplit();
 
   // The procedure division header and its USING list.
   void procedureDivisionHeader();
@@ -89,7 +92,6 @@ class VKRCX final : public FrameProgram {
   void x2Records();
   void x3Records();
   bool x3OpensProgramAreas() const;
-  void timestampSplit();
   void referencedScreenGroup();
   // The COPY group of a "W$" record; leaves the record after the group.
   void copyGroup();

@@ -20,8 +20,13 @@ std::vector<std::string> statementLines(const TempDir& dir) {
   EXPECT_EQ(process::run({vrx, "import", kDesign, dir.file("design")}), 0);
   EXPECT_EQ(process::run({vrx, "generate", dir.file("design")}), 0);
   std::vector<std::string> out;
+  // The designer's statements stand between the get/put banner and the
+  // system routines; the frame's overhead statements come before them.
+  bool designed = false;
   for (const std::string& line : files::readLines(dir.file("design/ABXPR.CBL"))) {
-    if (line.size() <= 7 || line[6] == '*') continue;
+    if (line.find("G E T / P U T") != std::string::npos) designed = true;
+    if (line.find("S Y S T E M   R O U T I N E S") != std::string::npos) designed = false;
+    if (!designed || line.size() <= 7 || line[6] == '*') continue;
     const std::string text(trim(std::string_view(line).substr(7)));
     if (text.rfind("MOVE ", 0) == 0 || text.rfind("PERFORM ", 0) == 0) out.push_back(text);
   }

@@ -200,7 +200,12 @@ TEST_F(ProcedureHeader, HeaderLinesByMonitorAndProgramType) {
        ' ',
        "JLKXX",
        {{8, "PROCEDURE DIVISION USING"}, {16, "XX-DISPLAY-LINK"}, {16, "XX-DISPLAY-SW."}}},
-      {"online IMS", "IMS.", 'X', "", {{8, "PROCEDURE DIVISION."}, {8, "ENTRY 'DLITCBL' USING"}}},
+      // Without PCB records the IO-PCB entry stands alone.
+      {"online IMS",
+       "IMS.",
+       'X',
+       "",
+       {{8, "PROCEDURE DIVISION."}, {8, "ENTRY 'DLITCBL' USING"}, {16, "IO-PCB-AREA"}}},
   };
   design.write(lk());
   for (const Case& c : cases) {
