@@ -15,13 +15,12 @@ constexpr uint32_t kTvEntryWidth = 35;
 
 bool twoDigits(std::string_view s) { return allDigits(s.substr(0, 2)); }
 
-// Line codes the item chain works on besides level numbers. "W$" (a record
-// read ahead for a COPY statement) joins them with the COPY step; until
-// then it is passed over like an unknown code, since the next-record rule
-// for "W$" would otherwise give the same record back for ever.
+// Line codes the item chain works on besides level numbers. After a COPY
+// statement ("W$") the record it read ahead is worked without a read; that
+// record is never "W$", as the statement takes every COPY record in a row.
 bool isItemCode(std::string_view code) {
   if (twoDigits(code)) return true;
-  for (std::string_view c : {"* ", "**", "EJ", "9W", "8C", "M1", "MR", "M2"})
+  for (std::string_view c : {"* ", "**", "EJ", "9W", "W$", "8C", "M1", "MR", "M2"})
     if (code == c) return true;
   return false;
 }

@@ -13,7 +13,7 @@
 // sql_columns.cpp (column items of SQL table records), item_steps.cpp,
 // last_item_steps.cpp, item_loop.cpp, db2_declare.cpp (DB2 table
 // declarations), adhoc_tables.cpp (ad hoc table declarations),
-// hold_areas.cpp (multiple-record hold areas) and
+// hold_areas.cpp (multiple-record hold areas), copy_statements.cpp and
 // dli_close.cpp (unit-prefix list, DL/I closing). Steps
 // that later work adds are marked where they go in the sequence.
 #pragma once
@@ -207,19 +207,26 @@ class VKR8 final : public GenProgram {
   std::string holdNotedUnit_;
   int unitRecordNumber_ = 0;
 
+  // --- COPY statements of the record layouts (copy_statements.cpp)
+  enum class CopyEnd { NextCopy, Done, Options };
+  Item copyStatementItem();
+  void writeCopyStatement();
+  CopyEnd endHeldLine(const std::string& held);
+  bool readNextDesignRecord();
+
   // --- unit-prefix list and DL/I closing paragraph (dli_close.cpp)
   void noteValueUnit();
   void closeDliUnit();
 
   // The item chain in the order of the sequence table. Sybase date-time
-  // items, literal lines and COPY statements, item filters, screen
-  // companions and the IDMS and batch hand-over land between the varying
-  // items and the ISPF flag item.
-  static constexpr std::array<ItemStep, 15> kItemChain{
-      &VKR8::recordHead,       &VKR8::sqlColumnItem,   &VKR8::levelResets,        &VKR8::imsScaField,
-      &VKR8::sybaseVaryingItem, &VKR8::oracleVaryingItem, &VKR8::otherVaryingItem, &VKR8::ispfFlagItem,
-      &VKR8::fillerAsIs,       &VKR8::domainLookup,    &VKR8::conditionAfterEdit, &VKR8::domainPicture,
-      &VKR8::notNumeric,       &VKR8::explicitPicture, &VKR8::editPicture};
+  // items, IMS segment headers and literal lines land before the COPY
+  // statements; item filters, screen companions and the IDMS and batch
+  // hand-over between them and the ISPF flag item.
+  static constexpr std::array<ItemStep, 16> kItemChain{
+      &VKR8::recordHead,        &VKR8::sqlColumnItem,     &VKR8::levelResets,       &VKR8::imsScaField,
+      &VKR8::sybaseVaryingItem, &VKR8::oracleVaryingItem, &VKR8::otherVaryingItem,  &VKR8::copyStatementItem,
+      &VKR8::ispfFlagItem,      &VKR8::fillerAsIs,        &VKR8::domainLookup,      &VKR8::conditionAfterEdit,
+      &VKR8::domainPicture,     &VKR8::notNumeric,        &VKR8::explicitPicture,   &VKR8::editPicture};
 
   // --- working storage, kept from call to call within a run
   char firstCallSw_ = 'N';
