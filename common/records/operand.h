@@ -297,5 +297,6 @@ F(SKIP_GROUP_SWITCH, 0x07ef, 1, Text)    // "X" while layout items under an OCCU
 F(SAVED_VERB_OPERAND, 0x0ce1, 30, Text)  // VERB-OPERAND-1 kept while clear paragraphs are generated
 F(SUBSCRIPTED_NAME, 0x0d59, 60, Text)    // subscripted (and qualified) name of the field being cleared
 F(COMPARE_NAME,     0x0d95, 60, Text)    // name compared and replaced by a value-replacing clear
+F(ERROR_DATA_FIELD, 0x0755, 30, Text)    // field for the message data of an "RM" statement; filled outside the translator
 #undef F
 }  // namespace vrx

@@ -140,7 +140,8 @@ TEST_F(Vkt9ShortForms, KeptOperandsWriteNothing) {
   dispatch(st("RH", "SCREEN-FIELD", "MSG-FIELD"));
   EXPECT_TRUE(lk().blank(QUOTED_OPERAND));
   EXPECT_EQ(lk().text(RH_OPERAND_2), padded("MSG-FIELD", 30));
-  EXPECT_TRUE(calls.empty());
+  // each "RH" writes only its error-message moves through the verbs
+  EXPECT_EQ(programs(), (std::vector<std::string>{"VKV1", "VKV1", "VKV2", "VKV1", "VKV1", "VKV2"}));
   EXPECT_TRUE(written().empty());
 }
 

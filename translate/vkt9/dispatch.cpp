@@ -89,7 +89,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"M~", false, &VKT9::figurativeMove},
     {"S$$S", false, &VKT9::spaceOrDollar},
     {"EM", false, &VKT9::keepMessageOperands},
-    {"SMRM", false, nullptr},
+    {"SMRM", false, &VKT9::errorMessages},
     {"RH", false, &VKT9::rejectHighlight},
     {"+^", false, &VKT9::digitArithmetic},
     {"-^", false, &VKT9::digitArithmetic},

@@ -118,9 +118,8 @@ VKT9::Go VKT9::rejectHighlight() {
   return Go::End;
 }
 
-// The error-message moves and the screen-attribute statements are their
-// own families' work; until they are built "RH" writes nothing.
-void VKT9::errorMessageStep() {}
+// The screen-attribute statements are their own family's work; until it
+// is built "RH" writes only its error-message moves.
 void VKT9::screenAttributeStep() {}
 
 // "9X": the designer's COBOL text as it stands; when it ends a sentence

@@ -187,6 +187,9 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go messageStatement();
   void closeSpList();
 
+  // Error-message statements.
+  Go errorMessages();
+
   // APPLY and the numeric default.
   Go applyStatement();
   Go numericDefault();
