@@ -4,6 +4,5 @@
 
 namespace vrx {
 
-VRX_EMPTY_PROGRAM(VKVEX);
 
 }  // namespace vrx

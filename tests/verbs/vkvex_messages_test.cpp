@@ -1,0 +1,236 @@
+// VKVEX, the message and data-access statement generator: the statements
+// it declines, GET and PUT MESSAGE, the NSA screen, the terminal-file
+// moves of CICS and IMS, the access-function comment and the product error.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/process/process.h"
+#include "tests/support/generated_lines.h"
+#include "tests/translate/generator_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class VkvexTest : public GeneratorTest {
+ protected:
+  VkvexTest()
+      : vkrgx("VKRGX", [this](Params p) {
+          GenLinkage l(p);
+          l.set(ACCESS_KIND, access);
+          l.set(FILE_TP_WORD, organisation);
+          l.set(GNAME_PREFIX, l.text(JLGAB_TEXT).substr(0, 5));
+          return int16_t{0};
+        }) {
+    loadGeneratorLibraries();
+    lk().set(WNAME_PREFIX, "ABWPG");
+    lk().set(CNAME_PREFIX, "ABCSC");
+    lk().set(GEN_PROGRAM_NAME, "PROG");
+    lk().setNum(MOVE_COUNT, 0);
+    lk().setNum(PERFORM_COUNT, 0);
+    lk().set(ACCESS_POINT_NUMBER, "0000");
+    lk().set(COMMENT_LINE, std::string(62, 'X'));
+    for (uint32_t n = 2; n <= 50; ++n) lk().set(COMMENT_LINE.entry(n, 62), std::string(62, 'X'));
+  }
+  void design(std::vector<std::string> records) {
+    records.push_back(designRecord(designKey('Z', "ZZZZ", "ZZ", 0), ""));
+    std::sort(records.begin(), records.end());
+    writeDesign("JLJAB.FIL", records);
+  }
+  // One statement as the statement generator hands it over.
+  void statement(std::string_view code, std::string_view op1, std::string_view op2 = {}, char end = '.') {
+    lk().set(STATEMENT_CODE, code);
+    lk().set(STATEMENT_OPERAND_1, op1);
+    lk().set(STATEMENT_OPERAND_2, op2);
+    lk().set(BASE_NAME_BLOCK, op1);
+    lk().set(OPERAND_2, op2);
+    lk().set(OPERAND_1_COPY, op1);
+    lk().set(OPERAND_2_COPY, op2);
+    lk().set(SENTENCE_END, end);
+    lk().clear(GET_PUT_PERFORM_SW);
+    callProgram("VKVEX");
+  }
+  // The statement lines (comment lines left out), blanks squeezed.
+  Lines statements() {
+    Lines out;
+    for (const std::string& t : texts())
+      if (!t.empty() && t[0] != '*') out.push_back(t);
+    return out;
+  }
+  Lines comments() {
+    Lines out;
+    for (const std::string& line : source())
+      if (line.size() > 6 && line[6] == '*') {
+        std::string t(trim(std::string_view(line).substr(7)));
+        while (!t.empty() && t.back() == '*') t.pop_back();
+        t = std::string(trim(t));
+        if (!t.empty()) out.push_back(t);
+      }
+    return out;
+  }
+  bool compiles(const std::string& data) {
+    const std::string path = dir.file("CHECK.CBL");
+    {
+      std::ofstream out(path);
+      out << "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. CHECK.\n       DATA DIVISION.\n"
+             "       WORKING-STORAGE SECTION.\n"
+          << data << "       PROCEDURE DIVISION.\n       MAIN SECTION.\n       MAIN-START.\n";
+      for (const std::string& line : source()) out << line << "\n";
+      out << "           GOBACK.\n";
+      for (const char* p : {"G-ACC-MESSAGE", "G-ACC-APPC-ABCDG", "G-ACC-APPC-SYNCPOINT"})
+        out << "       " << p << ".\n           CONTINUE.\n";
+    }
+    return process::run({"/usr/bin/cobc", "-fsyntax-only", path}) == 0;
+  }
+
+  std::string access = "VS", organisation;
+  StandIn vkrgx;
+};
+
+TEST_F(VkvexTest, GetMessageMovesTheRoutineAndPerformsTheMessageRoutine) {
+  design({});
+  statement("GM", "", "MESSAGE");
+  statement("GM", "CUSTIN", "MESSAGE");
+  EXPECT_EQ(statements(), (Lines{"MOVE SPACES TO DMSXX-SET-NAME.", "MOVE \"GM\" TO DMSXX-ROUTINE.",
+                                 "PERFORM G-ACC-MESSAGE.", "MOVE \"CUSTIN\" TO DMSXX-SET-NAME.",
+                                 "MOVE \"GT\" TO DMSXX-ROUTINE.", "PERFORM G-ACC-MESSAGE."}));
+  EXPECT_EQ(comments(), (Lines{"GET MESSAGE - INTO ABWPG-NSA-SCREEN", "GET MESSAGE - INTO ABWPG-NSA-SCREEN"}));
+  EXPECT_TRUE(lk().blank(GET_PUT_PERFORM_SW));
+  EXPECT_TRUE(lk().blank(MULTI_STATEMENT_SW));
+}
+
+TEST_F(VkvexTest, PutMessageCountsTheFailurePointAndNamesThePcb) {
+  design({});
+  lk().set(ACCESS_POINT_NUMBER, "9999");
+  statement("PT", "MESSAGE");
+  statement("PM", "MESSAGE-ALTPC");
+  EXPECT_EQ(statements(),
+            (Lines{"MOVE 0000 TO ABWPG-DL1-FAILURE.", "MOVE \"PT\" TO DMSXX-ROUTINE.", "MOVE \"MESSAGE\" TO DMSXX-SET-NAME.",
+                   "PERFORM G-ACC-MESSAGE.", "MOVE 0001 TO ABWPG-DL1-FAILURE.", "MOVE \"PM\" TO DMSXX-ROUTINE.",
+                   "MOVE \"ALTPC\" TO DMSXX-SET-NAME.", "PERFORM G-ACC-MESSAGE."}));
+}
+
+// Inside an open IF only the last statement carries the period, when the
+// next statement closes the scope.
+TEST_F(VkvexTest, InsideAConditionTheLastStatementTakesTheSentenceEnd) {
+  design({});
+  lk().set(CONDITION_DEPTH, "01");
+  lk().set(NEXT_STATEMENT_CODE, "ES");
+  statement("GT", "", "MESSAGE");
+  EXPECT_EQ(lk().ch(SENTENCE_END), '.');
+  EXPECT_EQ(statements(), (Lines{"MOVE SPACES TO DMSXX-SET-NAME", "MOVE \"GT\" TO DMSXX-ROUTINE",
+                                 "PERFORM G-ACC-MESSAGE."}));
+}
+
+// The statements nothing is generated for, and those whose PERFORM of the
+// get or put paragraph is left to the caller.
+TEST_F(VkvexTest, DeclinedStatementsWriteNothing) {
+  design({designRecord(designKey('K', "SEFILE", "P1", 0), "SEND")});
+  struct Case {
+    std::string tp, db, code, op1, op2;
+    bool performByCaller;
+  };
+  const std::vector<Case> cases = {
+      {"IMS.  ", "", "PT", "ABCSCREEN", "MAP", false},
+      {"ISPF. ", "", "PT", "ABCSCREEN", "ERASE", true},
+      {"", "", "GT", "CUSTF", "ASIS", false},
+      {"IDMS. ", "", "GT", "SEFILE", "YES", true},
+      {"", "IDMS.", "RB", "CUSTF", "", false},
+      {"", "DL1.", "PN", "CUSTF", "SUBPT", false},
+  };
+  for (const Case& c : cases) {
+    lk().set(TP_MONITOR_OPTION, c.tp);
+    lk().set(DATABASE_OPTION, c.db);
+    statement(c.code, c.op1, c.op2);
+    EXPECT_EQ(lk().is(GET_PUT_PERFORM_SW, "X"), c.performByCaller) << c.code << " " << c.op2;
+  }
+  EXPECT_EQ(lk().text(SCAN_PENDING_CODE), "SUBPT");
+  EXPECT_EQ(texts(), Lines{});
+}
+
+TEST_F(VkvexTest, IdmsDcSendTypeComesBeforeTheGetOrPut) {
+  design({});
+  lk().set(TP_MONITOR_OPTION, "IDMS. ");
+  statement("PT", "ABCSCREEN", "NEWPAGE");
+  statement("GT", "ABCSCREEN", "NEWPAGE");
+  EXPECT_EQ(statements(), (Lines{"MOVE \"NEWPAGE\" TO ABCSC-XSND-TYPE.", "MOVE SPACES TO ABCSC-XSND-TYPE."}));
+  EXPECT_EQ(lk().text(GET_PUT_PERFORM_SW), "X");
+  EXPECT_EQ(trimRight(lk().text(BASE_NAME_BLOCK)), "ABCSCREEN");
+}
+
+TEST_F(VkvexTest, ImsPutSetsPurgeFlagCounterAndDataSetName) {
+  design({designRecord(designKey('M', "PROG", "B2", 0), "ABCSCRN"),
+          designRecord(designKey('G', "ABCSC", "O5", 0), "3270P")});
+  access = "TP";
+  lk().set(TP_MONITOR_OPTION, "IMS.  ");
+  lk().set(vrx::Field{Rec::GenWork, 7935, 1, Enc::Text}, 'X');
+  statement("PT", "ABCSCRN NOPURGE");
+  EXPECT_EQ(statements(), (Lines{"MOVE 1 TO ABCSC-XMSG-OUT.", "MOVE \"X\" TO ABCSC-PURGE-FLAG.",
+                                 "MOVE \"ABCSCRN\" TO DMSXX-SET-NAME."}));
+  EXPECT_EQ(lk().text(GET_PUT_PERFORM_SW), "X");
+}
+
+TEST_F(VkvexTest, NsaGetOnAFileMovesTheScreenWithThePeriodInTheTarget) {
+  design({});
+  statement("GT", "CUST-IN", "NSA", ' ');
+  // The MOVE generator takes the period out of the target: the sentence
+  // end decides it.
+  EXPECT_EQ(statements(), (Lines{"MOVE ABWPG-NSA-SCREEN TO CUST-IN"}));
+  EXPECT_EQ(lk().text(W_QUALIFY_SAVE).substr(0, 10), "CUST-IN.  ");
+  EXPECT_EQ(comments(), (Lines{"GET MESSAGE - ABWPG-NSA-SCREEN TO CUST-IN"}));
+  EXPECT_TRUE(lk().blank(GET_PUT_PERFORM_SW));
+}
+
+TEST_F(VkvexTest, AFileInNoListIsAForcedError) {
+  design({designRecord(designKey('M', "PROG", "A2", 0), "OTHERF")});
+  statement("FN", "CUSTF", "CUSTOMER");
+  EXPECT_EQ(comments(), (Lines{"INVALID OPERATION -", "(PRODUCT NOT DEFINED)"}));
+  EXPECT_EQ(statements(), (Lines{"FORCED COBOL ERROR - CHECK TARVO SYNTAX."}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
+// The access function's literal and text by code and condition.
+TEST_F(VkvexTest, AccessFunctionComments) {
+  design({designRecord(designKey('M', "PROG", "A2", 0), "CUSTF"),
+          designRecord(designKey('M', "PROG", "C2", 0), "VSAMF")});
+  struct Case {
+    std::string code, file, op2, db, comment;
+  };
+  const std::vector<Case> cases = {
+      {"AK", "CUSTF", "CUSTOMER", "", "ADD KEY CUSTF CUSTOMER"},
+      {"LH", "CUSTF", "", "", "GETA /HOLD CUSTF"},
+      {"FG", "CUSTF", "", "", "FIND GENERIC CUSTF"},
+      {"CO", "CUSTF", "", "", "VERIFY CUSTF"},
+      {"GX", "CUSTF", "", "", "FIND NEXT CUSTF"},
+      {"PN", "CUSTF", "", "", "VERIFY CUSTF"},
+      {"PO", "CUSTF", "", "DL1.", "FIND POSITION CUSTF"},
+      {"FK", "VSAMF", "", "", "FIND KEY VSAMF VSAM/ISAM"},
+      {"FK", "VSAMF", "BYNAME", "", "FIND KEY VSAMF BYNAME"},
+  };
+  for (const Case& c : cases) {
+    organisation = c.file == "VSAMF" ? "VS" : "";
+    lk().set(DATABASE_OPTION, c.db);
+    statement(c.code, c.file, c.op2);
+  }
+  Lines expected;
+  for (const Case& c : cases) expected.push_back(c.comment);
+  EXPECT_EQ(comments(), expected);
+}
+
+TEST_F(VkvexTest, GeneratedMessageStatementsCompile) {
+  design({});
+  lk().set(CONDITION_DEPTH, "00");
+  statement("GM", "CUSTIN", "MESSAGE");
+  statement("PT", "MESSAGE-ALTPC");
+  statement("PT", "NSA-AREA", "NSA    ");
+  statement("GT", "CUSTW-IN", "NSA");
+  EXPECT_TRUE(compiles("       01  DMSXX-SET-NAME PIC X(8).\n       01  DMSXX-ROUTINE PIC XX.\n"
+                       "       01  DMSXX-MSG-NAME PIC X(8).\n       01  ABWPG-DL1-FAILURE PIC 9(4).\n"
+                       "       01  ABWPG-NSA-SCREEN PIC X(80).\n       01  CUSTW-IN PIC X(80).\n"))
+      << ::testing::PrintToString(texts());
+}
+
+}  // namespace
+}  // namespace vrx::test

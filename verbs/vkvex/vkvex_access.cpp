@@ -1,0 +1,158 @@
+// VKVEX: the access functions (ADD KEY, FIND NEXT, LOCK FIRST, END
+// TRANSACTION ...): the count, the function literal and its comment box,
+// the failure-point move prepared for the access parameters, and the hand
+// over of the conversation verbs on a conversation partner.
+#include <initializer_list>
+
+#include "verbs/vkvex/vkvex.h"
+
+namespace vrx {
+
+using namespace vkvex;
+
+namespace {
+
+inline constexpr Field kAccessCommentText{Rec::Statement, 2999, 54, Enc::Text};  // function (20), file (8), kind (20)
+inline constexpr Field kAccessFunctionText = kAccessCommentText.part(1, 20);
+inline constexpr Field kAccessFileName = kAccessCommentText.part(24, 8);
+inline constexpr Field kAccessKindText = kAccessCommentText.part(34, 20);
+inline constexpr Field kAccessKeyPrefix{Rec::GenWork, 9733, 5, Enc::Text};      // alias LAST-ACCESS-PREFIX
+
+bool oneOf(std::string_view value, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words)
+    if (equalsPadded(value, w)) return true;
+  return false;
+}
+
+enum class Needs { None, Tv, Idms, Dl1, Conversation };
+
+struct Function {
+  std::string_view code;
+  Needs needs;
+  std::string_view literal, text;
+};
+
+// In order: the first row whose code and condition hold is taken.
+constexpr Function kFunctions[] = {
+    {"AK", Needs::None, "!AK!", "ADD KEY"},          {"DK", Needs::None, "!DK!", "DELETE KEY"},
+    {"GX", Needs::Idms, "!GX!", "GENERIC INDEX"},    {"DG", Needs::None, "!DG!", "DELETE GENERIC"},
+    {"CO", Needs::Tv, "!CO!", "OPEN CURSOR"},        {"CC", Needs::Tv, "!CC!", "CLOSE CURSOR"},
+    {"FA", Needs::Tv, "!FA!", "FIND ALL"},           {"EA", Needs::Tv, "!EA!", "END ALL"},
+    {"XA", Needs::Tv, "!XA!", "EXIT ALL"},           {"FN", Needs::Tv, "!FN!", "FIND NEXT"},
+    {"SK", Needs::Tv, "!SK!", "STORE KEY"},          {"GT", Needs::None, "!GT!", "GET"},
+    {"PT", Needs::None, "!PT!", "PUT"},              {"SO", Needs::None, "!SO!", "SORT"},
+    {"AX", Needs::Tv, "!AX!", "ACCESS"},             {"FK", Needs::None, "!FK!", "FIND KEY"},
+    {"PO", Needs::Dl1, "!PO!", "FIND POSITION"},     {"FD", Needs::Dl1, "!FD!", "FIND FIELD"},
+    {"FH", Needs::None, "!FH!", "FIND HIGHER"},      {"LH", Needs::None, "!LH!", "GETA /HOLD"},
+    {"FF", Needs::None, "!FF!", "FIND FIRST"},       {"FN", Needs::None, "!FN!", "FIND NEXT"},
+    {"GX", Needs::None, "!FN!", "FIND NEXT"},        {"FP", Needs::None, "!FP!", "FIND PRIOR"},
+    {"FG", Needs::None, "!FG!", "FIND GENERIC "},    {"FL", Needs::None, "!FL!", "FIND LAST"},
+    {"LK", Needs::None, "!LK!", "LOCK KEY"},         {"LF", Needs::None, "!LF!", "LOCK FIRST"},
+    {"LN", Needs::None, "!LN!", "LOCK NEXT"},        {"LP", Needs::None, "!LP!", "LOCK PRIOR"},
+    {"LG", Needs::None, "!LG!", "LOCK GENERIC"},     {"LL", Needs::None, "!LL!", "LOCK LAST"},
+    {"FR", Needs::None, "!FR!", "FREE"},             {"UT", Needs::None, "!UT!", "UNLOAD TABLE"},
+    {"SK", Needs::None, "!SK!", "STORE KEY"},        {"RG", Needs::None, "!RG!", "GLOBAL"},
+    {"FC", Needs::None, "!FC!", "FIND CHILD"},       {"LC", Needs::None, "!LC!", "LOCK CHILD"},
+    {"FS", Needs::None, "!FS!", "FIND SIBLING"},     {"LS", Needs::None, "!LS!", "LOCK SIBLING"},
+    {"FM", Needs::None, "!FM!", "FIND MORE"},        {"LM", Needs::None, "!LM!", "LOCK MORE"},
+    {"FX", Needs::None, "!FX!", "FIND INDEX"},       {"LX", Needs::None, "!LX!", "LOCK INDEX"},
+    {"ET", Needs::None, "!ET!", "END TRANSACTION"},  {"PA", Needs::Conversation, "", ""},
+    {"GA", Needs::Conversation, "", ""},             {"SX", Needs::Conversation, "", ""},
+    {"HA", Needs::Conversation, "", ""},             {"UE", Needs::Conversation, "", ""},
+    {"CV", Needs::Conversation, "", ""},             {"RI", Needs::Conversation, "", ""},
+    {"CG", Needs::Conversation, "", ""},             {"RB", Needs::None, "!RB!", "ROLL BACK"},
+};
+constexpr Function kVerify{"", Needs::None, "!XX!", "VERIFY"};
+
+}  // namespace
+
+void VKVEX::accessStatement() {
+  const GenLinkage& r = lk();
+  const std::string code(r.text(STATEMENT_CODE));
+  const bool tv = r.is(ACCESS_KIND_WORD, "TV");  // alias TABLE-ACCESS-MODE
+  r.set(RECORD_USE_TEXT, r.text(STATEMENT_OPERAND_1));  // alias ACCESS-OPERAND-WORK
+  if (r.text(RECORD_USE_TEXT).substr(8, 8) == "POINTER ") r.set(POINTER_SW, 'X');
+  r.setNum(kAccessStatementCount, (r.num(kAccessStatementCount) + 1) % 100000);
+  accessPath();
+
+  const Function* chosen = &kVerify;
+  for (const Function& f : kFunctions) {
+    if (f.code != code) continue;
+    const bool holds = f.needs == Needs::None || (f.needs == Needs::Tv && tv) ||
+                       (f.needs == Needs::Idms && r.is(DATABASE_OPTION, "IDMS.")) ||
+                       (f.needs == Needs::Dl1 && r.is(DATABASE_OPTION, "DL1.")) ||
+                       (f.needs == Needs::Conversation &&
+                        oneOf(r.text(ACCESS_KIND), {"APPC", "CPI-C", "EHLLAPI", "NPIPE"}));
+    if (!holds) continue;
+    chosen = &f;
+    break;
+  }
+  if (chosen->needs == Needs::Conversation) {
+    conversation();
+    return;
+  }
+  r.set(BASE_NAME_BLOCK, chosen->literal);
+  r.set(kAccessFunctionText, chosen->text);
+
+  r.clear(POINTER_SW);
+  r.set(kAccessFileName, r.text(OPERAND_1_COPY).substr(0, 8));
+  const bool vsam = oneOf(r.text(FILE_TP_WORD), {"VI", "RR", "RS", "IR", "IS"}) ||  // alias FILE-ORGANISATION
+                    (r.is(FILE_TP_WORD, "VS") && r.blank(OPERAND_2_COPY));
+  if (vsam)
+    r.set(kAccessKindText, "VSAM/ISAM");
+  else if (r.is(ACCESS_KIND, "TABLE") || r.is(ACCESS_KIND, "LINKT"))
+    r.set(kAccessKindText, "TABLE");
+  else
+    r.set(kAccessKindText, r.text(OPERAND_2_COPY).substr(0, 20));
+  if (tv && code == "EA") r.set(kAccessKindText, "END FIND ALL");
+  if (tv && code == "XA") r.set(kAccessKindText, "EXIT FIND ALL");
+
+  // The comment: the texts squeezed, then how the keys are found.
+  r.set(TEXT_WORK, r.text(kAccessCommentText));
+  r.setNum(SQUEEZE_LIMIT, TEXT_WORK.len);
+  call("VKRJX         ");
+  r.set(COMMENT_LINE, r.text(TEXT_WORK).substr(0, COMMENT_LINE.len));
+  const Field line2 = COMMENT_LINE.entry(2, COMMENT_LINE.len), line3 = COMMENT_LINE.entry(3, COMMENT_LINE.len);
+  const bool pathCall = r.is(SP_LIST_OPEN, "X");        // alias PATH-CALL-SWITCH
+  const bool searchKeys = r.is(X4_FILE_ORDER_SW, "X");  // alias SEARCH-KEY-SWITCH
+  if (pathCall) {
+    r.set(line2, "USING PATH CALL");
+    if (searchKeys) r.set(line3, "AND DEVELOPER SPECIFIED SEARCH KEYS");
+  } else if (searchKeys) {
+    r.set(line2, "USING DEVELOPER SPECIFIED SEARCH KEYS");
+  }
+  if (!r.blank(SCAN_PENDING_CODE)) r.set(line2, "USING SUBSET POINTERS");  // alias SUBSET-POINTER-NAME
+  if (oneOf(code, {"FK", "FN", "LK", "LN", "FG", "LG", "ET", "RB", "FD", "PO"}))
+    r.set(kAccessKeyPrefix, r.text(OPERAND_1_COPY).substr(0, 5));
+  r.set(COMMENT_STYLE, '2');
+  call("VKT1A         ");
+
+  // The failure-point move, written by the access parameters.
+  r.setNum(ACCESS_POINT_NUMBER, (r.num(ACCESS_POINT_NUMBER) + 1) % 10000);
+  r.set(SHORT_PROGRAM_CODE, r.text(BASE_NAME_BLOCK).substr(0, 4));  // alias ACCESS-FUNCTION-LITERAL
+  r.set(BASE_NAME_BLOCK, r.text(ACCESS_POINT_NUMBER));
+  r.set(OPERAND_2, std::string(trimRight(r.text(WNAME_PREFIX))) + "-DL1-FAILURE");
+  r.move(PROGRAM_PREFIX_COPY, GNAME_PREFIX);  // alias SAVED-G-PREFIX
+
+  if (tv) {
+    r.set(GNAME_PREFIX, r.text(OPERAND_1_COPY).substr(0, 5));
+    sqlTableForm();
+    return;
+  }
+  accessParameters();
+}
+
+// The access statement's identification and its access path (path calls
+// and developer search keys) belong to the DL/I path family, not built yet.
+void VKVEX::accessPath() {}
+
+// The SQL-table forms are completed as the other accesses until their
+// family is built.
+void VKVEX::sqlTableForm() { accessParameters(); }
+
+// The moves to the data-access block and the PERFORM of the file's access
+// paragraph are the access-parameter family, not built yet: the statement
+// ends with its comment.
+void VKVEX::accessParameters() { accessStatementEnd(); }
+
+}  // namespace vrx
