@@ -12,5 +12,10 @@ F(FRAME_RUN_BYTE,   0x9f1b,  1, Binary)  // set to 0 by VKIO's first call
 F(FRAME_TABLE_COUNT, 0x9f1b, 3, Packed)  // entries of 55 in use; VKIO's first call leaves 1 (FRAME-RUN-BYTE and -COUNT)
 F(FRAME_RUN_COUNT,  0x9f1c,  2, Binary)  // set to 28 by VKIO's first call
 
+
+// Statement scanner (VKR1E): the section or paragraph of the statements scanned.
+F(CURRENT_PARAGRAPH_NAME, 0x9f1e, 30, Text)
+F(PARAGRAPH_NAME_HYPHEN, 0x9f3c, 1, Text) // "-"
+F(SCAN_PARAGRAPH_NUMBER, 0x9f3d, 2, Digits) // PARAGRAPH-NUMBER: number of the current DO paragraph, "00" = none
 #undef F
 }  // namespace vrx

@@ -315,5 +315,16 @@ F(MODULE_COPY_NAME, 0x20c0,  8, Text)    // module whose pass area VKRCX3 writes
 F(SCRATCHPAD_USER_SW, 0x20cc, 1, Text)   // "X" once SCRATCHPAD-USER-AREA has been written
 F(DIGIT_WORK,       0x2bb0,  1, Text)    // one-digit work field (VKSGX: checkpoint area number); overlaps TRAN-COUNT-DIGIT
 F(NAME_TABLE_INDEX, 0xd8ca,  2, Binary)  // subscript of FRAME-TABLE-AREA name entries; VKSGX also counts record kinds in it
+
+// Statement scanner (VKR1E): SSA paths, set searches and the message table.
+F(SET_SEARCH_COUNT, 0xd771,  2, Binary)  // set searches (SS statements), at most 20
+F(SET_SEARCH_ITEM_COUNT, 0xd773, 2, Binary) // items of the current set search, at most 15
+F(SSA_TABLE_USED_SW, 0xd776, 1, Text)    // "X" once the program has an SP statement
+F(SSA_PATH_COUNT,   0xd78b,  5, Digits)  // SSA paths; its last two digits select the path group
+F(SSA_ITEM_COUNT,   0xd790,  4, Binary)  // items of the current SSA path
+F(MESSAGE_SCAN_INDEX, 0x0c5e, 3, Digits) // scan index of MESSAGE-TABLE (1-150)
+F(MESSAGE_TABLE_COUNT, 0x0c61, 3, Digits) // entries of MESSAGE-TABLE
+F(MESSAGE_RESOLVED_SW, 0x0c67, 1, Text)  // "X" while the message look-up replaced operand 1
+F(MESSAGE_OPERAND_WORK, 0x274f, 13, Text) // work copy of operand 2; characters 9-13 a message code
 #undef F
 }  // namespace vrx

@@ -296,5 +296,14 @@ F(CONVERSATION_OBJECT_1, 0xdd6c, 30, Text) // first object for VKVEX
 F(CONVERSATION_OBJECT_2, 0xdd8a, 30, Text) // second object for VKVEX
 F(CONVERSATION_ID,  0xddb2,  5, Text)    // first five characters of operand 1 of a CV statement
 F(CONVERSATION_ID_FLAG, 0xddb7, 1, Text) // first character of operand 2 of a CV statement
+
+// Statement scanner (VKR1E).
+F(HLPI_QUAL_OPERATOR, 0x899b, 2, Text)   // operator of the pending high-level DL/I qualification
+F(HLPI_QUAL_FIELD,  0x899d,  5, Text)    // its field (operand 1 of the Q statement)
+F(HLPI_QUAL_VALUE,  0x89a2, 20, Text)    // its value (operand 2)
+F(LOGICAL_RECORD_USED_SW, 0x8910, 1, Text) // "X" once an access names an IDMS logical record; LOGICAL-RECORD-SW of the scanner
+F(FROM_RECORD_SW,   0x8c7b,  1, Text)    // "X" once an AK/SK on a sequential or indexed file has a FROM line
+F(CONVERSATION_VERB_NAME, 0xcfd5, 12, Text) // operand 2 of the last UE statement with a conversation verb
+F(MESSAGE_TABLE,    0xd404, 16, Text)    // entry n: MESSAGE_TABLE.entry(n, 16), 150 entries: code 2, operand 1 (5), operand 2 (8), flag
 #undef F
 }  // namespace vrx

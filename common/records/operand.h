@@ -298,5 +298,14 @@ F(SAVED_VERB_OPERAND, 0x0ce1, 30, Text)  // VERB-OPERAND-1 kept while clear para
 F(SUBSCRIPTED_NAME, 0x0d59, 60, Text)    // subscripted (and qualified) name of the field being cleared
 F(COMPARE_NAME,     0x0d95, 60, Text)    // name compared and replaced by a value-replacing clear
 F(ERROR_DATA_FIELD, 0x0755, 30, Text)    // field for the message data of an "RM" statement; filled outside the translator
+
+// Statement scanner (VKR1E).
+F(PUT_MESSAGE_SW,   0x1997,  1, Text)    // "X" once a PT/PM writes MESSAGE or NSA, or an NT names a destination
+F(PUT_MESSAGE_INDEX, 0x20a4, 2, Binary)  // search index of MESSAGE-NAME-ENTRY (PUT-MESSAGE-TABLE)
+F(CHKP_AREA_PENDING_SW, 0x20e6, 1, Text) // "X" while continuation lines after 1C list checkpoint areas
+F(OPERAND_PREFIX_1, 0x0774,  5, Text)    // first five characters of operand 1 (date-table test)
+F(OPERAND_PREFIX_2, 0x0779,  5, Text)    // first five characters of operand 2
+F(TBT_PREFIX,       0x077e,  5, Text)    // prefix of the generated table work area ("TBTXX" when blank)
+F(ERROR_DATA_FIELD, 0x0755, 30, Text)    // field for the message data of an "RM" statement; filled outside the translator
 #undef F
 }  // namespace vrx

@@ -85,6 +85,16 @@ void applyStartValues(const GenLinkage& lk) {
   lk.setNum(PY_COUNT, 0);
   lk.set(P3_LENGTH_TOTAL, "0000");
   lk.set(C_CLASS_SIZE, "00000");
+  // Statement scanner: its tables start empty, the table work area's prefix
+  // is TBTXX and no paragraph is numbered.
+  for (const Field& f : {SCREEN_NAME_COUNT, MESSAGE_NAME_COUNT, PUT_MESSAGE_INDEX, QUEUE_TABLE_INDEX,
+                         SET_SEARCH_COUNT, SET_SEARCH_ITEM_COUNT, SSA_ITEM_COUNT, CHKP_AREA_COUNT})
+    lk.setNum(f, 0);
+  lk.set(SSA_PATH_COUNT, "00000");
+  lk.set(MESSAGE_TABLE_COUNT, "000");
+  lk.set(TBT_PREFIX, "TBTXX");
+  lk.set(PARAGRAPH_NAME_HYPHEN, '-');
+  lk.set(SCAN_PARAGRAPH_NUMBER, "00");
 }
 
 }  // namespace vrx

@@ -21,6 +21,7 @@ void VKR1E::mainLine() {
   imsMessageStatements();
   featureAndQueueStatements();
 
+  messageBlockCForm();
   // The message step may replace operand 2; its first 21 characters come
   // back and the rest is blank, whatever it held before.
   lk().set(OPERAND_2_SAVE, lk().text(STATEMENT_OPERAND_2).substr(0, OPERAND_2_SAVE.len));
@@ -39,6 +40,12 @@ void VKR1E::mainLine() {
 }
 
 // A two-digit code among a module's X3 records concerns nothing here.
+bool VKR1E::codeIs(std::initializer_list<std::string_view> codes) const {
+  for (std::string_view c : codes)
+    if (code() == c) return true;
+  return false;
+}
+
 bool VKR1E::moduleDigitCode() const {
   const char type = lk().ch(keyType(JLGAD_KEY));
   const std::string_view code = lk().text(STATEMENT_CODE);
@@ -70,43 +77,5 @@ VKR1E::LookedUp VKR1E::lookUpDesignRecord(char type, std::string_view name, std:
   lk().set(JLGAD_START_SW, startSw);
   return got;
 }
-
-// Conversation file look-up (kind P1) and code conversion.
-void VKR1E::conversationFileLookup() {}
-
-// Statements after INVITE, LAST, CONFIRM, WAITX, SENDING and RECEIVING;
-// false ends the call.
-bool VKR1E::pendingConversation() { return true; }
-
-// DL/I SSA paths and set searches, when the data base is DL/I.
-void VKR1E::ssaPathsAndSetSearches() {}
-
-// IMS message statements GT, GM, PT, PM, NT.
-void VKR1E::imsMessageStatements() {}
-
-// Switches for CN, AS and GX; queue statements.
-void VKR1E::featureAndQueueStatements() {}
-
-// PT, PM and PA C-forms and the message look-ups.
-void VKR1E::messageForms() {}
-
-// The access work entry and the conversation statements; false ends the
-// call.
-bool VKR1E::accessEntry() { return true; }
-
-// High-level DL/I qualification, when the data base is HLPI.
-void VKR1E::highLevelQualification() {}
-
-// Device class and FROM look-up for AK and SK; DL/I FD names.
-void VKR1E::deviceClassAndFromLookup() {}
-
-// The access entry of the stored access codes; RL statements.
-void VKR1E::storeAccessEntry() {}
-
-// Feature switches and the date and time formats.
-void VKR1E::featureSwitchesAndDateFormats() {}
-
-// Current section and paragraph name, and the paragraph reference.
-void VKR1E::paragraphNames() {}
 
 }  // namespace vrx

@@ -7,6 +7,7 @@
 // carry from call to call for the whole run.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "frame/frame_program.h"
@@ -28,6 +29,11 @@ class VKR1E final : public FrameProgram {
   // `clearOperand` blanks the 30-character operand that VKRGX5 uses.
   LookedUp lookUpDesignRecord(char type, std::string_view name, std::string_view kind, bool clearOperand);
 
+  // Statement-code classes.
+  static bool accessCode(std::string_view code);           // the 56 access codes
+  static bool storedAccessCode(std::string_view code);     // without CV
+  static bool paragraphAccessCode(std::string_view code);  // without CV, SO and SX
+
  protected:
   void mainLine() override;
 
@@ -45,6 +51,46 @@ class VKR1E final : public FrameProgram {
   void storeAccessEntry();
   void featureSwitchesAndDateFormats();
   void paragraphNames();
+
+  // The statement: its code and the first n characters of its operands.
+  std::string_view code() const { return lk().text(STATEMENT_CODE); }
+  std::string_view op1(std::size_t n = 30) const { return lk().text(STATEMENT_OPERAND_1).substr(0, n); }
+  std::string_view op2(std::size_t n = 30) const { return lk().text(STATEMENT_OPERAND_2).substr(0, n); }
+  bool codeIs(std::initializer_list<std::string_view> codes) const;
+  bool imsProgram() const { return lk().is(TP_MONITOR_OPTION, "IMS."); }
+  bool cicsProgram() const { return lk().is(TP_MONITOR_OPTION, "CICS."); }
+  bool idms() const { return lk().is(DATABASE_OPTION, "IDMS."); }
+  bool dliDataBase() const;
+  bool hlpiDataBase() const;
+  bool appc() const { return lk().is(ACCESS_KIND, "APPC"); }  // ACCESS-KIND-WORD
+
+  // Conversations.
+  void conversationKind(std::string_view name, bool rename);
+  bool conversationStatements();
+  // SSA paths and set searches.
+  void storePathItem(long long item);
+  void storeSetSearchItem(long long item);
+  // Messages.
+  void putMessage();
+  void newDestination();
+  void discardedPutComment();
+  void messageBlockCForm();
+  void messageLookUp();
+  bool nextStatementNamesAnotherMessage();
+  // Access entries.
+  void logicalRecordLookUp();
+  void fromLineLookUp();
+  // Paragraph names.
+  void sectionName(std::string_view tmpl, char levelDigit);
+  std::string builtParagraphName();
+
+  // The scanner's own switches, kept from call to call for the whole run.
+  bool pendingVerb_ = false;
+  bool pendingSend_ = false;
+  bool pendingReceive_ = false;
+  char pathContinuation_ = ' ';       // 'Y' while continuation lines belong to the SP statement
+  char setSearchContinuation_ = ' ';  // 'Y' while they belong to the SS statement
+  char logicalRecord_ = ' ';          // 'L' when the last access named an IDMS logical record
 };
 
 }  // namespace vrx

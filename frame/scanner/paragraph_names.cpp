@@ -1,0 +1,140 @@
+// VKR1E: the section and paragraph of the generated program in which each
+// statement will stand, and the paragraphs a statement needs (an access
+// paragraph, the report paragraphs, the date and checkpoint routines, a
+// performed paragraph), registered with VKRSX for the routine generators.
+// Also the title and control words of TI and CB statements.
+#include <algorithm>
+
+#include "common/design_key.h"
+#include "frame/scanner/vkr1e.h"
+
+namespace vrx {
+
+namespace {
+// CURRENT-PARAGRAPH-NAME, its hyphen and PARAGRAPH-NUMBER.
+constexpr Field kParagraphFull{CURRENT_PARAGRAPH_NAME.rec, CURRENT_PARAGRAPH_NAME.off, 33, Enc::Text};
+// BASE-NAME-BLOCK is RECORD-NAME, NAME-SUFFIX its RECORD-NAME-SUFFIX;
+// LOOP-AUX-COUNT, LOOP-NUMBER and STATEMENT-LEVEL are FILE-STEP-COUNT-1,
+// FILE-STEP-COUNT-2 and DO-RETURN-NUMBER.
+}  // namespace
+
+void VKR1E::sectionName(std::string_view tmpl, char levelDigit) {
+  lk().set(TEMPLATE_LINE, tmpl);
+  const std::string_view name = lk().text(keyOwner(JLGAD_RECORD_KEY));  // JLGAD-NAME
+  if (levelDigit != ' ')
+    lk().set(OPERAND_SLOT_1, std::string(name.substr(0, 5)) + levelDigit);
+  else
+    lk().set(OPERAND_SLOT_1, name);
+  call("VKRK5");
+  lk().set(CURRENT_PARAGRAPH_NAME, lk().text(TEMPLATE_LINE).substr(0, 30));
+}
+
+// The name VKRKX builds from the current name, a hyphen and the number.
+std::string VKR1E::builtParagraphName() {
+  lk().set(PARAGRAPH_NAME_HYPHEN, '-');
+  lk().set(TEXT_WORK, lk().text(kParagraphFull));  // NAME-BUILD-AREA
+  call("VKRKX");
+  return std::string(lk().text(TEXT_WORK).substr(0, 45));
+}
+
+void VKR1E::paragraphNames() {
+  lk().clear(BASE_NAME_BLOCK);  // RECORD-NAME
+  const char type = lk().ch(keyType(JLGAD_KEY));
+  const bool doCode = codeIs({"DO", "4 ", "DW", "DU", "DI"});
+  const bool loopCode = codeIs({"4 ", "DW", "DU", "DI"});
+
+  // A. The section a module's statements stand in.
+  if ((type == 'G' || type == 'I' || type == 'K') && doCode) {
+    const std::string_view kind = lk().text(keyKind(JLGAD_RECORD_KEY));  // JLGAD-KIND
+    sectionName(kind == "GA" || kind == "GB" || kind == "X3" ? "G-GET-#####" : "G-PUT-#####", ' ');
+  } else if (type == 'L' && doCode) {
+    sectionName("G-ACC-#####", ' ');
+  }
+  if (code() == "1 ") {
+    lk().setNum(LOOP_AUX_COUNT, 0);
+    lk().setNum(LOOP_NUMBER, 0);
+    lk().setNum(SCAN_PARAGRAPH_NUMBER, 0);
+    const char level = op2()[0];
+    lk().clear(PARA_SUFFIX);
+    if (equalsPadded(op1(), "D"))
+      sectionName("H-REPORT-#####", ' ');
+    else if (equalsPadded(op1(), "H"))
+      sectionName("H-HEAD-#####", ' ');
+    else if (equalsPadded(op1(), "F") && level >= '0' && level <= '9')
+      sectionName("H-#####-L#", level);
+    else if (equalsPadded(op1(), "F") && level == 'F')
+      sectionName("H-#####-FINAL", ' ');
+  }
+
+  // B. The paragraph the statement needs.
+  auto reference = [&](std::string_view name) { lk().set(BASE_NAME_BLOCK, name); };
+  if (code() == "SC") {
+    lk().setNum(LOOP_AUX_COUNT, 0);
+    lk().setNum(LOOP_NUMBER, 0);
+    lk().setNum(SCAN_PARAGRAPH_NUMBER, 0);
+    lk().set(CURRENT_PARAGRAPH_NAME, op1());
+    lk().set(PARA_SUFFIX, "010  ");
+  } else if (code() == "PG") {
+    lk().set(PARA_SUFFIX, op1(5));
+  } else if (code() == "DO") {
+    reference(op1());
+  } else if (paragraphAccessCode(code())) {
+    reference("G-ACC-");
+    lk().set(NAME_SUFFIX, op1(10));
+  } else if (code() == "RP") {
+    reference("H-REPORT-");
+  } else if (codeIs({"LT", "LU"})) {
+    reference("G-GET-TBGMA");
+  } else if (code() == "1C" && imsProgram()) {
+    reference("X9-CHECKPOINT");
+  } else if (code() == "EM" && op2()[8] != '"') {
+    reference(op2());
+  } else if (codeIs({"MD", "ID", "+D", "-D"})) {
+    reference("X9-DATE");
+  }
+
+  // C. Title, control words, suffix.
+  if (code() == "TI") lk().set(TITLE_TEXT, op1(24));
+  if (code() == "CB") {
+    lk().set(CONTROL_WORD_1, op1(8));
+    lk().set(CONTROL_WORD_2, op2(8));
+  }
+  if (codeIs({"RP", "GT", "PT", "PM", "GM", "BT", "ET"}) && !equalsPadded(op2(), "MESSAGE") &&
+      !equalsPadded(op2(), "NSA"))
+    lk().set(NAME_SUFFIX, op1(10));
+  if (lk().is(BASE_NAME_BLOCK, "G-ACC-")) lk().set(BASE_NAME_BLOCK, "G-ACC-MESSAGE");
+
+  // D. The paragraphs of DO loops and the paragraph that performs them.
+  if (loopCode) {
+    lk().setNum(LOOP_NUMBER, lk().num(LOOP_NUMBER) + 1);
+    lk().setNum(LOOP_AUX_COUNT, lk().num(LOOP_AUX_COUNT) + 1);
+    lk().setNum(SCAN_PARAGRAPH_NUMBER, lk().num(LOOP_NUMBER));
+    lk().set(BASE_NAME_BLOCK, builtParagraphName());
+  } else if (code() == "ED") {
+    // An ED without its loop leaves the level at zero.
+    lk().setNum(LOOP_AUX_COUNT, std::max(0LL, lk().num(LOOP_AUX_COUNT) - 1));
+    lk().setNum(SCAN_PARAGRAPH_NUMBER, lk().num(STATEMENT_LEVEL));
+  }
+  const long long level = lk().num(LOOP_AUX_COUNT);
+  const std::string current(lk().text(CURRENT_PARAGRAPH_NAME).substr(0, 25));
+  if (level > 1 || lk().num(SCAN_PARAGRAPH_NUMBER) == 0) lk().set(PARA_PARENT, current);
+  if (level == 1) {
+    lk().set(PARA_PARENT, loopCode ? current : builtParagraphName().substr(0, 25));
+  } else if (level < 1) {
+    if (loopCode) {
+      lk().setNum(SCAN_PARAGRAPH_NUMBER, lk().num(SCAN_PARAGRAPH_NUMBER) - 1);
+      lk().set(PARA_PARENT, builtParagraphName().substr(0, 25));
+      lk().setNum(SCAN_PARAGRAPH_NUMBER, lk().num(SCAN_PARAGRAPH_NUMBER) + 1);
+    } else {
+      lk().set(PARA_PARENT, builtParagraphName().substr(0, 25));
+    }
+  }
+
+  // E. Registering.
+  if (!lk().blank(BASE_NAME_BLOCK)) {
+    call("VKRSX");
+    lk().clear(BASE_NAME_BLOCK);
+  }
+}
+
+}  // namespace vrx
