@@ -20,7 +20,7 @@ bool twoDigits(std::string_view s) { return s.size() >= 2 && allDigits(s.substr(
 void VKRCX::screenCheck() {
   const std::string_view screen = lk().text(CNAME_PREFIX);
   for (int n = 1; n <= kScreenNames; ++n) {
-    if (lk().text(VALUE_UNIT_LIST.entry(static_cast<uint32_t>(n), 5)) == screen) {  // SCREEN-NAME-TABLE
+    if (lk().text(VALUE_UNIT_LIST.part(static_cast<uint32_t>(n - 1) * 5 + 1, 5)) == screen) {  // SCREEN-NAME-TABLE
       screenValueMoves();
       return;
     }
@@ -66,7 +66,7 @@ void VKRCX::screenValueMoves() {
     }
     call("VKRFX");
     const char cls = lk().text(FIELD_CLASS_WORD)[0];
-    if (cls != '9' && cls != 'N' && cls != 'P' && cls != 'Q') {
+      if (cls != '9' && cls != 'N' && cls != 'P' && cls != 'Q') {
       found = readNextRecord();
       if (found) takeLevelName();
       continue;

@@ -44,6 +44,13 @@ class VKRCX final : public FrameProgram {
   // A TSTAMP item (DATA-LEVEL, DATA-NAME) as a 26-character item redefined
   // by its parts.
   void timestampSplit();
+  // The queue-length moves of one file-usage kind; the JLJAD record read
+  // before is current again afterwards.
+  void queueLengthMoves(std::string_view usageKind);
+  // The screen's flag clears, its field value moves, the screen check.
+  void screenFlagClears();
+  void screenValueMoves();
+  void screenCheck();
 
   // The procedure division header and its USING list.
   void procedureDivisionHeader();
@@ -134,12 +141,6 @@ class VKRCX final : public FrameProgram {
   void pseudoStyle();
   void firstCalledRequest();
   void pyNameSpaces();
-  // The queue-length moves of one file-usage kind.
-  void queueLengthMoves(std::string_view usageKind);
-  // The screen's flag clears, its field value moves, the screen check.
-  void screenFlagClears();
-  void screenValueMoves();
-  void screenCheck();
   // The long-name test of a screen's "LN" option for one statement operand.
   void nameOptionTest(std::string_view form, std::string_view family, char keyType);
   void imsDateAndTime();

@@ -3,6 +3,7 @@
 // statement requests handed to VKVXY, the blocks and the lines put.
 #include <memory>
 
+#include "common/design_key.h"
 #include "frame/skeleton/vkrcx.h"
 #include "tests/frame/frame_fixture.h"
 
@@ -147,6 +148,101 @@ TEST_F(Prologue, ABatchProgramGetsNoStyleStatements) {
   batch();
   const std::vector<std::string> got = run([](VKRCX& p) { p.tpMonitorPrologue(); });
   EXPECT_TRUE(got.empty());
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// With the real VKIO: the queue-length moves of a CICS program in COBOL II
+// and the value moves of a screen of the screen list.
+class PrologueDesign : public FrameTest {
+ protected:
+  std::vector<std::string> statements(const std::function<void(VKRCX&)>& steps) {
+    design.write(lk());
+    std::vector<std::string> out;
+    StandIn vkvxy("VKVXY", [&out](Params p) {
+      GenLinkage l(p);
+      out.emplace_back(trimRight(l.text(STATEMENT_LINE)));
+      return int16_t{0};
+    });
+    StandIn vkt1a("VKT1A", [&out](Params p) {
+      GenLinkage l(p);
+      out.push_back("* " + std::string(trimRight(l.text(COMMENT_LINE.entry(1, 62)))));
+      return int16_t{0};
+    });
+    VKRCX& p = program<VKRCX>("VKRCX");
+    p.perform(records.params(), [&p, &steps] { steps(p); });
+    return out;
+  }
+  std::vector<std::string> sourceTexts() {
+    std::vector<std::string> out;
+    for (const SourceLine& l : lines()) {
+      const std::string text(trim(l.columns(7, 72)));
+      if (!text.empty()) out.push_back(text);
+    }
+    return out;
+  }
+};
+
+TEST_F(PrologueDesign, QueueLengthMovesOfLargeQueuesOnly) {
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  lk().set(TP_PROGRAM_SW, 'X');
+  lk().set(DIALECT_OPTION, "COBOL-II.");
+  lk().set(PROGRAM_STYLE, "SCRATCHPAD");  // no address perform
+  design.design('M', "ABXPR", "A2", 0, "ABQBIG");
+  design.design('M', "ABXPR", "A2", 1, "ABQSML");
+  design.design('M', "ABXPR", "A2", 2, "ABFIL");
+  design.design('M', "ABXPR", "RB", 0, "CALLER'S RECORD");
+  for (const char* file : {"ABQBIG", "ABQSML"}) design.design('K', file, "P1", 0, "QUEUE");
+  design.design('K', "ABQBIG", "P5", 0, "12000");
+  design.design('K', "ABQSML", "P5", 0, "09999");
+  design.design('K', "ABFIL", "P1", 0, "VSAM");
+  std::string current;
+  const std::vector<std::string> got = statements([this, &current](VKRCX& p) {
+    // The caller's record, read before the walk.
+    setDesignKey(lk(), JLGAD_KEY, 'M', "ABXPR", "RB", 0);
+    lk().set(JLGAD_START_SW, '1');
+    vkio("GJLGAD");
+    p.queueLengthMoves("A2");
+    current = trimRight(lk().text(JLGAD_TEXT));
+  });
+  EXPECT_EQ(got, (std::vector<std::string>{"* PRIME QUEUE LENGTH OVER 9999"}));
+  EXPECT_EQ(sourceTexts(), (std::vector<std::string>{"MOVE +12000 TO ABJBIG-LENGTH."}));
+  EXPECT_EQ(current, "CALLER'S RECORD");
+}
+
+
+TEST_F(PrologueDesign, ValueMovesOfTheNumericFieldsOfAListedScreen) {
+  // ABCSL asks for long names.
+  for (const char* screen : {"ABCSC", "ABCSL"}) {
+    design.design('G', screen, "X3", 0, "SCSCREEN");
+    design.design('G', screen, "X3", 1, "05AMOUNT                        900500 ");
+    design.design('G', screen, "X3", 2, "VA00100");
+    design.design('G', screen, "X3", 3, "05COUNT                         900300 ");
+    design.design('G', screen, "X3", 4, "05TITLE                         X010   ");
+    design.design('G', screen, "X3", 5, "VAMR");
+  }
+  design.design('G', "ABCSL", "LN", 0, "YES");
+  for (const char* screen : {"ABCSC", "ABCSL"}) {
+    initialRecords();
+    lk().set(CNAME_PREFIX, screen);
+    lk().set(VALUE_UNIT_LIST.part(6, 5), screen);  // SCREEN-NAME-TABLE
+    const std::vector<std::string> got = statements([](VKRCX& p) { p.screenCheck(); });
+    const std::string target = std::string_view(screen) == "ABCSL" ? "A@@@@@" : "ABCSC-AMOUNT";
+    EXPECT_EQ(got, (std::vector<std::string>{"M " + padded("00100", 30) + target})) << screen;
+    EXPECT_TRUE(lk().blank(W_QUALIFY_OFF_SW)) << "kept through the test";
+  }
+}
+
+TEST_F(PrologueDesign, AScreenOutsideTheListGetsNoValueMove) {
+  lk().set(CNAME_PREFIX, "ABCSC");
+  design.design('G', "ABCSC", "X3", 0, "SCABCSC");
+  design.design('G', "ABCSC", "X3", 1, "05AMOUNT                        900500 ");
+  design.design('G', "ABCSC", "X3", 2, "VA00100");
+  EXPECT_TRUE(statements([](VKRCX& p) { p.screenCheck(); }).empty());
 }
 
 }  // namespace
