@@ -44,6 +44,9 @@ class VKRCX final : public FrameProgram {
   // A TSTAMP item (DATA-LEVEL, DATA-NAME) as a 26-character item redefined
   // by its parts.
   void timestampSplit();
+  // The PCB lines of PCB-LINE-MODE (pointer items, PCB 01 levels, USING
+  // entries).
+  void pcbLines(std::string_view mode);
   // The queue-length moves of one file-usage kind; the JLJAD record read
   // before is current again afterwards.
   void queueLengthMoves(std::string_view usageKind);
@@ -116,9 +119,6 @@ class VKRCX final : public FrameProgram {
   void pointerItem(std::string_view name);
   // The IMS PCB mask blocks of the first PCB, when it is a terminal PCB.
   void pcbMaskBlocks();
-  // The PCB lines of PCB-LINE-MODE (pointer items, PCB 01 levels, USING
-  // entries).
-  void pcbLines(std::string_view mode);
   // PCB-PRESENT-SW: "Y" when the program has a PCB record.
   void pcbPresentTest();
   // The scratchpad record areas under RECORD-NAME SCRATCHPAD.

@@ -224,5 +224,41 @@ TEST_F(FrameAreas, LinkageSectionByProgramKind) {
   EXPECT_EQ(lk().text(X4_BANNER_SW), "X");  // LINKAGE-WRITTEN-SW
 }
 
+
+TEST_F(FrameAreas, PcbMasksAndUsingEntriesOfARepeatedPcb) {
+  batch();
+  lk().set(DATABASE_OPTION, "DL1.");
+  design.design('M', "ABXPR", "R8", 0, padded("ABHCD", 32) + "03");
+  design.write(lk());
+  CallRecorder recorder({"VKT4A", "VKX6"});
+  VKRCX& p = program<VKRCX>("VKRCX");
+  p.perform(records.params(), [&p] { p.pcbLines("300"); });
+  std::vector<std::string> got;
+  for (const RecordedCall& c : recorder.calls()) got.push_back(describe(c));
+  EXPECT_EQ(got, (std::vector<std::string>{"VKT4A ABKCD-PCB-01", "VKX6 XP184", "VKT4A ABKCD-PCB-02", "VKX6 XP184",
+                                           "VKT4A ABKCD-PCB-03", "VKX6 XP184"}));
+
+  p.perform(records.params(), [&p, this] {
+    lk().set(LINE_AREA_CODE, '3');
+    p.pcbLines("200");
+  });
+  std::vector<std::string> entries = sourceTexts();
+  EXPECT_EQ(entries, (std::vector<std::string>{"ABKCD-PCB-01", "ABKCD-PCB-02", "ABKCD-PCB-03"}));
+}
+
+TEST_F(FrameAreas, NoPcbLinesForOtherDataBaseWords) {
+  batch();
+  lk().set(DATABASE_OPTION, "DL1DB2.");
+  design.design('M', "ABXPR", "R8", 0, padded("ABHCD", 32) + "03");
+  design.write(lk());
+  CallRecorder recorder({"VKT4A", "VKX6", "VKT5"});
+  VKRCX& p = program<VKRCX>("VKRCX");
+  p.perform(records.params(), [&p] {
+    for (std::string_view mode : {"300", "310", "200"}) p.pcbLines(mode);
+  });
+  EXPECT_TRUE(recorder.calls().empty());
+  EXPECT_TRUE(sourceTexts().empty());
+}
+
 }  // namespace
 }  // namespace vrx::test
