@@ -626,6 +626,17 @@ struct DocumentStorage {
   Text<125> codePrintLine{std::string(74, ' ') + "00000"};
   char enrichBannerDone = ' ', nativeBannerDone = ' ';
   std::array<Text<32>, 3> statementWords;
+  // the program flow chart (flow_chart.cpp): the canvas, the placing
+  // fields of placeChartText() (chartLine is the text), the PSB name, the
+  // side counts and the page rows of the print-out
+  static constexpr int kChartRows = 250, kChartColumns = 132;
+  std::vector<Text<kChartColumns>> chartCanvas = std::vector<Text<kChartColumns>>(kChartRows);
+  int chartTextLength = 0;  // 3 digits
+  int chartRow = 0, chartColumn = 0;  // 3 digits with a sign
+  char chartDirection = ' ';
+  Text<8> chartPsbName;
+  int leftFileCount = 0, rightFileCount = 0;  // 3 digits
+  int chartPageRows = 0, chartPageMargin = 0;
 
   DocumentStorage();
 };

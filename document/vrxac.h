@@ -329,6 +329,13 @@ class Vrxac : public Program, public DocumentStorage {
   void enrichedStatementLine();
   void splitStatementWords();
 
+  // --- program flow chart (flow_chart.cpp) ---
+  void placeChartText();  // chartLine onto the canvas, as the chart fields give it
+  void setChartPageRows();
+  // the program's files of the jljad key's usage kind ("HX": the one sort
+  // work file of the record in hand) around the box; built later
+  virtual void drawFileEntries();
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);

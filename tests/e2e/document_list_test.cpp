@@ -52,8 +52,11 @@ TEST(DocumentLists, TheExtendedWhereUsedListAndTheIndexPrintFromTheirSortedWorkF
   const std::size_t index = find(". INDEX");
   ASSERT_LT(index, lines.size());
   const std::size_t divider = find(at(25, "- W -"), index);
-  ASSERT_LT(divider + 2, lines.size());
-  const std::string& entry = lines[divider + 2];
+  // the entry follows its letter, on the next page when the page ended there
+  std::size_t e = divider + 1;
+  while (e < lines.size() && lines[e].rfind("WHERE-USED LIST", 0) != 0) ++e;
+  ASSERT_LT(e, lines.size());
+  const std::string& entry = lines[e];
   ASSERT_EQ(entry.size(), 65u);
   EXPECT_EQ(entry.substr(0, 17), "WHERE-USED LIST .");
   EXPECT_EQ(entry.substr(17, 41), std::string(41, '.'));
