@@ -80,5 +80,29 @@ TEST_F(Messages, CFormTakesItsFirstOperandAsSecond) {
   EXPECT_EQ(at(2, ACCESS_OBJECT), "ABCDE-FORM");
 }
 
+TEST_F(Messages, MessageTableOfThePutsToTheNsaArea) {
+  auto entry = [&](uint32_t n) { return std::string(lk().text(MESSAGE_TABLE.entry(n, 16))); };
+  scan("PT", "ABOUT", "NSA");
+  EXPECT_EQ(entry(1), "PTABOUTABOUT    ");
+  EXPECT_EQ(trimRight(lk().text(STATEMENT_OPERAND_2)), "NSA") << "operand 2 comes back";
+  scan("PT", "ABOUT", "MESSAGE XM002");
+  EXPECT_EQ(entry(1), "PTABOUTXM002   X") << "the NSA put takes the message code";
+  scan("PT", "ABOUT", "MESSAGE XM003");
+  EXPECT_EQ(lk().num(MESSAGE_TABLE_COUNT), 2);
+  EXPECT_EQ(entry(2).substr(0, 15), "PTABOUTXM003   ");
+  EXPECT_TRUE(lk().blank(MESSAGE_RESOLVED_SW));
+}
+
+TEST_F(Messages, NewDestinationIsRecordedOnce) {
+  lk().set(RS_AUTO_SW, 'X');
+  scan("NT", "MYSELF");
+  EXPECT_EQ(lk().num(MESSAGE_NAME_COUNT), 0);
+  scan("NT", "ABDEST");
+  scan("NT", "ABOTHR");
+  EXPECT_EQ(lk().num(MESSAGE_NAME_COUNT), 1);
+  EXPECT_EQ(put(1, 1), "WHATP");
+  EXPECT_EQ(lk().ch(PUT_MESSAGE_SW), 'X');
+}
+
 }  // namespace
 }  // namespace vrx::test
