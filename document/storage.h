@@ -637,6 +637,18 @@ struct DocumentStorage {
   Text<8> chartPsbName;
   int leftFileCount = 0, rightFileCount = 0;  // 3 digits
   int chartPageRows = 0, chartPageMargin = 0;
+  // a file entry of the chart (flow_chart_files.cpp): the usage record's
+  // data and the description shown, kept from one entry to the next
+  Text<59> fileUsage;
+  Text<5> fdName, fdLocalName, fdLrecl, fdBlock;
+  Text<40> fdDescription;
+  Text<6> fdDevice, fdAccess;
+  Text<30> fdUserName;
+  Text<4> fdRecfm;
+  Text<15> fdVolume;
+  int entryColumn = 0;
+  bool chartFileFound = false;
+  char jljafKindForUserName = ' ';  // the file's object kind (jljaf key), blank for a sort work file
 
   DocumentStorage();
 };

@@ -335,6 +335,11 @@ class Vrxac : public Program, public DocumentStorage {
   // the program's files of the jljad key's usage kind ("HX": the one sort
   // work file of the record in hand) around the box; built later
   virtual void drawFileEntries();
+  bool chartFileAttribute(std::string_view code);  // the file's record of the code, in jljaf
+  void describeChartFile(std::string_view usageKind);  // fileUsage -> the fd* fields
+  void drawChartFileEntry(std::string_view kind);
+  // the device symbol of the entry at chartRow, chartColumn; built later
+  virtual void drawFileSymbol();
 
   // --- messages and end of job ---
   void writeMessage();
