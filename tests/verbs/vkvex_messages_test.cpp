@@ -66,7 +66,8 @@ class VkvexTest : public GeneratorTest {
         std::string t(trim(std::string_view(line).substr(7)));
         while (!t.empty() && t.back() == '*') t.pop_back();
         t = std::string(trim(t));
-        if (!t.empty()) out.push_back(t);
+        // The separator line after an access is not a comment text.
+        if (!t.empty() && t.find_first_not_of('-') != std::string::npos) out.push_back(t);
       }
     return out;
   }
@@ -79,7 +80,7 @@ class VkvexTest : public GeneratorTest {
           << data << "       PROCEDURE DIVISION.\n       MAIN SECTION.\n       MAIN-START.\n";
       for (const std::string& line : source()) out << line << "\n";
       out << "           GOBACK.\n";
-      for (const char* p : {"G-ACC-MESSAGE", "G-ACC-APPC-ABCDG", "G-ACC-APPC-SYNCPOINT"})
+      for (const char* p : {"G-ACC-MESSAGE", "G-GET-CUSTF"})
         out << "       " << p << ".\n           CONTINUE.\n";
     }
     return process::run({"/usr/bin/cobc", "-fsyntax-only", path}) == 0;
@@ -220,16 +221,51 @@ TEST_F(VkvexTest, AccessFunctionComments) {
 }
 
 TEST_F(VkvexTest, GeneratedMessageStatementsCompile) {
-  design({});
+  design({designRecord(designKey('M', "PROG", "A2", 0), "CUSTF")});
   lk().set(CONDITION_DEPTH, "00");
   statement("GM", "CUSTIN", "MESSAGE");
   statement("PT", "MESSAGE-ALTPC");
   statement("PT", "NSA-AREA", "NSA    ");
   statement("GT", "CUSTW-IN", "NSA");
+  statement("FK", "CUSTF");
   EXPECT_TRUE(compiles("       01  DMSXX-SET-NAME PIC X(8).\n       01  DMSXX-ROUTINE PIC XX.\n"
                        "       01  DMSXX-MSG-NAME PIC X(8).\n       01  ABWPG-DL1-FAILURE PIC 9(4).\n"
                        "       01  ABWPG-NSA-SCREEN PIC X(80).\n       01  CUSTW-IN PIC X(80).\n"))
       << ::testing::PrintToString(texts());
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// The PERFORM that carries the access out, by the kind of unit.
+TEST_F(VkvexTest, AccessParagraphByUnitKind) {
+  design({designRecord(designKey('M', "PROG", "A2", 0), "CUSTF")});
+  struct Case {
+    std::string access, tp, companions, code, op2, perform;
+  };
+  const std::vector<Case> cases = {
+      {"TABLE", "", "", "FK", "", "PERFORM W1-SEARCH-CUSTF."},
+      {"VS", "CICS. ", "X", "AK", "", "PERFORM G-PUT-CUSTF."},
+      {"VS", "CICS. ", "X", "FN", "", "PERFORM G-GET-CUSTF."},
+      {"VS", "CICS. ", "X", "AK", "BYNAME", "PERFORM G-ACC-CUSTF."},
+      {"DB", "CICS. ", "X", "AK", "", "PERFORM G-ACC-CUSTF."},
+  };
+  for (const Case& c : cases) {
+    access = c.access;
+    lk().set(TP_MONITOR_OPTION, c.tp);
+    lk().set(TP_PROGRAM_SW, c.companions);
+    lk().set(ACCESS_POINT_NUMBER, "0041");
+    statement(c.code, "CUSTF", c.op2);
+  }
+  Lines expected;
+  for (const Case& c : cases) {
+    expected.push_back("MOVE 0042 TO ABWPG-DL1-FAILURE.");
+    expected.push_back(c.perform);
+  }
+  EXPECT_EQ(statements(), expected);
 }
 
 }  // namespace

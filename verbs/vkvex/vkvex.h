@@ -85,6 +85,7 @@ class VKVEX final : public GenProgram {
   void accessPath();
   void sqlTableForm();
   void accessParameters();
+  void accessCall();
 
   // --- conversations (vkvex_conversations.cpp) ---
   void conversation();
@@ -99,6 +100,7 @@ class VKVEX final : public GenProgram {
   std::string verbComment();
 
   bool initialised_ = false;
+  std::string tableVerb_;  // the table verb of the last table access
   bool savedAbKeys_ = false;
   std::string savedAbSearchKey_, savedAbRecordKey_, savedAdSearchKey_, savedAdRecordKey_;
   std::string heldAdRecordKey_, heldAdSearchKey_;

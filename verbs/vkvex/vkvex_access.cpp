@@ -150,9 +150,64 @@ void VKVEX::accessPath() {}
 // family is built.
 void VKVEX::sqlTableForm() { accessParameters(); }
 
-// The moves to the data-access block and the PERFORM of the file's access
-// paragraph are the access-parameter family, not built yet: the statement
-// ends with its comment.
-void VKVEX::accessParameters() { accessStatementEnd(); }
+// The prepared failure-point move and the PERFORM of the file's access
+// paragraph. The fixed moves to the data-access block between them
+// (routine, dial file, IDMS command and names, DL/I search arguments and
+// path-call key moves) belong to the access-parameter family, not built
+// yet.
+void VKVEX::accessParameters() {
+  call("VKV1          ");
+  accessCall();
+}
+
+namespace {
+
+struct TableVerb {
+  std::string_view code, verb;
+};
+constexpr TableVerb kTableVerbs[] = {
+    {"AK", "ADD"},     {"DK", "DELETE"}, {"DG", "DELETE"},  {"FN", "NEXT"},  {"SK", "REPLACE"},
+    {"GT", "RETURN"},  {"PT", "POT"},    {"SO", "SORT"},    {"FK", "SEARCH"}, {"FF", "FIRST"},
+    {"FP", "PREV"},    {"FG", "GENERIC"}, {"FL", "LAST"},   {"LK", "SEARCH"}, {"LF", "FIRST"},
+    {"LN", "NEXT"},    {"LP", "PREV"},   {"LG", "GENERIC"}, {"LL", "LAST"},  {"UT", "RETURN"},
+    {"OB", "SORT"},
+};
+
+}  // namespace
+
+// PERFORM G-ACC-, G-GET- or G-PUT- with the file's prefix, or the table
+// routine W1-<verb>-<prefix> of a table unit.
+void VKVEX::accessCall() {
+  const GenLinkage& r = lk();
+  const std::string code(r.text(STATEMENT_CODE));
+  const std::string g(trimRight(r.text(GNAME_PREFIX)));
+  std::string name;
+  if (oneOf(r.text(ACCESS_KIND), {"GS", "GI", "DB", "DBL", "TV", ""})) {
+    name = "G-ACC-" + g;
+  } else if (r.is(ACCESS_KIND, "TABLE") || r.is(ACCESS_KIND, "LINKT")) {
+    for (const TableVerb& t : kTableVerbs)
+      if (t.code == code) tableVerb_ = std::string(t.verb);
+    name = tableVerb_.empty() ? "G-ACC-" + g : "W1-" + tableVerb_ + "-" + g;
+  } else {
+    std::string verb = "ACC";
+    const bool companions = r.is(TP_PROGRAM_SW, "X");  // alias COMPANION-WRITTEN-SW
+    const bool screenMonitor = r.is(TP_MONITOR_OPTION, "CICS. ") || r.is(TP_MONITOR_OPTION, "ISPF. ");
+    if (r.blank(STATEMENT_OPERAND_2)) {
+      if (companions && screenMonitor)
+        verb = oneOf(code, {"AK", "SK", "DK", "DG"}) ? "PUT" : "GET";
+      else if (!companions)
+        verb = code == "AK" ? "PUT" : "GET";
+    }
+    name = "G-" + verb + "-" + g;
+  }
+  perform(name);
+  if (r.is(SP_LIST_OPEN, "X")) {  // alias PATH-CALL-SWITCH: the access number is cleared
+    move("SPACES", "DMSXX-ACCESS-NBR");
+    if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");
+  } else {
+    call("VKT1B         ");
+  }
+  accessStatementEnd();
+}
 
 }  // namespace vrx
