@@ -270,3 +270,49 @@ TEST_F(VkvexTest, AccessParagraphByUnitKind) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// A path call identifies the statement and takes the first unused path
+// whose keys are the statement's; a used path is skipped, STORE KEY leaves
+// its path unused, and no match keeps the last path number.
+TEST_F(VkvexTest, PathCallIdentifiesTheStatementAndMatchesAPath) {
+  design({designRecord(designKey('M', "PROG", "A2", 0), "CUSTF")});
+  access = "DB";
+  lk().set(SP_LIST_OPEN, 'X');
+  lk().set(RECORD_SOURCE_CODE, 'B');
+  const std::string keys = padded("CUSTS01  ORDRS02", 135);
+  lk().set(STATUS_LIST, keys);
+  auto path = [&](uint32_t n, std::string_view first, std::string_view second, char used = ' ') {
+    const Field p = PATH_GROUP.entry(n, 212);
+    lk().set(p.part(1, 1), used);
+    lk().set(p.part(2, 9), first);
+    lk().set(p.part(16, 9), second);
+  };
+  path(1, "CUSTS01", "ORDRS02", 'X');
+  path(2, "CUSTS01", "");
+  path(3, "CUSTS01", "ORDRS02");
+  path(4, "CUSTS01", "ORDRS02");
+  lk().set(JLGAB_RECORD_KEY, designKey('P', "PAYROLL", "B1", 37));
+  statement("SK", "CUSTF");
+  EXPECT_EQ(lk().num(SSA_ITEM_COUNT), 3);
+  EXPECT_EQ(lk().ch(PATH_GROUP.entry(3, 212)), ' ');
+  statement("FK", "CUSTF");
+  EXPECT_EQ(lk().num(SSA_ITEM_COUNT), 3);
+  EXPECT_EQ(lk().ch(PATH_GROUP.entry(3, 212)), 'X');
+  lk().set(STATUS_LIST, padded("OTHER01", 135));
+  statement("FK", "CUSTF");
+  EXPECT_EQ(lk().num(SSA_ITEM_COUNT), 3);
+  const Lines s = statements();
+  ASSERT_FALSE(s.empty());
+  EXPECT_EQ(s[0], "MOVE \"PPAYRO0037\" TO DMSXX-ACCESS-NBR.");
+  EXPECT_EQ(std::count(s.begin(), s.end(), "MOVE SPACES TO DMSXX-ACCESS-NBR."), 3);
+  const Lines c = comments();
+  ASSERT_GE(c.size(), 2u);
+  EXPECT_EQ(c[0], "STORE KEY CUSTF");
+  EXPECT_EQ(c[1], "USING PATH CALL");
+}
+
+}  // namespace
+}  // namespace vrx::test

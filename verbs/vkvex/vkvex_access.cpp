@@ -3,6 +3,9 @@
 // the failure-point move prepared for the access parameters, and the hand
 // over of the conversation verbs on a conversation partner.
 #include <initializer_list>
+#include <span>
+
+#include "common/numeric.h"
 
 #include "verbs/vkvex/vkvex.h"
 
@@ -17,6 +20,7 @@ inline constexpr Field kAccessFunctionText = kAccessCommentText.part(1, 20);
 inline constexpr Field kAccessFileName = kAccessCommentText.part(24, 8);
 inline constexpr Field kAccessKindText = kAccessCommentText.part(34, 20);
 inline constexpr Field kAccessKeyPrefix{Rec::GenWork, 9733, 5, Enc::Text};      // alias LAST-ACCESS-PREFIX
+inline constexpr Field kAccessStatementId{Rec::AccessTable, 38666, 10, Enc::Text};  // SCAN-RECORD-TYPE, -NAME, -SEQ-4
 
 bool oneOf(std::string_view value, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words)
@@ -142,9 +146,40 @@ void VKVEX::accessStatement() {
   accessParameters();
 }
 
-// The access statement's identification and its access path (path calls
-// and developer search keys) belong to the DL/I path family, not built yet.
-void VKVEX::accessPath() {}
+// With a path call or developer search keys: the access statement's
+// identification (kind letter, five name characters and line number of the
+// design record it came from) moved to DMSXX-ACCESS-NBR, and for a path
+// call the first unused access path whose keys are the statement's.
+void VKVEX::accessPath() {
+  const GenLinkage& r = lk();
+  const bool pathCall = r.is(SP_LIST_OPEN, "X");  // alias PATH-CALL-SWITCH
+  if (!pathCall && !r.is(X4_FILE_ORDER_SW, "X")) return;
+  const bool fromJljab = r.is(RECORD_SOURCE_CODE, "B");  // alias STATEMENT-SOURCE
+  std::string key = fromJljab ? savedAbRecordKey_ : savedAdRecordKey_;
+  if (!savedAbKeys_) key = std::string(r.text(fromJljab ? JLGAB_RECORD_KEY : JLGAD_RECORD_KEY));
+  key.resize(14, ' ');
+  r.set(SCAN_RECORD_TYPE, key[0]);  // ACCESS-STATEMENT-ID
+  r.set(SCAN_RECORD_NAME, key.substr(1, 5));
+  r.setNum(SCAN_RECORD_SEQ_4, readPacked(std::span<const char>(key.data() + 11, 3)) % 10000);
+  moveLiteral(std::string(r.text(kAccessStatementId)), "DMSXX-ACCESS-NBR");
+  restore();
+  if (!pathCall) return;
+
+  constexpr uint32_t kPaths = 20, kKeys = 15;
+  for (uint32_t n = 1; n <= kPaths; ++n) {
+    const Field path = PATH_GROUP.entry(n, PATH_GROUP.len);
+    if (r.ch(path) == 'X') continue;  // already matched
+    for (uint32_t i = 1; i <= kKeys; ++i)
+      r.set(GROUP_LIST.part((i - 1) * 9 + 1, 9), r.text(path.part(2 + (i - 1) * 14, 9)));  // CANDIDATE-KEY-LIST
+    if (r.blank(GROUP_LIST)) continue;
+    if (r.text(GROUP_LIST) == r.text(STATUS_LIST)) {  // STATEMENT-KEY-LIST
+      if (!r.is(STATEMENT_CODE, "SK")) r.set(path.part(1, 1), 'X');
+      r.setNum(SSA_ITEM_COUNT, n);  // alias MATCHED-PATH-NUMBER
+      return;
+    }
+    r.clear(GROUP_LIST);
+  }
+}
 
 // The SQL-table forms are completed as the other accesses until their
 // family is built.
