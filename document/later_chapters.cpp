@@ -21,7 +21,6 @@ void Vrxac::appendixIndex() {}
 // the data-definition parser leaves its fields as they stand: no definition
 void Vrxac::parseDataDefinition() {}
 void Vrxac::recordLayoutLine() {}
-void Vrxac::drawFileSymbol() {}
 void Vrxac::tarvoSample() {}
 void Vrxac::recordLayout() {}
 

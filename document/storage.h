@@ -649,6 +649,7 @@ struct DocumentStorage {
   int entryColumn = 0;
   bool chartFileFound = false;
   char jljafKindForUserName = ' ';  // the file's object kind (jljaf key), blank for a sort work file
+  Text<12> diskSymbolMiddle{"X        (  "};  // keeps the last disk device written into 4-7
 
   DocumentStorage();
 };

@@ -338,7 +338,7 @@ class Vrxac : public Program, public DocumentStorage {
   bool chartFileAttribute(std::string_view code);  // the file's record of the code, in jljaf
   void describeChartFile(std::string_view usageKind);  // fileUsage -> the fd* fields
   void drawChartFileEntry(std::string_view kind);
-  // the device symbol of the entry at chartRow, chartColumn; built later
+  // the device symbol of the entry at chartRow, chartColumn
   virtual void drawFileSymbol();
 
   // --- messages and end of job ---
