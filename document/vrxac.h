@@ -255,6 +255,9 @@ class Vrxac : public Program, public DocumentStorage {
   // also written as a DBDF ... DBDFEND block of cards. Virtual so that form
   // tests can record it.
   virtual void printNarrative();
+  // the "B1" description of the jljab record's object under the first of
+  // the kinds F, G, I, K, L, M, R that has one (object_lookup.cpp)
+  void printObjectNarrative();
   // One captioned field of a form: the jljad key's object and field kind,
   // the form* fields as the form code set them. Virtual for the same reason.
   virtual void printFormField();
