@@ -306,6 +306,5 @@ F(CHKP_AREA_PENDING_SW, 0x20e6, 1, Text) // "X" while continuation lines after 1
 F(OPERAND_PREFIX_1, 0x0774,  5, Text)    // first five characters of operand 1 (date-table test)
 F(OPERAND_PREFIX_2, 0x0779,  5, Text)    // first five characters of operand 2
 F(TBT_PREFIX,       0x077e,  5, Text)    // prefix of the generated table work area ("TBTXX" when blank)
-F(ERROR_DATA_FIELD, 0x0755, 30, Text)    // field for the message data of an "RM" statement; filled outside the translator
 #undef F
 }  // namespace vrx
