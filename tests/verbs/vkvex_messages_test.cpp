@@ -316,3 +316,29 @@ TEST_F(VkvexTest, PathCallIdentifiesTheStatementAndMatchesAPath) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// A relational table: the SQL failure number (unquoted for STORE KEY),
+// routine, table name and control, CLOSE CURSOR with the literal FN and
+// the cursor's CLOSE; the access paragraph is the table unit's own. The
+// failure number counts the prepared failure move and the SQL failure.
+TEST_F(VkvexTest, SqlTableForms) {
+  design({designRecord(designKey('M', "PROG", "A2", 0), "CUSTT")});
+  access = "TV";
+  lk().set(ACCESS_KIND_WORD, "TV");
+  lk().set(ACCESS_POINT_NUMBER, "0006");
+  statement("SK", "CUSTT", "CUSTOMER");
+  statement("CC", "CUSTT", "CUSTOMER");
+  EXPECT_EQ(statements(),
+            (Lines{"MOVE 0008 TO DMSXX-SQL-FAILURE.", "MOVE \"SK\" TO DMSXX-ROUTINE.",
+                   "MOVE \"CUSTOMER\" TO DMSXX-SQL-NAME.", "MOVE \"USING\" TO DMSXX-SQL-CONTROL.",
+                   "PERFORM G-ACC-CUSTT.", "MOVE \"0010\" TO DMSXX-SQL-FAILURE.", "MOVE \"FN\" TO DMSXX-ROUTINE.",
+                   "MOVE \"CUSTOMER\" TO DMSXX-SQL-NAME.", "MOVE \"USING\" TO DMSXX-SQL-CONTROL.",
+                   "MOVE \"CLOSE\" TO CUSTT-CUSTOMER.", "PERFORM G-ACC-CUSTT."}));
+  EXPECT_EQ(comments(), (Lines{"STORE KEY CUSTT CUSTOMER", "CLOSE CURSOR CUSTT CUSTOMER"}));
+}
+
+}  // namespace
+}  // namespace vrx::test

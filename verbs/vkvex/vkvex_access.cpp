@@ -181,9 +181,42 @@ void VKVEX::accessPath() {
   }
 }
 
-// The SQL-table forms are completed as the other accesses until their
-// family is built.
-void VKVEX::sqlTableForm() { accessParameters(); }
+// The SQL-table forms: the failure number, routine, table name and
+// control moves, then the PERFORM of the access paragraph. FIND ALL, END
+// ALL and EXIT ALL (stored blocks of the FIND ALL family) are completed as
+// the other accesses until that family is built.
+void VKVEX::sqlTableForm() {
+  const GenLinkage& r = lk();
+  const std::string code(r.text(STATEMENT_CODE));
+  if (code == "CO") {
+    r.move(MISC2_VALUE, OPERAND_2_COPY);  // alias ACCESS-OBJECT-NAME
+    r.setNum(ACCESS_POINT_NUMBER, (r.num(ACCESS_POINT_NUMBER) + 1) % 10000);
+    r.set(MISC_VALUE, r.text(ACCESS_POINT_NUMBER));  // alias BLOCK-SHORT-VALUE
+    r.set(MEMBER_NAME, "XP636   ");             // TEXT-BLOCK-CODE
+    call("VKX7          ");
+    accessCall();
+    return;
+  }
+  if (!oneOf(code, {"FN", "FK", "AX", "AK", "DK", "SK", "CC"})) {
+    accessParameters();
+    return;
+  }
+  r.move(MISC2_VALUE, OPERAND_2_COPY);
+  r.setNum(ACCESS_POINT_NUMBER, (r.num(ACCESS_POINT_NUMBER) + 1) % 10000);
+  r.set(MISC_VALUE, r.text(ACCESS_POINT_NUMBER));
+  const std::string failure(r.text(MISC_VALUE));
+  if (code == "SK")
+    move(failure, "DMSXX-SQL-FAILURE");
+  else
+    moveLiteral(failure, "DMSXX-SQL-FAILURE");
+  moveLiteral(code == "CC" ? "FN" : code, "DMSXX-ROUTINE");
+  const std::string table(trimRight(r.text(MISC2_VALUE)));
+  moveLiteral(table, "DMSXX-SQL-NAME");
+  moveLiteral("USING", "DMSXX-SQL-CONTROL");
+  if (code == "CC")
+    moveLiteral("CLOSE", std::string(trimRight(r.text(GNAME_PREFIX))) + "-" + table.substr(0, std::min<std::size_t>(18, table.size())));
+  accessCall();
+}
 
 // The prepared failure-point move and the PERFORM of the file's access
 // paragraph. The fixed moves to the data-access block between them
