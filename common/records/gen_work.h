@@ -326,5 +326,6 @@ F(MESSAGE_SCAN_INDEX, 0x0c5e, 3, Digits) // scan index of MESSAGE-TABLE (1-150)
 F(MESSAGE_TABLE_COUNT, 0x0c61, 3, Digits) // entries of MESSAGE-TABLE
 F(MESSAGE_RESOLVED_SW, 0x0c67, 1, Text)  // "X" while the message look-up replaced operand 1
 F(MESSAGE_OPERAND_WORK, 0x274f, 13, Text) // work copy of operand 2; characters 9-13 a message code
+F(PENDING_GROUP_SW, 0x058c,  1, Text)    // data-structure generator switch, cleared when a LINKA field is split
 #undef F
 }  // namespace vrx

@@ -306,5 +306,9 @@ F(CHKP_AREA_PENDING_SW, 0x20e6, 1, Text) // "X" while continuation lines after 1
 F(OPERAND_PREFIX_1, 0x0774,  5, Text)    // first five characters of operand 1 (date-table test)
 F(OPERAND_PREFIX_2, 0x0779,  5, Text)    // first five characters of operand 2
 F(TBT_PREFIX,       0x077e,  5, Text)    // prefix of the generated table work area ("TBTXX" when blank)
+F(LENGTH_ITEM_VALUE, 0x0617, 66, Text)   // value text of the -L length item of a LINKA field
+F(FLAG_ITEM_VALUE,  0x0659, 66, Text)    // value text of the -F flag item of a LINKA field
+F(LENGTH_ITEM_SUFFIX, 0x069b, 2, Text)   // suffix of a LINKA field's length item ("-L")
+F(FLAG_ITEM_SUFFIX, 0x069d,  2, Text)    // suffix of a LINKA field's flag item ("-F")
 #undef F
 }  // namespace vrx

@@ -2,6 +2,8 @@
 // design: the scratchpad areas of the modules a conversational program
 // carries, the record areas of the program's parameter files, and the
 // moves of the prime length into the length fields of large queues.
+#include <initializer_list>
+
 #include "common/design_key.h"
 #include "frame/skeleton/vkrcx.h"
 
@@ -39,9 +41,149 @@ void VKRCX::scratchpadAreas() {
   lk().set(FRAME_CALL_SW, ' ');
 }
 
-// Still to be built: the record areas of the program's files of one usage
-// kind (COPY members, LINKT work items, 01 levels and the field items).
-void VKRCX::recordAreas(std::string_view) {}
+namespace {
+// The file-usage records and the field records of one layout are read to
+// this many at most.
+constexpr int kMaxRecords = 99'999;
+
+bool idmsStorage(const GenLinkage& lk) {
+  return (lk.is(ACCESS_KIND, "STORAGE") || lk.is(ACCESS_KIND, "STORE")) && lk.is(TP_MONITOR_OPTION, "IDMS. ") &&
+         lk.is(DATABASE_OPTION, "IDMS.");
+}
+bool viWithoutLayout(const GenLinkage& lk) { return lk.is(ACCESS_KIND, "VI") && lk.is(ACCESS_QUALIFIER, "NO"); }
+bool kindIn(const GenLinkage& lk, std::initializer_list<std::string_view> kinds) {
+  for (std::string_view k : kinds)
+    if (lk.is(ACCESS_KIND, k)) return true;
+  return false;
+}
+}  // namespace
+
+// One record area per file-usage record that VKRGX resolves to a linkage
+// kind; under output mode "G" every line of the walk also goes as an X4
+// copy.
+void VKRCX::recordAreas(std::string_view usageKind) {
+  setDesignKey(lk(), JLGAB_KEY, 'M', lk().text(GEN_PROGRAM_NAME), usageKind, 0);
+  lk().set(JLGAB_START_SW, '1');
+  if (lk().is(OUTPUT_MODE, "G")) lk().set(X4_COPY_SW, 'X');  // AREA-COPY-SW
+  for (int n = 0; n < kMaxRecords; ++n) {
+    call("VKIO    GJLGAB");
+    if (!lk().blank(JLGAB_FOUND_SW)) break;
+    lk().set(JLGAB_START_SW, 'N');
+    call("VKRGX");
+    fileRecordArea();
+  }
+  lk().set(X4_COPY_SW, ' ');
+}
+
+void VKRCX::fileRecordArea() {
+  const bool linkKind = kindIn(lk(), {"LINK", "LINKA", "LINKT", "LINK01", "DBL"}) || idmsStorage(lk());
+  const bool vi = viWithoutLayout(lk());
+  if (!linkKind && !(vi && !lk().is(TP_MONITOR_OPTION, "ISPF. "))) return;
+  if (linkKind) {
+    if (fileCopyMembers()) return;
+    if (lk().is(ACCESS_KIND, "LINKT")) {
+      linktWorkItems();
+    } else {
+      lk().move(W_TEST_NAME, GNAME_PREFIX);  // DATA-NAME-PREFIX
+      if (!kindIn(lk(), {"LINK", "LINKA", "LINK01"}) && !idmsStorage(lk()) && !vi) {
+        lk().set(CURRENT_RECORD_NAME, fileOption("R2").substr(0, 25));  // IDD-RECORD-NAME
+        lk().set(IDMS_RECORD_CODE, fileOption("IC").substr(0, 4));      // IDD-COPY-OPTION
+      }
+    }
+    if (!kindIn(lk(), {"DBL", "LINKA", "LINK01"})) call("VKT4");
+    if (lk().is(ACCESS_KIND, "LINKA")) {
+      const bool passArea = lk().blank(PROGRAM_STYLE) ||
+                            [this] {
+                              for (std::string_view s : {"PSEUDO", "CALLED", "TARVO", "NO"})
+                                if (lk().is(PROGRAM_STYLE, s)) return true;
+                              return false;
+                            }();
+      if (passArea) expandBlock("XP111");
+    }
+  }
+  if (vi) {
+    lk().move(W_TEST_NAME, JNAME_PREFIX);
+    lk().set(TEMPLATE_LINE, "#####");
+    lk().move(OPERAND_SLOT_1, JNAME_PREFIX);
+    lk().move(CONTENTS_TITLE, JNAME_PREFIX);  // AREA-NAME
+    lk().set(CONTENTS_LEVEL, '3');            // AREA-NAME-KIND
+    lk().set(NAME_PREFIX_OFF_SW, ' ');        // DATA-NAME-AS-IS-SW
+    call("VKT4A");
+  }
+  fileFields();
+  if (idmsStorage(lk())) {
+    lk().set(TEMPLATE_LINE, "05END");
+    call("VKRK5");
+    lk().set(ITEM_LEVEL_NAME, lk().text(TEMPLATE_LINE).substr(0, ITEM_LEVEL_NAME.len));
+    lk().set(FIELD_CLASS_WORD, "X001   ");
+    call("VKT5");
+  }
+}
+
+// The file's COPY members ("P9" records), each under its 01 level; true
+// when there was one.
+bool VKRCX::fileCopyMembers() {
+  lk().set(keyKind(JLGAD_KEY), "P9");
+  lk().setNum(keySequence(JLGAD_KEY), 0);
+  lk().set(JLGAD_START_SW, '1');
+  call("VKIO    GJLGAD");
+  bool any = false;
+  for (int n = 0; n < kMaxRecords && lk().blank(JLGAD_FOUND_SW); ++n) {
+    any = true;
+    lk().set(JLGAD_START_SW, 'N');
+    const std::string member(lk().text(JLGAD_TEXT).substr(0, 30));
+    copyRecord(lk().blank(WSCPY_VALUE) ? std::string(lk().text(JNAME_PREFIX)) : std::string(lk().text(WSCPY_VALUE)),
+               member);
+    call("VKIO    GJLGAD");
+  }
+  return any;
+}
+
+// The work items of a LINKT file: its language block, the WORK area of
+// its "P3" length and the STATUS item.
+void VKRCX::linktWorkItems() {
+  lk().move(W_TEST_NAME, JNAME_PREFIX);
+  lk().set(MEMBER_WORDS, lk().is(DIALECT_OPTION, "COBOL-II.") ? "COBOL-II" : "COBOL");  // KEYWORD-SLOT-1
+  expandBlock("XP127");
+  lk().set(ATTRIBUTE_CODE, "P3");  // LOOKUP-KIND
+  call("VKIO    G9X   ");
+  if (lk().blank(JLGAD_FOUND_SW)) {
+    lk().set(NUMBER_WORK, lk().text(JLGAD_TEXT).substr(0, 5));
+    call("VKR8IA");
+    const std::string length(lk().text(NUMBER_WORK));
+    if (allDigits(length)) {
+      lk().set(FLD_VALUE, "WORK");  // at the level as left
+      lk().set(FIELD_CLASS_WORD, "X" + length.substr(2, 3) + "   ");
+      call("VKT5");
+    }
+  }
+  lk().move(W_TEST_NAME, GNAME_PREFIX);
+  standardItem("10", "STATUS", "X002   ");
+}
+
+// The text of one of the file's option records; blanks when it has none.
+std::string VKRCX::fileOption(std::string_view kind) {
+  lk().set(ATTRIBUTE_CODE, kind);
+  call("VKIO    G9X   ");
+  if (!lk().blank(JLGAD_FOUND_SW)) return std::string(66, ' ');
+  return std::string(lk().text(JLGAD_TEXT).substr(0, 66));
+}
+
+// The file's field records ("X3"), of the layout its "PX" record names
+// when it has one.
+void VKRCX::fileFields() {
+  const std::string other = fileOption("PX");
+  if (!isBlank(other)) lk().set(keyOwner(JLGAD_KEY), other.substr(0, 8));
+  lk().set(keyKind(JLGAD_KEY), "X3");
+  lk().setNum(keySequence(JLGAD_KEY), 0);
+  lk().set(JLGAD_START_SW, '1');
+  lk().setNum(RECORD_ITEM_COUNT, 0);  // PASS-COMMENT-COUNT
+  call("VKIO    GJLGAD");
+  for (int n = 0; n < kMaxRecords && lk().blank(JLGAD_FOUND_SW); ++n) {
+    lk().set(JLGAD_START_SW, 'N');
+    if (recordField()) readNextRecord();
+  }
+}
 
 void VKRCX::queueLengthMoves(std::string_view usageKind) {
   const std::string callerKey(lk().text(JLGAD_RECORD_KEY));

@@ -50,6 +50,9 @@ class VKRCX final : public FrameProgram {
   // The queue-length moves of one file-usage kind; the JLJAD record read
   // before is current again afterwards.
   void queueLengthMoves(std::string_view usageKind);
+  // The record areas of the program's files of one usage kind (A2, B2,
+  // C2): COPY members, LINKT work items, 01 levels and field items.
+  void recordAreas(std::string_view usageKind);
   // The screen's flag clears, its field value moves, the screen check.
   void screenFlagClears();
   void screenValueMoves();
@@ -123,8 +126,25 @@ class VKRCX final : public FrameProgram {
   void pcbPresentTest();
   // The scratchpad record areas under RECORD-NAME SCRATCHPAD.
   void scratchpadAreas();
-  // The record areas of the program's files of one usage kind.
-  void recordAreas(std::string_view usageKind);
+  // Steps of the record areas.
+  void fileRecordArea();
+  bool fileCopyMembers();
+  void linktWorkItems();
+  std::string fileOption(std::string_view kind);
+  void fileFields();
+  // One field record of a layout; false when it left the record after a
+  // COPY group current (the caller reads no further record then).
+  bool recordField();
+  void variableLengthItems();
+  bool namedSubitemFollows();
+  void linkaLengthAndFlag();
+  void linkaAttributes();
+  void occursDependingName();
+  // The item at level and name with the picture code, value and clause
+  // as they stand.
+  void fieldItem(std::string_view level, std::string_view name, std::string_view picture);
+  // A name built by VKRKX from a base name and a suffix.
+  std::string builtName(std::string_view base, std::string_view suffix);
 
   // Steps of the overhead section and the TP-monitor prologues.
   void dateSwitchMove();
