@@ -310,5 +310,15 @@ F(LENGTH_ITEM_VALUE, 0x0617, 66, Text)   // value text of the -L length item of 
 F(FLAG_ITEM_VALUE,  0x0659, 66, Text)    // value text of the -F flag item of a LINKA field
 F(LENGTH_ITEM_SUFFIX, 0x069b, 2, Text)   // suffix of a LINKA field's length item ("-L")
 F(FLAG_ITEM_SUFFIX, 0x069d,  2, Text)    // suffix of a LINKA field's flag item ("-F")
+F(CLEAR_RECORD_NAME, 0x0c87, 30, Text)  // the record operand of a CLEAR; its first 5 characters are the fields' prefix
+F(IDMS_R2_TEXT,     0x0ada, 30, Text)    // text of the cleared record's "R2" definition line (IDMS); spaces when none
+F(SKIP_GROUP_LEVEL, 0x07f0,  2, Text)    // level of the OCCURS/REDEFINES item that started a skip
+F(OCCURS_COUNT_1,   0x07f2,  5, Text)    // occurs count of the depth-1 table ("0    " = none)
+F(OCCURS_COUNT_2,   0x07f7,  5, Text)
+F(OCCURS_COUNT_3,   0x07fc,  5, Text)    // the newest count
+F(OCCURS_DEPTH,     0x0801,  3, Digits)  // open OCCURS tables around the field a CLEAR walks
+F(OCCURS_LEVEL_1,   0x0804,  2, Text)    // level number of the depth-1 table item
+F(OCCURS_LEVEL_2,   0x0806,  2, Text)
+F(OCCURS_LEVEL_3,   0x0808,  2, Text)
 #undef F
 }  // namespace vrx

@@ -111,7 +111,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"I~N~", false, &VKT9::figurativeCondition},
     {"AP", false, &VKT9::applyStatement},
     {"DNDX", false, &VKT9::numericDefault},
-    {"CL", false, nullptr},
+    {"CL", false, &VKT9::clearStatement},
     {"LALBTATB", false, &VKT9::keepQualifier},
     {"SP", false, nullptr},
     {"SS", false, &VKT9::ssStatement},

@@ -187,6 +187,17 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go messageStatement();
   void closeSpList();
 
+  // IF DATE.
+  Go ifDate();
+
+  // CLEAR.
+  Go clearStatement();
+  Go clearRecord();
+  void clearWalk(bool columnsOnly, bool db2, bool idms);
+  void registerClearTable(std::string_view itemLevel);
+  void clearField(std::string_view level, std::string_view name, std::string_view editType, bool db2, bool idms,
+                  bool screenMonitor);
+
   // Error-message statements.
   Go errorMessages();
 
