@@ -7,17 +7,9 @@
 namespace vrx::document {
 
 void Vrxac::macrosChapter() {}
-void Vrxac::processingRulesChapter() {}
-void Vrxac::operatorInstructionsChapter() {}
-void Vrxac::keyinInstructionsChapter() {}
-void Vrxac::jobControlChapter() {}
 void Vrxac::billingChapter() {}
-void Vrxac::appendicesChapter() {}
-void Vrxac::maintenanceLogChapter() {}
 void Vrxac::miscellaneousChapter() {}
 void Vrxac::statusReportChapter() {}
-void Vrxac::bookContents() {}
-void Vrxac::appendixIndex() {}
 // the data-definition parser leaves its fields as they stand: no definition
 void Vrxac::parseDataDefinition() {}
 void Vrxac::recordLayoutLine() {}

@@ -599,6 +599,11 @@ struct DocumentStorage {
   Text<50> formTitle;
   Text<31> definitionDescription;  // the first 31 characters of the title
   Text<50> prefaceSubtitle;        // the chapter preface's subtitle
+  // book mode (book_contents.cpp): the chapter counter (4 digits) and the
+  // chapter's name and short title kept for the page heading
+  int chapterNumber = 0;
+  Text<8> bookChapterName;
+  Text<30> bookChapterTitle;
   int sampleWidth = 0;             // 4 digits
   char screenReport = ' ';
   char tpStyleSwitch = ' ';

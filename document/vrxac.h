@@ -310,6 +310,19 @@ class Vrxac : public Program, public DocumentStorage {
   bool syntaxMarker(std::string_view text, char& which) const;
   void requestArea();
   void dataElementPage();
+  // sections VIII to XI (rule_chapters.cpp): the chapter of an object kind
+  // ("O", "P", "Q", "R") and the page of its object in formObject
+  void ruleChapter(char kind);
+  void ruleObjectPage(char kind);
+  bool recordCodesShown() const;  // document styles 0, 2, 4 and 6
+  void discussionHeading();
+  // the job control generated for the job in formObject
+  virtual void generatedJobControl();
+  // appendices (appendices.cpp): the page of the appendix in formObject
+  void appendixPage();
+  // book mode (book_contents.cpp): the contents lines of one kind ("3"
+  // chapters, "S" appendices)
+  void bookContentsList(char kind);
   void taskPage(bool selectedTask);
   // routines of later work the forms call (empty here)
   virtual void programFlowChart();  // the flow chart of chartObjectName

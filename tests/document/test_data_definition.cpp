@@ -447,7 +447,8 @@ TEST_F(DataDefinition, SectionObjectListKeepsToSelectionAndMembersAndTurnsThePag
   bool turned = false;
   for (auto it = split + 1; it != lines.end(); ++it) {
     if (it->find("TITLE:") != std::string::npos) turned = true;
-    if (it->find("TITLE OF RULE") != std::string::npos) listed.push_back(*it);
+    // (the rules' own pages of Section VIII follow; their headings are not list lines)
+    if (it->find("TITLE OF RULE") != std::string::npos && it->rfind("    ", 0) == 0) listed.push_back(*it);
   }
   EXPECT_EQ(listed, (std::vector<std::string>{entry("RULE1"), entry("RULE2"), entry("RULE3")}));
   EXPECT_TRUE(turned) << "a page heading before the list went on";

@@ -399,7 +399,9 @@ TEST_F(DefinitionForms, SamplesChartsRulesAndCodeAsTheOptionsAsk) {
     EXPECT_EQ(has(lines, "  A REPORT LINE"), c.developerSample);
     EXPECT_EQ(has(lines, "  A SCREEN LINE"), c.developerSample);
     EXPECT_EQ(has(lines, "PROCESSING RULES  ----------"), c.ruleText);
-    EXPECT_EQ(has(lines, "EVERY EMPLOYEE IS PAID."), c.ruleText);
+    // the rule's text is on the program's page, before its own Section VIII page
+    EXPECT_EQ(find(lines, "EVERY EMPLOYEE IS PAID.") < find(lines, "SECTION VIII. - PROCESSING RULES INDEX"),
+              c.ruleText);
   }
 }
 
