@@ -64,5 +64,7 @@ F(GET_NAME_WORK,    0x0b96, 14, Text)    // G-GET- paragraph name being built
 F(PUT_NAME_WORK,    0x1016, 165, Text)   // G-PUT- paragraph name pieces for VKRKX
 F(RECORD_DECIMALS,  0x032e,  2, Text)    // decimals VKRFX returns with a numeric item (inside DESIGN_LINE_WORK)
 F(NAME_SCAN_WORK,   0x038e, 33, Text)    // work copy of a FRAME-TABLE-NAME examined for "W1-" names; overlaps TABLE-SIZE-VALUE
+F(IDMS_COPY_LINE,   0x131b, 46, Text)    // "05 COPY IDMS" and from position 17 the dictionary record name with its period
+F(IDMS_REDEFINES_LINE, 0x1349, 74, Text) // "05 ", the record name with "-G", " REDEFINES ", the record name with its period
 #undef F
 }  // namespace vrx

@@ -79,6 +79,7 @@ void VKRCX::fileRecordArea() {
   const bool linkKind = kindIn(lk(), {"LINK", "LINKA", "LINKT", "LINK01", "DBL"}) || idmsStorage(lk());
   const bool vi = viWithoutLayout(lk());
   if (!linkKind && !(vi && !lk().is(TP_MONITOR_OPTION, "ISPF. "))) return;
+  dictionaryFormDone_ = false;
   if (linkKind) {
     if (fileCopyMembers()) return;
     if (lk().is(ACCESS_KIND, "LINKT")) {

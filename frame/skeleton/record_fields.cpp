@@ -82,6 +82,7 @@ bool VKRCX::recordField() {
       !lk().blank(EXTENDED_ATTRIBUTES_SW))
     linkaAttributes();
   if (!lk().is(ITEM_LEVEL, "88")) lk().clear(ITEM_VALUE);
+  if (dictionaryRecordForm()) return true;
 
   const bool twoDigitLevel = twoDigits(lk().text(ITEM_LEVEL));
   if (lk().is(DATABASE_OPTION, "SYBASE.") && lk().is(FIELD_CLASS_WORD, "DATETIM") && twoDigitLevel) {
@@ -200,6 +201,38 @@ void VKRCX::linkaAttributes() {
   lk().move(ITEM_VALUE, SAVED_VALUE);
   lk().set(FIELD_CLASS_WORD, lk().text(HELD_PICTURE_CODE).substr(0, FIELD_CLASS_WORD.len));
   lk().move(ITEM_PICTURE_TEXT, SAVED_PICTURE);
+}
+
+// The first level-05 field of a file whose "R2" record names an IDMS
+// dictionary record stands for that record: without a copy option the item
+// takes the record's name; with one the record is copied from the
+// dictionary (and, unless the option is "NORE", redefined by a group
+// named with "-G").
+bool VKRCX::dictionaryRecordForm() {
+  if (!lk().is(ITEM_LEVEL, "05") || !lk().is(IDMS_SCHEMA_SW, "X") || !lk().is(DATABASE_OPTION, "IDMS.") ||
+      !lk().is(IDMS_RECORD_SW, "X") || lk().blank(CURRENT_RECORD_NAME) || dictionaryFormDone_)
+    return false;
+  dictionaryFormDone_ = true;
+  lk().set(NAME_PREFIX_OFF_SW, 'X');  // DATA-NAME-AS-IS-SW
+  const std::string record(lk().text(CURRENT_RECORD_NAME));  // IDD-RECORD-NAME
+  if (lk().blank(IDMS_RECORD_CODE)) {
+    lk().set(FLD_VALUE, record);
+    return false;
+  }
+  lk().set(REDEFINING_RECORD_SW, 'X');  // IDD-COPY-SW
+  std::string dotted = padded(record, 30);
+  if (const size_t space = dotted.find(' '); space != std::string::npos) dotted[space] = '.';
+  lk().clear(OPERAND_SLOT_1);
+  lk().clear(OPERAND_SLOT_2);
+  lk().set(IDMS_COPY_LINE, padded("05 COPY IDMS", 16) + dotted);
+  putAt('2', lk().text(IDMS_COPY_LINE));
+  if (!lk().is(IDMS_RECORD_CODE, "NORE")) {
+    lk().set(IDMS_REDEFINES_LINE, "05 " + padded(trimRight(builtName(record, "-G")), 30) + " REDEFINES " + dotted);
+    lk().clear(OPERAND_SLOT_1);
+    putAt('2', lk().text(IDMS_REDEFINES_LINE));
+  }
+  lk().set(NAME_PREFIX_OFF_SW, ' ');
+  return true;
 }
 
 // OCCURS DEPENDING ON names the G family's item: a prefix the designer

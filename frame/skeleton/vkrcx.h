@@ -140,6 +140,9 @@ class VKRCX final : public FrameProgram {
   void linkaLengthAndFlag();
   void linkaAttributes();
   void occursDependingName();
+  // The IDMS dictionary form of a level-05 field; true when its COPY IDMS
+  // lines stand in place of the item.
+  bool dictionaryRecordForm();
   // The item at level and name with the picture code, value and clause
   // as they stand.
   void fieldItem(std::string_view level, std::string_view name, std::string_view picture);
@@ -208,6 +211,7 @@ class VKRCX final : public FrameProgram {
   char screenDoneSw_ = ' ';        // SCREEN-DONE-SW
   char pcbPresentSw_ = 'N';        // PCB-PRESENT-SW
   char savedNoPrefix_ = ' ';  // SAVED-NO-PREFIX: UNPREFIXED-NAMES-SW around the SCA item
+  bool dictionaryFormDone_ = false;  // the file's dictionary record has been written
   char usingPassedSw_ = ' ';  // USING-PASSED-SW: "Y" gives "ENTRY %" without USING
   // RI-KIND: the first three characters of the program's RI option.
   std::string riKind_ = "   ";

@@ -281,5 +281,38 @@ TEST_F(RecordAreas, OtherKindsLeaveTheDictionaryFieldsAsTheyWere) {
   EXPECT_EQ(lk().text(CURRENT_RECORD_NAME), padded("EARLIER-RECORD", 25));
 }
 
+// The IDMS dictionary record stands for the first level-05 field of a
+// file whose R2 record names it.
+TEST_F(RecordAreas, IdmsDictionaryRecordTakesTheFirstLevel05Field) {
+  struct Case {
+    const char* option;
+    std::vector<std::string> calls, lines;
+  };
+  const std::vector<Case> cases{
+      {"", {"VKU8 05 CUSTOMER X004", "VKU8 05 SECOND X004"}, {}},
+      {"COPY",
+       {"VKU8 05 SECOND X004"},
+       {"05 COPY IDMS    CUSTOMER.", "05 CUSTOMER-G                     REDEFINES CUSTOMER."}},
+      {"NORE", {}, {"05 COPY IDMS    CUSTOMER."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    fresh();
+    lk().set(IDMS_SCHEMA_SW, 'X');  // HLPI-SW
+    lk().set(IDMS_RECORD_SW, 'X');  // DBL-ACCESS-SW
+    lk().set(DATABASE_OPTION, "IDMS.");
+    file("ABGDB", "DBL");
+    d().design('K', "ABGDB", "R2", 0, "CUSTOMER");
+    if (*c.option) d().design('K', "ABGDB", "IC", 0, c.option);
+    fields("ABGDB", {field("05", "FIRST", "X004"), field("05", "SECOND", "X004")});
+    EXPECT_EQ(run(), c.calls);
+    std::vector<std::string> texts;
+    for (const SourceLine& line : lines())
+      if (!isBlank(line.text())) texts.push_back(std::string(trim(line.columns(7, 72))));
+    EXPECT_EQ(texts, c.lines);
+    EXPECT_TRUE(lk().blank(NAME_PREFIX_OFF_SW));
+  }
+}
+
 }  // namespace
 }  // namespace vrx::test
