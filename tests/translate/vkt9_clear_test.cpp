@@ -161,15 +161,20 @@ TEST_F(Vkt9Clear, RepairOfInvalidValues) {
   // NUMERIC and ZEROS to it
   std::vector<std::string> tested;
   for (const TranslatorCall& c : callsOf("VKVAX")) tested.push_back(c.operand1);
-  EXPECT_EQ(tested, (std::vector<std::string>{"CUSTM-CUST-AMT", "CUSTM-CUST-QTY"}));
+  // (the date field's validity test on the date routine's flag between)
+  EXPECT_EQ(tested, (std::vector<std::string>{"CUSTM-CUST-AMT", "TBTXX-DATE-FLAG", "CUSTM-CUST-QTY"}));
   // the date field: the accepted date moved in through the work date, then
   // the tally reset ending the sentence
   // (IT is the field named by the NOT NUMERIC test)
   std::vector<std::string> targets;
   for (const Move& m : moves()) targets.push_back(m.target);
-  EXPECT_EQ(targets, (std::vector<std::string>{"Q-IT-FIELD", "TBTXX-DATE-MMDDYY-MO", "TBTXX-DATE-MMDDYY-DY",
+  EXPECT_EQ(targets, (std::vector<std::string>{"Q-IT-FIELD",
+                                               // the IF DATE test of the date field
+                                               "TBTXX-DATE-FLAG", "TBTXX-DATER-MO", "TBTXX-DATE-FLAG",
+                                               // what it is given when not valid
+                                               "TBTXX-DATE-MMDDYY-MO", "TBTXX-DATE-MMDDYY-DY",
                                                "TBTXX-DATE-MMDDYY-YR", "ABXPR-TALLY", "Q-IT-FIELD"}));
-  EXPECT_EQ(moves()[4].sentenceEnd, ".");
+  EXPECT_EQ(moves()[7].sentenceEnd, ".");
   EXPECT_TRUE(lk().blank(CONDITION_HOLD_LINE));
 }
 

@@ -336,11 +336,13 @@ void VKT9::clearField(std::string_view level, std::string_view name, std::string
       repairNumeric(field);
     } else if (r.is(SEARCH_DATE_FLAG, "D")) {
       const std::string date = r.is(NAME_CLASS_A_SWITCH, "X") ? std::string(name) : target;
-      queue(1, statement("ID", date, "NV"));
-      queue(2, statement("M ", "WNAME-ACCEPT-DATE-MO", "TBTXX-DATE-MMDDYY-MO"));
-      queue(3, statement("M ", "WNAME-ACCEPT-DATE-DY", "TBTXX-DATE-MMDDYY-DY"));
-      queue(4, statement("M ", "WNAME-ACCEPT-DATE-YR", "TBTXX-DATE-MMDDYY-YR"));
-      queue(5, statement("MD", "TBTXX-DATE-MMDDYY", date));
+      // The IF DATE test queues statements of its own, so it is translated
+      // before the moves are queued (it would overwrite them in the queue).
+      dispatchText(statement("ID", date, "NV"));
+      queue(1, statement("M ", "WNAME-ACCEPT-DATE-MO", "TBTXX-DATE-MMDDYY-MO"));
+      queue(2, statement("M ", "WNAME-ACCEPT-DATE-DY", "TBTXX-DATE-MMDDYY-DY"));
+      queue(3, statement("M ", "WNAME-ACCEPT-DATE-YR", "TBTXX-DATE-MMDDYY-YR"));
+      queue(4, statement("MD", "TBTXX-DATE-MMDDYY", date));
       services_.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
       endSentence(r.is(DIALECT_OPTION, vkt9::kCobolTwo) ? "MZWNAME-TALLY" : "MZTALLY");
     }

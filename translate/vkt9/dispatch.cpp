@@ -93,7 +93,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"RH", false, &VKT9::rejectHighlight},
     {"+^", false, &VKT9::digitArithmetic},
     {"-^", false, &VKT9::digitArithmetic},
-    {"ID", false, nullptr},
+    {"ID", false, &VKT9::ifDate},
     {"LTLU", false, nullptr},
     {"CPCE", false, nullptr},
     {"DSDB", false, &VKT9::displayStatements},
