@@ -318,6 +318,13 @@ class Vrxac : public Program, public DocumentStorage {
   void discussionHeading();
   // the job control generated for the job in formObject
   virtual void generatedJobControl();
+  // (job_control.cpp) one JCL line printed and written to JLJCL; the first
+  // record of a program (kind "M") of the code, in jljaf; a program's step;
+  // the DD statements of one file reference of a program (A2-D2 text)
+  void jclLine(std::string_view text);
+  bool programRecord(std::string_view program, std::string_view code);
+  void jobStep(const std::string& program, const std::vector<std::string>& stepLibs);
+  void fileDdStatements(const std::string& reference, bool report);
   // appendices (appendices.cpp): the page of the appendix in formObject
   void appendixPage();
   // book mode (book_contents.cpp): the contents lines of one kind ("3"

@@ -15,7 +15,16 @@ struct RuleRun : Vrxac {
   std::vector<std::string> entries;  // the contents entries (JLJAG)
   std::vector<std::string> jobs;     // the jobs whose job control was asked for
   std::function<void(RuleRun&)> atBilling;
-  void generatedJobControl() override { jobs.push_back(formObject.str()); }
+  bool realJobControl = false;
+  std::function<void(RuleRun&)> options;  // after the stored options, before the chapters
+  void systemFlowCharts() override {
+    if (options) options(*this);
+    Vrxac::systemFlowCharts();
+  }
+  void generatedJobControl() override {
+    jobs.push_back(formObject.str());
+    if (realJobControl) Vrxac::generatedJobControl();
+  }
   void billingChapter() override {
     if (atBilling) atBilling(*this);
   }
@@ -269,6 +278,64 @@ TEST_F(RuleChapters, BookContentsNumberTheChaptersAndNameTheAppendices) {
     EXPECT_LT(find(lines, ". APPENDIX INDEX", first), find(lines, "THE TABLE OF CODES", first));
     EXPECT_TRUE(p.entry("TABLE OF CONTENTS", "", ""));
     EXPECT_TRUE(p.entry(c.numbering == '1' ? "    1" : "CHAP1", "", ""));
+  }
+}
+
+TEST_F(RuleChapters, GeneratedJobControlOfABatchAndAnOnlineProgram) {
+  add('R', "JOB01", "A1", {"PAYROLL JOB"});
+  add('R', "JOB01", "H2", {"PAY.LOADLIB"});
+  add('R', "JOB01", "E1", {"PAX01", "PAX02", "PAYRP"});
+  add('M', "PAX01", "A1", {"PAYROLL UPDATE"});
+  add('M', "PAX01", "R1", {"PSB01"});
+  add('M', "PAX01", "H2", {"SORT1"});
+  add('M', "PAX01", "A2", {"EMPFL", "TBL01           TABLE"});
+  add('M', "PAX01", "D2", {"PAYRP"});
+  add('M', "PAX02", "A1", {"PAYROLL ENQUIRY"});
+  add('M', "PAX02", "R2", {"ONLINE"});
+  add('K', "EMPFL", "A1", {"EMPLOYEE MASTER"});
+  add('K', "EMPFL", "P7", {"PAY.EMP MASTER"});
+  add('K', "TBL01", "A1", {"TAX TABLE"});
+  add('F', "PAYRP", "A1", {"PAYROLL REGISTER"});
+  const std::string banner = "//* *.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*.*", stars = "//* ***********************************";
+  const std::string sortWork = " DD   UNIT=SYSDA,SPACE=(CYL,5,,CONTIG)";
+  const std::vector<std::string> expected = {
+      "GENERATED JCL  ---------",
+      "//JOB01    JOB ,'PROGRAMMER     ',CLASS=S,MSGCLASS=X,NOTIFY=USERID",
+      banner, "//*", "//* PAYROLL UPDATE", "//*", banner,
+      "//PAX01    EXEC PGM=DFHDRP,TIME=1439,PARM=(!CICS=CICS.!,",
+      "//            !PGM=PAX01,LANG=C,PSB=PSB01   ,SSA=50!)",
+      "//STEPLIB  DD   DISP=SHR,DSN=PAY.LOADLIB",
+      "//SYSOUT   DD   SYSOUT=A", "//SYSPRINT DD   SYSOUT=A", "//SYSMSG   DD   SYSOUT=A",
+      "//SORTWK01" + sortWork, "//SORTWK02" + sortWork, "//SORTWK03" + sortWork,
+      "//SORTWK04" + sortWork, "//SORTWK05" + sortWork, "//SORTWK06" + sortWork,
+      stars, "//* EMPFL    - EMPLOYEE MASTER", stars,
+      "//EMJFL    DD   DSN=PAY.EMPMASTER,DISP=SHR",
+      stars, "//* TBL01    - TAX TABLE", stars,
+      stars, "//* PAYRP    - PAYROLL REGISTER", stars,
+      "//PAKRP    DD   SYSOUT=A,DCB=(RECFM=FA,BLKSIZE=133)",
+      banner, "//*", "//* PAYROLL ENQUIRY", "//*", banner,
+  };
+  for (std::string_view os : {"MVS.", "DOS."}) {
+    loader::resetInstances();
+    cards = {card('0')};
+    RuleRun p;
+    p.realJobControl = true;
+    p.options = [&](RuleRun& r) { r.operatingSystem = os; };
+    const auto lines = body(p);
+    const auto at = find(lines, "GENERATED JCL");
+    if (os == "DOS.") {
+      EXPECT_EQ(at, std::string::npos);
+      EXPECT_EQ(find(lines, "//JOB01"), std::string::npos);
+      continue;
+    }
+    ASSERT_NE(at, std::string::npos);
+    // the JCL lines, past the page heading of a full page
+    std::vector<std::string> jcl;
+    for (std::size_t i = at; i < lines.size() && jcl.size() < expected.size(); ++i)
+      if (lines[i].find("TITLE: ") == std::string::npos && lines[i].find("SECTION: ") == std::string::npos &&
+          lines[i] != ". JOB01 - PAYROLL JOB")
+        jcl.push_back(lines[i]);
+    EXPECT_EQ(jcl, expected);
   }
 }
 
