@@ -115,7 +115,7 @@ TEST_F(Vkt9Dispatch, VerbsReachTheirGenerators) {
   EXPECT_EQ(programs(), std::vector<std::string>{"VKV1"});
   // handlers of later families write nothing yet
   calls.clear();
-  for (const char* code : {"C1", "LT", "CP", "AC", "EL"}) dispatch(st(code, "A", "B"));
+  for (const char* code : {"C1", "CP", "AC", "EL"}) dispatch(st(code, "A", "B"));
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(written().empty());
 }

@@ -94,7 +94,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"+^", false, &VKT9::digitArithmetic},
     {"-^", false, &VKT9::digitArithmetic},
     {"ID", false, &VKT9::ifDate},
-    {"LTLU", false, nullptr},
+    {"LTLU", false, &VKT9::tableLookup},
     {"CPCE", false, nullptr},
     {"DSDB", false, &VKT9::displayStatements},
     {"AC", false, nullptr},

@@ -187,6 +187,9 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go messageStatement();
   void closeSpList();
 
+  // Table look-ups.
+  Go tableLookup();
+
   // IF DATE.
   Go ifDate();
 
