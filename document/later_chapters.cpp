@@ -6,7 +6,6 @@
 
 namespace vrx::document {
 
-void Vrxac::macrosChapter() {}
 void Vrxac::billingChapter() {}
 void Vrxac::miscellaneousChapter() {}
 void Vrxac::statusReportChapter() {}

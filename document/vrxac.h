@@ -330,6 +330,10 @@ class Vrxac : public Program, public DocumentStorage {
   // book mode (book_contents.cpp): the contents lines of one kind ("3"
   // chapters, "S" appendices)
   void bookContentsList(char kind);
+  // the macros chapter (macros_chapter.cpp): JLJRO from its first record,
+  // and whether the header record in hand is documented in this manual
+  void readJljroFromStart();
+  bool macroDocumented();
   void taskPage(bool selectedTask);
   // routines of later work the forms call (empty here)
   virtual void programFlowChart();  // the flow chart of chartObjectName

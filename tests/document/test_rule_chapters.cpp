@@ -339,5 +339,48 @@ TEST_F(RuleChapters, GeneratedJobControlOfABatchAndAnOnlineProgram) {
   }
 }
 
+std::string macroRecord(std::string_view name, char type, std::string_view sequence, std::string_view text) {
+  std::string r(120, ' ');
+  r.replace(1, name.size(), name);
+  r[9] = type;
+  r.replace(10, sequence.size(), sequence);
+  r.replace(type == 'A' ? 23 : 14, text.size(), text);
+  return r;
+}
+
+TEST_F(RuleChapters, MacrosChapterIndexesEveryMacroThenPrintsEachBody) {
+  const std::vector<std::string> macros = {
+      macroRecord("AAAAA", 'B', "001", "STRAY LINE"),
+      macroRecord("MAC01", 'A', "000", "FIRST MACRO"),
+      macroRecord("MAC01", 'B', "001", "MOVE A TO B"),
+      macroRecord("MAC02", 'A', "000", "SECOND MACRO"),
+      macroRecord("MAC02", 'B', "001", "ADD 1 TO C"),
+  };
+  ASSERT_TRUE(files::writeIndexedFile(path("JLJRO.DAT"), 120, {1, 12}, macros).ok());
+  std::string k = card('0');
+  k[57] = '1';
+  cards = {k};
+  RuleRun p;
+  const auto lines = body(p);
+  const auto index = find(lines, "TARVO MACROS INDEX");
+  ASSERT_NE(index, std::string::npos);
+  const std::string first = std::string(trimRight(Cols{}.at(5, "MAC01").at(11, "-").at(24, "FIRST MACRO").text));
+  const std::string second = std::string(trimRight(Cols{}.at(5, "MAC02").at(11, "-").at(24, "SECOND MACRO").text));
+  const auto firstAt = find(lines, first, index);
+  ASSERT_NE(firstAt, std::string::npos);
+  EXPECT_EQ(lines[firstAt + 1], second);
+  const auto page = find(lines, ". MAC01 - FIRST MACRO", firstAt);
+  ASSERT_NE(page, std::string::npos);
+  const auto bodyAt = find(lines, "BODY OF GROUP  -----<A3>", page);
+  ASSERT_NE(bodyAt, std::string::npos);
+  EXPECT_EQ(lines[bodyAt + 1], std::string(trimRight(macros[1]))) << "the header record itself";
+  // a body line with its name and sequence blanked (its type stays)
+  EXPECT_EQ(lines[bodyAt + 2], std::string(9, ' ') + "B    MOVE A TO B");
+  EXPECT_NE(find(lines, ". MAC02 - SECOND MACRO", bodyAt), std::string::npos);
+  EXPECT_EQ(find(lines, "STRAY LINE"), std::string::npos) << "a body line before any header is skipped";
+  EXPECT_TRUE(p.entry("TARVO MACROS", "BY CODE", "MAC01 - FIRST MACRO"));
+  EXPECT_TRUE(p.entry("FIRST MACRO", "TARVO MACROS", ""));
+}
+
 }  // namespace
 }  // namespace vrx::document::test
