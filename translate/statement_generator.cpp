@@ -428,9 +428,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     PENDING("% ", None, "block call"),
     PENDING("1C", Ims, "checkpoint"),
     PENDING("1R1B", Ims, "restart and rollback"),
-    // PENDING-FAMILY: sectionStatement is built; the row waits until the
-    // driver's end-of-job steps expect the section lines it writes.
-    PENDING("SC", None, "section start"),
+    ROW("SC", None, sectionStatement, "section start"),
     ROW("O$", None, onStatement, "ON"),
     PENDING("F$L$", None, "IDMS find and obtain"),
     ROW("SE", None, setTrueStatement, "SET TO TRUE"),

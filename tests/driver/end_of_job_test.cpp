@@ -55,8 +55,9 @@ TEST_F(EndOfJobTest, DetailIndexLinesByLevel) {
   design('M', "ABXPR", "A1", 0, "A PROGRAM");
   runDriver();
   // the banner is VKTA's (a stand-in here): the index follows the
-  // generated procedure's last line
-  const auto index = after("GOBACK.", 6);
+  // generated procedure's last line, the exit paragraph of the end-of-job
+  // section that the translator's closing call ends
+  const auto index = after("Z1-EOJ-EXIT. EXIT.", 6);
   EXPECT_EQ(index, (std::vector<std::string>{
                        columns({{1, "*"}, {4, "ENVIRONMENT DIVISION."}, {49, "DIVISION"}, {57, "     10"}}),
                        columns({{1, "*"}, {8, "FILE SECTION."}, {49, "FD"}, {57, "     42"}}),
@@ -123,16 +124,18 @@ TEST_F(EndOfJobTest, VerbCountsWithTInColumn60) {
   onCall["VKSGX"] = [](const GenLinkage& l) {
     l.setNum(MOVE_COUNT, 1);
     l.setNum(ADD_COUNT, 2);
-    l.setNum(VERB_TOTAL, 3);
   };
   firstCard("ABXPR", std::string(39, ' ') + "T");
   design('M', "ABXPR", "A1", 0, "A PROGRAM");
   runDriver();
   const auto verbs = after("* VERB COUNTS", 11);
   ASSERT_EQ(verbs.size(), 11u);
-  EXPECT_EQ(verbs[0], columns({{1, "*"}, {4, "MOVE COUNT   "}, {17, "    1"}, {23, " 33"}}));
-  EXPECT_EQ(verbs[1], columns({{1, "*"}, {4, "ADD COUNT    "}, {17, "    2"}, {23, " 66"}}))
-      << "verb percentages are truncated";
+  // The divisor is the statement total of the last section start (Z1-EOJ):
+  // 32, the two ADDs and the one section begun make 35; MOVE is not one of
+  // the tallies it sums.
+  EXPECT_EQ(verbs[0], columns({{1, "*"}, {4, "MOVE COUNT   "}, {17, "    1"}, {23, "  2"}}));
+  EXPECT_EQ(verbs[1], columns({{1, "*"}, {4, "ADD COUNT    "}, {17, "    2"}, {23, "  5"}}))
+      << "verb percentages are truncated (200 / 35)";
   EXPECT_EQ(verbs[10], columns({{1, "*"}, {4, "DISPLAY COUNT"}, {17, "    0"}, {23, "  0"}}));
 }
 

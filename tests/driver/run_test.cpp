@@ -109,7 +109,9 @@ TEST_F(GenerationRunTest, TheWorkingStorageBannerGoesToVkta) {
   runDriver();
   EXPECT_EQ(titles,
             (std::vector<std::string>{"          S E L E C T S", "          F D / S D",
-                                      "           W O R K I N G   S T O R A G E", "*  ABXPR DETAIL INDEX"}));
+                                      "           W O R K I N G   S T O R A G E",
+                                      // the banner of the end-of-job section, from its section start
+                                      "Z1-EOJ", "*  ABXPR DETAIL INDEX"}));
 }
 
 struct SkeletonCase {

@@ -233,10 +233,6 @@ TEST_F(Generate, ValidCobolPassesTheChecker) {
   // these programs; until they exist the program cannot compile.
   if (const std::string pending = stillEmptyPrograms({"VKT5"}); !pending.empty())
     GTEST_SKIP() << "waits for the programs still empty: " << pending;
-  // The frame's sections are written by the statement generator's section
-  // start; while that row waits, their performs name no section.
-  if (!holds(lines, "B0-OVERHEAD SECTION."))
-    GTEST_SKIP() << "waits for the statement generator's section start";
   // The driver's standard working-storage items (OPEN-SW, WORK5,
   // RETURN-CODE) take the data-name prefix of the group that the design's
   // stored block XP190 opens.

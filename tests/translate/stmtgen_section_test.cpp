@@ -29,7 +29,7 @@ class Section : public StmtGenTest {
   std::vector<std::string> paragraphs;
 };
 
-TEST_F(Section, DISABLED_HeaderAndFirstParagraph) {
+TEST_F(Section, HeaderAndFirstParagraph) {
   statement(statementLine("SC", "CUSTM-MAIN"));
   lk().set(LIBRARY_MODE, "UPDATELIB");
   statement(statementLine("SC", "CUSTM-NEXT"));
@@ -44,7 +44,7 @@ TEST_F(Section, DISABLED_HeaderAndFirstParagraph) {
   EXPECT_EQ(firstColumn(source()[0]), 8u);
 }
 
-TEST_F(Section, DISABLED_AnOpenLoopGoesToTheTranslatorWithTheName) {
+TEST_F(Section, AnOpenLoopGoesToTheTranslatorWithTheName) {
   std::string handed;
   StandIn vkt9("VKT9", [&](Params p) {
     GenLinkage r(p);
@@ -58,7 +58,7 @@ TEST_F(Section, DISABLED_AnOpenLoopGoesToTheTranslatorWithTheName) {
   EXPECT_EQ(texts(), Lines{"CUSTM-OTHER SECTION."});
 }
 
-TEST_F(Section, DISABLED_StatisticsCommentCountsTheVerbs) {
+TEST_F(Section, StatisticsCommentCountsTheVerbs) {
   std::string comment;
   StandIn vkt1a("VKT1A", [&](Params p) {
     GenLinkage r(p);
@@ -71,6 +71,8 @@ TEST_F(Section, DISABLED_StatisticsCommentCountsTheVerbs) {
   lk().setNum(ADD_COUNT.entry(9, 3), 7);  // paragraphs: not counted
   lk().setNum(STAT_EXTRA_VERBS, 0);
   lk().setNum(STAT_EXTRA_BYTES, 0);
+  // the twelfth tally lies on option 7's text: blank, it counts zero
+  lk().set(ADD_COUNT.entry(14, 3), "   ");
   lk().set(VERB_COUNT_SW, 'T');
   statement(statementLine("SC", "CUSTM-MAIN"));
   // One section now counted too (64).
@@ -85,7 +87,7 @@ std::string siteLine(std::string_view name, int sequence, std::string_view line)
   return rec;
 }
 
-TEST_F(Section, DISABLED_SiteLinesOfTheFamilyThenOfTheSection) {
+TEST_F(Section, SiteLinesOfTheFamilyThenOfTheSection) {
   std::vector<std::string> recs = {siteLine("G-ACC", 0, "      * ACC FAMILY"),
                                    siteLine("G-READ", 0, "      * READ FAMILY"),
                                    siteLine("G-READ-CUSTOMER", 0, "      * READ CUSTOMER"),

@@ -80,6 +80,24 @@ void StatementGenerator::sectionStatement() {
   sectionUserCode(section);
 }
 
+namespace {
+
+// A tally of the row that does not hold a packed number (the twelfth lies
+// on the text of option 7, blank unless the option is given) counts zero
+// rather than its bytes read as digits.
+long long packedTally(const GenLinkage& r, const Field& tally) {
+  const auto b = r.bytes(tally);
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(b[i]);
+    if ((c >> 4) > 9) return 0;
+    const unsigned low = c & 0x0f;
+    if (i + 1 < b.size() ? low > 9 : low < 0x0a) return 0;
+  }
+  return r.num(tally);
+}
+
+}  // namespace
+
 // The statement total and the weighted byte estimate over the twelve verb
 // tallies, and their comment line when the statistics are asked for.
 void StatementGenerator::sectionStatistics() {
@@ -90,7 +108,7 @@ void StatementGenerator::sectionStatistics() {
   long long statements = 32, bytes = 32;
   for (uint32_t n = 1; n <= 14; ++n) {
     if (n == 9 || n == 10) continue;
-    const long long count = r.num(ADD_COUNT.entry(n, 3));
+    const long long count = packedTally(r, ADD_COUNT.entry(n, 3));
     statements += count;
     bytes += count * kWeights[n];
   }
