@@ -469,7 +469,9 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     PENDING("LU", None, "description look-up"),
     ROW("CPCE", None, computeStatement, "COMPUTE"),
     // PENDING-FAMILY: DS is built (displayStatement); the row waits until the
-    // driver's end-of-job verb counts expect its statements.
+    // driver's end-of-job verb counts expect its statements (the closing
+    // "- EOJ" display adds a MOVE and a DISPLAY) and the report-line cobc
+    // program of the screen tests defines XX-DISPLAY and X1-DISPLAY.
     PENDING("DS", None, "DISPLAY"),
     ROW("DB", None, displayStatement, "DISPLAY"),
     PENDING("AC", None, "ACCEPT with field editing"),
