@@ -159,7 +159,7 @@ F(YES_OPTION_1,     0x15f8,  1, Text)    // option T col 2; alias JLKXX-CALL-SW;
 F(DISPLAY_SET_OPTION,0x15f9,  8, Text)   // option T; alias JLKXX-FILE-NAME; alias DISPLAY-PROGRAM-OPTION
 F(JLKXX_PROGRAM,    0x1601,  8, Text)    // option T; alias DISPLAY-PROGRAM-NAME; alias CALLED-MODULES-OPTION
 F(INDENT_CAP_SW,    0x1609,  1, Text)    // "X": cap the next deep area code at "4"; alias MARGIN-CAP-SW;
-                                         // also DISPLAY-CALL-SWITCH, "X" once VKV8 wrote the display call: one byte, both uses as specified;
+                                         // also DISPLAY-CALL-SWITCH, "X" once VKV8 wrote the display call: one byte, both uses as designed;
                                          // also JLKXX-CALL-DONE-SW, set by the CLOSE generator's display-set call
 F(OPTION_U_CHAR,    0x160a,  1, Text)    // option U
 F(OPTION_FLAG_1,    0x160b,  1, Text)    // option X; alias OPTION-X-CHAR

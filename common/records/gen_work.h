@@ -204,7 +204,7 @@ F(PREFIX_TABLE_INDEX, 0x97e6,  5, Digits)     // index into the prefix table
 F(ENTRY_WORD,       0xa87b,  6, Text)    // "ENTRY " when the R2 text holds ENTRY in positions 17-22
 F(X4_FILE_ORDER_SW, 0xd775,  1, Text)    // "X": the next X4 lookup takes the key of the record read;
                                          // also SEARCH-KEY-SWITCH ("X": developer-specified search keys): one byte,
-                                         // both uses as specified; VKX7 does not set it for the X4 trace;
+                                         // both uses as designed; VKX7 does not set it for the X4 trace;
                                          // also SS-SWITCH ("X" after an "SS" statement)
 F(R0_VALUE,         0xd77c,  5, Text)    // option R0 value as VKR8IA leaves it
 F(FAMILY_WORD_OFF_SW, 0xd8bb, 1, Text)   // "Y": never replace family words

@@ -170,7 +170,7 @@ F(SITE_RECORD_PREFIX, 0x22df, 5, Text)  // record area of the sequence-check cal
 F(SITE_RECORD_SUFFIX, 0x22e4, 20, Text)  // and its suffix; the call writes the 25 characters as one argument
 F(NINES_EDIT_SW,   0x2308,  1, Text)      // "X": the next generated edit picture uses 9 for Z
 F(STATEMENT_TARGET, 0x2309, 30, Text)    // joined to SC and DO names; alias STATEMENT-QUALIFIER;
-                                         // also NAME-QUALIFIER (close family): one field, each use as specified
+                                         // also NAME-QUALIFIER (close family): one field, each use as designed
 F(LOOP_PARAGRAPH_NUMBER, 0x2325,  2, Text)   // last two characters of STATEMENT_TARGET: number of a loop paragraph
 F(FIELD_NAME_LENGTH,0x2327,  2, Digits)  // alias STATEMENT-LENGTH: operand length estimate, "00" after each statement; alias ITEM-NAME-LENGTH; alias DATA-NAME-LENGTH
 F(OPERAND_1_LENGTH, 0x2329,  2, Digits)
