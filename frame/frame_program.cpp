@@ -1,5 +1,6 @@
 #include "frame/frame_program.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/design_key.h"
@@ -74,6 +75,65 @@ void FrameProgram::measureDataName() {
   for (std::string_view cls : kDomainClasses) domain = domain || lk().is(FIELD_CLASS_WORD, cls);
   if (!domain) domain = kPlainClassLetters.find(lk().text(FIELD_CLASS_WORD)[0]) == std::string_view::npos;
   lk().set(DOMAIN_FIELD_SW, domain ? 'X' : ' ');  // DOMAIN-CLASS-SW
+}
+
+bool FrameProgram::readNextDesignRecord() {
+  lk().set(JLGAD_START_SW, 'N');
+  call("VKIO    GJLGAD");
+  return lk().blank(JLGAD_FOUND_SW);
+}
+
+void FrameProgram::writeCopyGroup(int limit) {
+  auto text = [this] { return lk().text(JLGAD_TEXT).substr(0, 66); };
+  auto isCopy = [&] { return lk().blank(JLGAD_FOUND_SW) && text().starts_with("W$"); };
+  auto isContinuation = [&] { return lk().blank(JLGAD_FOUND_SW) && text().starts_with("  "); };
+  // The line so far without its period: the statement goes on.
+  auto putOpen = [this] {
+    std::string line(lk().text(TEMPLATE_LINE));
+    std::replace(line.begin(), line.end(), '.', ' ');
+    put(line);
+  };
+  for (int n = 0; isCopy() && n < limit; ++n) {
+    const std::string member(text().substr(2, 30));
+    const std::string library(text().substr(32, 34));
+    if (isBlank(library)) {
+      lk().set(TEMPLATE_LINE, "COPY %.");
+      lk().set(OPERAND_SLOT_1, member);
+      call("VKRK5");
+    } else {
+      lk().set(TEMPLATE_LINE, "COPY % OF ?.");
+      lk().set(OPERAND_SLOT_1, member);
+      lk().set(OPERAND_SLOT_2, library);
+      call("VKRK5A");
+    }
+    readNextDesignRecord();
+    if (!isContinuation()) {
+      call("VKIO    PJLGAZ");
+      continue;  // another W$ record starts its own statement
+    }
+    putOpen();
+    if (equalsPadded(text().substr(2, 30), "SUPPRESS")) {
+      lk().set(TEMPLATE_LINE, "SUPPRESS.");
+      readNextDesignRecord();
+      if (!isContinuation()) {
+        call("VKIO    PJLGAZ");
+        continue;
+      }
+      putOpen();
+    }
+    if (equalsPadded(text().substr(2, 30), "REPLACING")) {
+      lk().set(TEMPLATE_LINE, "REPLACING  % BY ?.");
+      lk().set(OPERAND_SLOT_1, text().substr(32, 34));
+      if (readNextDesignRecord()) {
+        lk().set(OPERAND_SLOT_2, text().substr(2, 30));
+        call("VKRK5A");
+        call("VKIO    PJLGAZ");
+        readNextDesignRecord();
+      } else {
+        call("VKIO    PJLGAZ");
+      }
+    }
+  }
 }
 
 }  // namespace vrx

@@ -41,6 +41,15 @@ class FrameProgram : public GenProgram {
   // letter the data-item writer does not know.
   void measureDataName();
 
+  // The next JLJAD record (JLGAD-START-SW "N"); true when one was read.
+  bool readNextDesignRecord();
+  // The COPY statement of a "W$" design record and its continuation
+  // records (SUPPRESS, REPLACING ... BY ...): one generated line per
+  // record, only the last with the statement's period; at most `limit`
+  // statements. The record after the group is left current (JLGAD-END-SW
+  // "X" when the records ended).
+  void writeCopyGroup(int limit);
+
  private:
   const std::function<void()>* step_ = nullptr;
 };

@@ -370,57 +370,6 @@ long long VKRCX3::lineNumber() const {
   return n;
 }
 
-void VKRCX3::copyGroup() {
-  auto text = [this] { return std::string(lk().text(JLGAD_TEXT).substr(0, 66)); };
-  auto isCopy = [&] { return lk().blank(JLGAD_FOUND_SW) && text().starts_with("W$"); };
-  auto isContinuation = [&] { return lk().blank(JLGAD_FOUND_SW) && text().starts_with("  "); };
-  auto putOpen = [this] {
-    std::string line(lk().text(TEMPLATE_LINE));
-    for (char& c : line)
-      if (c == '.') c = ' ';
-    put(line);
-  };
-  auto word = [&](std::string_view w) { return equalsPadded(text().substr(2, 30), w); };
-  for (int n = 0; isCopy() && n < kRecordsPerArea; ++n) {
-    const std::string member = text().substr(2, 30), library = text().substr(32, 34);
-    if (isBlank(library)) {
-      lk().set(TEMPLATE_LINE, "COPY %.");
-      lk().set(OPERAND_SLOT_1, member);
-      call("VKRK5");
-    } else {
-      lk().set(TEMPLATE_LINE, "COPY % OF ?.");
-      lk().set(OPERAND_SLOT_1, member);
-      lk().set(OPERAND_SLOT_2, library);
-      call("VKRK5A");
-    }
-    readNext();
-    if (!isContinuation()) {
-      call("VKIO    PJLGAZ");
-      continue;  // another COPY record, or the end of the group
-    }
-    putOpen();
-    if (word("SUPPRESS")) {
-      lk().set(TEMPLATE_LINE, "SUPPRESS.");
-      readNext();
-      if (!isContinuation()) {
-        call("VKIO    PJLGAZ");
-        continue;
-      }
-      putOpen();
-    }
-    if (word("REPLACING")) {
-      lk().set(TEMPLATE_LINE, "REPLACING  % BY ?.");
-      lk().set(OPERAND_SLOT_1, text().substr(32, 34));
-      if (readNext()) {
-        lk().set(OPERAND_SLOT_2, text().substr(2, 30));
-        call("VKRK5A");
-        call("VKIO    PJLGAZ");
-        readNext();
-      } else {
-        call("VKIO    PJLGAZ");
-      }
-    }
-  }
-}
+void VKRCX3::copyGroup() { writeCopyGroup(kRecordsPerArea); }
 
 }  // namespace vrx
