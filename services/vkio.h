@@ -190,7 +190,7 @@ class VKIO final : public GenProgram {
   void adjustLevels();
   void removeSentencePeriods();
   void writeSourceLine(std::string_view columns1to80);
-  // Steps of the put-line work, empty until it lands (vkio_pending_trace.cpp):
+  // Steps of the put-line work the line writer and GJLGUX call:
   void traceLine();        // the trace-line step, output mode "G"
   void targetWordsStep();  // the target-word step of GJLGUX
   // Get-next steps without a function string of their own (get_next.cpp).
