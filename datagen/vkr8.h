@@ -218,6 +218,10 @@ class VKR8 final : public GenProgram {
   void noteValueUnit();
   void closeDliUnit();
 
+  // --- IMS message segment lengths (ims_segments.cpp; the work itself is
+  // datagen::closeImsSegment, so that it can be run on its own records)
+  void closeImsSegment();
+
   // The item chain in the order of the sequence table. Sybase date-time
   // items, IMS segment headers and literal lines land before the COPY
   // statements; item filters, screen companions and the IDMS and batch

@@ -327,5 +327,9 @@ F(MESSAGE_TABLE_COUNT, 0x0c61, 3, Digits) // entries of MESSAGE-TABLE
 F(MESSAGE_RESOLVED_SW, 0x0c67, 1, Text)  // "X" while the message look-up replaced operand 1
 F(MESSAGE_OPERAND_WORK, 0x274f, 13, Text) // work copy of operand 2; characters 9-13 a message code
 F(PENDING_GROUP_SW, 0x058c,  1, Text)    // data-structure generator switch, cleared when a LINKA field is split
+F(CLOSED_SEGMENT_INDEX, 0x1f08, 2, Binary) // IMS message segment being closed by CLOSE-IMS-SEGMENT
+F(IMS_MESSAGE_LENGTH, 0x09ba, 4, Digits)  // length of the IMS message segment being summed; alias MESSAGE-LENGTH
+F(SCREEN_MESSAGE_INDEX, 0xd8f4, 2, Binary) // entry of SCREEN_OBJECT_ENTRY that gets the segment lengths; alias MESSAGE-TABLE-COUNT
+F(UPDATE_MODE,      0x243f,  1, Text)    // "X" for an update statement "UP", "N" for "U9"
 #undef F
 }  // namespace vrx
