@@ -330,5 +330,6 @@ F(PENDING_GROUP_SW, 0x058c,  1, Text)    // data-structure generator switch, cle
 F(CLOSED_SEGMENT_INDEX, 0x1f08, 2, Binary) // IMS message segment being closed by CLOSE-IMS-SEGMENT
 F(IMS_MESSAGE_LENGTH, 0x09ba, 4, Digits)  // length of the IMS message segment being summed; alias MESSAGE-LENGTH
 F(SCREEN_MESSAGE_INDEX, 0xd8f4, 2, Binary) // entry of SCREEN_OBJECT_ENTRY that gets the segment lengths; alias MESSAGE-TABLE-COUNT
+F(UPDATE_MODE,      0x243f,  1, Text)    // "X" for an update statement "UP", "N" for "U9"
 #undef F
 }  // namespace vrx

@@ -320,5 +320,7 @@ F(OCCURS_DEPTH,     0x0801,  3, Digits)  // open OCCURS tables around the field 
 F(OCCURS_LEVEL_1,   0x0804,  2, Text)    // level number of the depth-1 table item
 F(OCCURS_LEVEL_2,   0x0806,  2, Text)
 F(OCCURS_LEVEL_3,   0x0808,  2, Text)
+F(X_SUFFIX_SWITCH,  0x054b,  1, Text)    // "A": an update's source takes "-X" in its MOVE, "B": the target, "X": both
+F(BLOCK_SAVED_OPERANDS, 0x0e2d, 60, Text)  // update-if-present: source (30) and target (30) kept across its steps
 #undef F
 }  // namespace vrx

@@ -80,7 +80,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"IC", true, nullptr},  // becomes "NC", on
     {"OCNC", false, nullptr},
     {"UC", false, nullptr},
-    {"UPU9", false, nullptr},
+    {"UPU9", false, &VKT9::updateIfPresent},
     {"THTS", false, nullptr},
     {"XLXT", false, &VKT9::loopJump},
     {"XP", false, nullptr},

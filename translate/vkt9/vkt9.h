@@ -208,6 +208,9 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go applyStatement();
   Go numericDefault();
 
+  // Update-if-present.
+  Go updateIfPresent();
+
   // Section start.
   void sectionStart();
   void writeStatistics();
