@@ -1,4 +1,4 @@
-// Relation words of the specification language and their COBOL forms. A
+// Relation words of the design language and their COBOL forms. A
 // condition statement writes its relation as a short code ("EQ", "G",
 // ">=", the not sign X'AA' followed by "=" ...); the statement translators
 // and the PERFORM generator turn it into "=", "NOT =", "GREATER", "LESS",

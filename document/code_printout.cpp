@@ -1,4 +1,4 @@
-// The code printout of a program: its specification code as a chapter of
+// The code printout of a program: its design code as a chapter of
 // the manual. A program whose design holds enriched-syntax lines ("X4")
 // gets the enriched printout, any other the native printout of its "X3"
 // lines; both show the "X2" lines first. Each code line is printed beside

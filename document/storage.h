@@ -147,7 +147,7 @@
 // Reference, glossary and notes chapters (reference_chapters.cpp):
 //   notesBox()             <- the notes-box paragraph, notes-field routine
 //   textBlock()            <- TEXT-BOX-PRINT; fillMode <- the text mode;
-//   chartLeftColumn/Right  <- the box columns (the box specification is not held apart)
+//   chartLeftColumn/Right  <- the box columns (the box layout is not held apart)
 //
 // The three parameters are those the run-state store keeps, whose first area
 // the store gives 25 characters; this program takes it as 32 and never

@@ -337,7 +337,7 @@ class Vrxac : public Program, public DocumentStorage {
   void taskPage(bool selectedTask);
   // routines of later work the forms call (empty here)
   virtual void programFlowChart();  // the flow chart of chartObjectName
-  virtual void codePrintout();      // the specification code of the form's object
+  virtual void codePrintout();      // the design code of the form's object
   virtual void tarvoSample();       // the generator's own sample of the form's object
   virtual void recordLayout();      // the record layout that ends a file page
 

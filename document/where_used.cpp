@@ -1,7 +1,7 @@
 // Where-used entries and the small field routines the chapters share.
 //
 // Every where-used work record passes through addWhereUsedEntry(): words
-// of specification code that are not data names are dropped, the record
+// of design code that are not data names are dropped, the record
 // gets its usage class, and for the extended list its segment and
 // condition marks, before it is written to the JLJAM work file.
 #include "document/vrxac.h"

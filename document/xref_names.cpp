@@ -1,4 +1,4 @@
-// Where-used name extraction: the data names of a phrase of specification
+// Where-used name extraction: the data names of a phrase of design
 // code, with their unit prefixes, and the recording of the last one.
 //
 // extractDataNames() drops literals, numbers, figurative constants and AND

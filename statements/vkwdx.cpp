@@ -1,4 +1,4 @@
-// VKWDX: the WRITE statement of a specification write statement for files
+// VKWDX: the WRITE statement of a design write statement for files
 // of every kind: the INVALID KEY clause (not for the sequential kinds) and
 // the move after it (ZEROS to the tally for the counting kinds, the quoted
 // IK to the status field for the others), the record-type chain of a file

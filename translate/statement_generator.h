@@ -87,7 +87,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // TEMPLATE-LINE := `text`, put through VKIO (slots fill "%" and "?").
   void put(std::string_view text);
   void putWith(std::string_view text, std::string_view slot1, std::string_view slot2 = {});
-  // Another statement of the specification language, generated through
+  // Another statement of the design language, generated through
   // this program's statement procedure.
   void generateComposed(std::string_view line);
 

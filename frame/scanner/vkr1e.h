@@ -1,4 +1,4 @@
-// VKR1E: the statement scanner. VKR1 calls it once for each specification
+// VKR1E: the statement scanner. VKR1 calls it once for each design
 // statement of the program (STATEMENT-TEXT: code, operand 1, operand 2)
 // before the frame is written; it records in the common records what the
 // statement needs (accesses, SSA paths, conversation and message
