@@ -1,18 +1,25 @@
-// Chapters and routines of the manual that later work builds. Each is an
-// empty routine here, so a run goes through the whole order of chapters;
-// the inputs each one takes are set by its callers in the working storage
+// Chapters and routines of the manual that later work builds. Each one
+// that is reached says so on the message file (once per run, marker
+// "NOT BUILT"), so a run never reports a chapter it did not print; the
+// inputs each takes are set by its callers in the working storage
 // (storage.h). A test replaces them by deriving from Vrxac.
+#include <algorithm>
+
 #include "document/vrxac.h"
 
 namespace vrx::document {
 
-void Vrxac::billingChapter() {}
-void Vrxac::miscellaneousChapter() {}
-void Vrxac::statusReportChapter() {}
-// the data-definition parser leaves its fields as they stand: no definition
-void Vrxac::parseDataDefinition() {}
-void Vrxac::recordLayoutLine() {}
-void Vrxac::tarvoSample() {}
-void Vrxac::recordLayout() {}
+void Vrxac::notBuilt(std::string_view routine) {
+  const std::string name(routine);
+  if (std::find(notBuiltReported.begin(), notBuiltReported.end(), name) != notBuiltReported.end()) return;
+  notBuiltReported.push_back(name);
+  message("VRXAC - NOT BUILT: " + name);
+}
+
+// the fields stay as they stand: every definition line reads as a coded line
+void Vrxac::parseDataDefinition() { notBuilt("DATA DEFINITION DECODER"); }
+void Vrxac::recordLayoutLine() { notBuilt("RECORD LAYOUT LINE"); }
+void Vrxac::tarvoSample() { notBuilt("TARVO SAMPLE"); }
+void Vrxac::recordLayout() { notBuilt("RECORD LAYOUT"); }
 
 }  // namespace vrx::document

@@ -113,6 +113,32 @@ void StatementServices::parenthesiseOperand() {
   lk().clear(OPEN_PARENTHESIS_FLAG);
 }
 
+// --- forced errors ---
+
+void StatementServices::forcedError(std::string_view what) {
+  const GenLinkage& r = lk();
+  // A filled slot would fill a "%" or "?" of the message (a code such as
+  // "?G" or "% ").
+  const std::string slot1(r.text(OPERAND_SLOT_1)), slot2(r.text(OPERAND_SLOT_2)), pending(r.text(PENDING_OPERAND));
+  r.clear(OPERAND_SLOT_1);
+  r.clear(OPERAND_SLOT_2);
+  r.clear(PENDING_OPERAND);
+  r.setNum(RETURN_CODE_OVERRIDE, 4000);  // alias FORCED-ERROR-CODE
+  for (std::string_view line : {std::string_view("FORCED COBOL ERROR"), what, std::string_view("CHECK TARVO SYNTAX")}) {
+    r.set(TEMPLATE_LINE, line);
+    call("VKIO    PJLGAZ");
+  }
+  r.set(MESSAGE_LINE, what);
+  call("VKIO    X1DISP");
+  r.set(OPERAND_SLOT_1, slot1);
+  r.set(OPERAND_SLOT_2, slot2);
+  r.set(PENDING_OPERAND, pending);
+}
+
+void StatementServices::statementNotGenerated() {
+  forcedError("STATEMENT " + std::string(lk().text(STATEMENT_CODE)) + " NOT GENERATED");
+}
+
 // --- look-ahead services ---
 
 bool StatementServices::fromStoredBlock() const { return lk().is(BLOCK_GENERATION_SW, "T"); }
