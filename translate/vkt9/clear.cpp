@@ -127,7 +127,7 @@ VKT9::Go VKT9::clearRecord() {
   }
   call("VKWSX         ");
   r.clear(CONDITION_HOLD_LINE);
-  if (r.is(COMMENT_STYLE, "0") || r.is(COMMENT_STYLE, "1")) call("VKT1B         ");
+  closeStatementComment();
   r.set(GNAME_PREFIX, keptG);
   r.set(CNAME_PREFIX, keptC);
   r.set(FNAME_PREFIX, keptF);
@@ -167,7 +167,11 @@ void VKT9::clearWalk(bool columnsOnly, bool db2, bool idms) {
     r.set(OCCURS_COUNT_3, newest);
   };
   for (;;) {
-    if (!retake) {
+    // A line is taken again once: whatever this pass does with it, the
+    // next pass reads the next line.
+    const bool retaken = retake;
+    retake = false;
+    if (!retaken) {
       call("VKIO    GJLGAD");
       if (!r.blank(JLGAD_FOUND_SW)) return;
       if (r.num(sequenceOf(JLGAD_RECORD_KEY)) > lastSequence) return;
@@ -202,21 +206,18 @@ void VKT9::clearWalk(bool columnsOnly, bool db2, bool idms) {
 
     // A screen item with its own OCCURS: its marker blanked, the line
     // taken again as a screen table.
-    if (!retake && requestKind == 'G' && (cics || ims) && itemLevel == "10" && mark == "OC" && clause == "OC" &&
+    if (!retaken && requestKind == 'G' && (cics || ims) && itemLevel == "10" && mark == "OC" && clause == "OC" &&
         isDigits(number)) {
       r.set(JLGAD_TEXT.part(48, 2), "  ");
       retake = true;
       retakeCount = count;
       continue;
     }
-    if (retake) {
-      retake = false;
-      shiftCounts(retakeCount);
-    }
-    // Screen tables: a level-10 item with a line count in its description
-    // stands for that many screen lines.
+    if (retaken) shiftCounts(retakeCount);
+    // Screen tables: a level-10 item without a clause and with a line
+    // count in its description stands for that many screen lines.
     const bool screen = cics || (ims && screenRecord);
-    if (screen && itemLevel == "10" && !occurs) {
+    if (screen && itemLevel == "10" && !occurs && isBlank(clause)) {
       if (screenCountdown > 0) {
         --screenCountdown;
         continue;
@@ -272,8 +273,11 @@ void VKT9::registerClearTable(std::string_view itemLevel) {
   r.set(CLEAR_TABLE_LEVEL, itemLevel);
   const long long n = r.num(CLEAR_COUNT) + 1;
   if (n > 50) {
-    // The table is full: this table stays uncleared.
+    // The table is full: this table stays uncleared, and the run says so.
     r.set(CLEAR_COUNT, "050");
+    r.set(MESSAGE_LINE, "CLEAR TABLE LIMIT OF 50 REACHED - " + std::string(trimRight(r.text(FIELD_GROUP_NAME))) +
+                            " NOT CLEARED");
+    call("VKIO    X1DISP");
     return;
   }
   r.setNum(CLEAR_COUNT, n);

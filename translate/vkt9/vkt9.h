@@ -94,6 +94,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   void raiseIndent(int steps);
   void joinNameQualifier();
   void putTemplate(std::string_view text);
+  void closeStatementComment();
   void put(std::string_view text, std::string_view operand);
 
   // Statements whose family is not written yet.
