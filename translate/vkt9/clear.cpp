@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/vkt9/layout_fields.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -14,32 +15,18 @@ namespace vrx {
 
 namespace {
 
-const Field LAYOUT_ITEM_TEXT = DESIGN_LINE_WORK;
-const Field EDIT_OPERAND_NAME = FLD_VALUE;
-const Field OPERAND_EDIT_TYPE = FIELD_CLASS_WORD;
-const Field ITEM_OCCURS_MARK = POSITION_CODE;
+using namespace vkt9;
+
 const Field FIELD_OCCURS_COUNT = FIELD_I_OCCURS;
 const Field FIELD_VALUE = ITEM_VALUE.part(1, 45);
 const Field FIELD_VALUE_CODE = ITEM_PICTURE_TEXT;
 const Field FIELD_GROUP_NAME = W_QUALIFY_NAME;
 const Field QUALIFY_SWITCH = W_QUALIFY_OFF_SW;
-const Field NAME_CLASS_A_SWITCH = OPERAND_1_NAME_MODE;
-const Field NAME_CLASS_B_SWITCH = OPERAND_2_NAME_MODE;
-const Field NAME_CLASS_A_PREFIX = RECORD_PREFIX;
-const Field NAME_CLASS_A_NAME = RECORD_NAME;
-const Field NAME_CLASS_B_PREFIX = SECOND_PREFIX;
-const Field NAME_CLASS_B_NAME = SECOND_NAME;
-const Field SEARCH_DATE_FLAG = DOMAIN_CLASS;
-const Field SEARCH_ZERO_FLAG = FIELD_CLEAR_CLASS;
 const Field SEARCH_CLASS = DOMAIN_PICTURE_CODE.part(1, 1);
-const Field NESTING_LEVEL = CONDITION_DEPTH;
 const Field LINK_SWITCH = TP_PROGRAM_SW;
-const Field G9X_REQUEST_GROUP = ATTRIBUTE_CODE;
 
 constexpr std::string_view kNoCount = "0    ";
 constexpr std::string_view kNumericClasses = "N9PQUBSCK";
-
-Field sequenceOf(const Field& key) { return Field{key.rec, key.off + 11, 3, Enc::Packed}; }
 
 bool oneOf(std::string_view text, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words)

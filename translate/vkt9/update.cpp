@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/vkt9/layout_fields.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -66,18 +67,7 @@ namespace vrx {
 
 namespace {
 
-const Field NAME_CLASS_A_SWITCH = OPERAND_1_NAME_MODE;
-const Field NAME_CLASS_B_SWITCH = OPERAND_2_NAME_MODE;
-const Field NAME_CLASS_A_PREFIX = RECORD_PREFIX;
-const Field NAME_CLASS_A_NAME = RECORD_NAME;
-const Field NAME_CLASS_B_PREFIX = SECOND_PREFIX;
-const Field NAME_CLASS_B_NAME = SECOND_NAME;
-const Field LAYOUT_ITEM_TEXT = DESIGN_LINE_WORK;
-const Field ITEM_OCCURS_MARK = POSITION_CODE;
-
-Field sequenceOf(const Field& key) { return Field{key.rec, key.off + 11, 3, Enc::Packed}; }
-// The last sequence number of a LAYOUT-RANGE (first 3, last 3, packed).
-Field lastOf(const Field& range) { return Field{range.rec, range.off + 3, 3, Enc::Packed}; }
+using namespace vkt9;
 
 // The items under an OCCURS or REDEFINES item are passed over until an
 // item of a level not higher than that item's comes. Each walk keeps its
