@@ -54,6 +54,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
     std::string operand;   // OPERAND-SLOT 1 as its caller left it
   };
   void generateBlock();
+  void generateBlockLines();
   void generateBlockLine(const Activation& own);
   void resumeBlock(const Activation& own, std::string_view lineKey, std::string_view conditions);
   void lookAheadInCondition();
@@ -81,7 +82,11 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // Dispatch steps.
   void moveStatement();     // VKV1
   void performStatement();  // VKV8
-  void pendingFamily() {}   // PENDING-FAMILY: its family is not built yet
+  // A row whose family is not built yet: the statement is reported in the
+  // generated program (NOT-GENERATED).
+  void pendingFamily() { services_.statementNotGenerated(); }
+  bool recognisedBeforeVerbs();
+  void imsRollbackBlock();
 
   // --- statement families (translate/stmtgen/) ---
   // TEMPLATE-LINE := `text`, put through VKIO (slots fill "%" and "?").
@@ -203,6 +208,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   char savedGenerationMode_ = ' ';
   char spListSwitch_ = ' ';
   int blocksStarted_ = 0;  // blocks begun in the run, to see a line start one
+  int blockDepth_ = 0;     // blocks being generated, one inside another
+  static constexpr int kBlockDepthLimit = 16;
   // Open statements of the families.
   char savedEvaluateSentenceEnd_ = ' ';
   char savedIndent_ = '0';  // INDENT-LEVEL at the outermost EVALUATE; "0": none open
