@@ -255,8 +255,12 @@ bool StatementGenerator::prepareAndDispatch() {
     conversionStatement();
     return true;
   }
-  // PENDING-FAMILY: the conversation-verb check and the pending
-  // conversation verb come with their family.
+  if (oneOf(r.text(STATEMENT_CODE), {"PT", "GT", "FR"})) conversationVerbCheck();
+  if (conversationPending_ == 'X') {
+    const PendingLine pending = pendingConversationLine();
+    if (pending == PendingLine::Wait) return false;
+    if (pending == PendingLine::Done) return true;
+  }
   measureOperands();
   closeOpenCall();
   if (commentCode()) return true;
@@ -275,6 +279,10 @@ bool StatementGenerator::prepareAndDispatch() {
     return true;
   }
   dispatch();
+  if (leaveWithoutEnd_) {
+    leaveWithoutEnd_ = false;
+    return false;
+  }
   return true;
 }
 
@@ -474,8 +482,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("X XRXEXM", None, multiplyStatement, "MULTIPLY"),
     ROW("/ /N/L/M", None, divideStatement, "DIVIDE"),
     PENDING("% ", None, "block call"),
-    PENDING("1C", Ims, "checkpoint"),
-    PENDING("1R1B", Ims, "restart and rollback"),
+    ROW("1C1R1B", Ims, imsCheckpoint, "checkpoint, restart and rollback"),
     ROW("SC", None, sectionStatement, "section start"),
     ROW("O$", None, onStatement, "ON"),
     PENDING("F$L$", None, "IDMS find and obtain"),
@@ -520,7 +527,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     PENDING("AS", None, "accept-status list"),
     PENDING("GTPTFR", IdmsDc, "IDMS-DC get, put and free"),
     PENDING("CS", None, "close a file"),
-    PENDING("GTGMPTPM", None, "get and put of messages"),
+    ROW("GTGMPTPM", None, getPutMessage, "get and put of messages"),
     PENDING("PU", None, "PCB statement"),
     PENDING("RD", None, "stored message blocks"),
     PENDING("RQWQUQDQSQ", Cics, "temporary-storage and transient-data queues"),
@@ -532,13 +539,13 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("DNDX", None, defaultToZero, "default to zero"),
     PENDING("CL", None, "CLEAR"),
     ROW("LALBTATB", None, memoStatement, "remembered corresponding operands"),
-    PENDING("SP", None, "search-key list"),
+    ROW("SP", None, searchKeyList, "search-key list"),
     ROW("SS", None, searchKeySwitch, "search-key switch"),
-    {Match::SearchKeyContinuation, "", Option::Dl1Only, &StatementGenerator::pendingFamily,
+    {Match::SearchKeyContinuation, "", Option::Dl1Only, &StatementGenerator::searchKeyEntry,
      "further search-key entry"},
-    PENDING("RICGUEPAGAHACV", None, "conversation statements"),
-    PENDING("AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMGTPTGMPMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX",
-            None, "data-access and message statements"),
+    ROW("RICGUEPAGAHACV", None, conversationStatement, "conversation statements"),
+    ROW("AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMGTPTGMPMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX",
+        None, accessStatement, "data-access and message statements"),
     ROW("CACDEPCNC2", None, callStatement, "CALL, ENTRY, CANCEL, LINK"),
     PENDING("QOQFQNQGQLQEQPQDQRQXQY", Dl1, "qualification statements"),
     PENDING("1P1T1C", Dl1Schedule, "PSB scheduling and checkpoint"),

@@ -165,6 +165,20 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void messageStatement();
   void idmsSetTest();
 
+  // Data-base, checkpoint and conversation statements.
+  enum class PendingLine : uint8_t { Done, Wait, GoOn };
+  void conversationVerbCheck();
+  PendingLine pendingConversationLine();
+  void generatePendingVerb(bool keepLine);
+  void waitForNextLine();
+  void conversationStatement();
+  void getPutMessage();
+  void accessStatement();
+  void imsCheckpoint();
+  void searchKeyList();
+  void searchKeyEntry();
+  void searchKeyEntryAt(uint32_t n);
+
   // Leading zeros and item updates.
   void leadingZeros();
   void updateItem();
@@ -219,6 +233,10 @@ class StatementGenerator : public GenProgram, public StatementHost {
   char periodWritten_ = ' ';
   char doSavedIndent_ = '2';
   char innerStatementSwitch_ = 'N';
+  // A conversation verb waiting for the line after it, with its operands.
+  char conversationPending_ = ' ';
+  std::array<std::string, 5> pendingVerbContext_;
+  bool leaveWithoutEnd_ = false;  // the statement ends without the end of statement
   int composedDepth_ = 0;  // composed statements being generated
   static constexpr int kComposedDepthLimit = 16;
   // The CALL statement being generated.
