@@ -657,6 +657,16 @@ struct DocumentStorage {
   char jljafKindForUserName = ' ';  // the file's object kind (jljaf key), blank for a sort work file
   Text<12> diskSymbolMiddle{"X        (  "};  // keeps the last disk device written into 4-7
 
+  // the billing chapter (billing.cpp): KIND-TOTALS, six kinds (reports,
+  // screens, inputs, files, databases, programs) of six counters (charged
+  // count and units, free count and units, total count and units)
+  enum KindCounter { kChargeCount, kChargeUnits, kNoChargeCount, kNoChargeUnits, kTotalCount, kTotalUnits };
+  std::array<std::array<long, 6>, 6> kindTotals{};
+  long kindUnitsTotal = 0, grandUnitsTotal = 0;
+  long estimateLinesOfCode = 0;  // 7 digits
+  int billingUnits = 0;          // 5 digits
+  std::array<long, 6> recapTotals{};  // the system's six counters, as a kind's
+
   DocumentStorage();
 };
 

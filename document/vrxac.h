@@ -368,6 +368,22 @@ class Vrxac : public Program, public DocumentStorage {
   // the device symbol of the entry at chartRow, chartColumn
   virtual void drawFileSymbol();
 
+  // --- billing chapter (billing.cpp) ---
+  void getChargeUnits();  // the jljad record's X1 text -> billingUnits
+  // one kind block (entry 0-5 of kindTotals); false when it is not listed
+  bool billingKindBlock(char kind, std::size_t entry, std::string_view headingText);
+  void billingObject(std::size_t entry);  // the A1 record in jljab, when it has an X1
+  void billingTotalLine(std::string_view label, long count);
+  void billingRecap();
+  void systemSummary();
+
+  // --- status report and miscellaneous information (status_report.cpp) ---
+  // the jljab record is an "A1" record of an object in the document
+  bool catalogueItemCounts();
+  // the page of formObject (title formTitle): "WORD (   NAME    )", its
+  // heading and its four contents entries under contentsWord
+  void itemPageHead(std::string_view titleWord, std::string_view contentsWord);
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);

@@ -95,6 +95,13 @@ void applyStartValues(const GenLinkage& lk) {
   lk.set(TBT_PREFIX, "TBTXX");
   lk.set(PARAGRAPH_NAME_HYPHEN, '-');
   lk.set(SCAN_PARAGRAPH_NUMBER, "00");
+  // Quote characters: three quoted slots whose middle characters the
+  // callers fill (one character, a two-character code, one letter). The
+  // put-line step turns them into apostrophes where the dialect wants them.
+  lk.set(SEPARATOR_LITERAL, "\" \"");
+  lk.set(QUOTE_OPEN, '"');
+  lk.set(QUOTE_CLOSE, '"');
+  lk.set(QUOTE_PAIR, "\" \"");
 }
 
 }  // namespace vrx

@@ -253,7 +253,8 @@ TEST_F(Narrative, PageBlockLandsOnOnePageWithItsContentsEntries) {
     if (cols(" " + e, 2, 12) == "BLOCK ENTRY") entry = " " + e;
   ASSERT_FALSE(entry.empty()) << ::testing::PrintToString(entries) << ::testing::PrintToString(lines);
   EXPECT_EQ(cols(entry, 52, 63), "IN THE BLOCK");
-  EXPECT_EQ(cols(entry, 152, 156), "0000" + std::to_string(pageBefore + 1)) << "the page the block lands on";
+  const std::string page = std::to_string(pageBefore + 1);
+  EXPECT_EQ(cols(entry, 152, 156), std::string(5 - page.size(), '0') + page) << "the page the block lands on";
 }
 
 TEST_F(Narrative, TextsFromTheStoredTextsAndFromATable) {

@@ -25,6 +25,7 @@ struct ChapterRun : Vrxac {
     if (hook) hook(*this);
   }
   void programForm() override {}  // its own NOTES box is not the one under test
+  void statusReportChapter() override {}
 };
 
 std::string card(char style) {
