@@ -49,5 +49,35 @@ TEST(StatementGeneration, MoveAndDoStatementsInTheirOrder) {
   }
 }
 
+// The lines of one paragraph of a generated program (its header excluded),
+// each from column 8.
+std::vector<std::string> paragraph(const std::vector<std::string>& source, std::string_view header) {
+  std::vector<std::string> out;
+  bool inside = false;
+  for (const std::string& line : source) {
+    if (line.size() <= 7 || line[6] == '*') continue;
+    const std::string text(trimRight(std::string_view(line).substr(7)));
+    if (line[7] != ' ') {
+      inside = text == std::string(header) + ".";
+      continue;
+    }
+    if (inside) out.push_back(std::string(trim(text)));
+  }
+  return out;
+}
+
+TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
+  TempDir dir;
+  const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
+  ASSERT_EQ(process::run({vrx, "import", std::string(VRX_SOURCE_DIR) + "/examples/sample-batch", dir.file("d")}), 0);
+  ASSERT_EQ(process::run({vrx, "generate", dir.file("d")}), 0);
+  const auto source = files::readLines(dir.file("d/ABXPR.CBL"));
+  EXPECT_EQ(paragraph(source, "M1-MAINLINE-010"),
+            (std::vector<std::string>{"MOVE 'SAMPLE PROGRAM ABXPR STARTED' TO XX-DISPLAY.", "PERFORM X1-DISPLAY."}));
+  const auto eoj = paragraph(source, "Z1-EOJ-010");
+  EXPECT_NE(std::find(eoj.begin(), eoj.end(), "MOVE 'ABXPR - EOJ' TO XX-DISPLAY."), eoj.end());
+  EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("d/ABXPR.CBL")}), 0);
+}
+
 }  // namespace
 }  // namespace vrx::test

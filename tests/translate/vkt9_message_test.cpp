@@ -89,8 +89,9 @@ TEST_F(Vkt9Message, ConversationStatements) {
   EXPECT_TRUE(conversation.empty());
   EXPECT_EQ(lk().text(STATEMENT_CODE), "PA");
   EXPECT_TRUE(lk().is(CONVERSATION_VERB_OPTION, "CONFIRM"));
+  // a statement with a code completes the waiting verb with what it has
   dispatch(st("CV", "CONV-2", "Y"));
-  EXPECT_TRUE(conversation.empty());
+  EXPECT_EQ(conversation, (std::vector<std::string>{"PA:CONFIRM:"}));
   EXPECT_EQ(lk().text(CONVERSATION_ID), "CONV-");
   EXPECT_EQ(lk().text(CONVERSATION_ID_FLAG), "Y");
   EXPECT_TRUE(written().empty());

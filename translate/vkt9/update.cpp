@@ -61,3 +61,9 @@ VKT9::Go VKT9::updateIfPresent() {
 }
 
 }  // namespace vrx
+
+namespace vrx {
+
+VKT9::Go VKT9::updateCorresponding() { return notGenerated(); }
+
+}  // namespace vrx
