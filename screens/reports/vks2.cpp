@@ -74,7 +74,12 @@ class VKS2 final : public ReportProgram {
     const char after = lk().ch(SPACING_AFTER);
     if (isDigit(after)) templateRequest("M#FNAME-SPACE-AFTER", std::string(1, after));
     lk().move(STATEMENT_TARGET, H_CLASS_PREFIX);
+    // The line paragraph's end follows as a paragraph header: the PERFORM
+    // closes its sentence first.
+    const char sentenceEnd = lk().ch(SENTENCE_END);
+    if (!lk().blank(LINE_ID)) lk().set(SENTENCE_END, '.');
     request("DOG-PUT");
+    lk().set(SENTENCE_END, sentenceEnd);
     lk().clear(STATEMENT_TARGET);
   }
 

@@ -228,5 +228,27 @@ TEST_F(DocumentChapters, NoStatusReportInAOneProgramManual) {
   for (const auto& l : m) EXPECT_EQ(l.find("STATUS REPORT"), std::string::npos) << l;
 }
 
+TEST_F(DocumentChapters, AProcessingRuleShowsTheNarrativeOfItsNamesake) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  const std::size_t section = indexOf(m, printed("SECTION VIII. - PROCESSING RULES INDEX"));
+  ASSERT_LT(section, m.size());
+  const std::size_t page = indexOf(m, printed(". PROG1 - PAYROLL RULE"), section);
+  ASSERT_LT(page, m.size());
+  const std::size_t narrative = indexOf(m, printed("NARRATIVE  ---------<B1>"), page);
+  ASSERT_LT(narrative, m.size());
+  EXPECT_EQ(m[nextText(m, narrative)], printed("  UPDATES THE PAYROLL."));
+  EXPECT_LT(narrative, indexOf(m, printed("DISCUSSION  --------<A3>"), page));
+}
+
+TEST_F(DocumentChapters, TheProgramFlowChartShowsTheProgramsOwnName) {
+  // control-card column 14 "M": the charts of the program pages
+  const auto m = document("whole-system", "$WHOLSYS     M");
+  ASSERT_EQ(rc, 0);
+  bool caption = false;
+  for (const auto& l : m) caption = caption || (l.size() > 69 && l.substr(62, 8) == "PAYUSR01");
+  EXPECT_TRUE(caption);
+}
+
 }  // namespace
 }  // namespace vrx::test
