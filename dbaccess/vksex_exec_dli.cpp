@@ -185,8 +185,9 @@ long long VKSEX::keyFieldLength() {
       const std::string slot = padded(type, 8);
       const long long count = std::min<long long>(lk().num(DOMAIN_TABLE_COUNT), kDomainEntries);
       bool inTable = false;
-      for (long long e = 1; e <= count; ++e) {
-        const Field entry = SEARCH_ENTRY.entry(static_cast<uint32_t>(e) + 1, SEARCH_ENTRY.len);
+      // The count includes the search slot: the table's entries are 2 to it.
+      for (long long e = 2; e <= count; ++e) {
+        const Field entry = SEARCH_ENTRY.entry(static_cast<uint32_t>(e), SEARCH_ENTRY.len);
         if (lk().text(entry).substr(0, 8) != slot) continue;
         lk().set(SEARCH_ENTRY, lk().text(entry));
         n10 = integer + digitsOf(lk().text(entry).substr(10, 2));

@@ -496,7 +496,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     PENDING("ECXQ", None, "EXEC CICS and EXEC SQL"),
     PENDING("C$D$", None, "COPY and EXEC DLI"),
     ROW("U$", None, endPerformStatement, "END-PERFORM"),
-    PENDING("4 DWDUDI", None, "loop statements"),
+    ROW("4 DWDUDI", None, loopStatement, "loop statements"),
     PENDING("NT", None, "next transaction"),
     ROW("GO", None, goToStatement, "GO TO"),
     ROW("IFP$", None, conditionStatement, "condition"),

@@ -197,6 +197,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void multiplyStatement();
   void divideStatement();
   void paragraphStatement();
+  void loopStatement();
   void goToStatement();
   void jumpStatement();
   void conditionStatement();
