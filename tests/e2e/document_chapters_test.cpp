@@ -228,5 +228,53 @@ TEST_F(DocumentChapters, NoStatusReportInAOneProgramManual) {
   for (const auto& l : m) EXPECT_EQ(l.find("STATUS REPORT"), std::string::npos) << l;
 }
 
+TEST_F(DocumentChapters, AProcessingRuleShowsTheNarrativeOfItsNamesake) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  const std::size_t section = indexOf(m, printed("SECTION VIII. - PROCESSING RULES INDEX"));
+  ASSERT_LT(section, m.size());
+  const std::size_t page = indexOf(m, printed(". PROG1 - PAYROLL RULE"), section);
+  ASSERT_LT(page, m.size());
+  const std::size_t narrative = indexOf(m, printed("NARRATIVE  ---------<B1>"), page);
+  ASSERT_LT(narrative, m.size());
+  EXPECT_EQ(m[nextText(m, narrative)], printed("  UPDATES THE PAYROLL."));
+  EXPECT_LT(narrative, indexOf(m, printed("DISCUSSION  --------<A3>"), page));
+}
+
+TEST_F(DocumentChapters, TheProgramFlowChartShowsTheProgramsOwnName) {
+  // control-card column 14 "M": the charts of the program pages
+  const auto m = document("whole-system", "$WHOLSYS     M");
+  ASSERT_EQ(rc, 0);
+  bool caption = false;
+  for (const auto& l : m) caption = caption || (l.size() > 69 && l.substr(62, 8) == "PAYUSR01");
+  EXPECT_TRUE(caption);
+}
+
+TEST_F(DocumentChapters, RecordLayoutOfAFile) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  for (const auto& l : messages) EXPECT_EQ(l.find("NOT BUILT: RECORD LAYOUT"), std::string::npos) << l;
+  const std::string heading = printed(" NO. LEV DATA NAME      DATA DEFINITION START/END ADDITIONAL INFORMATION");
+  const std::size_t head = indexOf(m, heading);
+  ASSERT_LT(head, m.size());
+  EXPECT_NE(m[head - 4].find("SECTION: FILES   ( CUSTF   )"), std::string::npos);  // a page of its own
+  EXPECT_EQ(m[head + 1], "");
+  EXPECT_EQ(m[head + 2], printed("  1. 05 CUST-NAME               X, 30       1- 30 ALPHANUM"));
+  EXPECT_EQ(m[head + 3], printed("  2. 05 CUST-BAL                P,  7, 2   31- 35 SIGN PAC"));
+  // the item with "OC" and "RE" records: its clause lines
+  EXPECT_NE(m[head + 4].find(" RE (REDEFINES)"), std::string::npos) << m[head + 4];
+  EXPECT_EQ(m[head + 5], printed(std::string(60, ' ') + "OC 00003"));
+  // a value that is a data name is a picture clause
+  EXPECT_NE(m[head + 6].find(" PI CUST-CODE"), std::string::npos) << m[head + 6];
+  // "EJ": the next item starts a page
+  EXPECT_NE(m[head + 7].find("TITLE:"), std::string::npos) << m[head + 7];
+  // the index entry, and the where-used list names every field with its object
+  bool entry = false;
+  for (const auto& l : m) entry = entry || l.rfind("      FILE LAYOUT ....", 0) == 0;
+  EXPECT_TRUE(entry);
+  EXPECT_TRUE(has(m, printed("   1. DE CUST-BAL                      CUSTF     P00702")));
+  EXPECT_TRUE(has(m, printed("   4. DE CUST-NAME                     CUSTF     X030")));
+}
+
 }  // namespace
 }  // namespace vrx::test
