@@ -276,5 +276,18 @@ TEST_F(DocumentChapters, RecordLayoutOfAFile) {
   EXPECT_TRUE(has(m, printed("   4. DE CUST-NAME                     CUSTF     X030")));
 }
 
+TEST_F(DocumentChapters, AnEditTypesSizeFollowsTheObjectsMonitor) {
+  // "SSN": 9 positions in a batch file, 11 on a screen
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  bool batch = false, tp = false;
+  for (const auto& l : m) {
+    batch = batch || (l.find(" 05 CUST-SSN ") != std::string::npos && l.find("75- 83") != std::string::npos);
+    tp = tp || (l.find(" 05 SCR-SSN ") != std::string::npos && l.find("  1- 11") != std::string::npos);
+  }
+  EXPECT_TRUE(batch);
+  EXPECT_TRUE(tp);
+}
+
 }  // namespace
 }  // namespace vrx::test
