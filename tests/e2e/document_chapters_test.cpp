@@ -255,8 +255,11 @@ TEST_F(DocumentChapters, RecordLayoutOfAFile) {
   ASSERT_EQ(rc, 0);
   for (const auto& l : messages) EXPECT_EQ(l.find("NOT BUILT: RECORD LAYOUT"), std::string::npos) << l;
   const std::string heading = printed(" NO. LEV DATA NAME      DATA DEFINITION START/END ADDITIONAL INFORMATION");
-  const std::size_t head = indexOf(m, heading);
-  ASSERT_LT(head, m.size());
+  const std::size_t first = indexOf(m, printed("  1. 05 CUST-NAME               X, 30       1- 30 ALPHANUM"));
+  ASSERT_LT(first, m.size());
+  ASSERT_GE(first, 6u);
+  const std::size_t head = first - 2;
+  EXPECT_EQ(m[head], heading);
   EXPECT_NE(m[head - 4].find("SECTION: FILES   ( CUSTF   )"), std::string::npos);  // a page of its own
   EXPECT_EQ(m[head + 1], "");
   EXPECT_EQ(m[head + 2], printed("  1. 05 CUST-NAME               X, 30       1- 30 ALPHANUM"));
