@@ -218,8 +218,8 @@ VKR8::Next VKR8::recordDeclaration() {
       }
     } else if (firstRecord("R2")) {
       if (equalsPadded(lk().text(DESIGN_RECORD_DATA).substr(0, 32), "JOIN")) return Next::EndUnit;
-      call("VKT4");
-    } else if (noRecordLayoutSw_ == ' ') {
+      if (unitLineHasItems()) call("VKT4");
+    } else if (noRecordLayoutSw_ == ' ' && unitLineHasItems()) {
       call("VKT4");
     }
   }
