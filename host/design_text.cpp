@@ -81,6 +81,68 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 }  // namespace
 
+Outcome mergeSiteLibrary(const std::string& textFolder, const WorkFile& jljat, std::vector<std::string>& records) {
+  std::error_code ec;
+  const fs::path ask = fs::path(textFolder) / kLibraryRequestFile;
+  if (!fs::exists(ask, ec)) return {};
+  // The members asked for: one code a line ("*" every member); "#" begins a comment.
+  std::vector<std::string> wanted;
+  bool every = false;
+  const auto requestLines = splitLines(readWholeFile(ask));
+  for (std::size_t n = 0; n < requestLines.size(); ++n) {
+    const std::string code(trim(requestLines[n].substr(0, requestLines[n].find('#'))));
+    if (code.empty()) continue;
+    if (code == "*") {
+      every = true;
+    } else if (code.size() > 8 || code.find(' ') != std::string::npos) {
+      return {false, ask.string() + " line " + std::to_string(n + 1) + ": \"" + code +
+                         "\" is no member code (at most 8 characters, no blank)"};
+    } else {
+      wanted.push_back(code);
+    }
+  }
+  const fs::path libraryText = fs::path(siteLibraryFolder()) / jljat.textFileName();
+  if (!fs::exists(libraryText, ec))
+    return {false, "vrx import: " + ask.string() + " asks for the site library, and " + libraryText.string() +
+                       " is not there"};
+  // The library's members by code (type "1", owner in positions 3-10).
+  std::map<std::string, std::vector<std::string>> members;
+  const auto lines = splitLines(readWholeFile(libraryText));
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    std::string record, error;
+    if (!recordFromLine(jljat, lines[n], record, error))
+      return {false, libraryText.string() + " line " + std::to_string(n + 1) + ": " + error};
+    if (record[1] != '1')
+      return {false, libraryText.string() + " line " + std::to_string(n + 1) +
+                         ": a library member's record has type 1 in column 2"};
+    members[std::string(trimRight(record.substr(2, 8)))].push_back(std::move(record));
+  }
+  // A member the design holds itself is the design's: the library's copy stays out.
+  std::map<std::string, bool> own;
+  for (const auto& r : records)
+    if (r[1] == '1') own[std::string(trimRight(r.substr(2, 8)))] = true;
+  if (every)
+    for (const auto& [code, member] : members) wanted.push_back(code);
+  for (const auto& code : wanted) {
+    const auto it = members.find(code);
+    if (it == members.end())
+      return {false, ask.string() + ": the site library " + libraryText.string() + " has no member " + code};
+    if (own.count(code)) continue;
+    own[code] = true;
+    records.insert(records.end(), it->second.begin(), it->second.end());
+  }
+  return {};
+}
+
+std::string siteLibraryFolder() {
+  if (const char* e = std::getenv("VRX_SITE_LIBRARY"); e && *e) return e;
+#ifdef VRX_SITE_LIBRARY_DIR
+  return VRX_SITE_LIBRARY_DIR;
+#else
+  return "examples/library";
+#endif
+}
+
 std::size_t WorkFile::textWidth() const {
   std::size_t w = recordLength;
   for (const auto& n : numbers) w = w - n.length + static_cast<std::size_t>(n.digits);
@@ -229,6 +291,8 @@ Outcome importDesign(const std::string& textFolder, const std::string& designFol
       }
       records[i].push_back(std::move(record));
     }
+    if (f.name == "JLJAT")
+      if (Outcome merged = mergeSiteLibrary(textFolder, f, records[i]); !merged.ok) return merged;
   }
 
   fs::create_directories(designFolder, ec);

@@ -63,6 +63,16 @@ Outcome importDesign(const std::string& textFolder, const std::string& designFol
 Outcome exportDesign(const std::string& designFolder, const std::string& textFolder,
                      const std::vector<WorkFile>& table);
 
+// The site's standard library: stored members (JLJAT records of type 1)
+// kept once, in the text form. A text folder holding the file
+// LIBRARY.LST asks for them: each line names a member code ("*" every
+// member); import adds each named member to the design's JLJAT unless the
+// design holds a member of that code itself. VRX_SITE_LIBRARY names
+// another library folder.
+inline constexpr std::string_view kLibraryRequestFile = "LIBRARY.LST";
+std::string siteLibraryFolder();
+Outcome mergeSiteLibrary(const std::string& textFolder, const WorkFile& jljat, std::vector<std::string>& records);
+
 // The folder of the bundled example design (VRX_EXAMPLES overrides it).
 std::string examplesFolder();
 

@@ -167,7 +167,34 @@ RunReport runGeneration(RunSetup& setup) {
   for (const auto& p : outputs)
     if (fs::exists(p, ec) && fs::last_write_time(p, ec) >= runStart) report.outputs.push_back(p.string());
   if (report.outputs.empty()) report.generated = false;
+  for (const auto& out : report.outputs)
+    for (auto& e : findForcedErrors(out)) report.forcedErrors.push_back(std::move(e));
   return report;
+}
+
+std::vector<ForcedError> findForcedErrors(const std::string& sourcePath) {
+  // The fault's lines follow the first one: "MISSING ENDDO OR ENDFOR",
+  // "STATEMENT <code> NOT GENERATED" ..., ended by "CHECK ... SYNTAX".
+  constexpr std::size_t kMostLines = 6;
+  std::vector<ForcedError> found;
+  const auto lines = files::readLines(sourcePath);
+  auto text = [&](std::size_t i) {
+    const std::string& l = lines[i];
+    return std::string(trim(l.size() > 7 ? std::string_view(l).substr(7, 65) : std::string_view()));
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() > 6 && lines[i][6] == '*') continue;
+    std::string t = text(i);
+    if (t.find("FORCED COBOL ERROR") == std::string::npos) continue;
+    ForcedError e{sourcePath, {{i + 1, t}}};
+    while (t.find("SYNTAX") == std::string::npos && e.lines.size() < kMostLines && i + 1 < lines.size()) {
+      t = text(++i);
+      if (t.empty() || t.find(" SECTION.") != std::string::npos) break;
+      e.lines.emplace_back(i + 1, t);
+    }
+    found.push_back(std::move(e));
+  }
+  return found;
 }
 
 }  // namespace vrx::host
@@ -224,5 +251,13 @@ int runGenerateCommand(int argc, char** argv) {
   }
   for (const auto& out : report.outputs) std::printf("vrx generate: source %s\n", out.c_str());
   std::printf("vrx generate: %s generated lines\n", report.lineCount.c_str());
+  if (!report.forcedErrors.empty()) {
+    // The program holds a design error: it cannot compile, so the run failed.
+    for (const auto& e : report.forcedErrors)
+      for (const auto& [number, text] : e.lines) std::printf("%s:%zu: %s\n", e.source.c_str(), number, text.c_str());
+    std::printf("vrx generate: %zu forced COBOL error%s in the program\n", report.forcedErrors.size(),
+                report.forcedErrors.size() == 1 ? "" : "s");
+    return kExitNotGenerated;
+  }
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vrx::host {
@@ -21,13 +22,24 @@ struct RunSetup {
   std::array<char, 2402> area3{};
 };
 
+// A design error the generators reported inside the program: the line
+// "FORCED COBOL ERROR" and the lines after it that name the fault.
+struct ForcedError {
+  std::string source;                                // the generated file
+  std::vector<std::pair<std::size_t, std::string>> lines;  // line number (from 1), text from column 8
+};
+
 struct RunReport {
   std::string error;
   bool generated = true;
   std::string lineCount;              // positions 1-5 of area 1 after the run
   std::vector<std::string> messages;  // the print file's lines
   std::vector<std::string> outputs;   // the generated files found
+  std::vector<ForcedError> forcedErrors;
 };
+
+// The forced errors of one generated source.
+std::vector<ForcedError> findForcedErrors(const std::string& sourcePath);
 
 // Checks the design folder and fills the three areas.
 RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& options);

@@ -18,6 +18,8 @@ namespace {
 constexpr int kQueueEntries = 10;
 constexpr int kQueueEntryWidth = 66;
 constexpr int kWhenLevels = 20;
+// A look-ahead walks the statements of one sentence; no design holds more.
+constexpr long kLookAheadLimit = 100000;
 constexpr uint32_t kWhenCountWrap = 16'777'216;
 constexpr int kSourceEntries = 200;
 constexpr int kSourceEntryWidth = 69;
@@ -113,6 +115,32 @@ void StatementServices::parenthesiseOperand() {
   lk().clear(OPEN_PARENTHESIS_FLAG);
 }
 
+// --- forced errors ---
+
+void StatementServices::forcedError(std::string_view what) {
+  const GenLinkage& r = lk();
+  // A filled slot would fill a "%" or "?" of the message (a code such as
+  // "?G" or "% ").
+  const std::string slot1(r.text(OPERAND_SLOT_1)), slot2(r.text(OPERAND_SLOT_2)), pending(r.text(PENDING_OPERAND));
+  r.clear(OPERAND_SLOT_1);
+  r.clear(OPERAND_SLOT_2);
+  r.clear(PENDING_OPERAND);
+  r.setNum(RETURN_CODE_OVERRIDE, 4000);  // alias FORCED-ERROR-CODE
+  for (std::string_view line : {std::string_view("FORCED COBOL ERROR"), what, std::string_view("CHECK TARVO SYNTAX")}) {
+    r.set(TEMPLATE_LINE, line);
+    call("VKIO    PJLGAZ");
+  }
+  r.set(MESSAGE_LINE, what);
+  call("VKIO    X1DISP");
+  r.set(OPERAND_SLOT_1, slot1);
+  r.set(OPERAND_SLOT_2, slot2);
+  r.set(PENDING_OPERAND, pending);
+}
+
+void StatementServices::statementNotGenerated() {
+  forcedError("STATEMENT " + std::string(lk().text(STATEMENT_CODE)) + " NOT GENERATED");
+}
+
 // --- look-ahead services ---
 
 bool StatementServices::fromStoredBlock() const { return lk().is(BLOCK_GENERATION_SW, "T"); }
@@ -163,7 +191,13 @@ void StatementServices::evaluateEndLookahead() {
   const Field line = block ? JLGAT_TEXT : JLGAD_TEXT;
   const Field endSw = block ? JLGAT_FOUND_SW : JLGAD_FOUND_SW;
   const bool outermost = r.is(AREA_OVERRIDE_SW, "X") && r.num(EVALUATE_DEPTH) < 2;
-  while (r.blank(endSw) && oneOf(r.text(line).substr(0, 2), {"  ", "**", " *", "* ", "EE", "EZ"})) {
+  for (long reads = 0; r.blank(endSw) && oneOf(r.text(line).substr(0, 2), {"  ", "**", " *", "* ", "EE", "EZ"});
+       ++reads) {
+    if (reads == kLookAheadLimit) {
+      forcedError("BOUND " + std::to_string(kLookAheadLimit) + " RECORDS READ AT " +
+                  std::string(trimRight(r.text(block ? JLGAT_RECORD_KEY : JLGAD_RECORD_KEY))));
+      break;
+    }
     call("VKV0C         ");
     const std::string_view code = r.text(line).substr(0, 2);
     const bool atEnd = r.is(JLGAD_RESULT, "E ") || !r.blank(endSw);

@@ -54,6 +54,17 @@ class StatementServices {
   // PAREN-COUNT opening parentheses before STATEMENT-OPERAND-1.
   void parenthesiseOperand();
 
+  // --- forced errors ---
+  // What the program cannot translate is reported in the generated program,
+  // never by leaving it out: the lines "FORCED COBOL ERROR", `what`, "CHECK
+  // TARVO SYNTAX" are put at the current indentation, the run's return code
+  // becomes 4000 and `what` goes to the print file. The operand slots are
+  // kept as they were.
+  void forcedError(std::string_view what);
+  // NOT-GENERATED: the statement in STATEMENT-LINE, whose family is not
+  // built: "STATEMENT <code> NOT GENERATED".
+  void statementNotGenerated();
+
   // --- look-ahead and operand services ---
   void setSentenceEnd();          // codes "U$", "E-"
   void evaluateEndLookahead();    // END-EVALUATE and statements inside an EVALUATE

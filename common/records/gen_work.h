@@ -31,6 +31,7 @@ F(PRESET_EDIT_FORMAT, 0x0436, 30, Text)   // blanked at the end of each VKR8 uni
 F(DATE_SEPARATOR,   0x0455,  1, Text)    // VKU8: first of "/", ".", ":", "-", "," in EDIT-FORMAT, or blank
 F(QUOTE_OPEN,       0x0457,  1, Text)         // quote before a two-character value
 F(QUOTE_CLOSE,      0x045a,  1, Text)         // quote after it
+F(QUOTE_PAIR,       0x045b,  3, Text)    // a quote, a blank for the caller's letter, a quote; alias QUOTED-LETTER
 F(IDMS_RECORD_SW,  0x045e,  1, Text)      // "X" for IDMS record items; alias DBL-ACCESS-SW; alias DB-SECTION-SW
 F(G_KIND_ACCESS_SW, 0x045f,  1, Text)    // "X": a file record of the program has access kind GS or GI (VKR1); alias DISPLAY-SECTION-SW
 F(SLOT_A_NAME,      0x0460, 30, Text)    // record name the "A@@@@-" slot takes; alias OBJECT-DATA-NAME
@@ -231,7 +232,7 @@ F(CLEAR_DONE_SW,    0xd93b,  1, Text)    // "Y" once the ISPF clear sections of 
 F(FIELD_PARAGRAPH_NUMBER, 0x0052, 3, Digits) // numbered paragraphs of the get/put field loops, from "100"; alias PARAGRAPH-NUMBER
 F(NUMBERED_PARAGRAPH_SW,0x0055, 1, Text) // "X": the field-description programs ask for a numbered paragraph
 F(SEPARATOR_COUNT,  0x0427,  1, Text)    // separators in the target's display mask, one digit (VKWUX)
-F(SEPARATOR_LITERAL,0x0454,  3, Text)    // quoted separator (VKWUX) or quoted verify code; DATE_SEPARATOR is its middle character
+F(SEPARATOR_LITERAL,0x0454,  3, Text)    // quoted separator (VKWUX) or quoted verify code; DATE_SEPARATOR is its middle character; alias QUOTED-CHARACTER, QUOTED-X
 F(CLEAR_GROUP_WORK, 0x0cb8,  2, Text)    // group number of the occurrence being cleared (ISPF clear)
 F(CLEAR_GROUP_PREFIX,0x1e97, 2, Text)    // first two characters of the group being cleared
 F(CLEAR_OCCURS,     0x1e9d,  2, Text)    // first two characters of the current group's FIELD-I-OCCURS (ISPF clear)

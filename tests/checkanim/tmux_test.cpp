@@ -10,7 +10,7 @@
 #include "common/text.h"
 #include "platform/files/files.h"
 #include "platform/process/process.h"
-#include "tests/checkanim/run_tool.h"
+#include "tests/support/run_tool.h"
 #include "tests/support/records_fixture.h"
 
 namespace vrx::test {

@@ -296,5 +296,27 @@ TEST_F(StatementServicesTest, AtOperandFillsThreeSubscriptsAndFlagsAFourth) {
   EXPECT_EQ(services.tooManySubscripts[1], ' ');
 }
 
+// Both statement programs report what they cannot translate with the same
+// lines, whatever the slots hold; the slots are left as they were.
+TEST_F(StatementServicesTest, ForcedErrorLinesTheReturnCodeAndThePrintLine) {
+  lk().set(SOURCE_PATH, dir.file("PROG.CBL"));
+  lk().set(LINE_AREA_CODE, '2');
+  lk().setNum(RETURN_CODE_OVERRIDE, 0);
+  lk().set(OPERAND_SLOT_1, "CUSTM-A");
+  lk().set(STATEMENT_LINE, "% CUSTM-B");
+  services.statementNotGenerated();
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  EXPECT_TRUE(lk().is(OPERAND_SLOT_1, "CUSTM-A"));
+  lk().set(JLGAZ_CLOSE_SW, 'C');
+  vkio("WJLJAZ");
+  std::vector<std::string> lines;
+  for (const std::string& line : files::readLines(dir.file("PROG.CBL"))) lines.push_back(std::string(trimRight(line.substr(6))));
+  EXPECT_EQ(lines, (std::vector<std::string>{"     FORCED COBOL ERROR", "     STATEMENT %  NOT GENERATED",
+                                             "     CHECK TARVO SYNTAX"}));
+  bool printedIt = false;
+  for (const std::string& line : printed()) printedIt = printedIt || line.find("STATEMENT %  NOT GENERATED") != std::string::npos;
+  EXPECT_TRUE(printedIt);
+}
+
 }  // namespace
 }  // namespace vrx::test

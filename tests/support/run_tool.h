@@ -16,8 +16,9 @@ struct ToolRun {
 
 // Run `program` (a path, or a name in the toolset folder) in `cwd` with the environment of the
 // test plus `settings` (an empty value removes the variable), feeding `input` to standard input.
+// `withErrors` takes standard error into the output too.
 ToolRun runTool(const std::string& program, const std::vector<std::string>& args,
                 const std::map<std::string, std::string>& settings, const std::string& input,
-                const std::string& cwd, bool discardOutput = false);
+                const std::string& cwd, bool discardOutput = false, bool withErrors = false);
 
 }  // namespace vrx::test

@@ -1,4 +1,4 @@
-#include "tests/checkanim/run_tool.h"
+#include "tests/support/run_tool.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -25,7 +25,7 @@ std::vector<std::string> ToolRun::lines() const {
 
 ToolRun runTool(const std::string& program, const std::vector<std::string>& args,
                 const std::map<std::string, std::string>& settings, const std::string& input,
-                const std::string& cwd, bool discardOutput) {
+                const std::string& cwd, bool discardOutput, bool withErrors) {
   std::signal(SIGPIPE, SIG_IGN);
   const std::string path =
       program.find('/') != std::string::npos ? program : std::string(VRX_BIN_DIR) + "/" + program;
@@ -54,6 +54,7 @@ ToolRun runTool(const std::string& program, const std::vector<std::string>& args
       ::dup2(null, 2);
     } else {
       ::dup2(out[1], 1);
+      if (withErrors) ::dup2(out[1], 2);
     }
     ::close(in[1]);
     ::close(out[0]);
