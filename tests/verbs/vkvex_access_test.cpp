@@ -250,6 +250,19 @@ TEST_F(VkvexPathCallTest, AddAndStoreKeyInspectsAndKeyValues) {
                            "MOVE CUSTS TO ABWPG-CUSTS-05.", "MOVE ORDRS TO ABWPG-ORDRS-05."}));
 }
 
+// A path call with the access-table key converted: the key field is moved
+// back after the slots' own moves, and the characters end there.
+TEST_F(VkvexPathCallTest, KeyWorkConversionIsRestoredAfterAPathCall) {
+  lk().set(SCAN_PENDING_CODE, "A");
+  statement("FK", "CUSTF", "CUSTSEG");
+  const Lines s = statements();
+  ASSERT_GE(s.size(), 3u);
+  EXPECT_EQ(Lines(s.end() - 3, s.end()), (Lines{"MOVE ORJRS-WORK5 TO ORJRS-CCF.",
+                                                 "MOVE ABJPG-WORK5 TO ABJPG-CCF-CUSTSEG.",
+                                                 "MOVE SPACES TO DMSXX-ACCESS-NBR."}));
+  EXPECT_TRUE(lk().blank(SCAN_PENDING_CODE));
+}
+
 // No key moves: under HLPI, for a segment number outside the table, and
 // with developer keys but no key entry for the segment.
 TEST_F(VkvexPathCallTest, NoKeyMoves) {
