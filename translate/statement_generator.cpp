@@ -273,7 +273,7 @@ bool StatementGenerator::prepareAndDispatch() {
                              !oneOf(code, {"ID", "IC", "NC", "NT", "NY", "NR", "IY", "IR", "I\x9B"});
   if (!conditionName) r.clear(CONDITION_CONTEXT);
   if (whereList()) return true;
-  // PENDING-FAMILY: the pre-step of continued operand lists.
+  continuedList();
   if (!r.blank(STATEMENT_DONE_SW)) {
     r.clear(STATEMENT_DONE_SW);
     return true;
