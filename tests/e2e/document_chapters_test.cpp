@@ -255,8 +255,11 @@ TEST_F(DocumentChapters, RecordLayoutOfAFile) {
   ASSERT_EQ(rc, 0);
   for (const auto& l : messages) EXPECT_EQ(l.find("NOT BUILT: RECORD LAYOUT"), std::string::npos) << l;
   const std::string heading = printed(" NO. LEV DATA NAME      DATA DEFINITION START/END ADDITIONAL INFORMATION");
-  const std::size_t head = indexOf(m, heading);
-  ASSERT_LT(head, m.size());
+  const std::size_t first = indexOf(m, printed("  1. 05 CUST-NAME               X, 30       1- 30 ALPHANUM"));
+  ASSERT_LT(first, m.size());
+  ASSERT_GE(first, 6u);
+  const std::size_t head = first - 2;
+  EXPECT_EQ(m[head], heading);
   EXPECT_NE(m[head - 4].find("SECTION: FILES   ( CUSTF   )"), std::string::npos);  // a page of its own
   EXPECT_EQ(m[head + 1], "");
   EXPECT_EQ(m[head + 2], printed("  1. 05 CUST-NAME               X, 30       1- 30 ALPHANUM"));
@@ -274,6 +277,19 @@ TEST_F(DocumentChapters, RecordLayoutOfAFile) {
   EXPECT_TRUE(entry);
   EXPECT_TRUE(has(m, printed("   1. DE CUST-BAL                      CUSTF     P00702")));
   EXPECT_TRUE(has(m, printed("   4. DE CUST-NAME                     CUSTF     X030")));
+}
+
+TEST_F(DocumentChapters, AnEditTypesSizeFollowsTheObjectsMonitor) {
+  // "SSN": 9 positions in a batch file, 11 on a screen
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  bool batch = false, tp = false;
+  for (const auto& l : m) {
+    batch = batch || (l.find(" 05 CUST-SSN ") != std::string::npos && l.find("75- 83") != std::string::npos);
+    tp = tp || (l.find(" 05 SCR-SSN ") != std::string::npos && l.find("  1- 11") != std::string::npos);
+  }
+  EXPECT_TRUE(batch);
+  EXPECT_TRUE(tp);
 }
 
 }  // namespace
