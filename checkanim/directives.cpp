@@ -67,7 +67,7 @@ void VRXAN::buildDirectives() {
     else if ((target() == '0' || target() == '4') && database() == '1')
       xdbDirective_ = padded("PREPROCESS($XDBDIR\\XDB)", xdbDirective_.size());
   }
-  if (kind() == 'C' && target() == '1' && database() == '1') runXdbStep();
+  if (kind() == 'C' && target() == '1' && database() == '1') xdbRefused_ = !runXdbStep();
   if (kind() == 'C' && (database() == '0' || database() == '2') && cicsVerbTarget)
     put(checkerCommand_, 75, " VSC2", 9);
   if (kind() == 'C') {

@@ -4,6 +4,8 @@
 // text back. Database "3": the database the program is bound to and the
 // database-manager question give the SQL directives.
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "checkanim/vrxan.h"
@@ -17,6 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::string_view kXdbOutput = "$$$.$$$";
+constexpr std::string_view kXdbCommand = "COBOL.EXE ";
+constexpr std::string_view kXdbOption = "  P($XDBDIR\\XDB) NOCHECK DEBUG;";
+constexpr std::size_t kXdbCommandWidth = 80;
+constexpr int16_t kXdbNotRun = 1;
 const std::string kElevenBlanks(11, ' ');
 
 bool isRegularFile(std::string_view name) {
@@ -41,10 +47,37 @@ void showInvalidEntry() {
 }
 }  // namespace
 
-void VRXAN::runXdbStep() {
+namespace {
+// The check log of the run (VRX_CHECK_LOG), where the checker writes its
+// lines too.
+void appendCheckLog(std::string_view line) {
+  const char* file = std::getenv("VRX_CHECK_LOG");
+  if (!file || !*file) return;
+  if (FILE* f = std::fopen(file, "a")) {
+    std::fprintf(f, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fclose(f);
+  }
+}
+}  // namespace
+
+bool VRXAN::runXdbStep() {
   showXdbStart();
   const std::string source = sourcePath();
   const std::string prepared = setNameSuffix(source, kind() == 'G' ? "$$$" : "C$$").substr(0, 80);
+  // The XDB command holds 80 characters. One that cannot hold the source
+  // operand and the preprocessor option would leave the SQL unprepared and
+  // the check would report on a program it never saw whole: the step is
+  // not run, the user and the check log are told why, and the check ends
+  // with an error status.
+  const std::string command = std::string(kXdbCommand) + prepared.substr(0, prepared.find(' ')) + std::string(kXdbOption);
+  if (command.size() > kXdbCommandWidth) {
+    const std::string why = "THE COMMAND WOULD HAVE " + std::to_string(command.size()) + " CHARACTERS, AT MOST " +
+                            std::to_string(kXdbCommandWidth);
+    screen::showBox(why.size() + 3, {"XDB STEP NOT RUN:", why, "SHORTEN THE SOURCE PATH."});
+    appendCheckLog("XDB STEP NOT RUN: " + why + ": " + command);
+    returnCode_ = kXdbNotRun;
+    return false;
+  }
   preparedSourceName_ = prepared.substr(0, preparedSourceName_.size());
   savedSourceName_ = setNameSuffix(source, "$S$").substr(0, savedSourceName_.size());
   xdbStepRan_ = true;
@@ -58,16 +91,10 @@ void VRXAN::runXdbStep() {
   fs::remove(std::string(kXdbOutput), ec);
   const bool stale = fs::exists(std::string(kXdbOutput), ec);
 
-  std::string command = "COBOL.EXE ";
-  const std::string operand = prepared.substr(0, prepared.find(' '));
-  constexpr std::string_view tail = "  P($XDBDIR\\XDB) NOCHECK DEBUG;";
-  if (command.size() + operand.size() <= 80) {
-    command += operand;
-    if (command.size() + tail.size() <= 80) command += tail;
-  }
   process::runCommand(command);
   if (saved && !stale && fs::is_regular_file(std::string(kXdbOutput), ec))
     copyLineFile(kXdbOutput, preparedName);
+  return true;
 }
 
 // The saved copy goes back over the prepared source in one rename, and only

@@ -158,12 +158,13 @@ void VRXAN::mainLine() {
     if ((kind() == 'C' && kindMarker_ != 'C') || (kind() == 'G' && kindMarker_ != 'E')) runMode_ = 'X';
   }
   if (runMode_ != 'R') {
-    if (database() == '1' && kind() == 'G') runXdbStep();
+    if (database() == '1' && kind() == 'G' && !runXdbStep()) return;
     if (runMode_ == 'X') runMode_ = 'R';
     showCheckStart();
     writeKindMarker();
     extractProgramName();
     buildDirectives();
+    if (xdbRefused_) return;
     if (target() == '1') {
       translateCicsSource();
       if (errorsFound_ == 'X' && !askContinueAfterTranslatorErrors()) return;

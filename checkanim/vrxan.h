@@ -98,7 +98,8 @@ class VRXAN final : public Program {
   void reportTranslatorError(std::string_view record);
 
   // --- SQL steps (sql_steps.cpp) ---
-  void runXdbStep();
+  // False when the step could not run (the check then ends with an error).
+  bool runXdbStep();
   void writeSqlDirectives();
   std::string askDatabaseName();
   void restorePreparedSource();
@@ -125,6 +126,7 @@ class VRXAN final : public Program {
   char kindMarker_ = ' ';
   int16_t returnCode_ = 0;  // RETURN-CODE, the exit code
   bool xdbStepRan_ = false;
+  bool xdbRefused_ = false;  // the XDB step could not run: no check
   char errorsFound_ = ' ';         // ERRORS-FOUND of the CICS translation
   std::string showErrors_ = "  ";  // SHOW-ERRORS: "X " once declined
   int32_t errorCount_ = 0;

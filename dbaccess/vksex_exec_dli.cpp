@@ -123,7 +123,7 @@ void VKSEX::execDliWhere() {
   lk().set(JLGAD_START_SW, '1');
   bool anyKey = false, found = false;
   std::string longName, shortName;
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text[32] != '*') continue;
     anyKey = true;
@@ -157,7 +157,7 @@ void VKSEX::execDliWhere() {
 long long VKSEX::keyFieldLength() {
   long long total = 0;
   const bool ibm = lk().is(COMPUTER_OPTION, "IBM.");  // MACHINE-WORD
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text[32] == '*') break;
     lk().set(DESIGN_LINE_WORK, text.substr(0, 66));  // FIELD-RECORD
@@ -185,8 +185,9 @@ long long VKSEX::keyFieldLength() {
       const std::string slot = padded(type, 8);
       const long long count = std::min<long long>(lk().num(DOMAIN_TABLE_COUNT), kDomainEntries);
       bool inTable = false;
-      for (long long e = 1; e <= count; ++e) {
-        const Field entry = SEARCH_ENTRY.entry(static_cast<uint32_t>(e) + 1, SEARCH_ENTRY.len);
+      // The count includes the search slot: the table's entries are 2 to it.
+      for (long long e = 2; e <= count; ++e) {
+        const Field entry = SEARCH_ENTRY.entry(static_cast<uint32_t>(e), SEARCH_ENTRY.len);
         if (lk().text(entry).substr(0, 8) != slot) continue;
         lk().set(SEARCH_ENTRY, lk().text(entry));
         n10 = integer + digitsOf(lk().text(entry).substr(10, 2));
@@ -207,7 +208,7 @@ void VKSEX::nsaLevelKey() {
   const std::string saved = saveDesignKey();
   lk().set(JLGAD_KEY, lk().text(entryField(access_entry::kStatusListKey)));
   lk().set(JLGAD_START_SW, '1');
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text.substr(2, 5) != lk().text(PROGRAM_PREFIX_COPY)) continue;  // LEVEL-SEGMENT
     nsaKeySw_ = 'X';

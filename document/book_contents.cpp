@@ -48,12 +48,7 @@ void Vrxac::bookContents() {
 void Vrxac::bookContentsList(char kind) {
   for (startJljab(kind, "", ""); jljab.kindEnded == kBlank; readJljab()) {
     jljab.request = 'N';
-    if (jljab.code() != "A1") continue;
-    if (!systemSelection.blank()) {
-      jljaf.key[0] = kind;
-      checkObjectSelected();
-      if (objectSelectedFlag == kBlank) continue;
-    }
+    if (!catalogueItemCounts()) continue;
     const std::string name(jljab.objectName());
     Text<57> line;
     line.put(1, kind == '3' ? "CHAPTER  " : "APPENDIX ");

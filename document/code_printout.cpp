@@ -119,8 +119,10 @@ void Vrxac::codeColumnHeader(bool enriched) {
   printText(rule);
 }
 
-// The printout's own contents entry, made whatever the marker holds.
+// The printout's own contents entry; a blank marker makes none, and then
+// nothing is printed in its place.
 void Vrxac::codeContentsEntry(std::string_view subtitle) {
+  if (tocMark == kBlank) return;
   tocTitle = indexTitle.view();
   tocSubtitle = subtitle;
   printLine_.clear();

@@ -25,12 +25,7 @@ void Vrxac::dataDictionaryChapter() {
   startJljab('Z', "", "");
   for (; jljab.kindEnded == kBlank; readJljab()) {
     jljab.request = 'N';
-    if (jljab.code() != "A1") continue;
-    if (!systemSelection.blank()) {
-      jljaf.key[0] = 'Z';
-      checkObjectSelected();
-      if (objectSelectedFlag == kBlank) continue;
-    }
+    if (!catalogueItemCounts()) continue;
     formKind = 'Z';
     formObject = jljab.objectName();
     dataElementPage();

@@ -156,7 +156,8 @@ void Vrxac::enterVocabularyWord() {
   // A blank that ends no word leaves the word empty: nothing to enter.
   const bool stop = std::any_of(std::begin(kStopWords), std::end(kStopWords),
                                 [&](std::string_view w) { return vocabularyWord.is(w); });
-  if (!stop && !vocabularyWord.blank()) {
+  // a blank marker makes no entries: nothing goes to the page either
+  if (!stop && !vocabularyWord.blank() && tocMark != kBlank) {
     printLine_.clear();
     printLine_.setCol(1, tocMark);
     tocTitle = "VOCABULARY";

@@ -278,6 +278,7 @@ void Vrxac::endPageBlock() {
       printLine_.setCol(1, tocMark);
       tocTitle = line.text.cols(3, 52);
       tocSubtitle = line.text.cols(53, 102);
+      tocThirdTitle = line.text.cols(103, 152);
     } else {
       printLine_.put(1, line.text.view());
     }

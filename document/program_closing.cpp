@@ -54,6 +54,7 @@ void Vrxac::programClosingEntries() {
   const char flowCharts = controlCard.col(14);
   if (flowCharts == 'M' || flowCharts == 'B') {
     chartObjectName = formObject.view();
+    chartUserName = programUserName.view();  // the caption: this program's own C1 name
     programFlowChart();
   }
   // column 48 "1" asks for the block chart, which prints nothing

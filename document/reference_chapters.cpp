@@ -37,8 +37,10 @@ void Vrxac::notesBox() {
   fillMode = ".V";
   extraSpacing = 1;
   printText(oddStyle ? "NOTES  -----------------" : "NOTES  -------------<N1>", 2);
-  chartLeftColumn = 3;
-  chartRightColumn = 68;
+  // the notes print between columns 3 and 68 (the text printer puts its
+  // default margins back at the end)
+  leftMargin = 3;
+  rightMargin = 68;
   jljad.request = '1';
   textBlock();
 }

@@ -99,10 +99,20 @@ void Vrxac::ruleObjectPage(char kind) {
     formIndexEntry(codeAndTitle);
   }
 
-  // the narrative; a job without one gets its description instead, which
-  // is the same routine on the job's own key
-  jljad.setKey(kind, name, "");
-  printNarrative();
+  // the narrative: the first "B1" of the object's name under the kinds
+  // F, G, I, K, L, M, R (nothing at all when there is none); a job without
+  // a "B1" of its own gets its description on its own key
+  bool ownNarrative = true;
+  if (kind == 'R') {
+    startJljad(kind, name, "B1");
+    ownNarrative = jljad.objectChanged == kBlank;
+  }
+  if (ownNarrative) {
+    printObjectNarrative();
+  } else {
+    jljad.setKey(kind, name, "");
+    printNarrative();
+  }
 
   formField("SYSTEM SELECTION(S) <X0>", "X0", hint("(SYSTEM SELECTION LIST)"));
   if (kind == 'R') {

@@ -368,6 +368,32 @@ class Vrxac : public Program, public DocumentStorage {
   // the device symbol of the entry at chartRow, chartColumn
   virtual void drawFileSymbol();
 
+  // --- record layout and the layout-text decoder (record_layout.cpp) ---
+  void decodeLayoutText();   // the jljad text -> the layout fields
+  void collectAttributes();  // the item's attribute records that follow it
+  void expandDataElement();  // a "DD" reference -> the line in place, or tableDefinitions
+  const std::string* findDataElement(std::string_view name);  // the element object of a 30-character name
+  std::vector<std::string> elementRecords(std::string_view element, std::string_view code);
+  void elementaryLine(Text<66>& line, std::string_view element);
+  void recordLayoutHeading();
+  void layoutLines(char kind, std::string_view object);
+
+  // --- billing chapter (billing.cpp) ---
+  void getChargeUnits();  // the jljad record's X1 text -> billingUnits
+  // one kind block (entry 0-5 of kindTotals); false when it is not listed
+  bool billingKindBlock(char kind, std::size_t entry, std::string_view headingText);
+  void billingObject(std::size_t entry);  // the A1 record in jljab, when it has an X1
+  void billingTotalLine(std::string_view label, long count);
+  void billingRecap();
+  void systemSummary();
+
+  // --- status report and miscellaneous information (status_report.cpp) ---
+  // the jljab record is an "A1" record of an object in the document
+  bool catalogueItemCounts();
+  // the page of formObject (title formTitle): "WORD (   NAME    )", its
+  // heading and its four contents entries under contentsWord
+  void itemPageHead(std::string_view titleWord, std::string_view contentsWord);
+
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);

@@ -143,8 +143,12 @@ void GenerationRun::disconnect(std::string_view access) {
   lk().set(TEXT_WORK, "FR");
   lk().set(ENCLOSE_PAIR, "''");
   callProgram("VKRK4");
-  lk().set(BASE_NAME.part(1, 85),
-           std::string(trimRight(lk().text(TEXT_WORK).substr(0, 50))) + "-ACTION-CODE");
+  // The quoted code is the source; the target is the action-code item of
+  // the conversation's record, named by its J prefix. (Joining the two into
+  // one name gave a MOVE without a target.)
+  lk().set(BASE_NAME_BLOCK, trimRight(lk().text(TEXT_WORK).substr(0, 50)));
+  lk().set(OPERAND_2, std::string(trimRight(lk().text(JNAME_PREFIX))) + "-ACTION-CODE");
+  lk().clear(SENTENCE_END);  // the CALL below ends the open-switch sentence, not the MOVE
   callProgram("VKV1");
 
   lk().set(OPERAND_SLOT_1, lk().text(GNAME_PREFIX));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Install, only when absent, what a fresh Debian machine lacks to build and
 # test the toolset: cmake, ninja, g++, GoogleTest, Google Benchmark,
-# GnuCOBOL (the syntax checks) and tmux (the terminal tests).
+# GnuCOBOL (the syntax checks), tmux (the terminal tests) and clang with
+# its sanitizer and fuzzer run times (the fuzz targets).
 set -euo pipefail
 SUDO=""
 if [[ $(id -u) -ne 0 ]] && command -v sudo >/dev/null 2>&1; then SUDO=sudo; fi
@@ -15,6 +16,8 @@ need_command g++ g++
 need_package libgtest-dev
 need_package libbenchmark-dev
 need_command tmux tmux
+need_command clang++ clang
+need_package libclang-rt-dev
 if ! command -v cobc >/dev/null 2>&1; then
   missing+=(gnucobol3)
 fi

@@ -1,9 +1,47 @@
 #!/usr/bin/env bash
-# Build the toolset and generate the bundled example design (examples/):
-# the generated COBOL source and the run's print file are reported at the end.
+# Build the toolset and generate a bundled example design (examples/; the
+# batch example unless a design text folder is named, e.g.
+# examples/sample-cics). It ends by telling where the generated COBOL
+# source, the listing and the run's print file are, and cobc's verdict.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build
-build/bin/vrx generate "$@"
+
+text=""
+if [[ $# -gt 0 && -d "$1" ]]; then text=$1; shift; fi
+if [[ -n "$text" ]]; then
+  design=$(mktemp -d /tmp/vrx-example-XXXXXX)
+  build/bin/vrx import "$text" "$design"
+  set +e; out=$(build/bin/vrx generate "$design" "$@"); status=$?; set -e
+else
+  set +e; out=$(build/bin/vrx generate "$@"); status=$?; set -e
+fi
+printf '%s\n' "$out"
+source=$(printf '%s\n' "$out" | sed -n 's/^vrx generate: source //p' | head -1)
+if [[ -z "$source" ]]; then
+  echo "example: no program was generated"
+  exit 1
+fi
+folder=$(dirname "$source")
+echo
+echo "example: source     $source"
+listing=$(ls "$folder"/*.LST 2>/dev/null | grep -v -e '/PRINT.LST$' -e '/RUNSTATE.LST$' || true)
+echo "example: listing    ${listing:-the source itself (detail index and cross reference at its end)}"
+if [[ -s "$folder/PRINT.LST" ]]; then
+  echo "example: print file $folder/PRINT.LST"
+else
+  echo "example: print file $folder/PRINT.LST (the run printed no message)"
+fi
+if command -v cobc >/dev/null 2>&1; then
+  if errors=$(cobc -fsyntax-only -std=ibm "$source" 2>&1); then
+    echo "example: cobc -fsyntax-only -std=ibm: passes"
+  else
+    echo "example: cobc -fsyntax-only -std=ibm: fails"
+    printf '%s\n' "$errors" | head -20
+  fi
+else
+  echo "example: cobc is not installed, the program was not compiled"
+fi
+exit "$status"

@@ -222,6 +222,7 @@ class VKIO final : public GenProgram {
   void wsRecordSetUp(std::size_t p);
   void wsRecordLine(const Field& line);
   void wsValueTooLong();
+  void wsValueCarry();
   void wsValueEnd();
   char wsScan(std::size_t p) const;
 
@@ -238,6 +239,7 @@ class VKIO final : public GenProgram {
   // the level-01 line's name.
   std::string wsLineCopy_ = std::string(72, ' ');
   std::string wsLevelNumber_ = "  ";
+  std::string wsValueCarried_;  // "ALL " when the word ended its line and the literal is on the next
   std::string level01Name_ = std::string(31, ' ');
   // "X" each time GJLGAB ends without a record; the trace-line step tests
   // and clears it.

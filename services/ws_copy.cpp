@@ -8,7 +8,10 @@
 //
 // The scan position p counts from 1 at column 7: the character under the
 // scan is in column 6 + p. Columns beyond 72 read as blanks.
+#include <utility>
+
 #include "common/records.h"
+#include "common/text.h"
 #include "platform/console/console.h"
 #include "services/vkio.h"
 
@@ -47,6 +50,7 @@ void VKIO::wsLevelSearch(std::size_t p) {
       break;
   }
   wsLevelNumber_ = {wsScan(p + 1), wsScan(p + 2)};
+  wsValueCarried_.clear();
   r.clear(RESET_NAME);
   r.clear(RESET_VALUE);
   p += 4;
@@ -171,9 +175,9 @@ void VKIO::wsValueStart(std::size_t p) {
 // word that follows it.
 void VKIO::wsValueCharacters(std::size_t p) {
   const GenLinkage& r = lk();
-  std::string value;
+  std::string value = std::exchange(wsValueCarried_, {});
   char quote = 0;  // the mark of the literal being taken
-  bool afterAll = false;
+  bool afterAll = !value.empty();
   for (;;) {
     const char c = wsScan(p);
     if (quote == 0 && isQuote(c)) {
@@ -195,7 +199,12 @@ void VKIO::wsValueCharacters(std::size_t p) {
       return wsValueTooLong();
     }
     r.set(RESET_VALUE, value);
-    if (++p >= 66) return wsValueTooLong();  // a character in column 71 or 72
+    if (++p >= 66) {
+      // ALL with nothing but blanks after it on the line: what it repeats
+      // is on the next line, as a value after a VALUE at a line end is.
+      if (quote == 0 && trimRight(value) == "ALL") return wsValueCarry();
+      return wsValueTooLong();  // a character in column 71 or 72
+    }
     if (quote != 0) continue;
     const char next = wsScan(p);
     if (next == ' ' && value == "ALL") afterAll = true;
@@ -215,6 +224,11 @@ void VKIO::wsValueTooLong() {
   r.set(VALUE_SEEK_SW, 'N');
   r.set(VALUE_PENDING_SW, 'N');
   r.set(VALUE_QUOTE_SW, 'N');
+}
+
+void VKIO::wsValueCarry() {
+  wsValueCarried_ = "ALL ";
+  lk().set(VALUE_PENDING_SW, 'Y');
 }
 
 void VKIO::wsValueEnd() {

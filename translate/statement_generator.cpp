@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/records.h"
 #include "common/sentence_state.h"
@@ -87,7 +88,21 @@ void StatementGenerator::run() {
     generateStatement();
 }
 
+// A block may reach itself through a line that generates a block (directly
+// or through other blocks): the nesting is bounded, and a block beyond the
+// bound is reported instead of generated.
 void StatementGenerator::generateBlock() {
+  const GenLinkage& r = lk();
+  if (blockDepth_ >= kBlockDepthLimit) {
+    services_.forcedError("STORED BLOCK " + std::string(trimRight(r.text(MEMBER_NAME))) + " NOT GENERATED");
+    return;
+  }
+  ++blockDepth_;
+  generateBlockLines();
+  --blockDepth_;
+}
+
+void StatementGenerator::generateBlockLines() {
   const GenLinkage& r = lk();
   ++blocksStarted_;
   r.set(BLOCK_GENERATION_SW, 'T');
@@ -240,28 +255,69 @@ bool StatementGenerator::prepareAndDispatch() {
     conversionStatement();
     return true;
   }
-  // PENDING-FAMILY: the conversation-verb check and the pending
-  // conversation verb come with their family.
+  if (oneOf(r.text(STATEMENT_CODE), {"PT", "GT", "FR"})) conversationVerbCheck();
+  if (conversationPending_ == 'X') {
+    const PendingLine pending = pendingConversationLine();
+    if (pending == PendingLine::Wait) return false;
+    if (pending == PendingLine::Done) return true;
+  }
   measureOperands();
   closeOpenCall();
   if (commentCode()) return true;
   if (openStatements()) return true;
   prepareOperands();
-  // PENDING-FAMILY: IDMS, IMS rollback and IDMS-DC statements recognised
-  // before the verbs.
+  if (recognisedBeforeVerbs()) return true;
   r.move(STATEMENT_CODE_COPY, STATEMENT_CODE);
   const std::string_view code = r.text(STATEMENT_CODE);
   const bool conditionName = (code[0] == 'I' || code[0] == 'N') &&
                              !oneOf(code, {"ID", "IC", "NC", "NT", "NY", "NR", "IY", "IR", "I\x9B"});
   if (!conditionName) r.clear(CONDITION_CONTEXT);
   if (whereList()) return true;
-  // PENDING-FAMILY: the pre-step of continued operand lists.
+  continuedList();
   if (!r.blank(STATEMENT_DONE_SW)) {
     r.clear(STATEMENT_DONE_SW);
     return true;
   }
   dispatch();
+  if (leaveWithoutEnd_) {
+    leaveWithoutEnd_ = false;
+    return false;
+  }
   return true;
+}
+
+// Data-base and TP-monitor statements taken before the verbs; true when
+// the statement is complete.
+bool StatementGenerator::recognisedBeforeVerbs() {
+  const GenLinkage& r = lk();
+  const std::string_view code = r.text(STATEMENT_CODE);
+  if (r.is(DATABASE_OPTION, "IDMS.")) {
+    if (oneOf(code, {"LI", "RY", "UL", "BI", "KP", "AI", "RN", "RB"})) {
+      pendingFamily();  // the IDMS statements
+      return true;
+    }
+  } else if (r.is(TP_MONITOR_OPTION, "IMS.") && code == "RB") {
+    imsRollbackBlock();
+    return false;
+  }
+  if (r.is(TP_MONITOR_OPTION, "IDMS.") && oneOf(code, {"NT", "SI"})) {
+    pendingFamily();  // the IDMS-DC statements
+    return true;
+  }
+  return false;
+}
+
+// Under IMS the rollback block comes first; the statement then goes on to
+// the access row as it was.
+void StatementGenerator::imsRollbackBlock() {
+  const GenLinkage& r = lk();
+  const Field kept[] = {STATEMENT_LINE, BASE_NAME_BLOCK, OPERAND_2,     PREPARED_OPERAND_3, OPERAND_1_COPY,
+                        OPERAND_2_COPY, OPERAND_3_COPY,  SENTENCE_END, STATEMENT_CODE_COPY};
+  std::vector<std::string> saved;
+  for (const Field& f : kept) saved.emplace_back(r.text(f));
+  r.set(MEMBER_NAME, "XP981");
+  callProgram("VKX7");
+  for (std::size_t n = 0; n < std::size(kept); ++n) r.set(kept[n], saved[n]);
 }
 
 void StatementGenerator::endOfStatement() {
@@ -426,8 +482,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("X XRXEXM", None, multiplyStatement, "MULTIPLY"),
     ROW("/ /N/L/M", None, divideStatement, "DIVIDE"),
     PENDING("% ", None, "block call"),
-    PENDING("1C", Ims, "checkpoint"),
-    PENDING("1R1B", Ims, "restart and rollback"),
+    ROW("1C1R1B", Ims, imsCheckpoint, "checkpoint, restart and rollback"),
     ROW("SC", None, sectionStatement, "section start"),
     ROW("O$", None, onStatement, "ON"),
     PENDING("F$L$", None, "IDMS find and obtain"),
@@ -435,15 +490,13 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("EVWNEE", None, evaluateFamily, "EVALUATE, WHEN, END-EVALUATE"),
     ROW("IISGUNSA", None, openStatementFamily, "INITIALIZE, STRING, UNSTRING, SET"),
     ROW("CT", None, continueStatement, "CONTINUE"),
-    // PENDING-FAMILY: paragraphStatement is built; the row waits until the
-    // report paragraphs end their sentence before a paragraph start.
-    PENDING("PG", None, "paragraph start"),
+    ROW("PG", None, paragraphStatement, "paragraph start"),
     {Match::Codes, "DO", Option::None, &StatementGenerator::performStatement, "PERFORM"},
     PENDING("SR", None, "SERVICE RELOAD"),
     PENDING("ECXQ", None, "EXEC CICS and EXEC SQL"),
     PENDING("C$D$", None, "COPY and EXEC DLI"),
     ROW("U$", None, endPerformStatement, "END-PERFORM"),
-    PENDING("4 DWDUDI", None, "loop statements"),
+    ROW("4 DWDUDI", None, loopStatement, "loop statements"),
     PENDING("NT", None, "next transaction"),
     ROW("GO", None, goToStatement, "GO TO"),
     ROW("IFP$", None, conditionStatement, "condition"),
@@ -468,17 +521,13 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     PENDING("LT", None, "table look-up"),
     PENDING("LU", None, "description look-up"),
     ROW("CPCE", None, computeStatement, "COMPUTE"),
-    // PENDING-FAMILY: DS is built (displayStatement); the row waits until the
-    // driver's end-of-job verb counts expect its statements (the closing
-    // "- EOJ" display adds a MOVE and a DISPLAY) and the report-line cobc
-    // program of the screen tests defines XX-DISPLAY and X1-DISPLAY.
-    PENDING("DS", None, "DISPLAY"),
+    ROW("DS", None, displayStatement, "DISPLAY"),
     ROW("DB", None, displayStatement, "DISPLAY"),
     PENDING("AC", None, "ACCEPT with field editing"),
     PENDING("AS", None, "accept-status list"),
     PENDING("GTPTFR", IdmsDc, "IDMS-DC get, put and free"),
     PENDING("CS", None, "close a file"),
-    PENDING("GTGMPTPM", None, "get and put of messages"),
+    ROW("GTGMPTPM", None, getPutMessage, "get and put of messages"),
     PENDING("PU", None, "PCB statement"),
     PENDING("RD", None, "stored message blocks"),
     PENDING("RQWQUQDQSQ", Cics, "temporary-storage and transient-data queues"),
@@ -490,13 +539,13 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("DNDX", None, defaultToZero, "default to zero"),
     PENDING("CL", None, "CLEAR"),
     ROW("LALBTATB", None, memoStatement, "remembered corresponding operands"),
-    PENDING("SP", None, "search-key list"),
+    ROW("SP", None, searchKeyList, "search-key list"),
     ROW("SS", None, searchKeySwitch, "search-key switch"),
-    {Match::SearchKeyContinuation, "", Option::Dl1Only, &StatementGenerator::pendingFamily,
+    {Match::SearchKeyContinuation, "", Option::Dl1Only, &StatementGenerator::searchKeyEntry,
      "further search-key entry"},
-    PENDING("RICGUEPAGAHACV", None, "conversation statements"),
-    PENDING("AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMGTPTGMPMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX",
-            None, "data-access and message statements"),
+    ROW("RICGUEPAGAHACV", None, conversationStatement, "conversation statements"),
+    ROW("AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMGTPTGMPMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX",
+        None, accessStatement, "data-access and message statements"),
     ROW("CACDEPCNC2", None, callStatement, "CALL, ENTRY, CANCEL, LINK"),
     PENDING("QOQFQNQGQLQEQPQDQRQXQY", Dl1, "qualification statements"),
     PENDING("1P1T1C", Dl1Schedule, "PSB scheduling and checkpoint"),

@@ -54,6 +54,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
     std::string operand;   // OPERAND-SLOT 1 as its caller left it
   };
   void generateBlock();
+  void generateBlockLines();
   void generateBlockLine(const Activation& own);
   void resumeBlock(const Activation& own, std::string_view lineKey, std::string_view conditions);
   void lookAheadInCondition();
@@ -81,7 +82,11 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // Dispatch steps.
   void moveStatement();     // VKV1
   void performStatement();  // VKV8
-  void pendingFamily() {}   // PENDING-FAMILY: its family is not built yet
+  // A row whose family is not built yet: the statement is reported in the
+  // generated program (NOT-GENERATED).
+  void pendingFamily() { services_.statementNotGenerated(); }
+  bool recognisedBeforeVerbs();
+  void imsRollbackBlock();
 
   // --- statement families (translate/stmtgen/) ---
   // TEMPLATE-LINE := `text`, put through VKIO (slots fill "%" and "?").
@@ -160,6 +165,36 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void messageStatement();
   void idmsSetTest();
 
+  // MOVE, arithmetic and conditions with operand lists in continuation lines.
+  struct ListState {
+    std::string connector;
+    int indent = 2;
+    bool deeper = false;
+  };
+  bool takesContinuedList(std::string_view code) const;
+  bool continuedList();
+  bool readListLine(std::string& line);
+  bool blockContinuationFollows();
+  void putListLine(std::string_view text);
+  void setIndent(int level);
+  std::string buildListLine(std::string_view code, std::string_view line);
+  std::string divideResults(std::string_view code, const std::string& first, const std::string& second);
+  bool screenAttributeSource();
+
+  // Data-base, checkpoint and conversation statements.
+  enum class PendingLine : uint8_t { Done, Wait, GoOn };
+  void conversationVerbCheck();
+  PendingLine pendingConversationLine();
+  void generatePendingVerb(bool keepLine);
+  void waitForNextLine();
+  void conversationStatement();
+  void getPutMessage();
+  void accessStatement();
+  void imsCheckpoint();
+  void searchKeyList();
+  void searchKeyEntry();
+  void searchKeyEntryAt(uint32_t n);
+
   // Leading zeros and item updates.
   void leadingZeros();
   void updateItem();
@@ -178,6 +213,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void multiplyStatement();
   void divideStatement();
   void paragraphStatement();
+  void loopStatement();
   void goToStatement();
   void jumpStatement();
   void conditionStatement();
@@ -203,6 +239,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   char savedGenerationMode_ = ' ';
   char spListSwitch_ = ' ';
   int blocksStarted_ = 0;  // blocks begun in the run, to see a line start one
+  int blockDepth_ = 0;     // blocks being generated, one inside another
+  static constexpr int kBlockDepthLimit = 16;
   // Open statements of the families.
   char savedEvaluateSentenceEnd_ = ' ';
   char savedIndent_ = '0';  // INDENT-LEVEL at the outermost EVALUATE; "0": none open
@@ -212,6 +250,11 @@ class StatementGenerator : public GenProgram, public StatementHost {
   char periodWritten_ = ' ';
   char doSavedIndent_ = '2';
   char innerStatementSwitch_ = 'N';
+  // A conversation verb waiting for the line after it, with its operands.
+  char conversationPending_ = ' ';
+  std::array<std::string, 5> pendingVerbContext_;
+  bool leaveWithoutEnd_ = false;
+  ListState list_;  // the statement ends without the end of statement
   int composedDepth_ = 0;  // composed statements being generated
   static constexpr int kComposedDepthLimit = 16;
   // The CALL statement being generated.

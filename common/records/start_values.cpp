@@ -1,10 +1,103 @@
 // Start values of the common records: a fresh set is all blanks, then these.
 // The driver's working storage holds them when a run starts; tests get them
 // from a fresh GenRecords.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "common/linkage.h"
 #include "common/records.h"
 
 namespace vrx {
+
+namespace {
+
+// The date-format table of GEN-COUNTERS-AREA that VKW1SRCH searches: entry 1
+// is the search slot, the formats follow from entry 2. An entry: format
+// word (8), length without and with separators (2 + 2), edit kind ("D"
+// date, "T" time) and initial kind ("S" spaces, "Z" zeros), then three
+// parts of suffix (2), class (1), length (3) and decimals (2).
+struct DatePart {
+  std::string_view suffix;
+  int length;
+};
+struct DateFormat {
+  std::string_view word;
+  std::initializer_list<DatePart> parts;
+  bool packedVariants;  // the P, Q and U forms (a packed number) follow the display form
+};
+
+// Part names are shared with the date items' writer and the report fields'
+// components: MO, DY, YR (WK the week); HR, MN, SC.
+const DateFormat kDateFormats[] = {
+    {"DDMMMYY", {{"DY", 2}, {"MO", 3}, {"YR", 2}}, false},
+    {"DDMMMYR", {{"DY", 2}, {"MO", 3}, {"YR", 4}}, false},
+    {"MMMDDYR", {{"MO", 3}, {"DY", 2}, {"YR", 4}}, false},
+    {"DDMMYY", {{"DY", 2}, {"MO", 2}, {"YR", 2}}, true},
+    {"MMDDYY", {{"MO", 2}, {"DY", 2}, {"YR", 2}}, true},
+    {"YYMMDD", {{"YR", 2}, {"MO", 2}, {"DY", 2}}, true},
+    {"YMMDD", {{"YR", 1}, {"MO", 2}, {"DY", 2}}, true},
+    {"DDMMY", {{"DY", 2}, {"MO", 2}, {"YR", 1}}, true},
+    {"MMDDY", {{"MO", 2}, {"DY", 2}, {"YR", 1}}, true},
+    {"DDMMYR", {{"DY", 2}, {"MO", 2}, {"YR", 4}}, true},
+    {"MMDDYR", {{"MO", 2}, {"DY", 2}, {"YR", 4}}, true},
+    {"YRMMDD", {{"YR", 4}, {"MO", 2}, {"DY", 2}}, true},
+    {"YYDDD", {{"YR", 2}, {"DY", 3}}, true},
+    {"YYWWD", {{"YR", 2}, {"WK", 2}, {"DY", 1}}, true},
+    {"YYMM", {{"YR", 2}, {"MO", 2}}, true},
+    {"MMYY", {{"MO", 2}, {"YR", 2}}, true},
+    {"MMDD", {{"MO", 2}, {"DY", 2}}, true},
+    {"WWD", {{"WK", 2}, {"DY", 1}}, true},
+    {"MMM", {{"MO", 3}}, false},
+    {"MMMYR", {{"MO", 3}, {"YR", 4}}, false},
+};
+// The time formats: HHMMSSP and HHMMP are the packed forms of the others.
+const DateFormat kTimeFormats[] = {
+    {"HHMMSS", {{"HR", 2}, {"MN", 2}, {"SC", 2}}, false},
+    {"HHMM", {{"HR", 2}, {"MN", 2}}, false},
+};
+
+std::string twoDigits(int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
+std::string threeDigits(int n) { return std::string(1, static_cast<char>('0' + n / 100)) + twoDigits(n % 100); }
+
+// One entry: the display form, or (letter P, Q, U) the packed form, whose
+// single field holds all the digits.
+std::string dateEntry(const DateFormat& f, char kind, char packed) {
+  int digits = 0;
+  for (const DatePart& p : f.parts) digits += p.length;
+  const int edited = digits + static_cast<int>(f.parts.size()) - 1;
+  std::string e(f.word);
+  if (packed != ' ') e += packed;
+  e.resize(8, ' ');
+  e += twoDigits(packed == ' ' ? digits : digits / 2 + 1) + twoDigits(edited);
+  e += kind;
+  e += packed == ' ' ? 'S' : 'Z';
+  if (packed != ' ') {
+    e += "  " + std::string(1, packed) + threeDigits(digits) + "00";
+  } else {
+    for (const DatePart& p : f.parts) e += std::string(p.suffix) + "X" + threeDigits(p.length) + "00";
+  }
+  e.resize(38, ' ');
+  return e;
+}
+
+void dateFormatTable(const GenLinkage& lk) {
+  uint32_t entry = 1;  // DATE_FORMAT_ENTRY is entry 2
+  auto put = [&](const std::string& e) { lk.set(DATE_FORMAT_ENTRY.entry(entry++, 38), e); };
+  for (const DateFormat& f : kDateFormats) {
+    put(dateEntry(f, 'D', ' '));
+    if (f.packedVariants)
+      for (char v : {'P', 'Q', 'U'}) put(dateEntry(f, 'D', v));
+  }
+  put(dateEntry(kTimeFormats[0], 'T', ' '));
+  put(dateEntry(kTimeFormats[0], 'T', 'P'));
+  put(dateEntry(kTimeFormats[1], 'T', ' '));
+  put(dateEntry(kTimeFormats[1], 'T', 'P'));
+  // The count includes the search slot, entry 1.
+  lk.setNum(DOMAIN_TABLE_COUNT, entry);
+}
+
+}  // namespace
 
 void applyStartValues(const GenLinkage& lk) {
   // Numeric control fields of the files start at zero.
@@ -102,6 +195,7 @@ void applyStartValues(const GenLinkage& lk) {
   lk.set(QUOTE_OPEN, '"');
   lk.set(QUOTE_CLOSE, '"');
   lk.set(QUOTE_PAIR, "\" \"");
+  dateFormatTable(lk);
 }
 
 }  // namespace vrx

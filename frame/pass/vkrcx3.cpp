@@ -339,7 +339,7 @@ void VKRCX3::userExitLines(char position) {
   lk().set(JLGUX_SEARCH_KIND, position);        // JLGUX-KEY-POSITION
   lk().set(JLGUX_START_SW, '1');
   lk().setNum(JLGUX_SEARCH_SEQ, 0);
-  for (int n = 0; n < kRecordsPerArea; ++n) {
+  for (int n = 0; withinBound(n, kRecordsPerArea, "RECORDS READ", JLGUX_KEY); ++n) {
     call("VKIO    GJLGUX");
     if (lk().is(JLGUX_TARGET_SW, "X")) {  // JLGUX-SKIP-SW
       lk().clear(JLGUX_TARGET_SW);
@@ -347,13 +347,16 @@ void VKRCX3::userExitLines(char position) {
     }
     const char first = lk().text(JLGUX_TEXT)[0];
     const bool lengthLine = first >= '0' && first <= '9';
+    // At the end of the exit GJLGUX hands back the next exit's record with
+    // the end switch set: only a line of this exit counts or is skipped.
+    const bool read = lk().blank(JLGUX_FOUND_SW);  // JLGUX-END-SW
     if (lengthMode_) {
-      if (lengthLine) exitLengthTotal_ = (exitLengthTotal_ + lineNumber()) % 1000000;
+      if (read && lengthLine) exitLengthTotal_ = (exitLengthTotal_ + lineNumber()) % 1000000;
       return;
     }
     lk().set(JLGUX_START_SW, 'N');
+    if (!read) return;
     if (lengthLine) continue;
-    if (!lk().blank(JLGUX_FOUND_SW)) return;  // JLGUX-END-SW
     lk().set(LINE_AREA_CODE, '0');
     put(lk().text(JLGUX_TEXT));
   }

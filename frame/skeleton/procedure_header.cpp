@@ -124,8 +124,9 @@ void VKRCX::usingList() {
     }
     pcbUsingEntries();
   }
-  if (dliOrDb2()) return;
-  if (lk().ch(HEADER_USING_SW) == 'X') passedAreaUsingLines();
+  // The PCB entries end the list of a DL/I or DB2 program; every list ends
+  // its sentence, or the next SECTION header would be part of it.
+  if (!dliOrDb2() && lk().ch(HEADER_USING_SW) == 'X') passedAreaUsingLines();
   call("VKWXX");
 }
 

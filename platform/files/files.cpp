@@ -1,7 +1,10 @@
 #include "platform/files/files.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdint>
@@ -167,6 +170,27 @@ Status readSnapshot(const std::string& path, const Identity& id, std::size_t rec
   return kOk;
 }
 
+// A run killed before its close leaves its temporary (<file>.tmp<pid>-<n>)
+// beside the file. No run reads it, but the next output open of the same
+// file removes it once its process is gone, so killed runs leave no litter.
+void removeStaleTemporaries(const std::string& path) {
+  std::error_code ec;
+  const fs::path file(path);
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::string prefix = file.filename().string() + ".tmp";
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    // the owner's process number, then "-" and the open's number
+    const std::string rest = name.substr(prefix.size());
+    const std::string digits = rest.substr(0, rest.find('-'));
+    const std::string serial = digits.size() < rest.size() ? rest.substr(digits.size() + 1) : std::string();
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (serial.size() > 9 || serial.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t owner = static_cast<pid_t>(std::stol(digits));
+    if (owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH) fs::remove(it->path(), ec);
+  }
+}
 }  // namespace
 
 // Keyed and sequential files are held in memory while open: the records in
@@ -325,7 +349,9 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
         }
       }
     }
-  } else if (mode != OpenMode::Input) {
+  }
+  if (mode != OpenMode::Input) removeStaleTemporaries(path);
+  if (!readExisting && mode != OpenMode::Input) {
     // a new (or replaced) file: make sure its folder can take it
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) return kMissing;
@@ -374,6 +400,13 @@ Status File::close() {
         return kNoPermission;
       }
       if (org_ == Org::LineSequential) {
+        // An input-output open rewrites the records it read in place; lines
+        // it wrote follow them.
+        if (mode_ == OpenMode::InputOutput)
+          for (const auto& rec : impl_->records) {
+            const auto end = rec.find_last_not_of(' ');
+            out << (end == std::string::npos ? std::string() : rec.substr(0, end + 1)) << '\n';
+          }
         out << impl_->out;
       } else if (org_ == Org::Relative) {
         long expect = 1;

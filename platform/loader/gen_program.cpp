@@ -1,8 +1,9 @@
 #include "platform/loader/gen_program.h"
 
 #include <algorithm>
+#include <string>
 
-#include "common/records/io_request.h"
+#include "common/records.h"
 #include "platform/loader/loader.h"
 
 namespace vrx {
@@ -30,6 +31,37 @@ void GenProgram::callStep(CallName& cn) {
 void GenProgram::call(std::string_view literal) {
   moveText(callName_, literal);
   callStep(callName_);
+}
+
+void GenProgram::forcedError(std::string_view what) {
+  // A filled slot would fill a "%" or "?" of the message.
+  const std::string slot1(lk().text(OPERAND_SLOT_1)), slot2(lk().text(OPERAND_SLOT_2)),
+      pending(lk().text(PENDING_OPERAND));
+  lk().clear(OPERAND_SLOT_1);
+  lk().clear(OPERAND_SLOT_2);
+  lk().clear(PENDING_OPERAND);
+  lk().setNum(RETURN_CODE_OVERRIDE, 4000);  // alias FORCED-ERROR-CODE
+  for (std::string_view line : {std::string_view("FORCED COBOL ERROR"), what, std::string_view("CHECK TARVO SYNTAX")}) {
+    lk().set(TEMPLATE_LINE, line);
+    call("VKIO    PJLGAZ");
+  }
+  lk().set(MESSAGE_LINE, what);
+  call("VKIO    X1DISP");
+  lk().set(OPERAND_SLOT_1, slot1);
+  lk().set(OPERAND_SLOT_2, slot2);
+  lk().set(PENDING_OPERAND, pending);
+}
+
+void GenProgram::designBound(std::string_view what, long limit, std::string_view record) {
+  const auto end = record.find_last_not_of(' ');
+  record = end == std::string_view::npos ? std::string_view{} : record.substr(0, std::min<std::size_t>(end + 1, 24));
+  forcedError("BOUND " + std::to_string(limit) + " " + std::string(what) + " AT " + std::string(record));
+}
+
+bool GenProgram::withinBound(long n, long limit, std::string_view what, const Field& record) {
+  if (n < limit) return true;
+  designBound(what, limit, lk().text(record));
+  return false;
 }
 
 }  // namespace vrx

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/records/field.h"
 #include "platform/loader/program.h"
 
 namespace vrx {
@@ -30,6 +31,20 @@ class GenProgram : public Program {
   // Move a 14-character call-name literal ("VKIO    GJLGAD") into CALL-NAME
   // and run the call step.
   void call(std::string_view callNameLiteral);
+
+  // A design error the program reports in the generated program, never by
+  // leaving lines out or stopping silently: "FORCED COBOL ERROR", `what` and
+  // "CHECK TARVO SYNTAX" are put through VKIO "PJLGAZ" at the current
+  // indentation, the run's return code becomes 4000 and `what` goes to the
+  // print file (VKIO "X1DISP"). The operand slots are kept as they were.
+  void forcedError(std::string_view what);
+  // A walk of design records, a nesting or a recursion that met its bound:
+  // the forced error names the bound and the design record where it stopped.
+  void designBound(std::string_view what, long limit, std::string_view record);
+  // The test of a bounded walk, `for (int n = 0; withinBound(n, kLimit,
+  // "RECORDS", JLGAD_RECORD_KEY); ++n)`: true below the bound; at the bound
+  // the design-bound report names the record in `record`, and false.
+  bool withinBound(long n, long limit, std::string_view what, const Field& record);
 
   CallName callName_{};
   int16_t returnCode_ = 0;

@@ -1,5 +1,6 @@
 #include "preproc/common/interface.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
@@ -84,6 +85,22 @@ int findStatementColumn(std::string_view rawLine) {
 [[noreturn]] void fatalStop(std::string_view message, int16_t returnCode) {
   console::display(message);
   std::exit(returnCode != 0 ? returnCode : 1);
+}
+
+std::string cicsLibraryCallLine() {
+  std::string line(kLineWidth, ' ');
+  line.replace(19, 19, "CALL 'DFHCICS.LBR'.");
+  return line;
+}
+
+bool UsingHeader::ends(std::string_view line) {
+  const std::string_view text = line.size() > 7 ? line.substr(7, std::min<std::size_t>(line.size(), 72) - 7) : "";
+  if (line.size() > 6 && (line[6] == '*' || line[6] == '/')) return false;
+  const std::size_t header = text.find("PROCEDURE DIVISION USING");
+  if (header == std::string_view::npos && !open_) return false;
+  const std::string_view rest = header == std::string_view::npos ? text : text.substr(header);
+  open_ = rest.find('.') == std::string_view::npos;
+  return !open_;
 }
 
 }  // namespace vrx::pp

@@ -84,6 +84,24 @@ class InputFile {
 // full stop there stays as it is; every "@" in the name becomes a blank.
 std::string replaceExtension(std::string_view name, std::string_view suffix);
 
+// The CICS library call that VRXP1 and VRXP3 add after the PROCEDURE
+// DIVISION USING header, at column 20. It is a sentence of its own (its
+// period): a SECTION header follows the procedure header in every
+// generated CICS program, and an unended statement would break it.
+std::string cicsLibraryCallLine();
+
+// Follows a PROCEDURE DIVISION USING header over its lines: `ends` is
+// true for the line that ends it (the first with a period in the program
+// text, columns 8-72, from the header on), so the call goes after the
+// whole parameter list.
+class UsingHeader {
+ public:
+  bool ends(std::string_view line);
+
+ private:
+  bool open_ = false;
+};
+
 // FIND-STATEMENT-COLUMN: 8 plus the blanks from column 8 up to the first
 // non-blank character (columns 8-80); 81 for a line blank from column 8.
 int findStatementColumn(std::string_view line);

@@ -1,5 +1,6 @@
 #include "preproc/common/translated_merge.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/text.h"
@@ -15,9 +16,13 @@ bool contains(std::string_view line, std::string_view text) {
   return line.find(text) != std::string_view::npos;
 }
 
-// "IDENTIFICATION DIVISION." in columns 8-31 and nothing after it.
+// "IDENTIFICATION DIVISION." in columns 8-31 and nothing after it up to
+// column 72: columns 73-80 are the identification area, which holds the
+// program's sequence or identification number in numbered sources and which
+// no compiler reads.
 bool isIdentificationLine(std::string_view line) {
-  return line.substr(7, 24) == "IDENTIFICATION DIVISION." && isBlank(line.substr(31));
+  return line.size() >= 31 && line.substr(7, 24) == "IDENTIFICATION DIVISION." &&
+         isBlank(line.substr(31, std::min<std::size_t>(line.size(), 72) - 31));
 }
 
 int occurrences(std::string_view line, std::string_view text) {

@@ -4,7 +4,7 @@
 // directives, DFHQD200 when there is none) with the check file's name;
 // every later call asks that program for lines, drops the DFHAID and
 // DFHBMSCA COPY lines and the lines it marks for dropping (X'02' in column
-// 6), adds the CICS library call after the PROCEDURE DIVISION USING line,
+// 6), adds the CICS library call (a sentence) after the PROCEDURE DIVISION USING header,
 // and tags each line with the X4-line classification.
 //
 // The product is loaded only from its configured folder (CICS, else
@@ -128,7 +128,7 @@ class VRXP1 final : public Program {
   void nextLine(const pp::PpCall& call, char function) {
     if (insertCall_) {
       insertCall_ = false;
-      call.setLine(padded(std::string(19, ' ') + "CALL 'DFHCICS.LBR'", pp::kLineWidth));
+      call.setLine(pp::cicsLibraryCallLine());
       call.setLineCode(pp::kCode1);
       x4_.statementColumn = 0;
       return;
@@ -146,7 +146,7 @@ class VRXP1 final : public Program {
       cicsLine = padded(passLine_, pp::kLineWidth);
       if (contains(passLine_, "DFHAID") && contains(passLine_, "COPY")) continue;
       if (contains(passLine_, "DFHBMSCA.") && contains(passLine_, "COPY")) continue;
-      if (contains(passLine_, "PROCEDURE DIVISION USING")) {
+      if (usingHeader_.ends(passLine_)) {
         insertCall_ = true;
         break;
       }
@@ -179,6 +179,7 @@ class VRXP1 final : public Program {
   bool loaded_ = false;
   bool cicsEnded_ = false;
   bool insertCall_ = false;
+  pp::UsingHeader usingHeader_;
   pp::X4State x4_;
   int16_t returnCode_ = 0;
   const char wsEnds_[26] = "WORKING-STORAGE ENDS HERE";

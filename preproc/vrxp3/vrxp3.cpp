@@ -5,7 +5,7 @@
 // becomes the DL/I interface block, a dummy switch is declared after the
 // working-storage header and set after every X4 statement line holding
 // EXEC CICS, and the CICS library is called after the PROCEDURE DIVISION
-// USING line. Every line goes through the X4-line classification.
+// USING header, as a sentence of its own. Every line goes through the X4-line classification.
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -108,7 +108,7 @@ class VRXP3 final : public Program {
   void nextLine(const pp::PpCall& call) {
     if (insertCall_) {
       insertCall_ = false;
-      call.setLine(at(20, "CALL 'DFHCICS.LBR'"));
+      call.setLine(pp::cicsLibraryCallLine());
       call.setLineCode(pp::kCode1);
       x4_.statementColumn = 0;
       return;
@@ -187,7 +187,7 @@ class VRXP3 final : public Program {
       startCopyMember("DFHAID.CPY");
     else if (contains(checkLine_, "DFHBMSCA.") && contains(checkLine_, "COPY"))
       startCopyMember("DFHBMSCA.CPY");
-    else if (contains(checkLine_, "PROCEDURE DIVISION USING"))
+    else if (usingHeader_.ends(checkLine_))
       insertCall_ = true;
     return false;
   }
@@ -221,6 +221,7 @@ class VRXP3 final : public Program {
   bool inCopy_ = false;
   bool dummyMove_ = false;
   bool insertCall_ = false;
+  pp::UsingHeader usingHeader_;
   bool uibInsert_ = false;
   int uibLineNo_ = 0;  // never reset: the block is handed back once
   const char wsEnds_[26] = "WORKING-STORAGE ENDS HERE";

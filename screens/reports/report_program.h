@@ -19,6 +19,9 @@ inline constexpr Field FIELD_LEVEL = ITEM_LEVEL;
 inline constexpr Field FIELD_NAME = FLD_VALUE;
 inline constexpr Field FIELD_EDIT_CODE = MESSAGE_FIELD_MARK;
 inline constexpr Field FIELD_EDIT_TYPE = FIELD_CLASS_WORD;
+// The field's class, the picture code's first character: the reports'
+// move and clear steps test it (the screens' edit code is FIELD_EDIT_CODE).
+inline constexpr Field FIELD_CLASS = FIELD_CLASS_WORD.part(1, 1);
 
 // Report names set by VKRHX.
 inline constexpr Field E_CLASS_PREFIX = ENAME_PREFIX;

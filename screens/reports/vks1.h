@@ -85,6 +85,7 @@ class VKS1 final : public reports::ReportProgram {
 
   int highestLevel_ = 0;
   int footingNumber_ = 0;   // footing lines met in the current scan
+  int groupLineNumber_ = 0; // lines of the group's type met in the current scan
   bool lineOpen_ = false;   // a line of the group is being built
   bool inLine_ = false;     // the records belong to a line that is printed
 };

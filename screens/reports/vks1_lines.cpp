@@ -67,7 +67,7 @@ void VKS1::writeResetSection() {
 }
 
 void VKS1::resetMove() {
-  const char code = lk().ch(FIELD_EDIT_CODE);
+  const char code = lk().ch(FIELD_CLASS);
   const std::string name = trimmed(str(FIELD_NAME));
   if (code == 'P' || code == 'Q' || code == 'U' || registerField(name)) return;
   const std::string suffix = trimmed(str(FIELD_SUFFIX.part(1, 2)));
@@ -116,6 +116,7 @@ void VKS1::writeFinalSection() {
 void VKS1::lineGroup(bool heading) {
   const char groupType = lk().ch(CURRENT_LINE_TYPE);
   if (heading) lk().set(HEAD_LINE_NUMBER, "00");
+  groupLineNumber_ = 0;
   lineOpen_ = false;
   inLine_ = false;
   bool first = true;
@@ -127,6 +128,7 @@ void VKS1::lineGroup(bool heading) {
         // line is printed when the group's next line comes, or at its end.
         inLine_ = lk().ch(FIELD_NAME) == groupType;
         if (inLine_) {
+          groupLineNumber_ = (groupLineNumber_ + 1) % 100;
           if (heading) lk().setNum(HEAD_LINE_NUMBER, lk().num(HEAD_LINE_NUMBER) + 1);
           if (lineOpen_) closeLine();
           openLine(heading, first);
@@ -185,7 +187,15 @@ void VKS1::openLine(bool heading, bool& first) {
     lk().set(LINE_TYPE_CODE, 'H');
     lk().set(LAST_HEAD_CONTROL, lk().text(FIELD_EDIT_TYPE).substr(1, 3));
   } else {
-    name = filled("PGH-#####-?-##-START", str(H_CLASS_PREFIX) + str(LINE_ID), std::string(1, type));
+    // The id names the driver's line record too: a "*" line's number among
+    // the lines of its type, else the line's code.
+    std::string id = "00";
+    if (code == '*')
+      putDigits(id, groupLineNumber_);
+    else
+      id = std::string(1, code) + " ";
+    lk().set(LINE_ID, id);
+    name = filled("PGH-#####-?-##-START", str(H_CLASS_PREFIX) + id, std::string(1, type));
     lk().set(LINE_TYPE_CODE, type);
   }
   request("PG" + suffixed(name.substr(2), ""));
@@ -275,7 +285,7 @@ void VKS1::lineRecord() {
 
 void VKS1::field() {
   const char type = lk().ch(CURRENT_LINE_TYPE);
-  const char code = lk().ch(FIELD_EDIT_CODE);
+  const char code = lk().ch(FIELD_CLASS);
   const std::string base = trimmed(str(FIELD_NAME));
   std::string name = base;
   const bool suffixedLine = type == 'H' || type == 'F';

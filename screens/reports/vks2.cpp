@@ -4,7 +4,7 @@
 // record, the carriage control and spacing, the perform of the report's
 // G-PUT paragraph and the line paragraph's end. LINE-CONTROL,
 // LINE-TYPE-CODE, LINE-ID and the footing line number describe the line;
-// on return LINE-CONTROL is blank and LINE-IMAGE-COUNT is "000".
+// on return LINE-CONTROL and LINE-ID are blank and LINE-IMAGE-COUNT is "000".
 #include "screens/reports/report_program.h"
 
 namespace vrx {
@@ -22,11 +22,14 @@ class VKS2 final : public ReportProgram {
  protected:
   void run() override {
     lk().set(LINE_POSITION, "000");
-    if (!lk().blank(LINE_CONTROL)) {
+    // A blank LINE-ID: no line is open. A line whose design gives no
+    // control characters is still printed, single spaced.
+    if (!lk().blank(LINE_ID)) {
       if (lk().num(LINE_IMAGE_COUNT) != 0) printLine();
       endParagraph();
     }
     lk().clear(LINE_CONTROL);
+    lk().clear(LINE_ID);
     lk().set(LINE_IMAGE_COUNT, "000");
   }
 
@@ -71,7 +74,12 @@ class VKS2 final : public ReportProgram {
     const char after = lk().ch(SPACING_AFTER);
     if (isDigit(after)) templateRequest("M#FNAME-SPACE-AFTER", std::string(1, after));
     lk().move(STATEMENT_TARGET, H_CLASS_PREFIX);
+    // The line paragraph's end follows as a paragraph header: the PERFORM
+    // closes its sentence first.
+    const char sentenceEnd = lk().ch(SENTENCE_END);
+    if (!lk().blank(LINE_ID)) lk().set(SENTENCE_END, '.');
     request("DOG-PUT");
+    lk().set(SENTENCE_END, sentenceEnd);
     lk().clear(STATEMENT_TARGET);
   }
 

@@ -248,6 +248,29 @@ TEST_F(CicsSqlTest, XdbSampleReplacesThePreparedSourceForTheCheckAndIsRestored) 
   EXPECT_EQ(files::readLines((app / "$$$.$$$").string()).size(), sql.size() + 1);
 }
 
+TEST_F(CicsSqlTest, XdbCommandThatCannotHoldItsOptionIsNotRunAndTheCheckEndsInError) {
+  // "COBOL.EXE " + the prepared source + the option passes 80 characters.
+  const fs::path deep = app / "SQLPROGRAMS" / "PAYROLL2026";
+  fs::create_directories(deep);
+  const std::string source = R"(C:\APP\SQLPROGRAMS\PAYROLL2026\PAYROLL.CBL)";
+  writeLines(deep / "PAYROLL.$$$", kPrepared);
+  const auto run = vrxan(record("G3  1Y 01", source), "y\nn");
+  EXPECT_NE(run.status, 0);
+  // 10 + 42 + 31 characters
+  const std::string why = "THE COMMAND WOULD HAVE 83 CHARACTERS, AT MOST 80";
+  EXPECT_NE(findBlock(run.lines(), box(why.size() + 3, {"XDB STEP NOT RUN:", why, "SHORTEN THE SOURCE PATH."})),
+            std::string::npos)
+      << run.output;
+  // Neither the XDB run nor a check: the check would pass a program whose SQL was never prepared.
+  EXPECT_FALSE(fs::exists(dir.file("command.log"))) << fileText(dir.file("command.log"));
+  EXPECT_EQ(findBlock(run.lines(), kCheckStart), std::string::npos);
+  const auto check = log("check.log");
+  ASSERT_EQ(check.size(), 1u);
+  EXPECT_EQ(check[0].rfind("XDB STEP NOT RUN: " + why, 0), 0u) << check[0];
+  EXPECT_EQ(files::readLines((deep / "PAYROLL.$$$").string()), kPrepared);
+  EXPECT_FALSE(fs::exists(deep / "PAYROLL.$S$"));
+}
+
 TEST_F(CicsSqlTest, XdbNeverTakesAStaleOutputAndNeverLosesThePreparedSource) {
   // No prepared source: nothing is saved, and the stale output of an
   // earlier run does not become the prepared source.

@@ -183,10 +183,18 @@ class Design : public ::testing::TestWithParam<std::string> {
     const std::string record =
         padded(std::string{c.kind, '3', ' ', ' ', '0', ' ', ' ', c.target, c.database}, 9) +
         padded("C:\\APP\\" + name + ".CBL", 88) + ' ';
-    const ToolRun r = runTool("VRXAN", {record}, settings, "n\nn\nn\n", dir.path().string());
+    const ToolRun r = runTool("VRXAN", {record}, settings, "n\nn\nn\n", dir.path().string(), false, true);
     if (r.output.find("found no errors") != std::string::npos && r.output.find("found errors") == std::string::npos)
       return {};
-    return "the checker found errors:\n" + r.output + "\n-- check log --\n" + readAll(dir.file("check.log"));
+    // cobc's own lines, and the check log's lines that are not source lines.
+    std::string said;
+    std::istringstream out(r.output);
+    for (std::string l; std::getline(out, l);)
+      if (l.find("error") != std::string::npos || l.find("COBOL:") != std::string::npos) said += l + "\n";
+    for (const auto& l : files::readLines(dir.file("check.log")))
+      if (l.rfind("COBC", 0) == 0 || l.rfind("XDB", 0) == 0 || l.rfind("CHECK", 0) == 0 || l.rfind("DIRECTIVE", 0) == 0)
+        said += "log: " + l + "\n";
+    return "the checker (" + record.substr(0, 9) + ") found errors:\n" + said;
   }
 
   TempDir dir;

@@ -21,6 +21,9 @@ class ListRun : public Vrxac {
 
   void crossReferenceScan() override {}  // the records come from `references`
   void chapterPreface() override {}      // the chapter openings' pages and entries are not listed here
+  // nor the chapters that follow the lists
+  void billingChapter() override {}
+  void statusReportChapter() override {}
   void whereUsedPreparation() override;
   void whereUsedListing() override;
   void indexChapter() override;

@@ -178,6 +178,18 @@ TEST_F(FlowChart, BlankRowsCloseUpAndFromRowTenEndTheChart) {
   EXPECT_EQ(p.startedAfter, ' ');
 }
 
+TEST_F(FlowChart, ABlankContentsMarkerAddsNoLineBeforeTheChart) {
+  cards = {card('M'), "U X"};
+  ChartRun p;
+  p.before = [](ChartRun& r) { r.pageStarted = 'X'; };
+  std::sort(design.begin(), design.end());
+  run(&p);
+  const auto lines = after("*BEGIN*");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], kTop);
+  EXPECT_TRUE(p.contents.empty());
+}
+
 TEST_F(FlowChart, NoChartsPrintsAndReadsNothing) {
   cards = {card('N')};
   ChartRun p;

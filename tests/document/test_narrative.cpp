@@ -253,7 +253,26 @@ TEST_F(Narrative, PageBlockLandsOnOnePageWithItsContentsEntries) {
     if (cols(" " + e, 2, 12) == "BLOCK ENTRY") entry = " " + e;
   ASSERT_FALSE(entry.empty()) << ::testing::PrintToString(entries) << ::testing::PrintToString(lines);
   EXPECT_EQ(cols(entry, 52, 63), "IN THE BLOCK");
-  EXPECT_EQ(cols(entry, 152, 156), "0000" + std::to_string(pageBefore + 1)) << "the page the block lands on";
+  const std::string page = std::to_string(pageBefore + 1);
+  EXPECT_EQ(cols(entry, 152, 156), std::string(5 - page.size(), '0') + page) << "the page the block lands on";
+}
+
+TEST_F(Narrative, AHeldContentsEntryKeepsItsThreeTitles) {
+  std::vector<std::string> entries;
+  probe.body = [&](Probe& p) {
+    p.chapterPage();
+    p.bookCapture = 'X';  // a page block is open
+    p.formIndexEntry("FIRST TITLE", "SECOND TITLE", "THIRD TITLE");
+    p.endPageBlock();
+    entries = p.contents();
+  };
+  run(&probe);
+  std::string entry;
+  for (const auto& e : entries)
+    if (cols(" " + e, 2, 12) == "FIRST TITLE") entry = " " + e;
+  ASSERT_FALSE(entry.empty());
+  EXPECT_EQ(cols(entry, 52, 63), "SECOND TITLE");
+  EXPECT_EQ(cols(entry, 102, 112), "THIRD TITLE");
 }
 
 TEST_F(Narrative, TextsFromTheStoredTextsAndFromATable) {
@@ -297,6 +316,15 @@ TEST_F(Narrative, WithABlankContentsMarkerIndentedLinesAreText) {
   cards = {"$LIBRARY", "U X"};
   const auto lines = print({"FIRST", " INDENTED WORDS"});
   EXPECT_EQ(lines, (std::vector<std::string>{"   FIRST  INDENTED WORDS"}));
+}
+
+TEST_F(Narrative, WithABlankContentsMarkerVocabularyWordsAddNoLines) {
+  std::string vocabulary = "$LIBRARY";
+  vocabulary.resize(80, ' ');
+  vocabulary[59] = 'V';
+  cards = {vocabulary, "U X"};
+  const auto lines = print({"THREE SHORT WORDS"});
+  EXPECT_EQ(lines, (std::vector<std::string>{"   THREE SHORT WORDS"}));
 }
 
 TEST_F(Narrative, AnOverfullPageBlockReportsAndKeepsEighty) {

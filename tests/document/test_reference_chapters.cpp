@@ -19,12 +19,13 @@ struct ChapterRun : Vrxac {
   void textBlock() override {
     calls.push_back("text " + std::string(1, jljad.keyKind()) + std::string(trimRight(jljad.keyName())) +
                     " " + std::string(jljad.keyCode()) + " " + fillMode.str() + " " +
-                    std::to_string(chartLeftColumn) + "-" + std::to_string(chartRightColumn));
+                    std::to_string(leftMargin) + "-" + std::to_string(rightMargin));
   }
   void billingChapter() override {
     if (hook) hook(*this);
   }
   void programForm() override {}  // its own NOTES box is not the one under test
+  void statusReportChapter() override {}
 };
 
 std::string card(char style) {
@@ -102,6 +103,28 @@ TEST_F(TextChapters, TheNotesBoxByDocumentStyle) {
     EXPECT_TRUE(hasLine(lines, " " + c.heading)) << what;
     EXPECT_EQ(calls, (std::vector<std::string>{"text M" + c.object + " N1 .V 3-68"})) << what;
   }
+}
+
+// The real text printer: a note line of 66 characters prints whole, from
+// column 3 to column 68.
+struct NotesRun : Vrxac {
+  void billingChapter() override {
+    jljad.setKey('M', "PROGA", "A1");
+    notesBox();
+  }
+  void programForm() override {}
+};
+
+TEST_F(TextChapters, ANoteLineOfSixtySixCharactersPrintsToColumn68) {
+  const std::string note = "NOTE " + std::string(56, 'X') + " LAST";
+  ASSERT_EQ(note.size(), 66u);
+  design.push_back(designRecord('M', "PROGA", "A1", 0, "PROGRAM A"));
+  design.push_back(designRecord('M', "PROGA", "N1", 0, note));
+  std::sort(design.begin(), design.end());
+  cards = {card('0')};
+  NotesRun p;
+  run(&p);
+  EXPECT_TRUE(hasLine(manual(), "   " + note));
 }
 
 }  // namespace

@@ -103,13 +103,16 @@ TEST_F(RuleChapters, EachSectionHasItsIndexPageThenAPagePerObjectWithFormAndDisc
   cards = {card('0')};
   RuleRun p;
   const auto lines = body(p);
+  // no object has a "B1": sections VIII-X print no narrative, a job its
+  // description item
   const struct {
     std::string_view section, page, discussion;
+    bool narrative;
   } sections[] = {
-      {"SECTION VIII. - PROCESSING RULES INDEX", ". PRUL1 - EDIT RULES", "EDIT EVERY AMOUNT"},
-      {"SECTION IX.  - OPER. INST.", ". OPER1 - NIGHTLY RUN", "MOUNT THE TAPE"},
-      {"SECTION X.    - KEYIN INST.", ". KEY01 - KEY THE TIME CARDS", "KEY FROM THE CARDS"},
-      {"SECTION XI. - JOB CONTROL", ". JOB01 - PAYROLL JOB", "RUN AFTER THE CUT-OFF"},
+      {"SECTION VIII. - PROCESSING RULES INDEX", ". PRUL1 - EDIT RULES", "EDIT EVERY AMOUNT", false},
+      {"SECTION IX.  - OPER. INST.", ". OPER1 - NIGHTLY RUN", "MOUNT THE TAPE", false},
+      {"SECTION X.    - KEYIN INST.", ". KEY01 - KEY THE TIME CARDS", "KEY FROM THE CARDS", false},
+      {"SECTION XI. - JOB CONTROL", ". JOB01 - PAYROLL JOB", "RUN AFTER THE CUT-OFF", true},
   };
   std::size_t at = 0;
   for (const auto& s : sections) {
@@ -122,7 +125,10 @@ TEST_F(RuleChapters, EachSectionHasItsIndexPageThenAPagePerObjectWithFormAndDisc
     const auto history = find(lines, "ACTION HISTORY  ----<X8>", at);
     const auto discussion = find(lines, "DISCUSSION  --------<A3>", at);
     ASSERT_NE(discussion, std::string::npos) << s.page;
-    EXPECT_LT(narrative, selection) << s.page;
+    if (s.narrative)
+      EXPECT_LT(narrative, selection) << s.page;
+    else
+      EXPECT_GT(narrative, discussion) << s.page;
     EXPECT_LT(selection, history) << s.page;
     EXPECT_LT(history, discussion) << s.page;
     EXPECT_NE(find(lines, s.discussion, discussion), std::string::npos) << s.page;
@@ -139,6 +145,27 @@ TEST_F(RuleChapters, EachSectionHasItsIndexPageThenAPagePerObjectWithFormAndDisc
   EXPECT_TRUE(p.entry("PRUL1 - EDIT RULES", "", ""));
   EXPECT_TRUE(p.entry("JOB CONTROL", "BY CODE", "JOB01 - PAYROLL JOB"));
   EXPECT_TRUE(p.entry("KEYIN INSTRUCTIONS", "BY TITLE", "KEY THE TIME CARDS"));
+}
+
+TEST_F(RuleChapters, TheNarrativeIsTheFirstDescriptionOfTheObjectsName) {
+  add('M', "PROG1", "A1", {"PAYROLL UPDATE"});
+  add('M', "PROG1", "B1", {"UPDATES THE PAYROLL."});
+  add('O', "PROG1", "A1", {"PAYROLL RULE"});
+  add('O', "PROG1", "A3", {"APPLY THE RATES"});
+  add('R', "JOB01", "A1", {"PAYROLL JOB"});
+  add('R', "JOB01", "B1", {"THE NIGHTLY PAYROLL."});
+  cards = {card('0')};
+  RuleRun p;
+  const auto lines = body(p);
+  const auto rule = find(lines, ". PROG1 - PAYROLL RULE");
+  ASSERT_NE(rule, std::string::npos);
+  const auto narrative = find(lines, "NARRATIVE  ---------<B1>", rule);
+  ASSERT_NE(narrative, std::string::npos);
+  EXPECT_LT(narrative, find(lines, "DISCUSSION  --------<A3>", rule));
+  EXPECT_NE(find(lines, "UPDATES THE PAYROLL.", narrative), std::string::npos);
+  const auto job = find(lines, ". JOB01 - PAYROLL JOB");
+  ASSERT_NE(job, std::string::npos);
+  EXPECT_NE(find(lines, "THE NIGHTLY PAYROLL.", job), std::string::npos);
 }
 
 TEST_F(RuleChapters, AJobWithoutDiscussionPrintsNoDiscussionHeading) {

@@ -153,6 +153,7 @@ TEST(MessageFileName, TheCharacterFourBeforeTheEndOfTheFileNameBecomesThree) {
 // Opens every file from a chapter, as the later chapters do.
 class OpensEveryFile : public Vrxac {
  public:
+  void statusReportChapter() override {}  // it reads JLJAB to its end, which closes it
   void billingChapter() override {
     startJljab('A', "", "");
     startJljad('A', "", "");

@@ -22,6 +22,7 @@ struct Setting {
 struct TimeRun : Vrxac {
   std::function<void(TimeRun&)> hook;
   void chapterPreface() override {}  // the chapter openings' entries are not under test
+  void statusReportChapter() override {}
   std::vector<std::string> records;  // JLJAH when the hook ends, when asked for
   bool keepForSummary = false;
   void billingChapter() override {

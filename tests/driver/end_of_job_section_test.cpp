@@ -179,6 +179,41 @@ TEST_F(EndOfJobSectionTest, ClosesByAccessKind) {
   EXPECT_EQ(count(sourceTexts(), "CALL 'EHLRTN' USING ABGEHC."), 1);
 }
 
+// A conversation close through the real MOVE generator: the quoted action
+// code goes to the conversation's own action-code item, inside the
+// open-switch sentence that the routine's CALL ends.
+struct ConversationCase {
+  std::string kind, routine;
+};
+
+class ConversationCloseTest : public ProcedureTest, public testing::WithParamInterface<ConversationCase> {
+ protected:
+  ConversationCloseTest() : ProcedureTest(/*realMoves=*/true) {}
+};
+
+TEST_P(ConversationCloseTest, DisconnectMovesTheQuotedCodeAndCallsTheRoutine) {
+  const ConversationCase& c = GetParam();
+  firstCard("ABXPR");
+  design('M', "ABXPR", "A1", 0, "A PROGRAM");
+  design('M', "ABXPR", "A2", 0, "ABXCV-CONVERSATION");
+  effect = [&](const std::string& program, const GenLinkage& l) {
+    if (program != "VKRGX" || l.text(JLGAB_TEXT).substr(0, 5) != "ABXCV") return;
+    l.set(ACCESS_KIND, c.kind);
+    l.set(GNAME_PREFIX, "ABGCV");
+    l.set(JNAME_PREFIX, "ABJCV");
+  };
+  runDriver();
+  const auto all = sourceTexts();
+  const auto move = std::find(all.begin(), all.end(), "MOVE 'FR' TO ABJCV-ACTION-CODE");
+  ASSERT_NE(move, all.end());
+  ASSERT_NE(move + 1, all.end());
+  EXPECT_EQ(*(move + 1), "CALL '" + c.routine + "' USING ABGCVC.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ConversationCloseTest,
+                         testing::Values(ConversationCase{"CPI-C", "CPICRT"}, ConversationCase{"EHLLAPI", "EHLRTN"},
+                                         ConversationCase{"NPIPE", "NMPRTN"}));
+
 TEST_F(EndOfJobSectionTest, CicsProgramClosesOnlyItsDatabases) {
   tpProgram = true;
   program();

@@ -132,11 +132,12 @@ TEST_F(EndOfJobTest, VerbCountsWithTInColumn60) {
   ASSERT_EQ(verbs.size(), 11u);
   // The divisor is the statement total of the last section start (Z1-EOJ):
   // 32, the two ADDs and the one section begun make 35; MOVE is not one of
-  // the tallies it sums.
-  EXPECT_EQ(verbs[0], columns({{1, "*"}, {4, "MOVE COUNT   "}, {17, "    1"}, {23, "  2"}}));
+  // the tallies it sums. The closing "- EOJ" display, generated after that
+  // section start, adds one DISPLAY and its MOVE.
+  EXPECT_EQ(verbs[0], columns({{1, "*"}, {4, "MOVE COUNT   "}, {17, "    2"}, {23, "  5"}}));
   EXPECT_EQ(verbs[1], columns({{1, "*"}, {4, "ADD COUNT    "}, {17, "    2"}, {23, "  5"}}))
       << "verb percentages are truncated (200 / 35)";
-  EXPECT_EQ(verbs[10], columns({{1, "*"}, {4, "DISPLAY COUNT"}, {17, "    0"}, {23, "  0"}}));
+  EXPECT_EQ(verbs[10], columns({{1, "*"}, {4, "DISPLAY COUNT"}, {17, "    1"}, {23, "  2"}}));
 }
 
 TEST_F(EndOfJobTest, GOrCAsThirdLetterEndsWithTheDetailIndex) {

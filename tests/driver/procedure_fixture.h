@@ -27,10 +27,12 @@ struct Request {
 
 class ProcedureTest : public DriverRunTest {
  protected:
-  ProcedureTest() {
+  // realMoves: the real MOVE generator VKV1 writes its lines into the source.
+  explicit ProcedureTest(bool realMoves = false) {
     recordCalls({"VKR1", "VKR8", "VKRCX", "VKS3", "VKS5", "VKS1", "VKTA", "VKT4A", "VKT5"});
     for (std::string name : {"VKSGX", "VKVXY", "VKX7", "VKX8", "VKT9", "VKT1A", "VKT1B", "VKWBX", "VKWKX",
                              "VKWLX", "VKVXZ", "VKRGX", "VKRHX", "VKV1"}) {
+      if (realMoves && name == "VKV1") continue;
       standIns_.push_back(std::make_unique<StandIn>(name, [this, name](Params p) {
         const GenLinkage l(p);
         Request r{name,

@@ -4,6 +4,8 @@
 // its fields in the user's working-storage lines, so that the program can
 // be checked with cobc once the paragraph of ADD-ONE is generated too.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "common/text.h"
 #include "platform/files/files.h"
@@ -47,6 +49,149 @@ TEST(StatementGeneration, MoveAndDoStatementsInTheirOrder) {
     if (!text.empty() && text.back() == '.') text.pop_back();
     EXPECT_EQ(text, expected[i]);
   }
+}
+
+// The lines of one paragraph of a generated program (its header excluded),
+// each from column 8.
+std::vector<std::string> paragraph(const std::vector<std::string>& source, std::string_view header) {
+  std::vector<std::string> out;
+  bool inside = false;
+  for (const std::string& line : source) {
+    if (line.size() <= 7 || line[6] == '*') continue;
+    const std::string text(trimRight(std::string_view(line).substr(7)));
+    if (line[7] != ' ') {
+      inside = text == std::string(header) + ".";
+      continue;
+    }
+    if (inside) out.push_back(std::string(trim(text)));
+  }
+  return out;
+}
+
+// A batch design made from the bundled example: its overhead, options and
+// library, the program ABXPR with these procedure statements (X3) and these
+// user working-storage items after the example's own.
+class Design {
+ public:
+  Design(const std::vector<std::string>& procedure, const std::vector<std::string>& items) {
+    namespace fs = std::filesystem;
+    fs::copy(std::string(VRX_SOURCE_DIR) + "/examples/sample-batch", dir.file("text"), fs::copy_options::recursive);
+    std::vector<std::string> records;
+    for (const std::string& line : files::readLines(dir.file("text/JLJAB.TXT")))
+      if (line.compare(0, 12, " MABXPR   X3") != 0) records.push_back(line);
+    int n = 0;
+    for (const std::string& statement : procedure) {
+      char seq[8];
+      std::snprintf(seq, sizeof seq, "%05d", 10 * n++);
+      records.push_back(" MABXPR   X3" + std::string(seq) + statement);
+    }
+    write("JLJAB.TXT", records);
+    std::vector<std::string> storage = files::readLines(dir.file("text/JLJUX.TXT"));
+    n = static_cast<int>(storage.size());
+    for (const std::string& item : items) {
+      char seq[8];
+      std::snprintf(seq, sizeof seq, "%05d", n++);
+      storage.push_back(" WORKING-STORAGE               F                " + std::string(seq) + " " + item);
+    }
+    write("JLJUX.TXT", storage);
+    const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
+    EXPECT_EQ(process::run({vrx, "import", dir.file("text"), dir.file("d")}), 0);
+    status = process::run({vrx, "generate", dir.file("d")});
+    source = files::readLines(dir.file("d/ABXPR.CBL"));
+  }
+  bool compiles() const {
+    return process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("d/ABXPR.CBL")}) == 0;
+  }
+  std::vector<std::string> printed() const {
+    return std::filesystem::exists(dir.file("d/PRINT.LST")) ? files::readLines(dir.file("d/PRINT.LST"))
+                                                           : std::vector<std::string>{};
+  }
+  // The statements of a section, its paragraph headers included, each from
+  // column 8 (headers) or trimmed (statements).
+  std::vector<std::string> section(std::string_view name) const {
+    std::vector<std::string> out;
+    bool inside = false;
+    for (const std::string& line : source) {
+      if (line.size() <= 7 || line[6] == '*') continue;
+      const std::string text(trimRight(std::string_view(line).substr(7)));
+      if (line[7] != ' ' && text.size() > 8 && text.substr(text.size() - 8) == "SECTION.") {
+        inside = text == std::string(name) + " SECTION.";
+        continue;
+      }
+      if (inside) out.push_back(std::string(trim(text)));
+    }
+    return out;
+  }
+  int status = -1;
+  std::vector<std::string> source;
+
+ private:
+  void write(const std::string& name, const std::vector<std::string>& lines) {
+    std::ofstream out(dir.file("text/" + name));
+    for (const std::string& l : lines) out << l << "\n";
+  }
+  TempDir dir;
+};
+
+// A statement line: code, operand 1 (columns 3-32), the rest from column 33.
+std::string stmt(std::string_view code, std::string_view op1 = {}, std::string_view rest = {}) {
+  return padded(code, 2) + padded(op1, 30) + std::string(rest);
+}
+
+bool contains(const std::vector<std::string>& lines, std::string_view text) {
+  return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+TEST(StatementGeneration, LoopDisplayAndParagraphInABatchProgram) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("DS", "!LOOP SAMPLE STARTED!"),
+                       stmt("DW", "LOOP-COUNT", "LT5"), stmt("+1", "LOOP-COUNT"), stmt("IF", "LOOP-COUNT", "EQ3"),
+                       stmt("M ", "!THREE!", "LOOP-TEXT"), stmt("ES"), stmt("DS", "!IN THE LOOP!"), stmt("ED"),
+                       stmt("GO", "LAST"), stmt("PG", "LAST"), stmt("DS", "!AT THE END!")},
+                      {"    05  LOOP-COUNT               PIC 9(3) VALUE ZERO.",
+                       "    05  LOOP-TEXT                PIC X(5) VALUE SPACES."});
+  EXPECT_EQ(design.status, 0);
+  EXPECT_TRUE(design.compiles());
+  EXPECT_TRUE(design.printed().empty()) << ::testing::PrintToString(design.printed());
+  EXPECT_EQ(design.section("M1-MAINLINE"),
+            (std::vector<std::string>{"M1-MAINLINE-010.", "MOVE 'LOOP SAMPLE STARTED' TO XX-DISPLAY.",
+                                      "PERFORM X1-DISPLAY.", "PERFORM M1-MAINLINE-01.", "GO TO M1-MAINLINE-LAST.",
+                                      "M1-MAINLINE-LAST.", "MOVE 'AT THE END' TO XX-DISPLAY.", "PERFORM X1-DISPLAY.",
+                                      "M1-MAINLINE-EXIT. EXIT."}));
+  // The body is written once, in the loop's own section.
+  const auto loop = design.section("M1-MAINLINE-01");
+  for (std::string_view line : {"ADD 1 TO LOOP-COUNT.", "IF LOOP-COUNT = 3", "MOVE 'THREE' TO LOOP-TEXT.",
+                                "MOVE 'IN THE LOOP' TO XX-DISPLAY."})
+    EXPECT_TRUE(contains(loop, line)) << line << " in " << ::testing::PrintToString(loop);
+  EXPECT_TRUE(contains(design.section("Z1-EOJ"), "MOVE 'ABXPR - EOJ' TO XX-DISPLAY."));
+}
+
+// Nested loops count: the second loop at the paragraph's own level is its
+// third DO.
+TEST(StatementGeneration, ALoopAfterANestedOneTakesTheNumberCounted) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("DW", "LOOP-COUNT", "LT5"), stmt("+1", "LOOP-COUNT"),
+                       stmt("DU", "LOOP-TEXT", "EQ!THREE!"), stmt("M ", "!THREE!", "LOOP-TEXT"), stmt("ED"),
+                       stmt("ED"), stmt("DW", "LOOP-COUNT", "LT9"), stmt("+1", "LOOP-COUNT"), stmt("ED")},
+                      {"    05  LOOP-COUNT               PIC 9(3) VALUE ZERO.",
+                       "    05  LOOP-TEXT                PIC X(5) VALUE SPACES."});
+  EXPECT_EQ(design.status, 0);
+  EXPECT_TRUE(design.compiles());
+  EXPECT_EQ(design.section("M1-MAINLINE"),
+            (std::vector<std::string>{"M1-MAINLINE-010.", "PERFORM M1-MAINLINE-01.", "PERFORM M1-MAINLINE-03.",
+                                      "M1-MAINLINE-EXIT. EXIT."}));
+  EXPECT_TRUE(contains(design.section("M1-MAINLINE-03"), "ADD 1 TO LOOP-COUNT."));
+}
+
+TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
+  TempDir dir;
+  const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
+  ASSERT_EQ(process::run({vrx, "import", std::string(VRX_SOURCE_DIR) + "/examples/sample-batch", dir.file("d")}), 0);
+  ASSERT_EQ(process::run({vrx, "generate", dir.file("d")}), 0);
+  const auto source = files::readLines(dir.file("d/ABXPR.CBL"));
+  EXPECT_EQ(paragraph(source, "M1-MAINLINE-010"),
+            (std::vector<std::string>{"MOVE 'SAMPLE PROGRAM ABXPR STARTED' TO XX-DISPLAY.", "PERFORM X1-DISPLAY."}));
+  const auto eoj = paragraph(source, "Z1-EOJ-010");
+  EXPECT_NE(std::find(eoj.begin(), eoj.end(), "MOVE 'ABXPR - EOJ' TO XX-DISPLAY."), eoj.end());
+  EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("d/ABXPR.CBL")}), 0);
 }
 
 }  // namespace

@@ -200,12 +200,13 @@ TEST_F(ProcedureHeader, HeaderLinesByMonitorAndProgramType) {
        ' ',
        "JLKXX",
        {{8, "PROCEDURE DIVISION USING"}, {16, "XX-DISPLAY-LINK"}, {16, "XX-DISPLAY-SW."}}},
-      // Without PCB records the IO-PCB entry stands alone.
+      // Without PCB records the IO-PCB entry stands alone; the list ends
+      // its sentence.
       {"online IMS",
        "IMS.",
        'X',
        "",
-       {{8, "PROCEDURE DIVISION."}, {8, "ENTRY 'DLITCBL' USING"}, {16, "IO-PCB-AREA"}}},
+       {{8, "PROCEDURE DIVISION."}, {8, "ENTRY 'DLITCBL' USING"}, {16, "IO-PCB-AREA"}, {16, "."}}},
   };
   design.write(lk());
   for (const Case& c : cases) {

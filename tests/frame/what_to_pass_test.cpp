@@ -4,6 +4,8 @@
 #include <map>
 
 #include "common/design_key.h"
+#include "common/numeric.h"
+#include "services/vkio.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace vrx::test {
@@ -42,6 +44,10 @@ class WhatToPass : public FrameTest {
       }
       l.set(JLGAD_FOUND_SW, ' ');
       l.set(JLGAD_TEXT, it->second[next_++]);
+      return;
+    }
+    if (c.program == "VKIO" && c.function == "GJLGUX" && realExits) {
+      realExits->enter(l.params());
       return;
     }
     if (c.program == "VKIO" && c.function == "GJLGUX") {
@@ -106,7 +112,22 @@ class WhatToPass : public FrameTest {
     return padded(level, 2) + padded(name, 30) + padded(picture, 7);
   }
 
+  // The user exits as JLJUX records that the real VKIO reads.
+  void exitFile(const std::vector<std::pair<char, std::string>>& lines) {
+    std::vector<std::string> recs;
+    long long seq = 0;
+    for (const auto& [position, text] : lines) {
+      std::string r = " " + padded("WHAT-TO-PASS", 30) + position + std::string(16, ' ') + std::string(3, '\0');
+      putPacked(std::span<char>(r).subspan(48, 3), seq++);
+      recs.push_back(r + padded(text, 80));
+    }
+    ASSERT_TRUE(files::writeIndexedFile(dir.file("JLJUX.FIL"), 131, {1, 50}, recs).ok());
+    lk().set(PATH_JLJAT, dir.file("JLJAT.FIL"));
+    realExits = std::make_unique<VKIO>();
+  }
+
   CallLog log;
+  std::unique_ptr<VKIO> realExits;  // set: GJLGUX goes to the real VKIO
 
  private:
   std::string group_;
@@ -130,6 +151,39 @@ TEST_F(WhatToPass, NoModuleGetsTheFillerAreaAndTheExitLengths) {
   lk().setNum(CSIZE_VALUE, 0);
   callProgram("VKRCX3");
   EXPECT_EQ(events, (std::vector<std::string>{"VKT4A #####-WHAT-TO-PASS ABWPR", "VKX6 XP791", "VKT5 05 FILLER X500"}));
+}
+
+// At the end of an exit the real GJLGUX hands back the next exit's record
+// with the end switch set; only the lines of the exit asked for count.
+TEST_F(WhatToPass, ExitLengthsCountOnlyTheExitsOwnLines) {
+  struct Case {
+    std::vector<std::pair<char, std::string>> exits;
+    std::string size;
+  };
+  const Case cases[] = {
+      {{{'L', "120      LENGTH OF THE LAST LINES"}, {'L', "       05 ABWPR-EXIT-L PIC X(120)."}}, "00120"},
+      {{{'F', "050      LENGTH OF THE FIRST LINES"},
+        {'F', "       05 ABWPR-EXIT-F PIC X(50)."},
+        {'L', "120      LENGTH OF THE LAST LINES"},
+        {'L', "       05 ABWPR-EXIT-L PIC X(120)."}},
+       "00170"},
+  };
+  for (const Case& c : cases) {
+    initialRecords();
+    lk().set(WNAME_PREFIX, "ABWPR");
+    lk().setNum(CSIZE_VALUE, 0);
+    events.clear();
+    exitFile(c.exits);
+    callProgram("VKRCX3");
+    EXPECT_EQ(lk().text(CSIZE_VALUE), c.size) << c.exits.size();
+    std::vector<std::string> puts;
+    for (const std::string& e : events)
+      if (e.rfind("PUT", 0) == 0) puts.push_back(e);
+    std::vector<std::string> want;
+    for (const auto& [position, text] : c.exits)
+      if (text[0] == ' ') want.push_back("PUT " + text);
+    EXPECT_EQ(puts, want) << "each exit line once, the length lines left out";
+  }
 }
 
 TEST_F(WhatToPass, ModuleWithoutDesignAndModuleWithCopyMembers) {

@@ -236,6 +236,33 @@ TEST_F(FilesTest, LineSequentialTrimsOnWriteAndPadsOnRead) {
   EXPECT_EQ(files::readLines(path).size(), 5u);
 }
 
+TEST_F(FilesTest, LineSequentialInputOutputKeepsItsRecords) {
+  const std::string path = dir.file("lines.txt");
+  writeRaw(path, "ONE\nTWO\nTHREE\n");
+  File f(Org::LineSequential, 8);
+  ASSERT_TRUE(f.open(path, OpenMode::InputOutput).ok());
+  std::string r(8, ' ');
+  ASSERT_TRUE(f.readNext(r).ok());
+  ASSERT_TRUE(f.readNext(r).ok());
+  ASSERT_TRUE(f.rewrite(std::string("2       ")).ok());
+  ASSERT_TRUE(f.close().ok());
+  EXPECT_EQ(contents(path), "ONE\n2\nTHREE\n");
+}
+
+TEST_F(FilesTest, AnOutputOpenRemovesTheTemporaryOfAKilledRun) {
+  const std::string path = dir.file("out.dat");
+  // pid 999999999 runs nowhere (above the kernel's pid limit); our own is live
+  const std::string stale = path + ".tmp999999999";
+  const std::string other = dir.file("other.dat.tmp999999999");
+  writeRaw(stale, "half a file");
+  writeRaw(other, "not ours");
+  File f(Org::Sequential, kLen);
+  ASSERT_TRUE(f.open(path, OpenMode::Output).ok());
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(other)) << "only the temporaries of the file opened";
+  ASSERT_TRUE(f.close().ok());
+}
+
 TEST_F(FilesTest, PrintAdvancingForms) {
   struct Case {
     const char* name;

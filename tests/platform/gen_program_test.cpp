@@ -2,8 +2,10 @@
 #include "platform/loader/gen_program.h"
 
 #include <string>
+#include <vector>
 
 #include "common/records.h"
+#include "common/text.h"
 #include "tests/support/records_fixture.h"
 
 namespace vrx::test {
@@ -86,6 +88,31 @@ TEST_F(CallStepTest, ReentryWhileActiveSharesWorkingStorage) {
   EXPECT_EQ(program.entries, 2);
   EXPECT_EQ(program.entriesSeenByOuter, 2);
   EXPECT_EQ(lk().text(FUNCTION_CODE), "OUTER ");
+}
+
+// Meets the bound of a walk of design records.
+class Walker final : public GenProgram {
+ protected:
+  void run() override { designBound("RECORDS READ", 10000, "MABXPR   X3 00120 DS!LINE!        "); }
+};
+
+TEST_F(CallStepTest, ABoundMetIsAForcedErrorInTheProgramAndOnThePrintFile) {
+  std::vector<std::string> lines, printed;
+  StandIn vkio{"VKIO", [&](Params p) -> int16_t {
+                 GenLinkage r(p);
+                 if (r.text(FUNCTION_CODE) == "PJLGAZ") lines.emplace_back(trimRight(r.text(TEMPLATE_LINE)));
+                 if (r.text(FUNCTION_CODE) == "X1DISP") printed.emplace_back(trimRight(r.text(MESSAGE_LINE)));
+                 return 0;
+               }};
+  Walker walker;
+  loader::registerTestProgram("VXWALKER", &walker);
+  lk().set(OPERAND_SLOT_1, "KEPT");
+  callProgram("VXWALKER");
+  const std::string middle = "BOUND 10000 RECORDS READ AT MABXPR   X3 00120 DS!LIN";
+  EXPECT_EQ(lines, (std::vector<std::string>{"FORCED COBOL ERROR", middle, "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(printed, std::vector<std::string>{middle});
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  EXPECT_EQ(trimRight(lk().text(OPERAND_SLOT_1)), "KEPT") << "the slots are kept";
 }
 
 }  // namespace

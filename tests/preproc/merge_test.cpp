@@ -218,6 +218,35 @@ TEST_F(MergeTest, EveryCallReturnsMinusOneWhenCobwrkIsNotSet) {
   unsetenv("VRX_DRIVE_C");
 }
 
+TEST_F(MergeTest, NumberedIdentificationLineIsFoundAndTextBeforeColumn73IsNot) {
+  // Columns 73-80 hold the source's identification number; anything
+  // between column 32 and 72 makes another line.
+  const std::string numbered = padded(kId, 72) + "NC1014.2";
+  for (const char* program : {"VRXP4", "VRXP5"}) {
+    loader::resetInstances();
+    files({numbered, kD}, {numbered, kD});
+    Preprocessor pp(program);
+    const auto got = all(pp);
+    ASSERT_FALSE(got.empty()) << program;
+    EXPECT_EQ(got.back().code, kEnd) << program;
+    EXPECT_EQ(got.size(), 3u) << program;
+  }
+  for (const char* program : {"VRXP4", "VRXP5"}) {
+    loader::resetInstances();
+    const std::string text = padded(kId, 39) + "X";
+    files({text, kD}, {text, kD});
+    Preprocessor pp(program);
+    EXPECT_EXIT(
+        {
+          ::dup2(2, 1);
+          all(pp);
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "^IDENTIFICATION DIVISION NOT FOUND")
+        << program;
+  }
+}
+
 TEST_F(MergeTest, FatalStops) {
   struct Case {
     const char* program;

@@ -116,7 +116,7 @@ TEST_F(Vrxp1Test, CallsDropsTheLibraryCallLineAndTheColumn75Rule) {
       {kCode1, 0, col(8, "IDENTIFICATION DIVISION.")},
       {kCode1, 0, marker},  // the COPY lines and the X'02' line dropped
       {kCode1, 0, col(8, "PROCEDURE DIVISION USING DFHCOMMAREA.")},
-      {kCode1, '*', col(20, "CALL 'DFHCICS.LBR'")},     // no program call, the column not set
+      {kCode1, '*', col(20, "CALL 'DFHCICS.LBR'.")},     // no program call, the column not set
       {kCode2, 0, padded(col(12, "DISPLAY 'A'"), 72)},  // X4 in 73-74, blanked with 75
       {kCodeSpace, 12, x4Late.substr(0, 72)},           // "X" in column 75
       {kEnd, 0, ""},
@@ -213,7 +213,7 @@ TEST_F(Vrxp1Test, TheProductsStandInLibrariesFromTheCicsFolderThroughTheChecker)
   const auto log = files::readLines(dir.file("check.log"));
   const std::vector<std::string> lines = {
       "01 00 " + col(8, "PROCEDURE DIVISION USING DFHCOMMAREA."),
-      "01 00 " + col(20, "CALL 'DFHCICS.LBR'"),
+      "01 00 " + col(20, "CALL 'DFHCICS.LBR'."),
       "01 00 " + col(12, "CALL 'DFHEI1'."),  // the statement's lines dropped but its call
       "01 00 " + col(12, "GOBACK."),
       "00 00 ",

@@ -77,12 +77,26 @@ TEST_F(Vrxp3Test, DummySwitchCopyMembersAndTheCicsLibraryCall) {
           {kCodeSpace, 0, "X4" + col(10, "05 K PIC X.")},  // before the marker: code space
           {kCode1, 0, kMarker},
           {kCode1, 0, using_},
-          {kCode1, 0, col(20, "CALL 'DFHCICS.LBR'")},
+          {kCode1, 0, col(20, "CALL 'DFHCICS.LBR'.")},
           {kCode2, 0, exec},
           {kCode1, 16, col(8, "MOVE SPACES TO NEB-DUMMY-SW")},
           {kCode1, 0, col(12, "GOBACK.")},
           {kEnd, 0, ""},
       });
+}
+
+TEST_F(Vrxp3Test, TheLibraryCallFollowsAUsingHeaderOverTwoLinesAsASentence) {
+  // Sequence numbers in 1-6, the parameter list on a second line, a
+  // section next: the call goes after the header's period and ends itself.
+  const std::string head = "000600" + col(2, "PROCEDURE DIVISION USING DFHEIBLK");
+  const std::string tail = "000700" + col(6, "DFHCOMMAREA.");
+  const std::string section = "000800" + col(2, "B0-OVERHEAD SECTION.");
+  const auto got = replies({head, tail, section});
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(got[0].line, padded(head, 80));
+  EXPECT_EQ(got[1].line, padded(tail, 80));
+  EXPECT_EQ(got[2].line, padded(col(20, "CALL 'DFHCICS.LBR'."), 80));
+  EXPECT_EQ(got[3].line, padded(section, 80));
 }
 
 TEST_F(Vrxp3Test, MembersWithoutExtensionAndMissingMembers) {

@@ -1,7 +1,8 @@
 // The statements of a report line's close (VKS2) and of an object's close
 // count (VKU2), written through the statement generator and the put-line
 // function, pass the compiler's syntax check inside a small program that
-// defines the report's print fields and paragraphs; the close-count
+// defines the report's print fields and paragraphs and the display routine
+// (XX-DISPLAY, X1-DISPLAY) as a generated program does; the close-count
 // message keeps its six blanks.
 #include <fstream>
 
@@ -66,12 +67,14 @@ TEST_F(ReportLineCobc, GeneratedStatementsPassTheSyntaxCheck) {
       "       01  ABWPG-END-MESSAGE.",
       "           05  ABWPG-END-MSG        PIC X(26).",
       "           05  ABWPG-END-COUNT      PIC Z(6)9.",
+      "       01  XX-DISPLAY               PIC X(132).",
       "       PROCEDURE DIVISION.",
       "       A-PARA.",
   };
   for (const SourceLine& l : generated) program.push_back(l.raw);
   for (const char* l : {"           STOP RUN.", "       H-HEAD-ABHR1.", "           EXIT.", "       G-PUT.",
-                        "           EXIT.", "       G-PUT-ABHR1.", "           EXIT."})
+                        "           EXIT.", "       G-PUT-ABHR1.", "           EXIT.",
+                        "       X1-DISPLAY.", "           EXIT."})
     program.push_back(l);
   const std::string path = dir.file("REPORTLN.CBL");
   {

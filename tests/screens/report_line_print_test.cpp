@@ -84,7 +84,7 @@ TEST_F(LinePrint, SpacingDigits) {
                         {" 3", "3", "M#FNAME-CCN [3]"},
                         {" X", "1", "M#FNAME-CCN [1]"}};
   for (const Case& c : cases) {
-    const std::vector<std::string> got = print('F', "  ", c.control);
+    const std::vector<std::string> got = print('F', "F ", c.control);
     EXPECT_NE(std::find(got.begin(), got.end(), c.carriage), got.end()) << c.control;
     EXPECT_EQ(lk().text(TRAN_COUNT_DIGIT), c.overflow) << c.control;  // LEVEL-INDEX
   }
@@ -116,10 +116,21 @@ TEST_F(LinePrint, FootingLineNames) {
                                            "DOG-PUT @ABHR1", "PGH-ABHR1-F-003-END"}));
 }
 
-TEST_F(LinePrint, BlankLineControlClosesNothing) {
-  EXPECT_TRUE(print('D', "01", "").empty());
+// A line whose design gives no control characters is printed single
+// spaced and its paragraph ended; only a blank LINE-ID means no open line.
+TEST_F(LinePrint, BlankLineControlPrintsSingleSpaced) {
+  EXPECT_EQ(print('D', "01", ""),
+            (std::vector<std::string>{req("M ENAME-#-##", "FNAME-PRINT-DATA") + " [D01]", "M#FNAME-CCN [1]",
+                                      "DOG-PUT @ABHR1", "PGH-ABHR1-D-01-END"}));
+  EXPECT_TRUE(lk().blank(LINE_ID)) << "closed";
   EXPECT_EQ(lk().text(LINE_IMAGE_COUNT), "000");
   EXPECT_EQ(lk().text(LAYOUT_LENGTH), "000");  // LINE-POSITION
+}
+
+TEST_F(LinePrint, BlankLineIdClosesNothing) {
+  EXPECT_TRUE(print('D', "  ", " 1").empty());
+  EXPECT_TRUE(lk().blank(LINE_CONTROL));
+  EXPECT_EQ(lk().text(LINE_IMAGE_COUNT), "000");
 }
 
 }  // namespace

@@ -31,19 +31,15 @@ class ReportSection : public GenTest {
   }
 
   void report(std::string_view name) { files->design('M', "PROG", "D2", reports_++, name); }
-  // A layout line: type letter and id in the name, the line code and its
+  // A layout line: type letter in the name, the line code and its
   // LINE-CONTROL in the edit type.
-  void line(char type, std::string_view code, std::string_view id = "01") {
-    layout("1 ", std::string(1, type) + "LINE", code, ' ', id);
-  }
+  void line(char type, std::string_view code) { layout("1 ", std::string(1, type) + "LINE", code, ' '); }
   void field(std::string_view name, std::string_view editType = "X010", char code = 'X') {
     layout("B ", name, editType, code);
   }
   void image() { layout("A ", "IMAGE", "", ' '); }
-  void layout(std::string_view level, std::string_view name, std::string_view editType, char code,
-              std::string_view id = "  ") {
-    files->design('F', "ABHR1", "X3", layout_++,
-                 std::string(level) + padded(name, 30) + padded(editType, 7) + code + padded(id, 2));
+  void layout(std::string_view level, std::string_view name, std::string_view editType, char code) {
+    files->design('F', "ABHR1", "X3", layout_++, std::string(level) + padded(name, 30) + padded(editType, 7) + code);
   }
   void control(std::string_view fieldName, std::string_view word) {
     files->design('F', "ABHR1", "H1", controls_++, padded(fieldName, 30) + std::string(word));
@@ -75,7 +71,6 @@ class ReportSection : public GenTest {
       l.set(FIELD_CLASS_WORD, t.substr(32, 7));
       l.set(PICTURE_CODE_WORK, t.substr(32, 7) + " ");
       l.set(MESSAGE_FIELD_MARK, t.substr(39, 1));
-      l.set(LINE_ID, t.substr(40, 2));
       return int16_t{0};
     });
     StandIn vkw1srch("VKW1SRCH", [this](Params p) {
@@ -133,7 +128,7 @@ TEST_F(ReportSection, ProgramWithoutReportsGetsNothing) {
 
 TEST_F(ReportSection, ControlSectionOfADetailReport) {
   report("ABHR1");
-  line('D', "D11");
+  line('D', "*11");
   image();
   field("AMOUNT", "N007", 'N');
   const Calls calls = run();
@@ -154,6 +149,38 @@ TEST_F(ReportSection, ControlSectionOfADetailReport) {
   const GenLinkage& l = lk();
   EXPECT_EQ(l.text(CONTENTS_TITLE), padded("REPORTS", 30));
   EXPECT_EQ(l.text(CONTENTS_KEYWORD), "REPORT  ");
+}
+
+// The line id is the driver's line-record name: a "*" line's number among
+// the lines of its type, else its code. The class letter of a field (not
+// the message-field mark) chooses ZEROS or SPACES for its hold field.
+TEST_F(ReportSection, DetailLinesNamedAsTheDriverNamesTheirRecords) {
+  report("ABHR1");
+  line('D', "*1 ");
+  image();
+  field("AMOUNT", "9007", ' ');
+  line('D', "*1 ");
+  image();
+  field("TEXT", "X010", ' ');
+  line('D', "A1 ");
+  image();
+  const Calls calls = run();
+  for (const char* paragraph : {"PGH-ABHR1-D-01-START", "PGH-ABHR1-D-02-START", "PGH-ABHR1-D-A-START"})
+    EXPECT_TRUE(has(calls, paragraph)) << paragraph;
+  EXPECT_TRUE(has(calls, "MZFNAME-AMOUNT"));
+  EXPECT_TRUE(has(calls, "MSFNAME-TEXT"));
+  EXPECT_FALSE(has(calls, "MSFNAME-AMOUNT"));
+}
+
+TEST_F(ReportSection, HeadingFieldOfClassPKeepsItsName) {
+  report("ABHR1");
+  line('H', "1 1 ");
+  image();
+  field("TOTAL", "P007", ' ');
+  field("TITLE", "X010", ' ');
+  const Calls calls = run();
+  EXPECT_TRUE(has(calls, "M FNAME-TOTAL                   ABER1")) << "no -H for a P-class field";
+  EXPECT_TRUE(has(calls, "M FNAME-TITLE-H                 ABER1"));
 }
 
 TEST_F(ReportSection, HeadingBlockByPageFooting) {
@@ -225,7 +252,7 @@ TEST_F(ReportSection, ControlLevelsOneAndThree) {
 
 TEST_F(ReportSection, AlignmentPerformedOnceWithoutCount) {
   report("ABHR1");
-  line('A', "A1 ");
+  line('A', "*1 ");
   image();
   line('D', "D1 ");
   image();
@@ -262,12 +289,12 @@ TEST_F(ReportSection, FootingLinesOfTheirLevel) {
   control("BRANCH", "L1");
   line('D', "D1 ");
   image();
-  line('F', "11 ", "F ");
+  line('F', "11 ");
   image();
   field("COUNT", "N005", 'N');
-  line('F', "*1 ", "F ");
+  line('F', "*1 ");
   image();
-  line('F', "F1 ", "F ");
+  line('F', "F1 ");
   image();
   field("TOTAL", "N007", 'N');
   const Calls calls = run();
@@ -332,7 +359,7 @@ TEST_F(ReportSection, SpecialFormsAtTheirSites) {
 
 TEST_F(ReportSection, PageFootingSection) {
   report("ABHR1");
-  line('P', "P1  ");
+  line('P', "*1  ");
   image();
   const Calls calls = run();
   EXPECT_EQ(slice(calls, "SCH-FOOT-PAGE-ABHR1", "VKT9"),

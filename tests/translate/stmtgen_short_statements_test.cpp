@@ -10,8 +10,7 @@ class ShortStatements : public StmtGenTest {
   ShortStatements() { lk().setNum(DISPLAY_COUNT, 0); }
 };
 
-// DS waits for its dispatch row (see the dispatch table).
-TEST_F(ShortStatements, DISABLED_DisplayInABatchProgramOnlyResetsTheTally) {
+TEST_F(ShortStatements, DisplayInABatchProgramOnlyResetsTheTally) {
   lk().set(DIALECT_OPTION, "COBOL-II.");
   lk().set(WNAME_PREFIX, "CUSTW");
   statement(statementLine("DS", "CUSTM-A"));
@@ -21,7 +20,7 @@ TEST_F(ShortStatements, DISABLED_DisplayInABatchProgramOnlyResetsTheTally) {
   EXPECT_EQ(lk().num(DISPLAY_COUNT), 2);
 }
 
-TEST_F(ShortStatements, DISABLED_DisplayThroughTheDisplayRoutine) {
+TEST_F(ShortStatements, DisplayThroughTheDisplayRoutine) {
   lk().set(JLKXX_CALL_COPY, 'Y');
   lk().set(WNAME_PREFIX, "CUSTW");
   lk().set(CONDITION_DEPTH, "01");

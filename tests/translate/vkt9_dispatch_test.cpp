@@ -6,6 +6,8 @@
 namespace vrx::test {
 namespace {
 
+using Lines = std::vector<std::pair<std::size_t, std::string>>;
+
 class Vkt9Dispatch : public Vkt9Test {
  protected:
   Vkt9Dispatch() {
@@ -113,11 +115,13 @@ TEST_F(Vkt9Dispatch, VerbsReachTheirGenerators) {
   calls.clear();
   dispatch(st("M ", "A", "B"));
   EXPECT_EQ(programs(), std::vector<std::string>{"VKV1"});
-  // handlers of later families write nothing yet
+  // a family not written yet reports its statement and generation goes on
   calls.clear();
-  for (const char* code : {"C1", "CP", "AC", "EL"}) dispatch(st(code, "A", "B"));
+  lk().setNum(RETURN_CODE_OVERRIDE, 0);
+  dispatch(st("AC", "A", "B"));
   EXPECT_TRUE(calls.empty());
-  EXPECT_TRUE(written().empty());
+  EXPECT_EQ(written(), (Lines{{12, "FORCED COBOL ERROR"}, {12, "STATEMENT AC NOT GENERATED"}, {12, "CHECK TARVO SYNTAX"}}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 
 TEST_F(Vkt9Dispatch, WvListReachesNoVerbUntilAnotherStatement) {

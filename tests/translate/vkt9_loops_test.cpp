@@ -86,8 +86,12 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
   const auto mx = std::find(dispatched.begin(), dispatched.end(), "MXWNAME-4-SW") - dispatched.begin();
   EXPECT_EQ(sentenceEnds[static_cast<std::size_t>(mx)], ".");
 
+  // the SQL pass-through is not written yet: it is reported where it stood
   EXPECT_EQ(written(), (Lines{{8, "B100-COUNT-EXIT. EXIT."},
                               {8, "B100-COUNT-01 SECTION."},
+                              {12, "FORCED COBOL ERROR"},
+                              {12, "STATEMENT XQ NOT GENERATED"},
+                              {12, "CHECK TARVO SYNTAX"},
                               {8, "B100-COUNT-01-EXIT. EXIT."},
                               {8, "B100-COUNT-02 SECTION."},
                               {8, "B100-COUNT-02-EXIT. EXIT."}}));

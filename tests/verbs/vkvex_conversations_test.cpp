@@ -7,17 +7,15 @@
 
 #include "platform/process/process.h"
 #include "tests/support/generated_lines.h"
-#include "tests/translate/generator_fixture.h"
+#include "tests/verbs/vkvex_fixture.h"
 
 namespace vrx::test {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 const Field kOption1 = CONVERSATION_VERB_OPTION.part(1, 10);
 const Field kOption2 = CONVERSATION_VERB_OPTION.part(11, 10);
 
-class ConversationTest : public GeneratorTest {
+class ConversationTest : public VkvexStatementTest {
  protected:
   ConversationTest()
       : vkrgx("VKRGX", [](Params p) {
@@ -62,12 +60,6 @@ class ConversationTest : public GeneratorTest {
     lk().set(SENTENCE_END, end);
     lk().clear(SAVED_SENTENCE_END);
     callProgram("VKVEX");
-  }
-  Lines statements() {
-    Lines out;
-    for (const std::string& t : texts())
-      if (!t.empty() && t[0] != '*') out.push_back(t);
-    return out;
   }
   Lines comments() {
     Lines out;

@@ -7,14 +7,12 @@
 
 #include "platform/process/process.h"
 #include "tests/support/generated_lines.h"
-#include "tests/translate/generator_fixture.h"
+#include "tests/verbs/vkvex_fixture.h"
 
 namespace vrx::test {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-class VkvexTest : public GeneratorTest {
+class VkvexTest : public VkvexStatementTest {
  protected:
   VkvexTest()
       : vkrgx("VKRGX", [this](Params p) {
@@ -38,26 +36,6 @@ class VkvexTest : public GeneratorTest {
     records.push_back(designRecord(designKey('Z', "ZZZZ", "ZZ", 0), ""));
     std::sort(records.begin(), records.end());
     writeDesign("JLJAB.FIL", records);
-  }
-  // One statement as the statement generator hands it over.
-  void statement(std::string_view code, std::string_view op1, std::string_view op2 = {}, char end = '.') {
-    lk().set(STATEMENT_CODE, code);
-    lk().set(STATEMENT_OPERAND_1, op1);
-    lk().set(STATEMENT_OPERAND_2, op2);
-    lk().set(BASE_NAME_BLOCK, op1);
-    lk().set(OPERAND_2, op2);
-    lk().set(OPERAND_1_COPY, op1);
-    lk().set(OPERAND_2_COPY, op2);
-    lk().set(SENTENCE_END, end);
-    lk().clear(GET_PUT_PERFORM_SW);
-    callProgram("VKVEX");
-  }
-  // The statement lines (comment lines left out), blanks squeezed.
-  Lines statements() {
-    Lines out;
-    for (const std::string& t : texts())
-      if (!t.empty() && t[0] != '*') out.push_back(t);
-    return out;
   }
   Lines comments() {
     Lines out;
@@ -232,40 +210,6 @@ TEST_F(VkvexTest, GeneratedMessageStatementsCompile) {
                        "       01  DMSXX-MSG-NAME PIC X(8).\n       01  ABWPG-DL1-FAILURE PIC 9(4).\n"
                        "       01  ABWPG-NSA-SCREEN PIC X(80).\n       01  CUSTW-IN PIC X(80).\n"))
       << ::testing::PrintToString(texts());
-}
-
-}  // namespace
-}  // namespace vrx::test
-
-namespace vrx::test {
-namespace {
-
-// The PERFORM that carries the access out, by the kind of unit.
-TEST_F(VkvexTest, AccessParagraphByUnitKind) {
-  design({designRecord(designKey('M', "PROG", "A2", 0), "CUSTF")});
-  struct Case {
-    std::string access, tp, companions, code, op2, perform;
-  };
-  const std::vector<Case> cases = {
-      {"TABLE", "", "", "FK", "", "PERFORM W1-SEARCH-CUSTF."},
-      {"VS", "CICS. ", "X", "AK", "", "PERFORM G-PUT-CUSTF."},
-      {"VS", "CICS. ", "X", "FN", "", "PERFORM G-GET-CUSTF."},
-      {"VS", "CICS. ", "X", "AK", "BYNAME", "PERFORM G-ACC-CUSTF."},
-      {"DB", "CICS. ", "X", "AK", "", "PERFORM G-ACC-CUSTF."},
-  };
-  for (const Case& c : cases) {
-    access = c.access;
-    lk().set(TP_MONITOR_OPTION, c.tp);
-    lk().set(TP_PROGRAM_SW, c.companions);
-    lk().set(ACCESS_POINT_NUMBER, "0041");
-    statement(c.code, "CUSTF", c.op2);
-  }
-  Lines expected;
-  for (const Case& c : cases) {
-    expected.push_back("MOVE 0042 TO ABWPG-DL1-FAILURE.");
-    expected.push_back(c.perform);
-  }
-  EXPECT_EQ(statements(), expected);
 }
 
 }  // namespace

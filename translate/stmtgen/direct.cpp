@@ -4,13 +4,13 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
 
 namespace {
 
-const Field CONVERT_LENGTH_WORK = ZERO_FILL_FIELD;
 const Field FREE_LINE_SWITCH = FAMILY_WORD_ONCE_SW;
 
 }  // namespace
@@ -33,7 +33,6 @@ void StatementGenerator::conversionStatement() {
   const GenLinkage& r = lk();
   const char kind = r.text(STATEMENT_CODE)[1];
   const std::string item(r.text(STATEMENT_OPERAND_1));
-  const std::string length(r.text(STATEMENT_OPERAND_2));
   r.set(OPERAND_SLOT_2, kind == '1' ? "ASCII" : kind == '3' ? "EBCDIC" : "UPPERCASE EBCDIC");
   r.set(TEMPLATE_LINE, "CONVERT % TO ?");
   r.set(OPERAND_SLOT_1, item);
@@ -42,18 +41,7 @@ void StatementGenerator::conversionStatement() {
   r.setNum(HELD_COMMENT_COUNT, 1);
   call("VKT1A         ");
   r.setNum(HELD_COMMENT_COUNT, 0);
-  r.set(CONVERT_LENGTH_WORK, std::string_view(length).substr(0, 4));
-  call("VKRK8         ");
-  const std::string_view digits = r.text(CONVERT_LENGTH_WORK);
-  putWith("MOVE % TO CONV-LENGTH", allDigits(digits) ? std::string(digits) : length);
-  putWith("MOVE % TO CONV-WORK-TABLE", item);
-  put(kind == '1'   ? "MOVE !A! TO CONV-TYPE-SW"
-      : kind == '3' ? "MOVE !E! TO CONV-TYPE-SW"
-                    : "MOVE !U! TO CONV-TYPE-SW");
-  put("PERFORM X9-CONVERT");
-  // The last line takes the sentence end: the end of statement closes the
-  // sentence's conditions when it is ".".
-  putWith(r.is(SENTENCE_END, ".") ? "MOVE CONV-WORK-TABLE TO %." : "MOVE CONV-WORK-TABLE TO %", item);
+  shared::conversionLines(*this);
 }
 
 void StatementGenerator::setTrueStatement() {

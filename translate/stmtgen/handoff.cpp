@@ -19,6 +19,8 @@ const Field GO_TO_PATTERN_SAVE = SAVED_LOOP_LABEL;
 const Field NAME_QUALIFIER = STATEMENT_TARGET;
 const Field SQL_WORK_NAME = SELECT_NAME;
 const Field SEARCH_KEY_SWITCH = X4_FILE_ORDER_SW;
+const Field LOOP_PERFORM_SWITCH = PERFORMING_FORM_SW;
+const Field LOOP_END_MARK = LOOP_RESTATED_MARK;
 // The remembered test of a TH statement: operand (30), relation (2) and
 // value (30).
 const Field REMEMBERED_TEST_LINE = CONDITION_HOLD_LINE;
@@ -223,6 +225,21 @@ void StatementGenerator::joinNameQualifier() {
   r.set(STATEMENT_OPERAND_1, r.text(TEXT_WORK).substr(0, STATEMENT_OPERAND_1.len));
   r.set(BASE_NAME_BLOCK, r.text(TEXT_WORK).substr(0, BASE_NAME_BLOCK.len));
   r.clear(NAME_QUALIFIER);
+}
+
+// A loop statement ("4 ", DW, DU, DI) performs its loop paragraph: the
+// section of its own named after the paragraph and the loop's number (the
+// DO count the statement loop has just raised, nested loops included).
+// The loop's lines up to its ED are passed over by the statement loop
+// (LOOP-END-MARK) and written in that section.
+void StatementGenerator::loopStatement() {
+  const GenLinkage& r = lk();
+  r.move(LOOP_PARAGRAPH_NUMBER, LOOP_COUNT);
+  const bool traced = r.is(OUTPUT_MODE, "G");
+  if (traced) r.set(LOOP_PERFORM_SWITCH, 'X');
+  generateComposed("DO" + std::string(r.text(PARAGRAPH_NAME)));
+  if (traced) r.clear(LOOP_PERFORM_SWITCH);
+  r.set(LOOP_END_MARK, "XX");
 }
 
 // DO: a PERFORM through VKV8; a DO whose condition goes on in the lines

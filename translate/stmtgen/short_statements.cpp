@@ -28,7 +28,11 @@ const Field MESSAGE_PARAGRAPH = ERROR_MESSAGE_PARAGRAPH;
 // bounded.
 void StatementGenerator::generateComposed(std::string_view line) {
   const GenLinkage& r = lk();
-  if (composedDepth_ >= kComposedDepthLimit) return;
+  if (composedDepth_ >= kComposedDepthLimit) {
+    services_.forcedError("STATEMENT " + std::string(line.substr(0, std::min<std::size_t>(2, line.size()))) +
+                          " NOT GENERATED");
+    return;
+  }
   ++composedDepth_;
   const std::string outer(r.text(STATEMENT_LINE));
   r.clear(OPERAND_SLOT_1);

@@ -12,11 +12,11 @@ namespace vrx {
 // clang-format off
 const VKT9::Row VKT9::kMainLine[] = {
     // CONVERT: the conversion word into slot 2, then on
-    {"C1C3C4", true, nullptr},
+    {"C1C3C4", true, &VKT9::convertStatement},
     // PUT, GET, FREE of a conversation partner recoded; a waiting
     // conversation verb completed
-    {"PTGTFR", true, nullptr},
-    {"", true, nullptr},
+    {"PTGTFR", true, &VKT9::conversationRecoding},
+    {"", true, &VKT9::conversationCompletion},
     {"", true, &VKT9::lengthStep},
     // END-CALL owed
     {"", true, &VKT9::callEnd},
@@ -30,22 +30,22 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"", true, &VKT9::constructEnds},
     {"", true, &VKT9::operandPreparation},
     // IDMS set and DML statements, the IMS rollback "RB"
-    {"LIRYULBIKPAIRNRBNTSI", true, nullptr},
+    {"LIRYULBIKPAIRNRBNTSI", true, &VKT9::dataBaseRouting},
     {"", true, &VKT9::verbPreparation},
     {"M MN", false, &VKT9::moveVerb},
     {"MD", false, &VKT9::editMoveVerb},
-    {"+D-D", false, nullptr},  // date arithmetic
+    {"+D-D", false, &VKT9::notGenerated},  // date arithmetic
     {"+ +R+L+M", false, &VKT9::addVerb},
     {"- -R-L-M", false, &VKT9::subtractVerb},
     {"X XRXEXM", false, &VKT9::multiplyVerb},
     {"/ /N/L/M", false, &VKT9::divideVerb},
-    {"% ", false, nullptr},  // stored-block statement
+    {"% ", false, &VKT9::notGenerated},  // stored-block statement
     // IMS checkpoint statements (under IMS only)
-    {"1C1R1B", true, nullptr},
+    {"1C1R1B", true, &VKT9::imsCheckpoint},
     {"SC", false, &VKT9::sectionStatement},
     {"O$", false, &VKT9::onStatement},
     // IDMS retrieval
-    {"F$L$", true, nullptr},
+    {"F$L$", false, &VKT9::idmsRetrieval},
     {"SE", false, &VKT9::setTrueStatement},
     {"EVWNEE", false, &VKT9::evaluateStatement},
     // INITIALIZE, STRING, UNSTRING with their continuation lines (UNSTRING
@@ -60,32 +60,32 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"PG", false, &VKT9::paragraphStatement},
     {"", true, &VKT9::doStatement},
     // The second half of the dispatch, from "SR" to "E-".
-    {"SR", false, nullptr},
-    {"EC", false, nullptr},
-    {"XQ", false, nullptr},
-    {"C$", false, nullptr},
-    {"D$", false, nullptr},
+    {"SR", false, &VKT9::notGenerated},
+    {"EC", false, &VKT9::notGenerated},
+    {"XQ", false, &VKT9::notGenerated},
+    {"C$", false, &VKT9::notGenerated},
+    {"D$", false, &VKT9::notGenerated},
     {"U$", false, &VKT9::scopeTerminator},
-    {"4 DWDUDI", false, nullptr},  // loop restatement
-    {"NT", false, nullptr},
+    {"4 DWDUDI", false, &VKT9::notGenerated},  // loop restatement
+    {"NT", false, &VKT9::notGenerated},
     {"GO", false, &VKT9::goTo},
     {"IFP$", false, &VKT9::condition},
     {"ORNDA#O#", false, &VKT9::connector},
-    {"EX", false, nullptr},
-    {"EL", false, nullptr},
+    {"EX", false, &VKT9::inspectStatement},
+    {"EL", false, &VKT9::elseStatement},
     {"PS", false, &VKT9::nextSentence},
-    {"EN", false, nullptr},
+    {"EN", false, &VKT9::notGenerated},
     {"B0", false, &VKT9::leadingBlanksToZeros},
-    {"MCMI+C-CXC/C", false, nullptr},
-    {"IC", true, nullptr},  // becomes "NC", on
-    {"OCNC", false, nullptr},
-    {"UC", false, nullptr},
+    {"MCMI+C-CXC/C", false, &VKT9::correspondingMoves},
+    {"IC", true, &VKT9::correspondingAnd},  // becomes "NC", on
+    {"OCNC", false, &VKT9::correspondingConditions},
+    {"UC", false, &VKT9::updateCorresponding},
     {"UPU9", false, &VKT9::updateIfPresent},
-    {"THTS", false, nullptr},
+    {"THTS", false, &VKT9::notGenerated},
     {"XLXT", false, &VKT9::loopJump},
-    {"XP", false, nullptr},
+    {"XP", false, &VKT9::notGenerated},
     {"SL", false, &VKT9::loopStartJump},
-    {"MF", true, nullptr},  // passes over the next row
+    {"MF", true, &VKT9::passFigurativeMove},  // passes over the next row
     {"M~", false, &VKT9::figurativeMove},
     {"S$$S", false, &VKT9::spaceOrDollar},
     {"EM", false, &VKT9::keepMessageOperands},
@@ -95,27 +95,27 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"-^", false, &VKT9::digitArithmetic},
     {"ID", false, &VKT9::ifDate},
     {"LTLU", false, &VKT9::tableLookup},
-    {"CPCE", false, nullptr},
+    {"CPCE", false, &VKT9::computeStatement},
     {"DSDB", false, &VKT9::displayStatements},
-    {"AC", false, nullptr},
+    {"AC", false, &VKT9::notGenerated},
     {"AS", true, &VKT9::acceptStatus},  // goes on for some data bases
-    {"GTPTFR", true, nullptr},  // under IDMS, ends only when the get/put was done
-    {"CS", false, nullptr},
+    {"GTPTFR", true, &VKT9::idmsGetPut},  // under IDMS, ends only when the get/put was done
+    {"CS", false, &VKT9::closeStatement},
     {"GTGMPTPM", false, &VKT9::getPutMessage},
-    {"PU", false, nullptr},
-    {"RD", false, nullptr},
-    {"RQWQUQDQSQ", true, nullptr},  // under CICS
-    {"RQWQDQSQ", true, nullptr},    // under IDMS
+    {"PU", false, &VKT9::notGenerated},
+    {"RD", false, &VKT9::receiveBlock},
+    {"RQWQUQDQSQ", true, &VKT9::cicsQueue},  // under CICS
+    {"RQWQDQSQ", true, &VKT9::idmsQueue},    // under IDMS
     {"RP", false, &VKT9::reportPerform},
-    {"IYIRNYNRI\x9b", false, nullptr},
+    {"IYIRNYNRI\x9b", false, &VKT9::setCondition},
     {"I~N~", false, &VKT9::figurativeCondition},
     {"AP", false, &VKT9::applyStatement},
     {"DNDX", false, &VKT9::numericDefault},
     {"CL", false, &VKT9::clearStatement},
     {"LALBTATB", false, &VKT9::keepQualifier},
-    {"SP", false, nullptr},
+    {"SP", false, &VKT9::spListStart},
     {"SS", false, &VKT9::ssStatement},
-    {"  ", true, nullptr},  // an SP list entry under DL1
+    {"  ", true, &VKT9::spListEntry},  // an SP list entry under DL1
     {"RICG", false, &VKT9::conversationStart},
     {"UE", true, &VKT9::appcVerb},
     {"PAGAHA", false, &VKT9::sendReceive},
@@ -123,23 +123,23 @@ const VKT9::Row VKT9::kMainLine[] = {
     // the message codes
     {"AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX", false,
      &VKT9::messageStatement},
-    {"CACDEPCNC2", false, nullptr},
-    {"QDQR", true, nullptr},  // become "QE", on
-    {"QOQFQNQGQLQEQPQXQY", true, nullptr},  // under DL/I
-    {"1P1T1C", true, nullptr},              // under DL/I
-    {"RL", false, nullptr},
-    {"B*K*R*U*V*SY", true, nullptr},  // under CICS or IMS
-    {"H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", false, nullptr},
-    {"MF", true, nullptr},  // under IDMS
-    {"TMTNTZBTET", false, nullptr},
+    {"CACDEPCNC2", false, &VKT9::notGenerated},
+    {"QDQR", true, &VKT9::qualifierEqual},  // become "QE", on
+    {"QOQFQNQGQLQEQPQXQY", true, &VKT9::qualification},  // under DL/I
+    {"1P1T1C", true, &VKT9::dliScheduling},  // under DL/I
+    {"RL", false, &VKT9::notGenerated},
+    {"B*K*R*U*V*SY", true, &VKT9::terminalKeys},  // under CICS or IMS
+    {"H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", false, &VKT9::notGenerated},
+    {"MF", true, &VKT9::idmsMapField},  // under IDMS
+    {"TMTNTZBTET", false, &VKT9::notGenerated},
     {"9X", false, &VKT9::rawLine},
-    {"?S", false, nullptr},
-    {"OF", false, nullptr},
-    {"?G", false, nullptr},
-    {"RR?R", false, nullptr},
-    {"WR", false, nullptr},
-    {"WSRSCF", false, nullptr},
-    {"?X", false, nullptr},
+    {"?S", false, &VKT9::fileStatement},
+    {"OF", false, &VKT9::fileStatement},
+    {"?G", false, &VKT9::notGenerated},
+    {"RR?R", false, &VKT9::fileStatement},
+    {"WR", false, &VKT9::fileStatement},
+    {"WSRSCF", false, &VKT9::fileStatement},
+    {"?X", false, &VKT9::notGenerated},
     {"CM", false, &VKT9::commit},
     {"ES", false, &VKT9::sectionEnd},
     {"E-", false, &VKT9::scopeTerminator},
@@ -175,15 +175,18 @@ void VKT9::dispatchStatement() {
       r.move(STATEMENT_LINE, TEMPLATE_LINE.part(1, 64));
     }
     fillNameClassSlots();
+    bool skip = false;
     for (const Row& row : kMainLine) {
-      if (!codeMatches(row.codes, r.text(STATEMENT_CODE))) continue;
-      if (row.handler == nullptr) {
-        if (row.step) continue;
-        break;
+      if (skip) {
+        skip = false;
+        continue;
       }
+      if (!codeMatches(row.codes, r.text(STATEMENT_CODE))) continue;
+      if (row.handler == nullptr) continue;
       const Go go = (this->*row.handler)();
       if (go == Go::Leave) return;
       if (go == Go::End) break;
+      skip = go == Go::SkipNext;
     }
   }
   commonEnd();

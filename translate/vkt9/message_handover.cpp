@@ -62,9 +62,8 @@ VKT9::Go VKT9::acceptStatus() {
 }
 
 // The SQL status moves into DMSXX-DB2-ACCEPT-STATUS or DMSXX-ACCEPT-STATUS
-// belong to the SQL statement family; until it is built nothing is
-// written.
-void VKT9::sqlStatusMoves(bool /*oracleOrSybase*/) {}
+// belong to the SQL statement family, not written yet.
+void VKT9::sqlStatusMoves(bool /*oracleOrSybase*/) { writeNotGenerated(); }
 
 VKT9::Go VKT9::getPutMessage() {
   const GenLinkage& r = lk();

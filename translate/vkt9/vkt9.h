@@ -30,6 +30,8 @@ class VKT9 final : public GenProgram, public StatementHost {
   void onDispatch(std::function<void(const GenLinkage&)> hook) { dispatchHook_ = std::move(hook); }
   // The call name as the call step left it.
   std::string_view callName() const { return {callName_.data(), callName_.size()}; }
+  // CLOSE-FILE-NAME: the file operand of the last CLOSE statement.
+  std::string_view closeFileName() const { return {closeFileName_, sizeof closeFileName_}; }
 
   // The switches of open constructs kept in working storage: the families
   // that open the constructs set them, the scope step of the main line
@@ -53,9 +55,10 @@ class VKT9 final : public GenProgram, public StatementHost {
 
  private:
   enum class Entry { Close, Dispatch, SectionStart };
-  // How a main-line row leaves a statement: on down the line, to the
-  // common end, or out of the dispatcher without the common end.
-  enum class Go { On, End, Leave };
+  // How a main-line row leaves a statement: on down the line, on past the
+  // next row, to the common end, or out of the dispatcher without the
+  // common end.
+  enum class Go { On, SkipNext, End, Leave };
   using Handler = Go (VKT9::*)();
   // One row of the main line. `codes` is a run of two-character codes
   // ("M MN"); "~" in a code matches any character, "^" a digit (no
@@ -91,7 +94,60 @@ class VKT9 final : public GenProgram, public StatementHost {
   void raiseIndent(int steps);
   void joinNameQualifier();
   void putTemplate(std::string_view text);
+  void closeStatementComment();
   void put(std::string_view text, std::string_view operand);
+
+  // Statements whose family is not written yet.
+  void writeNotGenerated();
+  Go notGenerated();
+  Go notGeneratedWhen(bool applies);
+  bool isIdmsMonitor() const;
+  bool isDliKind(bool hlpiDb2Only) const;
+  Go idmsGetPut();
+  Go cicsQueue();
+  Go idmsQueue();
+  Go qualification();
+  Go dliScheduling();
+
+  // The dispatcher's own rows of the second half.
+  Go inspectStatement();
+  Go elseStatement();
+  Go correspondingAnd();
+  Go qualifierEqual();
+  Go passFigurativeMove();
+  Go terminalKeys();
+  Go idmsMapField();
+  Go closeStatement();
+  Go fileStatement();
+
+  // CONVERT; conversation verbs; data-base routing, IMS checkpoints and
+  // IDMS retrieval; COMPUTE; set conditions; RD and the SP list.
+  Go convertStatement();
+  Go conversationRecoding();
+  Go conversationCompletion();
+  void completeWithoutLine(bool cv);
+  Go dataBaseRouting();
+  Go imsCheckpoint();
+  Go idmsRetrieval();
+  Go computeStatement();
+  Go setCondition();
+  Go receiveBlock();
+  Go spListStart();
+  Go spListEntry();
+
+  // CORRESPONDING statements and update corresponding.
+  struct CorrespondingOperand {
+    std::string alias;      // the operand as written, when it begins with "@"
+    std::string qualifier;  // the resolved qualifier
+    std::string subscript;  // its first subscript
+    bool secondSubscript = false;
+  };
+  Go correspondingMoves();
+  Go correspondingConditions();
+  Go corresponding();
+  void correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
+                         const CorrespondingOperand& source, const CorrespondingOperand& target, bool elementaryOnly);
+  Go updateCorresponding();
 
   // Main-line steps and handlers of this program.
   Go lengthStep();
@@ -252,6 +308,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   char evaluateOuterLevel_ = '0';  // EVALUATE-OUTER-LEVEL: INDENT-LEVEL at the outermost EVALUATE
   char conversationPending_ = ' ';  // CONVERSATION-PENDING: a conversation verb waits for its next line
   char statusListWork_[30] = {};    // STATUS-LIST-WORK: operand of an ACCEPT STATUS
+  char closeFileName_[30] = {};     // CLOSE-FILE-NAME: file operand of a CLOSE statement
   char evaluateSavedEnd_ = ' ';    // EVALUATE-SAVED-END: the outermost EVALUATE's sentence end
 };
 

@@ -13,12 +13,6 @@ using namespace vkvex;
 
 namespace {
 
-bool oneOf(std::string_view value, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(value, w)) return true;
-  return false;
-}
-
 // Design-list entries of one kind a program may have: a bound on the walk.
 constexpr int kMaxListEntries = 10000;
 
@@ -124,10 +118,14 @@ void VKVEX::run() {
   returnCode_ = 0;
   if (!initialised_) initialised_ = true;  // nothing to set up
   savedAbKeys_ = false;
+  // The design record current on entry (the statement's own) and the
+  // request key: the access-statement end makes them current again, as
+  // look-ups of every path may move the position.
+  savedAdSearchKey_ = std::string(lk().text(JLGAD_KEY));
+  savedAdRecordKey_ = std::string(lk().text(JLGAD_RECORD_KEY));
   // The G prefix the statement found; the access-statement end puts it back.
   lk().move(PROGRAM_PREFIX_COPY, GNAME_PREFIX);  // alias SAVED-G-PREFIX
   dispatch();
-  returnCode_ = 0;
 }
 
 void VKVEX::dispatch() {
@@ -270,8 +268,6 @@ bool VKVEX::fileLookup() {
   const GenLinkage& r = lk();
   savedAbSearchKey_ = std::string(r.text(JLGAB_KEY));
   savedAbRecordKey_ = std::string(r.text(JLGAB_RECORD_KEY));
-  savedAdSearchKey_ = std::string(r.text(JLGAD_KEY));
-  savedAdRecordKey_ = std::string(r.text(JLGAD_RECORD_KEY));
   savedAbKeys_ = true;
   r.clear(SELECTION_FOUND_SW);  // alias FILE-FOUND-SWITCH
   for (std::string_view type : {"A2", "B2", "C2"}) {
@@ -296,8 +292,10 @@ void VKVEX::fileListLookup(std::string_view type) {
     r.set(JLGAB_START_SW, 'N');
     if (!r.blank(JLGAB_FOUND_SW) || r.text(keyKind(JLGAB_RECORD_KEY)) != type) return;
     const std::string_view text = r.text(JLGAB_TEXT);
+    // Columns 9-16 name the file when they are given; columns 1-8 only
+    // when they are not, so one file's short name never finds another.
     const std::string_view second = text.substr(8, 8);
-    if (text.substr(0, 8) == name || (!isBlank(second) && second == name)) {
+    if (second == name || (isBlank(second) && text.substr(0, 8) == name)) {
       call("VKRGX         ");
       r.set(SELECTION_FOUND_SW, 'X');
       return;
@@ -348,15 +346,13 @@ void VKVEX::accessStatementEnd() {
   const GenLinkage& r = lk();
   r.move(GNAME_PREFIX, PROGRAM_PREFIX_COPY);
   if (oneOf(r.text(keyKind(JLGAB_RECORD_KEY)), {"A2", "B2", "C2", "D2"})) call("VKRGX         ");
-  // The design record the statement's file look-up left: read again so
-  // that the caller reads on where it was.
-  if (savedAbKeys_) {
-    r.set(JLGAD_KEY, savedAdRecordKey_);
-    r.set(JLGAD_START_SW, '1');
-    call("VKIO    GJLGAD");
-    r.set(JLGAD_START_SW, 'N');
-    r.set(JLGAD_KEY, savedAdSearchKey_);
-  }
+  // The statement's own design record: read again so that the caller
+  // reads on where it was.
+  r.set(JLGAD_KEY, savedAdRecordKey_);
+  r.set(JLGAD_START_SW, '1');
+  call("VKIO    GJLGAD");
+  r.set(JLGAD_START_SW, 'N');
+  r.set(JLGAD_KEY, savedAdSearchKey_);
   statementEnd();
 }
 

@@ -22,12 +22,6 @@ inline constexpr Field kAccessKindText = kAccessCommentText.part(34, 20);
 inline constexpr Field kAccessKeyPrefix{Rec::GenWork, 9733, 5, Enc::Text};      // alias LAST-ACCESS-PREFIX
 inline constexpr Field kAccessStatementId{Rec::AccessTable, 38666, 10, Enc::Text};  // SCAN-RECORD-TYPE, -NAME, -SEQ-4
 
-bool oneOf(std::string_view value, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(value, w)) return true;
-  return false;
-}
-
 enum class Needs { None, Tv, Idms, Dl1, Conversation };
 
 struct Function {
@@ -155,8 +149,8 @@ void VKVEX::accessPath() {
   const bool pathCall = r.is(SP_LIST_OPEN, "X");  // alias PATH-CALL-SWITCH
   if (!pathCall && !r.is(X4_FILE_ORDER_SW, "X")) return;
   const bool fromJljab = r.is(RECORD_SOURCE_CODE, "B");  // alias STATEMENT-SOURCE
-  std::string key = fromJljab ? savedAbRecordKey_ : savedAdRecordKey_;
-  if (!savedAbKeys_) key = std::string(r.text(fromJljab ? JLGAB_RECORD_KEY : JLGAD_RECORD_KEY));
+  std::string key = savedAdRecordKey_;
+  if (fromJljab) key = savedAbKeys_ ? savedAbRecordKey_ : std::string(r.text(JLGAB_RECORD_KEY));
   key.resize(14, ' ');
   r.set(SCAN_RECORD_TYPE, key[0]);  // ACCESS-STATEMENT-ID
   r.set(SCAN_RECORD_NAME, key.substr(1, 5));
@@ -182,9 +176,8 @@ void VKVEX::accessPath() {
 }
 
 // The SQL-table forms: the failure number, routine, table name and
-// control moves, then the PERFORM of the access paragraph. FIND ALL, END
-// ALL and EXIT ALL (stored blocks of the FIND ALL family) are completed as
-// the other accesses until that family is built.
+// control moves, then the PERFORM of the access paragraph; the FIND ALL
+// loop's blocks and its exit.
 void VKVEX::sqlTableForm() {
   const GenLinkage& r = lk();
   const std::string code(r.text(STATEMENT_CODE));
@@ -195,6 +188,19 @@ void VKVEX::sqlTableForm() {
     r.set(MEMBER_NAME, "XP636   ");             // TEXT-BLOCK-CODE
     call("VKX7          ");
     accessCall();
+    return;
+  }
+  if (code == "FA") {
+    findAll();
+    return;
+  }
+  if (code == "EA") {
+    endFindAll();
+    return;
+  }
+  if (code == "XA") {
+    exitFindAll();
+    accessStatementEnd();
     return;
   }
   if (!oneOf(code, {"FN", "FK", "AX", "AK", "DK", "SK", "CC"})) {
@@ -218,14 +224,55 @@ void VKVEX::sqlTableForm() {
   accessCall();
 }
 
-// The prepared failure-point move and the PERFORM of the file's access
-// paragraph. The fixed moves to the data-access block between them
-// (routine, dial file, IDMS command and names, DL/I search arguments and
-// path-call key moves) belong to the access-parameter family, not built
-// yet.
-void VKVEX::accessParameters() {
-  call("VKV1          ");
-  accessCall();
+// FIND ALL: the loop's stored block, with its number, cursor name and
+// prefixes kept for the END ALL and EXIT ALL that follow.
+void VKVEX::findAll() {
+  const GenLinkage& r = lk();
+  r.move(kFindAllGPrefix, GNAME_PREFIX);
+  r.set(kFindAllCursorName.part(2, 18), r.text(OPERAND_2_COPY).substr(0, 18));
+  r.move(MISC2_VALUE, OPERAND_2_COPY);  // alias ACCESS-OBJECT-NAME
+  r.setNum(ACCESS_POINT_NUMBER, (r.num(ACCESS_POINT_NUMBER) + 1) % 10000);
+  r.set(kFindAllNumber, r.text(ACCESS_POINT_NUMBER));
+  r.set(MISC_VALUE, r.text(ACCESS_POINT_NUMBER));  // alias BLOCK-SHORT-VALUE
+  r.set(kFindAllSavedPrefixes, std::string(r.text(JNAME_PREFIX)) + std::string(r.text(GNAME_PREFIX)));
+  r.set(MEMBER_NAME, "XP641   ");
+  call("VKX7          ");
+  accessStatementEnd();
+}
+
+// END ALL: the loop's closing block, with the FIND ALL's number and
+// prefixes.
+void VKVEX::endFindAll() {
+  const GenLinkage& r = lk();
+  r.move(MISC2_VALUE, OPERAND_2_COPY);
+  r.set(MISC_VALUE, r.text(kFindAllNumber));
+  r.set(kFindAllPrefixes, r.text(kFindAllSavedPrefixes));  // J prefix in MISC1, G prefix in MISC2
+  r.set(MEMBER_NAME, "XP643   ");
+  call("VKX7          ");
+  accessStatementEnd();
+}
+
+// EXIT ALL: the FIND ALL's cursor closed, then back to the loop's start.
+void VKVEX::exitFindAll() {
+  const GenLinkage& r = lk();
+  const bool outside = r.is(CONDITION_DEPTH, "00");
+  r.move(MISC2_VALUE, OPERAND_2_COPY);
+  r.set(MISC_VALUE, r.text(kFindAllNumber));
+  r.set(TEXT_WORK, "CLOSE");
+  r.set(ENCLOSE_PAIR, "\"\"");
+  r.setNum(SQUEEZE_LIMIT, TEXT_WORK.len);
+  call("VKRK4         ");
+  const std::string close(r.text(TEXT_WORK).substr(0, BASE_NAME_BLOCK.len));
+  r.set(kFindAllCursorName.part(1, 1), '-');
+  r.set(SENTENCE_END, outside ? '.' : ' ');
+  move(close, std::string(r.text(kFindAllGPrefix)) + std::string(r.text(kFindAllCursorName)));
+  const std::string code(r.text(STATEMENT_CODE));
+  r.set(STATEMENT_CODE, "GO");
+  r.set(PARAGRAPH_OPERAND, filled("FIND-ALL-%-START", r.text(kFindAllNumber)));  // alias LOOP-LABEL-NAME
+  if (outside) r.set(SENTENCE_END, '.');
+  call("VKV7          ");
+  if (!outside) r.clear(SENTENCE_END);
+  r.set(STATEMENT_CODE, code);  // the caller reads the statement's own code
 }
 
 namespace {
@@ -243,23 +290,30 @@ constexpr TableVerb kTableVerbs[] = {
 
 }  // namespace
 
-// PERFORM G-ACC-, G-GET- or G-PUT- with the file's prefix, or the table
+// PERFORM G-ACC-, G-GET- or G-PUT- with the unit's prefix, or the table
 // routine W1-<verb>-<prefix> of a table unit.
 void VKVEX::accessCall() {
   const GenLinkage& r = lk();
   const std::string code(r.text(STATEMENT_CODE));
   const std::string g(trimRight(r.text(GNAME_PREFIX)));
+  const bool companions = r.is(TP_PROGRAM_SW, "X");  // alias COMPANION-WRITTEN-SW
+  const bool screenMonitor = r.is(TP_MONITOR_OPTION, "CICS. ") || r.is(TP_MONITOR_OPTION, "ISPF. ");
   std::string name;
-  if (oneOf(r.text(ACCESS_KIND), {"GS", "GI", "DB", "DBL", "TV", ""})) {
+  // A keyed file (its kind resolved it) and the data bases have only the
+  // access paragraph.
+  if (r.is(FILE_KEYS_SW, "X") || oneOf(r.text(ACCESS_KIND), {"GS", "GI", "DB", "DBL", "TV", ""})) {
     name = "G-ACC-" + g;
   } else if (r.is(ACCESS_KIND, "TABLE") || r.is(ACCESS_KIND, "LINKT")) {
+    if (companions && screenMonitor) r.set(PAGE_CONTROL_SW, 'X');  // alias TABLE-TP-SW
+    r.clear(MESSAGE_PERFORM_SW);                                   // alias TABLE-VERB-SW
     for (const TableVerb& t : kTableVerbs)
-      if (t.code == code) tableVerb_ = std::string(t.verb);
+      if (t.code == code) {
+        tableVerb_ = std::string(t.verb);
+        r.set(MESSAGE_PERFORM_SW, 'X');
+      }
     name = tableVerb_.empty() ? "G-ACC-" + g : "W1-" + tableVerb_ + "-" + g;
   } else {
     std::string verb = "ACC";
-    const bool companions = r.is(TP_PROGRAM_SW, "X");  // alias COMPANION-WRITTEN-SW
-    const bool screenMonitor = r.is(TP_MONITOR_OPTION, "CICS. ") || r.is(TP_MONITOR_OPTION, "ISPF. ");
     if (r.blank(STATEMENT_OPERAND_2)) {
       if (companions && screenMonitor)
         verb = oneOf(code, {"AK", "SK", "DK", "DG"}) ? "PUT" : "GET";
@@ -269,11 +323,18 @@ void VKVEX::accessCall() {
     name = "G-" + verb + "-" + g;
   }
   perform(name);
-  if (r.is(SP_LIST_OPEN, "X")) {  // alias PATH-CALL-SWITCH: the access number is cleared
-    move("SPACES", "DMSXX-ACCESS-NBR");
-    if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");
-  } else {
+  if (r.blank(SP_LIST_OPEN)) {  // alias PATH-CALL-SW
+    restoreKeyWork();
     call("VKT1B         ");
+  } else {
+    r.clear(PAGE_CONTROL_SW);
+    afterMoves();
+    // The after-moves put back only the slots' key fields: the access
+    // table's key field is restored here too, and its characters end with
+    // this statement.
+    restoreKeyWork();
+    move("SPACES", "DMSXX-ACCESS-NBR");
+    if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");  // alias COMMENT-LEVEL-OPTION
   }
   accessStatementEnd();
 }

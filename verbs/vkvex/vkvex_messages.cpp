@@ -17,12 +17,6 @@ constexpr std::string_view kSetName = "DMSXX-SET-NAME";
 constexpr std::string_view kRoutine = "DMSXX-ROUTINE";
 constexpr std::string_view kQuotedX = "\"X\"";  // QUOTED-LETTER
 
-bool oneOf(std::string_view value, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(value, w)) return true;
-  return false;
-}
-
 }  // namespace
 
 // The send-type field of the file named by the first operand.

@@ -1,0 +1,296 @@
+// Whole documentation runs through build/bin/vrx document: the billing
+// chapter with its recap and system summary, the miscellaneous
+// information and the status report, as the manual shows them. Each
+// manual line begins with its carriage character; print column n is
+// character n of the line.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "common/text.h"
+#include "platform/files/files.h"
+#include "platform/process/process.h"
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> readTrimmed(const std::string& path) {
+  std::vector<std::string> lines = files::readLines(path);
+  for (auto& l : lines) l = std::string(trimRight(l));
+  return lines;
+}
+
+bool has(const std::vector<std::string>& lines, std::string_view line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// the line as printed from print column 1
+std::string printed(std::string_view columns) { return " " + std::string(columns); }
+
+std::size_t indexOf(const std::vector<std::string>& lines, std::string_view line, std::size_t from = 0) {
+  from = std::min(from, lines.size());
+  return static_cast<std::size_t>(std::find(lines.begin() + static_cast<long>(from), lines.end(), line) -
+                                  lines.begin());
+}
+
+// the first line after `at` that shows text (an overprinted blank line ends in a carriage return)
+std::size_t nextText(const std::vector<std::string>& lines, std::size_t at) {
+  while (++at < lines.size() && (lines[at].empty() || lines[at] == "\r")) {
+  }
+  return at;
+}
+
+class DocumentChapters : public ::testing::Test {
+ protected:
+  DocumentChapters() { setenv("VRX_CLOCK", "2026-03-04 10:11:12", 1); }
+  ~DocumentChapters() override { unsetenv("VRX_CLOCK"); }
+
+  // Documents the fixture design, its control card replaced when `card` is
+  // given; the manual's lines, trimmed.
+  std::vector<std::string> document(std::string_view fixture, std::string_view card = {}) {
+    const fs::path source = fs::path(VRX_SOURCE_DIR) / "tests/fixtures/document" / fixture;
+    const std::string run = "run" + std::to_string(++runs);
+    const fs::path text = dir.path() / (run + "-text");
+    fs::create_directories(text);
+    for (const auto& e : fs::directory_iterator(source)) fs::copy_file(e.path(), text / e.path().filename());
+    if (!card.empty()) {
+      std::ofstream cards(text / "JLLDC.TXT", std::ios::trunc);
+      cards << card << "\n";
+    }
+    rc = process::run({std::string(VRX_BIN_DIR) + "/vrx", "document", text.string(), "--output", dir.file(run)});
+    messages = readTrimmed(dir.file(run + "/JLJA3.FIL"));
+    return readTrimmed(dir.file(run + "/MANUAL.PRN"));
+  }
+
+  TempDir dir;
+  int rc = -1;
+  int runs = 0;
+  std::vector<std::string> messages;
+};
+
+TEST_F(DocumentChapters, BillingListsTheObjectsWithBillingRecords) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), " VRXAC - EOJ.");
+  EXPECT_TRUE(has(m, printed("--- REPORTS ---")));
+  EXPECT_TRUE(has(m, printed("   REPORT TOTAL                                                    0")));
+  EXPECT_TRUE(has(m, printed("--- FILES ---")));
+  EXPECT_TRUE(has(m, printed(". CUSTF    - CUSTOMER FILE                                         7")));
+  EXPECT_TRUE(has(m, printed("--- PROGRAMS ---")));
+  EXPECT_TRUE(has(m, printed(". PROG1    - PAYROLL UPDATE                                       12")));
+  EXPECT_TRUE(has(m, printed("   PROGRAM TOTAL                                                  12")));
+  // the report has no billing record: it is neither listed nor counted
+  for (const auto& l : m) EXPECT_EQ(l.find(". RPT1    "), std::string::npos) << l;
+  // no database block, so no database total
+  EXPECT_FALSE(has(m, printed("-- DATABASE --")));
+  for (const auto& l : m) EXPECT_EQ(l.find("DATABASE TOTAL"), std::string::npos) << l;
+  // the system total: the rule in 62-69, the total in 62-68, the rule
+  const std::string rule = printed(std::string(61, ' ') + "--------");
+  const std::size_t total = indexOf(m, printed(std::string(61, ' ') + "     19"));
+  ASSERT_LT(total, m.size());
+  EXPECT_EQ(m[total - 1], rule);
+  EXPECT_EQ(m[total + 1], rule);
+}
+
+TEST_F(DocumentChapters, BillingRecapAndSystemSummary) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  const std::size_t recap = indexOf(m, printed("   BILLING RECAP"));
+  ASSERT_LT(recap, m.size());
+  EXPECT_NE(m[recap - 5].find("TITLE:"), std::string::npos);  // a page of its own
+  const char* const kRecap[] = {
+      "                      CHARGE        NO CHARGE      TOTAL      PCT",
+      "        REPORTS       0       0     0       0     0       0     0",
+      "        SCREENS       0       0     0       0     0       0     0",
+      "        INPUTS        0       0     0       0     0       0     0",
+      "        FILES         1       7     0       0     1       7   100",
+      "        DATABASES     0       0     0       0     0       0     0",
+      "        PROGRAMS      1      12     0       0     1      12   100",
+      "                    --- -------   --- -------   --- -------   ---",
+      "        TOTAL         2      19     0       0     2      19   100",
+  };
+  for (std::size_t i = 0; i < std::size(kRecap); ++i) EXPECT_EQ(m[recap + 1 + i], printed(kRecap[i]));
+
+  EXPECT_TRUE(has(m, printed("   SYSTEM SUMMARY")));
+  EXPECT_TRUE(has(m, printed("     TEAM SIZE  2 PERSONS ( 3 PERSON DAYS)")));
+  EXPECT_TRUE(has(m, printed("ELAPSED       10       1.4         .3")));
+  EXPECT_TRUE(has(m, printed("WORK           5       1.0         .3")));
+  EXPECT_TRUE(has(m, printed("PERSON        15       3.0         .8")));
+  EXPECT_TRUE(has(m, printed("    LINES OF CODE               1200")));
+  EXPECT_TRUE(has(m, printed("PROGRAMS           .20        4.00          .07")));
+  EXPECT_TRUE(has(m, printed("LINES OF CODE   240.00     4800.00        80.00")));
+  // the summary's contents entry
+  bool entry = false;
+  for (const auto& l : m) entry = entry || l.rfind(" SYSTEM SUMMARY ....", 0) == 0;
+  EXPECT_TRUE(entry);
+}
+
+TEST_F(DocumentChapters, NoBillingChapterWhenTheCardSaysNo) {
+  struct Case {
+    std::string_view card, why;
+  };
+  const Case kCases[] = {
+      {"$WHOLSYS   N", "column 12 N"},
+      {"$WHOLSYS       PROG1", "a one-program manual"},
+  };
+  for (const auto& c : kCases) {
+    const auto m = document("whole-system", c.card);
+    EXPECT_EQ(rc, 0) << c.why;
+    EXPECT_FALSE(has(m, printed("   BILLING RECAP"))) << c.why;
+    EXPECT_FALSE(has(m, printed("--- PROGRAMS ---"))) << c.why;
+  }
+}
+
+TEST_F(DocumentChapters, MiscellaneousInformation) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  const std::size_t head = indexOf(m, printed(". MISCELLANEOUS INFO"));
+  ASSERT_LT(head, m.size());
+  EXPECT_NE(m[head - 2].find("SECTION: MISCELLANEOUS INFORMATION"), std::string::npos);
+  // the index line: name 1-5, "-" 7, title 9-48, D1 text 49-63
+  EXPECT_TRUE(has(m, printed("MEMO1 - PROJECT MEMO                            MEETING")));
+  const std::size_t page = indexOf(m, printed(". MEMO1 - PROJECT MEMO"));
+  ASSERT_LT(page, m.size());
+  EXPECT_NE(m[page - 2].find("SECTION: MISCELLANEOUS (   MEMO1   )"), std::string::npos);
+  EXPECT_TRUE(has(m, printed("NARRATIVE  ---------<B1>")));
+  EXPECT_TRUE(has(m, printed("  A MEMO ABOUT THE PROJECT.")));
+  EXPECT_TRUE(has(m, printed("TEXT ---------------<A3>")));
+  EXPECT_TRUE(has(m, printed("  THE MEMO TEXT.")));
+  EXPECT_TRUE(has(m, printed("APPLICABLE SYSTEM --<D2>")));
+  EXPECT_TRUE(has(m, printed("ACTION HISTORY  ----<X8>")));
+  EXPECT_TRUE(has(m, printed("DATE  --------------<D2>12/01/26")));
+  EXPECT_TRUE(has(m, printed("NOTES  -------------<DX>BRING THE PLANS")));
+}
+
+TEST_F(DocumentChapters, MiscellaneousWithoutActionHistory) {
+  // control-card column 53 "N"
+  const auto m = document("whole-system", "$WHOLSYS" + std::string(44, ' ') + "N");
+  ASSERT_EQ(rc, 0);
+  EXPECT_TRUE(has(m, printed("NOTES  -------------<DX>BRING THE PLANS")));
+  EXPECT_FALSE(has(m, printed("ACTION HISTORY  ----<X8>")));
+}
+
+TEST_F(DocumentChapters, StatusReport) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  const std::size_t head = indexOf(m, printed(". STATUS REPORT INDEX"));
+  ASSERT_LT(head, m.size());
+  // the index line: name 5-9, "-" 11, title from 24
+  EXPECT_EQ(m[nextText(m, head)], printed("    PROG1 -            PAYROLL UPDATE"));
+  const std::size_t page = indexOf(m, printed(". PROG1 - PAYROLL UPDATE"), head);
+  ASSERT_LT(page, m.size());
+  EXPECT_NE(m[page - 2].find("SECTION: STATUS REPORT (   PROG1   )"), std::string::npos);
+  const char* const kSections[][2] = {
+      {"PRIORITY:  -----<N2>", "  HIGH"},      {"ASSIGNED TO:  --<N3>", "  ANNE"},
+      {"CURRENT STATE  -<N4>", "  CODED"},     {"LEFT TO DO:  ---<N5>", ""},
+      {"PROBLEM AREAS:  <N6>", "  NONE SO FAR"}, {"WHEN PLANNED:  -<N7>", "  NEXT MONTH"},
+  };
+  std::size_t at = page;
+  for (const auto& s : kSections) {
+    const std::size_t caption = indexOf(m, printed(s[0]));
+    ASSERT_LT(caption, m.size()) << s[0];
+    EXPECT_GT(caption, at) << s[0];
+    EXPECT_EQ(m[caption + 1], "") << s[0];
+    if (*s[1]) {
+      EXPECT_EQ(m[caption + 2], printed(s[1])) << s[0];
+    }
+    at = caption;
+  }
+}
+
+TEST_F(DocumentChapters, StatusReportCaptionsWithoutTypeCodes) {
+  // control-card column 49 "3": dashes in place of the tags
+  const auto m = document("whole-system", "$WHOLSYS" + std::string(40, ' ') + "3");
+  ASSERT_EQ(rc, 0);
+  EXPECT_TRUE(has(m, printed("PRIORITY:  ---------")));
+  EXPECT_TRUE(has(m, printed("WHEN PLANNED:  -----")));
+  EXPECT_FALSE(has(m, printed("PRIORITY:  -----<N2>")));
+}
+
+TEST_F(DocumentChapters, StatusReportOfADesignWithoutNotes) {
+  const auto m = document("small-system");
+  ASSERT_EQ(rc, 0);
+  const std::size_t head = indexOf(m, printed(". STATUS REPORT INDEX"));
+  ASSERT_LT(head, m.size());
+  const std::size_t next = nextText(m, head);
+  ASSERT_LT(next, m.size());
+  EXPECT_NE(m[next].find("TITLE:"), std::string::npos) << m[next];  // the index is empty: the next page
+  EXPECT_FALSE(has(m, printed("PRIORITY:  -----<N2>")));
+}
+
+TEST_F(DocumentChapters, NoStatusReportInAOneProgramManual) {
+  const auto m = document("whole-system", "$WHOLSYS       PROG1");
+  ASSERT_EQ(rc, 0);
+  for (const auto& l : m) EXPECT_EQ(l.find("STATUS REPORT"), std::string::npos) << l;
+}
+
+TEST_F(DocumentChapters, AProcessingRuleShowsTheNarrativeOfItsNamesake) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  const std::size_t section = indexOf(m, printed("SECTION VIII. - PROCESSING RULES INDEX"));
+  ASSERT_LT(section, m.size());
+  const std::size_t page = indexOf(m, printed(". PROG1 - PAYROLL RULE"), section);
+  ASSERT_LT(page, m.size());
+  const std::size_t narrative = indexOf(m, printed("NARRATIVE  ---------<B1>"), page);
+  ASSERT_LT(narrative, m.size());
+  EXPECT_EQ(m[nextText(m, narrative)], printed("  UPDATES THE PAYROLL."));
+  EXPECT_LT(narrative, indexOf(m, printed("DISCUSSION  --------<A3>"), page));
+}
+
+TEST_F(DocumentChapters, TheProgramFlowChartShowsTheProgramsOwnName) {
+  // control-card column 14 "M": the charts of the program pages
+  const auto m = document("whole-system", "$WHOLSYS     M");
+  ASSERT_EQ(rc, 0);
+  bool caption = false;
+  for (const auto& l : m) caption = caption || (l.size() > 69 && l.substr(62, 8) == "PAYUSR01");
+  EXPECT_TRUE(caption);
+}
+
+TEST_F(DocumentChapters, RecordLayoutOfAFile) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  for (const auto& l : messages) EXPECT_EQ(l.find("NOT BUILT: RECORD LAYOUT"), std::string::npos) << l;
+  const std::string heading = printed(" NO. LEV DATA NAME      DATA DEFINITION START/END ADDITIONAL INFORMATION");
+  const std::size_t first = indexOf(m, printed("  1. 05 CUST-NAME               X, 30       1- 30 ALPHANUM"));
+  ASSERT_LT(first, m.size());
+  ASSERT_GE(first, 6u);
+  const std::size_t head = first - 2;
+  EXPECT_EQ(m[head], heading);
+  EXPECT_NE(m[head - 4].find("SECTION: FILES   ( CUSTF   )"), std::string::npos);  // a page of its own
+  EXPECT_EQ(m[head + 1], "");
+  EXPECT_EQ(m[head + 2], printed("  1. 05 CUST-NAME               X, 30       1- 30 ALPHANUM"));
+  EXPECT_EQ(m[head + 3], printed("  2. 05 CUST-BAL                P,  7, 2   31- 35 SIGN PAC"));
+  // the item with "OC" and "RE" records: its clause lines
+  EXPECT_NE(m[head + 4].find(" RE (REDEFINES)"), std::string::npos) << m[head + 4];
+  EXPECT_EQ(m[head + 5], printed(std::string(60, ' ') + "OC 00003"));
+  // a value that is a data name is a picture clause
+  EXPECT_NE(m[head + 6].find(" PI CUST-CODE"), std::string::npos) << m[head + 6];
+  // "EJ": the next item starts a page
+  EXPECT_NE(m[head + 7].find("TITLE:"), std::string::npos) << m[head + 7];
+  // the index entry, and the where-used list names every field with its object
+  bool entry = false;
+  for (const auto& l : m) entry = entry || l.rfind("      FILE LAYOUT ....", 0) == 0;
+  EXPECT_TRUE(entry);
+  EXPECT_TRUE(has(m, printed("   1. DE CUST-BAL                      CUSTF     P00702")));
+  EXPECT_TRUE(has(m, printed("   4. DE CUST-NAME                     CUSTF     X030")));
+}
+
+TEST_F(DocumentChapters, AnEditTypesSizeFollowsTheObjectsMonitor) {
+  // "SSN": 9 positions in a batch file, 11 on a screen
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  bool batch = false, tp = false;
+  for (const auto& l : m) {
+    batch = batch || (l.find(" 05 CUST-SSN ") != std::string::npos && l.find("75- 83") != std::string::npos);
+    tp = tp || (l.find(" 05 SCR-SSN ") != std::string::npos && l.find("  1- 11") != std::string::npos);
+  }
+  EXPECT_TRUE(batch);
+  EXPECT_TRUE(tp);
+}
+
+}  // namespace
+}  // namespace vrx::test

@@ -1,0 +1,66 @@
+// VKX7 and VKVXY: statements of a family not built yet are reported in the
+// generated program, and stored blocks that reach themselves are bounded.
+#include <algorithm>
+
+#include "tests/translate/stmtgen_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+class Frame : public StmtGenTest {
+ protected:
+  Frame() { lk().setNum(RETURN_CODE_OVERRIDE, 0); }
+  bool printedLine(std::string_view text) {
+    const auto lines = printed();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  }
+};
+
+TEST_F(Frame, StatementOfAFamilyNotBuiltIsReportedNotDropped) {
+  struct Case {
+    std::string_view database, code;
+  };
+  for (const Case c : {Case{"", "LU"}, Case{"IDMS.", "LI"}}) {
+    SCOPED_TRACE(c.code);
+    lk().set(DATABASE_OPTION, c.database);
+    lk().setNum(RETURN_CODE_OVERRIDE, 0);
+    statement(statementLine(c.code, "CUSTM-A", "CUSTM-B"));
+    EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  }
+  const Lines lines = texts();
+  EXPECT_EQ(lines, (Lines{"FORCED COBOL ERROR", "STATEMENT LU NOT GENERATED", "CHECK TARVO SYNTAX",
+                          "FORCED COBOL ERROR", "STATEMENT LI NOT GENERATED", "CHECK TARVO SYNTAX"}));
+  for (const std::string& line : source()) EXPECT_EQ(firstColumn(line), 12u) << line;
+  EXPECT_TRUE(printedLine("STATEMENT LU NOT GENERATED"));
+  EXPECT_TRUE(printedLine("STATEMENT LI NOT GENERATED"));
+}
+
+// A filled slot would otherwise fill the "?" of the code.
+TEST_F(Frame, ACodeWithPlaceholderCharactersIsReportedAsWrittenAndTheSlotsKept) {
+  lk().set(TEMPLATE_LINE, statementLine("?X", "%"));
+  lk().set(OPERAND_SLOT_1, "CUSTM-A");
+  lk().set(SENTENCE_END, '.');
+  callProgram("VKVXY");
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STATEMENT ?X NOT GENERATED", "CHECK TARVO SYNTAX"}));
+  EXPECT_TRUE(lk().is(OPERAND_SLOT_1, "CUSTM-A"));
+}
+
+TEST_F(Frame, ACodeNoRowTakesStillGeneratesNothing) {
+  statement(statementLine("Q9", "CUSTM-A"));
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
+}
+
+TEST_F(Frame, ABlockThatReachesItselfStopsAtTheBoundAndSaysSo) {
+  blocks({{"XT300", {statementLine("DB", "CUSTM-A", "MTO")}}});
+  generateBlock("XT300");
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STORED BLOCK XT300 NOT GENERATED", "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  EXPECT_TRUE(printedLine("STORED BLOCK XT300 NOT GENERATED"));
+  EXPECT_TRUE(lk().blank(BLOCK_GENERATION_SW));
+  EXPECT_TRUE(lk().is(GENERATION_MODE, "X"));
+}
+
+}  // namespace
+}  // namespace vrx::test

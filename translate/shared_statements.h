@@ -1,0 +1,18 @@
+// Statements the statement translator (VKT9) and the statement generator
+// (VKX7) write the same way, on the host's records through its calls.
+#pragma once
+
+#include "translate/statement_services.h"
+
+namespace vrx::shared {
+
+// CONVERT ("C1", "C3", "C4") after its comment: the length and the item to
+// the generated program's X9-CONVERT routine and the result back, the
+// last line carrying the sentence end.
+void conversionLines(StatementHost& host);
+
+// COMPUTE ("CP") and COMPUTE LENGTH OF ("CE") with the continuation lines
+// of the statement source.
+void computeStatement(StatementHost& host);
+
+}  // namespace vrx::shared

@@ -1,0 +1,53 @@
+// The statements whose family this translator does not write yet. Each one
+// is reported inside the generated program (the forced-error lines, which
+// make the compile fail where the statement stood), on the print file, and
+// in the run's return code; generation goes on with the next statement.
+// NOT-GENERATED-STEP: every row that waits for its family ends here.
+#include <string>
+
+#include "common/records.h"
+#include "translate/vkt9/vkt9.h"
+
+namespace vrx {
+
+// The statement generator's NOT-GENERATED step, in the same words.
+void VKT9::writeNotGenerated() {
+  const GenLinkage& r = lk();
+  const std::string kept(r.text(TEMPLATE_LINE));
+  services_.statementNotGenerated();
+  r.set(TEMPLATE_LINE, kept);
+}
+
+VKT9::Go VKT9::notGenerated() {
+  writeNotGenerated();
+  return Go::End;
+}
+
+// The rows whose family applies only under a condition: the statement is
+// reported when the condition holds and goes on down the line otherwise.
+VKT9::Go VKT9::notGeneratedWhen(bool applies) {
+  if (!applies) return Go::On;
+  writeNotGenerated();
+  return Go::End;
+}
+
+bool VKT9::isIdmsMonitor() const { return lk().is(TP_MONITOR_OPTION, "IDMS. "); }
+
+bool VKT9::isDliKind(bool hlpiDb2Only) const {
+  const GenLinkage& r = lk();
+  if (r.is(DATABASE_OPTION, "DL1.") || r.is(DATABASE_OPTION, "HLPI.")) return true;
+  if (r.is(DATABASE_OPTION_COPY, "HLPIDB2.")) return true;  // alias SECOND-DATA-BASE-KIND
+  return !hlpiDb2Only && r.is(DATABASE_OPTION_COPY, "DLIDB2.");
+}
+
+// IDMS scratch, storage and terminal-line statements (GT, PT, FR under
+// IDMS).
+VKT9::Go VKT9::idmsGetPut() { return notGeneratedWhen(isIdmsMonitor()); }
+// CICS queue statements and IDMS queue statements.
+VKT9::Go VKT9::cicsQueue() { return notGeneratedWhen(isCics()); }
+VKT9::Go VKT9::idmsQueue() { return notGeneratedWhen(isIdmsMonitor()); }
+// Qualification and DL/I scheduling statements, under DL/I only.
+VKT9::Go VKT9::qualification() { return notGeneratedWhen(isDliKind(false)); }
+VKT9::Go VKT9::dliScheduling() { return notGeneratedWhen(isDliKind(true)); }
+
+}  // namespace vrx
