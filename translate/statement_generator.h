@@ -145,6 +145,15 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void onStatement();
   void freeLineStatement();
 
+  // EXEC CICS, EXEC SQL, ELSE NEXT SENTENCE and GOBACK.
+  void execCicsStatement();
+  void execSqlStatement();
+  void elseNextSentence();
+  void gobackStatement();
+  void boxedComment(std::string_view text);
+  void separatorLine();
+  void commandClosesSentence();
+
   // COMPUTE.
   void computeStatement();
   void shiftIndent(int by);  // INDENT-LEVEL, one digit
