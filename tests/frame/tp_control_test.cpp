@@ -246,6 +246,34 @@ TEST_F(FrameAreas, PcbMasksAndUsingEntriesOfARepeatedPcb) {
   EXPECT_EQ(entries, (std::vector<std::string>{"ABKCD-PCB-01", "ABKCD-PCB-02", "ABKCD-PCB-03"}));
 }
 
+// The USING entries of the alternate PCBs: one per counted area, none for
+// a count of "00" (the linkage section then has no such area either).
+TEST_F(FrameAreas, AlternatePcbUsingEntriesByTheirCount) {
+  struct Case {
+    const char* count;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {{"00", {}}, {"02", {"ALT-IO-PCB-AREA-01", "ALT-IO-PCB-AREA-02"}}};
+  for (const Case& c : cases) {
+    initialRecords();
+    batch();
+    lk().set(DATABASE_OPTION, "DL1.");
+    design.design('M', "ABXPR", "R8", 0, padded("ABHCD", 32) + "01");
+    design.write(lk());
+    GeneratedSource src(dir, lk());
+    lk().set(IMS_INSERT_SW, 'X');           // ALT-PCB-SW
+    lk().set(BLOCK_REPEAT_COUNT, c.count);  // ALT-IO-PCB-COUNT
+    VKRCX& p = program<VKRCX>("VKRCX");
+    p.perform(records.params(), [&p, this] {
+      lk().set(LINE_AREA_CODE, '3');
+      p.pcbLines("340");
+    });
+    std::vector<std::string> got;
+    for (const SourceLine& l : src.lines(lk())) got.emplace_back(trim(l.text()));
+    EXPECT_EQ(got, c.entries) << c.count;
+  }
+}
+
 TEST_F(FrameAreas, NoPcbLinesForOtherDataBaseWords) {
   batch();
   lk().set(DATABASE_OPTION, "DL1DB2.");
