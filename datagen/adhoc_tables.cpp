@@ -33,7 +33,7 @@ void VKR8::declareAdhocTables() {
   if (!lk().blank(JLGAD_FOUND_SW) || !lk().is(DESIGN_RECORD_DATA.part(1, 32), "ADHOC")) return;
   readFirst(lk(), "L", lk().text(PROGRAM_PREFIX), "R5");
   callVkio("GJLGAD");
-  for (int n = 0; n < kListedTables && lk().blank(JLGAD_FOUND_SW); ++n) declareAdhocTable();
+  for (int n = 0; lk().blank(JLGAD_FOUND_SW) && withinBound(n, kListedTables, "RECORDS READ", JLGAD_RECORD_KEY); ++n) declareAdhocTable();
 }
 
 // One listed table (its "R5" line is current); the next "R5" line is read

@@ -72,6 +72,38 @@ inline constexpr Field XT450_SW = PFK_SW;
 inline constexpr Field ITEM_NO_PREFIX_SW = NAME_PREFIX_OFF_SW;
 inline constexpr Field TRANSACTION_CODE_COUNT = DATA_WORD_DIGITS;
 
+// Message area and the unit's 01 line.
+inline constexpr Field UNIT_ALT_PREFIX = C_GROUP_PREFIX;
+inline constexpr Field TABLE_NAME = WSCPY_VALUE;
+inline constexpr Field WJXA_REQUEST = COMMENT_RECORD_TYPE;
+inline constexpr Field SITE_DECLARE_SKIP_SW = WSCPY_SW;
+inline constexpr Field DECLARE_SKIP_SW = P9_PER_SW;
+// QUOTE-PAIR: the quotation mark, a blank, the quotation mark.
+inline constexpr Field QUOTE_PAIR_FIELD{Rec::GenWork, 1115, 3, Enc::Text};
+inline constexpr Field SEGMENT_COUNT = SEG_VALUE;
+inline constexpr Field SEGMENT_NAME = SEGN_VALUE;
+
+// Screen lines and screen-field companions.
+inline constexpr Field ITEM_RECORD_TEXT = INCLUDE_LINE_TEXT;
+inline constexpr Field ATTRIBUTE_ITEM_VALUE = FLAG_ITEM_VALUE;
+inline constexpr Field LENGTH_SUFFIX = LENGTH_ITEM_SUFFIX;
+inline constexpr Field ATTRIBUTE_SUFFIX = FLAG_ITEM_SUFFIX;
+inline constexpr Field LINE_START_SW = PENDING_GROUP_SW;
+inline constexpr Field CURRENT_LINE_OCCURS = FILLER_LENGTH_WORK;
+inline constexpr Field LINE_FIELD_NUMBER = FILLER_NAME_COUNTER;
+inline constexpr Field SAVED_FIELD_NAME = CLEAR_FIELD_NAME;
+inline constexpr Field ITEM_UNIT_PREFIX = FIRST_CALLED_CODE;
+inline constexpr Field HELD_FIELD_NAME = OPERAND_2;
+inline constexpr Field HELD_LEVEL = DATA_LEVEL_SAVE;
+inline constexpr Field ITEM_BASE_NAME = HOLD_FIELD_MARK;
+inline constexpr Field EXTENDED_ATTRIBUTE_SW = EXTENDED_ATTRIBUTES_SW;
+inline constexpr Field FIRST_SCREEN_FIELD = VAR1_VALUE;
+inline constexpr Field SYNC_LENGTH_SW = ALIGNED_SW;
+inline constexpr Field ATTRIBUTE_BYTES_SW = VERIFY_OPTION_SW;
+inline constexpr Field FIELD_LENGTH = VERB_TOTAL_DISPLAY;
+inline constexpr Field LENGTH_COMPANION_CODE = SLOT_CODE;
+inline constexpr Field DOMAIN_WORK_INDEX = DELIVER_INDEX;
+
 // Name building and measuring (VKRKX, SET-DOMAIN-FLAG).
 inline constexpr Field BUILD_NAME = BASE_NAME_BLOCK;
 inline constexpr Field BUILD_SUFFIX = BASE_NAME_BLOCK.part(31, 15);

@@ -21,7 +21,8 @@ namespace datagen {
 namespace {
 
 constexpr uint32_t kMessageEntryWidth = 93;
-constexpr uint32_t kMessageEntries = 100;
+// The screen table holds 25 entries; entry 26 on would lie on other fields.
+constexpr uint32_t kMessageEntries = 25;
 constexpr uint32_t kDomainItemWidth = 39;
 constexpr uint32_t kDomainItems = 200;
 // Segment words follow from entry position 50; 22 fit into the 93 bytes.

@@ -17,6 +17,7 @@ void VKR8::unitPass() {
     if (!selectUnit()) continue;
     headingComment();
     resetItemFields();
+    noRecordLayoutSw_ = ' ';
     Next next = unitSteps();
     if (next == Next::Layout) next = itemLoop();
     recordSteps(next);
@@ -134,18 +135,14 @@ VKR8::Next VKR8::unitSteps() {
         break;
       case UnitStep::CursorField:
         return cursorField();
+      case UnitStep::EndUnit:
+        return Next::EndUnit;
+      case UnitStep::ErrorFields:
+        return Next::ErrorFields;
     }
   }
 }
 
-// Steps still to come: each goes on with the step after it. The storage
-// files, cursor field, message-area members, open switches, segment search
-// arguments, field search argument tables, access verbs and the unit's 01
-// line land before the unit's records.
-VKR8::UnitStep VKR8::appcProfile() { return UnitStep::ConversationArea; }
-VKR8::UnitStep VKR8::conversationArea() { return UnitStep::StorageFiles; }
-VKR8::UnitStep VKR8::storageFiles() { return UnitStep::CursorField; }
-VKR8::Next VKR8::cursorField() { return unitRecords(); }
 
 void VKR8::item(std::string_view levelName, std::string_view pictureCode, std::string_view value) {
   lk().set(ITEM_LEVEL_NAME, levelName);
@@ -167,10 +164,28 @@ bool VKR8::firstRecord(std::string_view type) {
   return lk().blank(JLGAD_FOUND_SW);
 }
 
-// The record steps after a unit's records: the pseudo-fields record and
-// IMS message length, the error-field and flag records, the null-indicator
-// record. They land here; until then every unit goes on to the next unit
-// record, where the end of the pass returns.
-void VKR8::recordSteps(Next) {}
+// The record steps after a unit's records: the pseudo-fields record (with
+// the IMS message length), the error-field and flag records, the
+// null-indicator record and the end of the unit's pass. A unit that ended
+// early has none of them.
+void VKR8::recordSteps(Next from) {
+  if (from == Next::EndUnit) return;
+  if (from == Next::PseudoFields) pseudoFields();
+  flagRecords();
+  nullIndicators();
+  lk().clear(TV_RECORD_SW);  // TV-SW-2
+  lk().clear(TV_SW_1);
+  lk().clear(NO_PREFIX_SW);
+  lk().set(JLGAB_START_SW, 'N');
+  unitRecordNumber_ = 0;
+}
+
+void VKR8::notBuilt(std::string_view step) {
+  lk().set(TEMPLATE_LINE, "FORCED COBOL ERROR - " + std::string(step) + " NOT GENERATED.");
+  lk().setNum(RETURN_CODE_OVERRIDE, 4000);
+  callVkio("PJLGAZ");
+  lk().set(MESSAGE_LINE, "VKR8 - " + std::string(step) + " NOT GENERATED - CHECK TARVO SYNTAX");
+  callVkio("X1DISP");
+}
 
 }  // namespace vrx

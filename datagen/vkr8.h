@@ -43,7 +43,9 @@ class VKR8 final : public GenProgram {
   // Where a unit goes on after its unit steps or its record layouts: the
   // item chain on the current design record, or the record steps from the
   // pseudo-fields record or from the error-field record.
-  enum class Next { Layout, PseudoFields, ErrorFields };
+  // EndUnit: the unit ends before its record steps (the pass reads the
+  // next unit record).
+  enum class Next { Layout, PseudoFields, ErrorFields, EndUnit };
   using ItemStep = Item (VKR8::*)();
   // The unit steps before a unit's records, in the order a unit runs
   // through them; each step names the one the unit goes on with, always a
@@ -59,6 +61,8 @@ class VKR8 final : public GenProgram {
     ConversationArea,  // conversation communication area
     StorageFiles,      // storage files
     CursorField,       // cursor field, then the message-area members
+    EndUnit,           // the unit ends here: the next unit record
+    ErrorFields,       // the unit goes on with its error-field record
   };
 
   // --- main line (vkr8.cpp)
@@ -86,6 +90,28 @@ class VKR8 final : public GenProgram {
   void resetItemFields();
   Next unitSteps();
   void recordSteps(Next from);
+
+  // --- pseudo-fields record and IMS message length (pseudo_fields.cpp)
+  void pseudoFields();
+  bool pseudoFieldRecord();
+  void pseudoFieldItem();
+  void messageLengthStep();
+  void messageGroupParagraph();
+  void closeMessageEntry();
+  long long numberWork(std::string_view text);
+  char groupEndSw_ = ' ';
+  long long groupLength_ = 0;
+  long long groupItemLength_ = 0;
+  long long groupRepeatCount_ = 0;
+
+  // --- error-field, edit-flag and fill-character records, null
+  // indicators (flag_records.cpp)
+  void flagRecords();
+  enum class FlagRecord { ErrorFields, EditFlags, FillCharacters };
+  void flagRecord(FlagRecord kind);
+  void flagItem(FlagRecord kind);
+  void nullIndicators();
+  std::string nullIndicatorName(std::string_view base);
 
   // --- unit control record and TP-monitor items (control_record.cpp)
   UnitStep controlRecord();
@@ -121,7 +147,33 @@ class VKR8 final : public GenProgram {
   UnitStep appcProfile();
   UnitStep conversationArea();
   UnitStep storageFiles();
+  // (conversation_area.cpp)
+  bool conversationRecord(std::string_view type);
+  void heldValue(const std::string& held);
+  std::string locationValue_, profileValue_, partnerValue_, syncLevelValue_;
+
+  // --- cursor field, message area, open switches, SSA, the unit's 01 line
+  // (message_area.cpp)
   Next cursorField();
+  Next openSwitches();
+  void openSwitch();
+  void unitSsa(bool hlpi);
+  std::string quotePairValue(std::string_view text);
+  Next recordDeclaration();
+  bool unitLineHasItems();
+  void imsMessageArea();
+  // "X": the unit has no "X3" record (conversation files); blank at the
+  // start of every unit.
+  char noRecordLayoutSw_ = ' ';
+
+  // --- DL/I segment search arguments and field search argument tables
+  // (segment_search.cpp)
+  void writeSegmentSsas();
+  void fieldSearchArguments();
+
+  // A step not built yet: the generated program carries a forced error and
+  // the print file says which step.
+  void notBuilt(std::string_view step);
 
   // Writing one item through VKT5: level and name (when given), picture
   // code and value.
@@ -160,6 +212,26 @@ class VKR8 final : public GenProgram {
   void writeVaryingGroup(bool levelBelow, std::string_view lengthCode, std::string_view lengthSuffix,
                          std::string_view textSuffix);
   void writeItem(std::string_view base, std::string_view suffix);
+
+  // --- date-time items, segment headers, clause records, item filters
+  // (item_filters.cpp)
+  Item dateTimeItem();
+  Item segmentHeader();
+  Item itemClauses();
+  Item commentRecord();
+  Item itemFilters();
+  // END-ISPF-LINE (ispf_lines.cpp)
+  void endIspfLine();
+
+  // --- screen companions, IDMS copies and the batch hand-over
+  // (screen_companions.cpp)
+  Item screenCompanions();
+  Item handOver();
+  void holdField();
+  void restoreField();
+  void writeCompanion(std::string_view base, std::string_view suffix, std::string_view code, std::string_view value);
+  void fillerGroup(std::string_view occurs);
+  void periodAtFirstBlank(const Field& f);
 
   // --- last item steps (last_item_steps.cpp)
   Item ispfFlagItem();
@@ -222,15 +294,14 @@ class VKR8 final : public GenProgram {
   // datagen::closeImsSegment, so that it can be run on its own records)
   void closeImsSegment();
 
-  // The item chain in the order of the sequence table. Sybase date-time
-  // items, IMS segment headers and literal lines land before the COPY
-  // statements; item filters, screen companions and the IDMS and batch
-  // hand-over between them and the ISPF flag item.
-  static constexpr std::array<ItemStep, 16> kItemChain{
-      &VKR8::recordHead,        &VKR8::sqlColumnItem,     &VKR8::levelResets,       &VKR8::imsScaField,
-      &VKR8::sybaseVaryingItem, &VKR8::oracleVaryingItem, &VKR8::otherVaryingItem,  &VKR8::copyStatementItem,
-      &VKR8::ispfFlagItem,      &VKR8::fillerAsIs,        &VKR8::domainLookup,      &VKR8::conditionAfterEdit,
-      &VKR8::domainPicture,     &VKR8::notNumeric,        &VKR8::explicitPicture,   &VKR8::editPicture};
+  // The item chain in the order of the sequence table.
+  static constexpr std::array<ItemStep, 23> kItemChain{
+      &VKR8::recordHead,        &VKR8::sqlColumnItem,     &VKR8::levelResets,      &VKR8::imsScaField,
+      &VKR8::sybaseVaryingItem, &VKR8::oracleVaryingItem, &VKR8::otherVaryingItem, &VKR8::dateTimeItem,
+      &VKR8::segmentHeader,     &VKR8::itemClauses,       &VKR8::copyStatementItem, &VKR8::commentRecord,
+      &VKR8::itemFilters,       &VKR8::screenCompanions,  &VKR8::handOver,         &VKR8::ispfFlagItem,
+      &VKR8::fillerAsIs,        &VKR8::domainLookup,      &VKR8::conditionAfterEdit, &VKR8::domainPicture,
+      &VKR8::notNumeric,        &VKR8::explicitPicture,   &VKR8::editPicture};
 
   // --- working storage, kept from call to call within a run
   char firstCallSw_ = 'N';

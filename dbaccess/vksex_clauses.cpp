@@ -127,7 +127,7 @@ void VKSEX::idmsClause(bool& withinSuppressed) {
 void VKSEX::copyDesignLines() {
   if (lk().blank(DESIGN_LINES_SW)) return;
   lk().set(JLGAD_START_SW, 'N');
-  for (int n = 0; n < kDesignLineLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kDesignLineLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT).substr(0, 66);
     if (text[32] == '*' && isBlank(text.substr(33))) return;  // the terminator line
     putText(text);

@@ -168,7 +168,7 @@ std::vector<VKSEX::SsaLevel> VKSEX::ssaLevels(bool deleteForm) {
     setDesignKey(lk(), JLGAD_KEY, 'L', current, "R4", 0);
     lk().set(JLGAD_START_SW, '1');
     std::string parent;
-    for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+    for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
       const std::string_view text = lk().text(JLGAD_TEXT);
       if (equalsPadded(text.substr(32, 30), lk().text(OBJECT_RECORD_NAME))) {
         parent = text.substr(0, 8);
@@ -290,7 +290,7 @@ void VKSEX::keyFields(bool accessed, bool levelList) {
   const bool add = lk().is(NUMBER_WORK_2, "AK");
   const bool nsa = lk().ch(entryField(access_entry::kNsaSw)) == 'X';
   const bool save = nsa && add && !noKey(lk().text(SEGMENT_KEY)) && (levelList || !accessed);
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text[32] == '*') return;  // the next key
     if (accessed && add && !levelList) continue;
@@ -350,7 +350,7 @@ void VKSEX::parentWalk() {
     setDesignKey(lk(), JLGAD_KEY, 'L', current, "R4", 0);
     lk().set(JLGAD_START_SW, '1');
     std::string parent;
-    for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+    for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
       const std::string_view text = lk().text(JLGAD_TEXT);
       if (text.substr(0, 8) == current && isBlank(text.substr(8))) {
         errorWord_ = true;

@@ -123,7 +123,7 @@ void VKSEX::execDliWhere() {
   lk().set(JLGAD_START_SW, '1');
   bool anyKey = false, found = false;
   std::string longName, shortName;
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text[32] != '*') continue;
     anyKey = true;
@@ -157,7 +157,7 @@ void VKSEX::execDliWhere() {
 long long VKSEX::keyFieldLength() {
   long long total = 0;
   const bool ibm = lk().is(COMPUTER_OPTION, "IBM.");  // MACHINE-WORD
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text[32] == '*') break;
     lk().set(DESIGN_LINE_WORK, text.substr(0, 66));  // FIELD-RECORD
@@ -208,7 +208,7 @@ void VKSEX::nsaLevelKey() {
   const std::string saved = saveDesignKey();
   lk().set(JLGAD_KEY, lk().text(entryField(access_entry::kStatusListKey)));
   lk().set(JLGAD_START_SW, '1');
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text.substr(2, 5) != lk().text(PROGRAM_PREFIX_COPY)) continue;  // LEVEL-SEGMENT
     nsaKeySw_ = 'X';

@@ -192,7 +192,7 @@ void VKSEX::fileReadStatement() {
   const std::string saved = saveDesignKey();
   setDesignKey(lk(), JLGAD_KEY, 'K', unit, "X3", 0);
   lk().set(JLGAD_START_SW, '1');
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text.substr(0, 2) != "OD") continue;
     std::string field(trimRight(text.substr(32, 30)));
@@ -298,7 +298,7 @@ void VKSEX::idmsDesignerLines() {
   const std::string name(lk().text(entryField(access_entry::kObjectName)));
   setDesignKey(lk(), JLGAD_KEY, 'L', lk().text(GNAME_PREFIX), "R1", 0);
   lk().set(JLGAD_START_SW, '1');
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text.substr(0, 20) == name && isBlank(text.substr(20, 12)) && text[32] == '*' && isBlank(text.substr(33))) {
       lk().set(DESIGN_LINES_SW, "YES");

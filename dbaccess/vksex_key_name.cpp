@@ -28,7 +28,7 @@ class VKSEX3 final : public GenProgram {
     lk().set(JLGAD_START_SW, '1');
     const std::string_view key = lk().text(OPERAND_2_SAVE);  // KEY-OPTION (21)
     bool found = false;
-    for (int n = 0; n < kGroupRecordLimit && next(); ++n) {
+    for (int n = 0; next() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
       const std::string_view text = lk().text(JLGAD_TEXT);
       if (text[32] == '*' && text.substr(0, 21) == key && isBlank(text.substr(21, 11))) {
         found = true;

@@ -38,7 +38,7 @@ void VKSEX::prepareKeyPath() {
   } else {
     setDesignKey(lk(), JLGAD_KEY, lk().ch(ACCESS_TYPE_LETTER), lk().text(XNAME_PREFIX), "R1", 0);
     lk().set(JLGAD_START_SW, '1');
-    for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+    for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
       if (lk().text(JLGAD_TEXT)[32] != '*') continue;
       lk().set(FCTNM_VALUE, lk().text(JLGAD_TEXT).substr(0, 30));  // OBJECT-DATA-NAME-2
       if (!keyPath(true)) break;

@@ -88,7 +88,7 @@ bool VKSEX::sqlStatement() {
   objectKey("R1");
   lk().set(JLGAD_START_SW, '1');
   bool found = false;
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (!isMarker(text) || text.substr(0, 18) != std::string_view(name).substr(0, 18) || !isBlank(name.substr(18)))
       continue;
@@ -140,7 +140,7 @@ void VKSEX::copySqlText(const std::string& marker) {
     block("XP645");
   };
 
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string text(lk().text(JLGAD_TEXT).substr(0, 66));
     if (isMarker(text)) break;
     const std::vector<std::string> words = wordsOf(text);

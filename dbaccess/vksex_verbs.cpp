@@ -154,7 +154,7 @@ bool VKSEX::dliWorkMoves() {
   // The segment name of the key's "R1" record.
   objectKey("R1");
   lk().set(JLGAD_START_SW, '1');
-  for (int n = 0; n < kGroupRecordLimit && readNext(); ++n) {
+  for (int n = 0; readNext() && withinBound(n, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     if (text[32] != '*' || text.substr(0, 21) != key || !isBlank(text.substr(21, 11))) continue;
     if (isBlank(text.substr(34, 30))) continue;

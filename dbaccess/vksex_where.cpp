@@ -43,7 +43,7 @@ class VKSEX9C final : public GenProgram {
     put("  WHERE");
     indent(+1);
     std::string lastTemplate;
-    for (int m = 0; m < kGroupRecordLimit && next(); ++m) {
+    for (int m = 0; next() && withinBound(m, kGroupRecordLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++m) {
       const std::string text(lk().text(JLGAD_TEXT).substr(0, 66));
       const std::string_view relation = std::string_view(text).substr(32, 2);
       if (relation == "* ") break;

@@ -174,10 +174,14 @@ void Vrxac::readDesign(DesignFileBlock& b) {
 
 void Vrxac::readJljad() {
   if (jljadPushBack == 'Y' && jljad.request == 'N') {
+    // the record a layout's attribute collection read ahead
     jljadPushBack = 'N';
+    jljad = jljadHeld;
+    jljadLastRead = jljad.record;
     return;
   }
   readDesign(jljad);
+  jljadLastRead = jljad.record;
 }
 
 void Vrxac::readJljro() { readDesign(jljro); }

@@ -16,10 +16,6 @@ void Vrxac::notBuilt(std::string_view routine) {
   message("VRXAC - NOT BUILT: " + name);
 }
 
-// the fields stay as they stand: every definition line reads as a coded line
-void Vrxac::parseDataDefinition() { notBuilt("DATA DEFINITION DECODER"); }
-void Vrxac::recordLayoutLine() { notBuilt("RECORD LAYOUT LINE"); }
 void Vrxac::tarvoSample() { notBuilt("TARVO SAMPLE"); }
-void Vrxac::recordLayout() { notBuilt("RECORD LAYOUT"); }
 
 }  // namespace vrx::document

@@ -657,6 +657,19 @@ struct DocumentStorage {
   char jljafKindForUserName = ' ';  // the file's object kind (jljaf key), blank for a sort work file
   Text<12> diskSymbolMiddle{"X        (  "};  // keeps the last disk device written into 4-7
 
+  // the record layout (record_layout.cpp): attribute records are collected
+  // while a layout prints ("X"), not in the request area ("X"); the record
+  // a collection held back for the next read; the last record read; the
+  // data elements by the first 30 characters of their A1 texts; the "/"
+  // suffix of a "DD" name and the level it was given at
+  char layoutCollecting = ' ';
+  char requestAreaMode = ' ';
+  DesignFileBlock jljadHeld;
+  std::string jljadLastRead;
+  bool elementNamesRead = false;
+  std::vector<std::pair<std::string, std::string>> elementNames;
+  std::string nameSuffix, suffixLevel;
+
   // the billing chapter (billing.cpp): KIND-TOTALS, six kinds (reports,
   // screens, inputs, files, databases, programs) of six counters (charged
   // count and units, free count and units, total count and units)

@@ -368,6 +368,16 @@ class Vrxac : public Program, public DocumentStorage {
   // the device symbol of the entry at chartRow, chartColumn
   virtual void drawFileSymbol();
 
+  // --- record layout and the layout-text decoder (record_layout.cpp) ---
+  void decodeLayoutText();   // the jljad text -> the layout fields
+  void collectAttributes();  // the item's attribute records that follow it
+  void expandDataElement();  // a "DD" reference -> the line in place, or tableDefinitions
+  const std::string* findDataElement(std::string_view name);  // the element object of a 30-character name
+  std::vector<std::string> elementRecords(std::string_view element, std::string_view code);
+  void elementaryLine(Text<66>& line, std::string_view element);
+  void recordLayoutHeading();
+  void layoutLines(char kind, std::string_view object);
+
   // --- billing chapter (billing.cpp) ---
   void getChargeUnits();  // the jljad record's X1 text -> billingUnits
   // one kind block (entry 0-5 of kindTotals); false when it is not listed

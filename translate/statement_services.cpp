@@ -18,6 +18,8 @@ namespace {
 constexpr int kQueueEntries = 10;
 constexpr int kQueueEntryWidth = 66;
 constexpr int kWhenLevels = 20;
+// A look-ahead walks the statements of one sentence; no design holds more.
+constexpr long kLookAheadLimit = 100000;
 constexpr uint32_t kWhenCountWrap = 16'777'216;
 constexpr int kSourceEntries = 200;
 constexpr int kSourceEntryWidth = 69;
@@ -189,7 +191,13 @@ void StatementServices::evaluateEndLookahead() {
   const Field line = block ? JLGAT_TEXT : JLGAD_TEXT;
   const Field endSw = block ? JLGAT_FOUND_SW : JLGAD_FOUND_SW;
   const bool outermost = r.is(AREA_OVERRIDE_SW, "X") && r.num(EVALUATE_DEPTH) < 2;
-  while (r.blank(endSw) && oneOf(r.text(line).substr(0, 2), {"  ", "**", " *", "* ", "EE", "EZ"})) {
+  for (long reads = 0; r.blank(endSw) && oneOf(r.text(line).substr(0, 2), {"  ", "**", " *", "* ", "EE", "EZ"});
+       ++reads) {
+    if (reads == kLookAheadLimit) {
+      forcedError("BOUND " + std::to_string(kLookAheadLimit) + " RECORDS READ AT " +
+                  std::string(trimRight(r.text(block ? JLGAT_RECORD_KEY : JLGAD_RECORD_KEY))));
+      break;
+    }
     call("VKV0C         ");
     const std::string_view code = r.text(line).substr(0, 2);
     const bool atEnd = r.is(JLGAD_RESULT, "E ") || !r.blank(endSw);

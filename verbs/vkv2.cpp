@@ -35,6 +35,8 @@ constexpr Field kRoundedPhrase = PICTURE_CODE_WORK;  // ROUNDED-PHRASE
 constexpr Field kSentenceEnds = KEEP_PERIODS_SW;     // SENTENCE-ENDS-SWITCH
 constexpr Field kStatementSource = RECORD_SOURCE_CODE;
 constexpr Field kReadCode = JLGAD_TEXT.part(1, 2);  // statement code of the JLJAD record read
+// A look-ahead walks the statements of one sentence; no design holds more.
+constexpr long kLookAheadLimit = 100000;
 
 bool endsTheSentence(std::string_view code) {
   return code == "ES" || code == "SC" || code == "PG" || code == "EA";
@@ -122,7 +124,9 @@ class VKV2 final : public VerbProgram {
     }
     r.clear(kSentenceEnds);
     call("VKV0B         ");
-    while (r.blank(JLGAD_FOUND_SW) && passedOver(r.text(kReadCode))) {
+    for (long reads = 0; r.blank(JLGAD_FOUND_SW) && passedOver(r.text(kReadCode)) &&
+                         withinBound(reads, kLookAheadLimit, "RECORDS READ", JLGAD_RECORD_KEY);
+         ++reads) {
       call("VKV0C         ");
       if (endsTheSentence(r.text(kReadCode)) || r.is(JLGAD_RESULT, "E ") || !r.blank(JLGAD_FOUND_SW))
         r.set(kSentenceEnds, 'Y');

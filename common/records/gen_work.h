@@ -332,5 +332,14 @@ F(CLOSED_SEGMENT_INDEX, 0x1f08, 2, Binary) // IMS message segment being closed b
 F(IMS_MESSAGE_LENGTH, 0x09ba, 4, Digits)  // length of the IMS message segment being summed; alias MESSAGE-LENGTH
 F(SCREEN_MESSAGE_INDEX, 0xd8f4, 2, Binary) // entry of SCREEN_OBJECT_ENTRY that gets the segment lengths; alias MESSAGE-TABLE-COUNT
 F(UPDATE_MODE,      0x243f,  1, Text)    // "X" for an update statement "UP", "N" for "U9"
+F(CURSOR_FIELD_NAME, 0x09ca, 30, Text)   // the unit's cursor field (design value "R0"), blank when none
+F(SEGMENT_LAYOUT_SW, 0x1eff,  1, Text)   // "X" together with IMS-SEGMENTED-SW
+F(SEGMENT_LL_NAME,  0x1ef6,  8, Text)    // segment id and "-LL": the length item of a further IMS message segment
+F(MESSAGE_PROGRAM_PREFIX, 0x20d1, 5, Text) // prefix handed to the message-area member expansion
+F(MESSAGE_GROUP_SW, 0x241a,  1, Text)    // "X": the fixed IMS message head was written, its MESSAGE group is due
+F(CURRENT_LINE_NAME_2, 0x1f99, 2, Text)  // copy of CURRENT-LINE-NAME
+F(CURRENT_LINE_REPEAT, 0x1f9b, 2, Text)  // first two characters of the screen line's OCCURS count
+F(ATTRIBUTE_COMPANION_CODE, 0x2726, 6, Text) // picture code of a screen field's attribute companion
+F(CURSOR_POSITION,  0x09e8,  4, Text)    // screen position of the cursor field, four digits
 #undef F
 }  // namespace vrx

@@ -118,5 +118,8 @@ F(CLEAR_LEVEL,      0x2acf,  2, Text)    // level of the structure record of the
 F(CLEAR_TABLE_LEVEL, 0x2ad1, 2, Text)    // level of the OCCURS item registered last in CLEAR-TABLE
 F(CLEAR_INDEX,      0x2ad3,  3, Digits)  // entry of CLEAR-TABLE being generated
 F(SAVED_EXTENDED_FLAG, 0x2adb, 1, Text)  // GENERATION-MODE (EXTENDED-OPERAND-FLAG) kept while clear paragraphs are generated
+F(SSA_QUALIFIER_SW, 0x020d,  1, Text)    // VKR8 SSA paragraph: blank SSAs written, "X" no R1 lines, "O" first R1 line unqualified
+F(OPEN_TABLE,       0x03ef, 230, Text)   // 10 entries of 23: a table view's level-05 item name (18) and its record sequence (5)
+F(OPEN_TABLE_COUNT, 0x04d5,  2, Digits)  // number of the next free OPEN-TABLE entry, from "01"
 #undef F
 }  // namespace vrx

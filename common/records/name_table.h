@@ -305,5 +305,9 @@ F(LOGICAL_RECORD_USED_SW, 0x8910, 1, Text) // "X" once an access names an IDMS l
 F(FROM_RECORD_SW,   0x8c7b,  1, Text)    // "X" once an AK/SK on a sequential or indexed file has a FROM line
 F(CONVERSATION_VERB_NAME, 0xcfd5, 12, Text) // operand 2 of the last UE statement with a conversation verb
 F(MESSAGE_TABLE,    0xd404, 16, Text)    // entry n: MESSAGE_TABLE.entry(n, 16), 150 entries: code 2, operand 1 (5), operand 2 (8), flag
+F(ISPF_LINE_NAME,   0x0001, 50, Text)    // name of the current ISPF line (30) and 20 blanks; its first two characters are its row
+F(ISPF_LINE_REPEAT_COUNT, 0x0033, 2, Text) // repeat count of the current ISPF line
+F(NULL_INDICATOR_COUNT, 0x7eab, 4, Digits) // "-NI" items written for the table-view unit, "0000" at the start
+F(PREVIOUS_ITEM_NAME, 0x0af7, 30, Text)  // name of the last data item the null-indicator record saw
 #undef F
 }  // namespace vrx

@@ -322,5 +322,9 @@ F(OCCURS_LEVEL_2,   0x0806,  2, Text)
 F(OCCURS_LEVEL_3,   0x0808,  2, Text)
 F(X_SUFFIX_SWITCH,  0x054b,  1, Text)    // "A": an update's source takes "-X" in its MOVE, "B": the target, "X": both
 F(BLOCK_SAVED_OPERANDS, 0x0e2d, 60, Text)  // update-if-present: source (30) and target (30) kept across its steps
+F(FIELD_ROW,        0x094f,  2, Text)    // screen row of the current line
+F(ISPF_LINE_REPEAT, 0x22be,  2, Text)    // repeat count of the current ISPF line
+F(LINE_OCCURS,      0x06d1,  5, Text)    // OCCURS count of the current screen line (pseudo-field record)
+F(SAVED_LEVEL,      0x049c,  2, Text)    // ITEM-LEVEL kept while a screen paragraph runs
 #undef F
 }  // namespace vrx

@@ -343,7 +343,7 @@ void VKRCX3::userExitLines(char position) {
   lk().set(JLGUX_SEARCH_KIND, position);        // JLGUX-KEY-POSITION
   lk().set(JLGUX_START_SW, '1');
   lk().setNum(JLGUX_SEARCH_SEQ, 0);
-  for (int n = 0; n < kRecordsPerArea; ++n) {
+  for (int n = 0; withinBound(n, kRecordsPerArea, "RECORDS READ", JLGUX_KEY); ++n) {
     call("VKIO    GJLGUX");
     if (lk().is(JLGUX_TARGET_SW, "X")) {  // JLGUX-SKIP-SW
       lk().clear(JLGUX_TARGET_SW);

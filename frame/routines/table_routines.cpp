@@ -261,7 +261,7 @@ void VKSGX::recordPass(int entry) {
   const bool tableRecords = lk().num(NAME_TABLE_INDEX) == 1;
   setDesignKey(lk(), JLGAD_KEY, type, table + "   ", tableRecords ? "TA" : "TR", 0);
   lk().set(JLGAD_START_SW, '1');
-  for (int n = 0; n < kRecordsPerPass; ++n) {
+  for (int n = 0; withinBound(n, kRecordsPerPass, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     call("VKIO    GJLGAD");
     lk().set(JLGAD_START_SW, 'N');
     if (!lk().blank(JLGAD_FOUND_SW)) return;

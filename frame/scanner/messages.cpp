@@ -188,7 +188,8 @@ bool VKR1E::nextStatementNamesAnotherMessage() {
   lk().set(JLGAD_START_SW, 'N');
   call("VKIO    GJLGAD");
   // The design file is finite, but the pass is bounded all the same.
-  for (int guard = 0; guard < 100000 && lk().blank(JLGAD_FOUND_SW) && lk().text(JLGAD_TEXT).substr(0, 2) == "RD";
+  for (int guard = 0; lk().blank(JLGAD_FOUND_SW) && lk().text(JLGAD_TEXT).substr(0, 2) == "RD" &&
+                      withinBound(guard, 100000, "RECORDS READ", JLGAD_RECORD_KEY);
        ++guard)
     call("VKIO    GJLGAD");
   bool found = false;

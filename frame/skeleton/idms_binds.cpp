@@ -42,6 +42,9 @@ void VKRCX::idmsBindStatements() {
       errorTest();
       lk().set(SENTENCE_END, '.');
       lk().set(BASE_NAME_BLOCK, "G-ACC-ERRORS");  // RECORD-NAME
+      // The flushed MOVE leaves its target in operand 2, which VKV8 would
+      // take for the end of a THRU range.
+      lk().clear(OPERAND_2);
       call("VKV8");
     }
     setDesignKey(lk(), JLGAB_KEY, 'M', lk().text(GEN_PROGRAM_NAME), kind, 0);

@@ -183,7 +183,7 @@ void VKRCX::pcbLines(std::string_view mode) {
     lk().set(LINE_AREA_CODE, '2');
   };
 
-  for (int records = 0; records < 10000; ++records) {
+  for (int records = 0; withinBound(records, 10000, "RECORDS READ", JLGAB_RECORD_KEY); ++records) {
     lk().set(PCB_SUBSCRIPT, "00");
     call("VKIO    GJLGAB");
     lk().set(JLGAB_START_SW, 'N');

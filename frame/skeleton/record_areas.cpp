@@ -65,7 +65,7 @@ void VKRCX::recordAreas(std::string_view usageKind) {
   setDesignKey(lk(), JLGAB_KEY, 'M', lk().text(GEN_PROGRAM_NAME), usageKind, 0);
   lk().set(JLGAB_START_SW, '1');
   if (lk().is(OUTPUT_MODE, "G")) lk().set(X4_COPY_SW, 'X');  // AREA-COPY-SW
-  for (int n = 0; n < kMaxRecords; ++n) {
+  for (int n = 0; withinBound(n, kMaxRecords, "RECORDS READ", JLGAB_RECORD_KEY); ++n) {
     call("VKIO    GJLGAB");
     if (!lk().blank(JLGAB_FOUND_SW)) break;
     lk().set(JLGAB_START_SW, 'N');
@@ -129,7 +129,7 @@ bool VKRCX::fileCopyMembers() {
   lk().set(JLGAD_START_SW, '1');
   call("VKIO    GJLGAD");
   bool any = false;
-  for (int n = 0; n < kMaxRecords && lk().blank(JLGAD_FOUND_SW); ++n) {
+  for (int n = 0; lk().blank(JLGAD_FOUND_SW) && withinBound(n, kMaxRecords, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     any = true;
     lk().set(JLGAD_START_SW, 'N');
     const std::string member(lk().text(JLGAD_TEXT).substr(0, 30));
@@ -180,7 +180,7 @@ void VKRCX::fileFields() {
   lk().set(JLGAD_START_SW, '1');
   lk().setNum(RECORD_ITEM_COUNT, 0);  // PASS-COMMENT-COUNT
   call("VKIO    GJLGAD");
-  for (int n = 0; n < kMaxRecords && lk().blank(JLGAD_FOUND_SW); ++n) {
+  for (int n = 0; lk().blank(JLGAD_FOUND_SW) && withinBound(n, kMaxRecords, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     lk().set(JLGAD_START_SW, 'N');
     if (recordField()) readNextRecord();
   }

@@ -144,7 +144,7 @@ bool VKRCX::namedSubitemFollows() {
   lk().move(LOOKAHEAD_RECORD_KEY, JLGAD_RECORD_KEY);
   lk().move(LOOKAHEAD_KEY, JLGAD_KEY);
   bool named = false;  // NAMED-SUBITEM-SW
-  for (int n = 0; n < kMaxLookahead && readNextRecord(); ++n) {
+  for (int n = 0; readNextRecord() && withinBound(n, kMaxLookahead, "RECORDS READ", JLGAD_RECORD_KEY); ++n) {
     const std::string_view text = lk().text(JLGAD_TEXT);
     const std::string_view subName = text.substr(2, 30);
     if (text.starts_with("15") && !equalsPadded(subName, "FILLER") && !isBlank(subName)) {

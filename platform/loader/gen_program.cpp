@@ -58,4 +58,10 @@ void GenProgram::designBound(std::string_view what, long limit, std::string_view
   forcedError("BOUND " + std::to_string(limit) + " " + std::string(what) + " AT " + std::string(record));
 }
 
+bool GenProgram::withinBound(long n, long limit, std::string_view what, const Field& record) {
+  if (n < limit) return true;
+  designBound(what, limit, lk().text(record));
+  return false;
+}
+
 }  // namespace vrx

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/records/field.h"
 #include "platform/loader/program.h"
 
 namespace vrx {
@@ -40,6 +41,10 @@ class GenProgram : public Program {
   // A walk of design records, a nesting or a recursion that met its bound:
   // the forced error names the bound and the design record where it stopped.
   void designBound(std::string_view what, long limit, std::string_view record);
+  // The test of a bounded walk, `for (int n = 0; withinBound(n, kLimit,
+  // "RECORDS", JLGAD_RECORD_KEY); ++n)`: true below the bound; at the bound
+  // the design-bound report names the record in `record`, and false.
+  bool withinBound(long n, long limit, std::string_view what, const Field& record);
 
   CallName callName_{};
   int16_t returnCode_ = 0;

@@ -99,7 +99,7 @@ void VKS1::run() {
   writeBanner();
   lk().set(DESIGN_GROUP_TYPE, "X3");
   lk().set(JLGAB_START_SW, '1');
-  for (int n = 0; n < kReportLimit; ++n) {
+  for (int n = 0; withinBound(n, kReportLimit, "RECORDS READ", JLGAB_RECORD_KEY); ++n) {
     call("VKIO    GJLGAB");
     if (!lk().blank(JLGAB_FOUND_SW)) break;
     writeReport();

@@ -98,7 +98,7 @@ class VKVXZ final : public GenProgram {
     lk().move(RT_KEY_SAVE, JLGAD_RECORD_KEY);
     bool groupEnded = false;  // a record of another type, or no record
     int doDepth = 0;
-    for (int reads = 0; reads < kLookAheadLimit; ++reads) {
+    for (int reads = 0; withinBound(reads, kLookAheadLimit, "RECORDS READ", JLGAD_RECORD_KEY); ++reads) {
       lk().set(JLGAD_START_SW, 'N');
       call("VKIO    GJLGAD");
       if (!lk().blank(JLGAD_FOUND_SW)) {

@@ -124,8 +124,10 @@ TEST_F(ControlRecordTest, ImsMembersTransactionCountAndNoPrefixSwitch) {
   design.design('G', "IMS01", "LN", 0, "YES");
   design.design('M', kProgram, "R9", 0, "3");
   runVkr8();
+  // The IMS message area member XT455 comes last.
   const std::vector<Call> members = callsOf("VKX6");
-  ASSERT_EQ(members.size(), 2u);
+  ASSERT_EQ(members.size(), 3u);
+  EXPECT_EQ(members[2].trimmed(MEMBER_ID), "XT455");
   EXPECT_EQ(members[0].trimmed(MEMBER_ID), "XP112");
   EXPECT_EQ(members[0].text(NO_PREFIX_SW), "X");  // from the "LN" record
   EXPECT_EQ(members[1].trimmed(MEMBER_ID), "XT450");
@@ -138,8 +140,13 @@ TEST_F(ControlRecordTest, ImsMembersTransactionCountAndNoPrefixSwitch) {
   EXPECT_EQ(members[1].text(JLJAD_KEY_KIND), "G");
   EXPECT_EQ(members[1].trimmed(JLJAD_KEY_NAME), "IMS01");
   EXPECT_EQ(members[1].text(JLJAD_KEY_TYPE), "LN");
-  // NO-PREFIX-SW is put back after XT450.
-  EXPECT_EQ(std::string(lk().text(NO_PREFIX_SW)), "X");
+  // NO-PREFIX-SW is put back after XT450: the unit's 01 line, which comes
+  // next, is written with it (the record writer's own comment call).
+  const std::vector<Call> comments = callsOf("VKT1A");
+  const auto line = std::find_if(comments.begin(), comments.end(),
+                                 [](const Call& c) { return c.text(COMMENT_LINE_1) == std::string(62, 'X'); });
+  ASSERT_NE(line, comments.end());
+  EXPECT_EQ(line->text(NO_PREFIX_SW), "X");
 }
 
 TEST_F(ControlRecordTest, TransactionCountKeepsItsValueWithoutR9Record) {
@@ -148,7 +155,7 @@ TEST_F(ControlRecordTest, TransactionCountKeepsItsValueWithoutR9Record) {
   lk().set(TRANSACTION_CODE_COUNT, "007");
   unitRecord("A2", 0, "IMS01", {"VS", "IMS", "", "IMS UNIT"});
   runVkr8();
-  ASSERT_EQ(callsOf("VKX6").size(), 1u);
+  ASSERT_EQ(callsOf("VKX6").size(), 2u);  // XT450, then the message area's XT455
   EXPECT_EQ(callsOf("VKX6")[0].text(TRANSACTION_CODE_COUNT), "007");
   EXPECT_EQ(callsOf("VKX6")[0].text(SIZE_WORK), "027");
 }

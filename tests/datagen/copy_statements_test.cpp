@@ -8,8 +8,9 @@ namespace {
 
 class CopyStatementsTest : public DatagenTest {
  protected:
-  // A file unit whose layout is `lines`; the generated lines (trimmed) and
-  // the items written.
+  // A file unit whose layout is `lines`; the generated lines (trimmed:
+  // the unit's own 01 line, then the layout's) and the items written (a
+  // batch item at level 02).
   void run(const std::vector<std::string>& lines) {
     unitRecord("A2", 0, "FILE1", {"VS", "", "", "FILE"});
     layout('G', "FILE1", lines);
@@ -27,37 +28,37 @@ class CopyStatementsTest : public DatagenTest {
 
 TEST_F(CopyStatementsTest, CopyLineAndTheItemAfterIt) {
   run({line("05", "BEFORE", "X001"), copy("ABC"), line("05", "AFTER", "X001")});
-  EXPECT_EQ(texts_, (std::vector<std::string>{"COPY ABC."}));
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 BEFORE X001", "05 AFTER X001"}));
+  EXPECT_EQ(texts_, (std::vector<std::string>{"01  ABCDE.", "COPY ABC."}));
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"02 BEFORE X001", "02 AFTER X001"}));
 }
 
 TEST_F(CopyStatementsTest, LibraryAndSuppress) {
   run({copy("ABC", "LIB"), option("SUPPRESS"), line("05", "AFTER", "X001")});
-  EXPECT_EQ(texts_, (std::vector<std::string>{"COPY ABC OF LIB", "SUPPRESS."}));
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 AFTER X001"}));
+  EXPECT_EQ(texts_, (std::vector<std::string>{"01  ABCDE.", "COPY ABC OF LIB", "SUPPRESS."}));
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"02 AFTER X001"}));
 }
 
 TEST_F(CopyStatementsTest, TwoCopyRecordsInARow) {
   run({copy("ABC"), copy("DEF"), line("05", "AFTER", "X001")});
-  EXPECT_EQ(texts_, (std::vector<std::string>{"COPY ABC.", "COPY DEF."}));
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 AFTER X001"}));
+  EXPECT_EQ(texts_, (std::vector<std::string>{"01  ABCDE.", "COPY ABC.", "COPY DEF."}));
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"02 AFTER X001"}));
 }
 
 TEST_F(CopyStatementsTest, Replacing) {
   run({copy("ABC"), option("REPLACING", "X"), line("  ", "Y"), line("05", "AFTER", "X001")});
-  EXPECT_EQ(texts_, (std::vector<std::string>{"COPY ABC", "REPLACING  X BY Y."}));
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 AFTER X001"}));
+  EXPECT_EQ(texts_, (std::vector<std::string>{"01  ABCDE.", "COPY ABC", "REPLACING  X BY Y."}));
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"02 AFTER X001"}));
 }
 
 TEST_F(CopyStatementsTest, MlengthEndsTheStatementAndPeriodsInNamesAreBlanked) {
   run({copy("A.B", "L.C"), option("SUPPRESS"), option("MLENGTH"), line("05", "AFTER", "X001")});
-  EXPECT_EQ(texts_, (std::vector<std::string>{"COPY A B OF L C", "SUPPRESS."}));
+  EXPECT_EQ(texts_, (std::vector<std::string>{"01  ABCDE.", "COPY A B OF L C", "SUPPRESS."}));
 }
 
 TEST_F(CopyStatementsTest, CopyAtTheEndOfTheRecords) {
   run({line("05", "BEFORE", "X001"), copy("ABC", "LIB")});
-  EXPECT_EQ(texts_, (std::vector<std::string>{"COPY ABC OF LIB."}));
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 BEFORE X001"}));
+  EXPECT_EQ(texts_, (std::vector<std::string>{"01  ABCDE.", "COPY ABC OF LIB."}));
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"02 BEFORE X001"}));
 }
 
 }  // namespace

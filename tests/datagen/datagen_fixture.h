@@ -137,18 +137,39 @@ class DatagenTest : public GenTest {
   // Whether a call came while the unit's record layouts were read (the
   // JLJAD key on type "X3"), not from the unit steps before them.
   static bool inLayouts(const Call& c) { return c.text(JLJAD_KEY_TYPE) == "X3"; }
+  // The records after the layouts (pseudo fields, flags, null indicators)
+  // read the layouts again; their items are not layout items. They open
+  // with their 01 line and last until the next unit's heading.
+  std::vector<bool> inRecordSteps() const {
+    std::vector<bool> out;
+    bool in = false;
+    for (const Call& c : calls_) {
+      const std::string t = c.text(TEMPLATE_LINE);
+      if (c.program == "VKT4A" && (t.find("-PSEUDO-") != std::string::npos ||
+                                   t.find("-FLAGS") != std::string::npos ||
+                                   t.find("-NULL-INDICATORS") != std::string::npos))
+        in = true;
+      if (c.program == "VKT1A" && c.text(COMMENT_LINE_1) != std::string(62, 'X')) in = false;
+      if (c.program == "VKT5" && c.text(ITEM_LEVEL) == "09" && c.trimmed(ITEM_NAME) == "SCA") in = true;
+      out.push_back(in);
+    }
+    return out;
+  }
   // The calls of VKT5 and VKU8 made in the record layouts, in call order.
   std::vector<Call> layoutWrites() const {
     std::vector<Call> out;
-    for (const Call& c : calls_)
-      if ((c.program == "VKT5" || c.program == "VKU8") && inLayouts(c)) out.push_back(c);
+    const std::vector<bool> after = inRecordSteps();
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+      const Call& c = calls_[i];
+      if ((c.program == "VKT5" || c.program == "VKU8") && inLayouts(c) && !after[i]) out.push_back(c);
+    }
     return out;
   }
   // items() of the calls made in the record layouts only.
   std::vector<std::string> layoutItems(std::string_view program = "VKT5") const {
     std::vector<std::string> out;
-    for (const Call& c : callsOf(program))
-      if (inLayouts(c)) out.push_back(describe(c));
+    for (const Call& c : layoutWrites())
+      if (c.program == program) out.push_back(describe(c));
     return out;
   }
   static std::string describe(const Call& c) {
@@ -179,7 +200,10 @@ class DatagenTest : public GenTest {
   // Heading comments handed to VKT1A (first comment line, trimmed).
   std::vector<std::string> headings() const {
     std::vector<std::string> out;
-    for (const Call& c : callsOf("VKT1A")) out.push_back(c.trimmed(COMMENT_LINE_1));
+    // A call with no pending comment (the record writer's own call) is
+    // not a heading.
+    for (const Call& c : callsOf("VKT1A"))
+      if (c.text(COMMENT_LINE_1) != std::string(62, 'X')) out.push_back(c.trimmed(COMMENT_LINE_1));
     return out;
   }
 

@@ -30,7 +30,13 @@ class Db2DeclareTest : public DatagenTest {
     return std::string(
         trimRight(at(20, std::string(1, open) + padded(name, 18) + "   " + std::string(type))));
   }
-  std::vector<std::string> generated() { return source.texts(lk()); }
+  // The generated lines after the unit's own 01 line (a table view gets
+  // it before its records).
+  std::vector<std::string> generated() {
+    std::vector<std::string> texts = source.texts(lk());
+    if (!texts.empty() && texts.front() == " 01  ABCDE.") texts.erase(texts.begin());
+    return texts;
+  }
   // The comment texts after the unit's heading.
   std::vector<std::string> comments() const {
     std::vector<std::string> all = headings();

@@ -103,8 +103,10 @@ TEST_F(QueueItemsTest, TablePagingItemsAndWorkArea) {
                      "10 SPILL-COUNT B004", "10 HIGH-SIZE B004", "10 SIZE B004 100", "10 SPILL-SW X001",
                      "10 SPILL-FIRST X001", "10 STATUS X002 HIGH-VALUES", "10 STATUS X002"}));
   EXPECT_EQ(std::string(lk().text(SPILL_VALUE_SW)), "X");
+  // The work area's lines, before the unit's own 01 line.
   std::vector<SourceLine> lines = source.lines(lk());
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
+  lines.pop_back();
   // From column 12: three blanks, the level and name, the picture from
   // column 55; then VALUE at column 44 and SPACES. at column 54.
   EXPECT_EQ(lines[0].firstColumn(), 15u);
@@ -117,6 +119,7 @@ TEST_F(QueueItemsTest, TablePagingItemsAndWorkArea) {
 TEST_F(QueueItemsTest, TableWithoutLengthGetsTheDefaultWorkArea) {
   unitRecord("A2", 0, "TAB01", {"TABLE", "", "", "TABLE"});
   runVkr8();
+  // Without a layout the unit has no 01 line of its own.
   std::vector<SourceLine> lines = source.lines(lk());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].columns(55, 72), padded("PIC X(00080)", 18));

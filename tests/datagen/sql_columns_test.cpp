@@ -43,7 +43,8 @@ class SqlColumnsTest : public DatagenTest {
 
 TEST_F(SqlColumnsTest, LevelRuleOfAViewWithGroupLevelsSuppressed) {
   design.design('G', kPrefix, "GL", 0, "YES");
-  EXPECT_EQ(levelsOfAView(), (std::vector<std::string>{"COL-A 05", "GRP 07", "COL-B 10"}));
+  // The level-07 group is dropped, its field comes out at level 10.
+  EXPECT_EQ(levelsOfAView(), (std::vector<std::string>{"COL-A 05", "COL-B 10"}));
 }
 
 TEST_F(SqlColumnsTest, LevelsStayWithoutSuppression) {
@@ -140,7 +141,8 @@ TEST_F(SqlColumnsTest, DateTimeOutsideSybaseIsNoDateColumn) {
   view({line("10", "STAMP", "DATETIM")});
   runVkr8();
   for (const Call& c : layoutWrites()) EXPECT_NE(c.trimmed(ITEM_PICTURE_CODE), "X019");
-  EXPECT_TRUE(callsOf("VKR9D").empty());
+  // Only the item chain's clause step reads the item's clause records.
+  EXPECT_EQ(callsOf("VKR9D").size(), 1u);
 }
 
 TEST_F(SqlColumnsTest, ItemsOutsideATableViewAreNoColumns) {
@@ -148,7 +150,8 @@ TEST_F(SqlColumnsTest, ItemsOutsideATableViewAreNoColumns) {
   unitRecord("A2", 0, "FILE1", {"VS", "", "", "FILE"});
   layout('G', "FILE1", {line("10", "D", "YRMMDD")});
   runVkr8();
-  EXPECT_TRUE(callsOf("VKR9D").empty());
+  // Only the item chain's clause step reads the item's clause records.
+  EXPECT_EQ(callsOf("VKR9D").size(), 1u);
   for (const Call& c : layoutWrites()) EXPECT_EQ(c.trimmed(ITEM_NAME).find("-FULL"), std::string::npos);
 }
 

@@ -13,8 +13,8 @@ TEST_F(UnitRecordsTest, UnitStoredUnderClassKIsReadUnderK) {
   layout('K', "UNIT1", {line("05", "FIELD-K", "X005")});
   layout('L', "UNIT1", {line("05", "FIELD-L", "X005")});
   runVkr8();
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 FIELD-K X005"}));
-  EXPECT_EQ(std::string(lk().text(JLJAD_KEY_KIND)), "K");
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"02 FIELD-K X005"}));
+  EXPECT_EQ(callsOf("VKU8").at(0).text(JLJAD_KEY_KIND), "K");
 }
 
 TEST_F(UnitRecordsTest, LnRecordYesWritesTheUnitWithoutPrefix) {
@@ -62,8 +62,10 @@ TEST_F(UnitRecordsTest, TableViewIncludeMembers) {
   EXPECT_EQ(headings(), (std::vector<std::string>{"ABCDE      VIEW", "SITE OPTION TEXT", "SQL COBOL COPYBOOK",
                                                   "SITE OPTION TEXT", "SQL COBOL COPYBOOK"}));
   EXPECT_TRUE(items("VKU8").empty());
+  // The view's own 01 line, then the include lines.
   std::vector<SourceLine> lines = source.lines(lk());
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
+  lines.erase(lines.begin());
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(lines[i].firstColumn(), 16u);
     EXPECT_EQ(lines[i].columns(16, 32), "EXEC SQL INCLUDE ");
@@ -73,8 +75,8 @@ TEST_F(UnitRecordsTest, TableViewIncludeMembers) {
 }
 
 TEST_F(UnitRecordsTest, IncludeMembersOfOtherUnitsAreCopyStatements) {
-  lk().set(WSCPY_VALUE, "OWNER-TABLE");  // TABLE-NAME
   unitRecord("A2", 0, "FILE1", {"VS", "", "", "FILE"});
+  design.design('G', "FILE1", "CW", 0, "OWNER-TABLE");  // TABLE-NAME
   design.design('G', "FILE1", "P9", 0, "MEMBERA");
   runVkr8();
   ASSERT_EQ(callsOf("VKT4B").size(), 1u);
@@ -92,7 +94,7 @@ TEST_F(UnitRecordsTest, IncludeRecordWithBlankNameIsLaidOutItemByItem) {
   layout('G', "FILE1", {line("05", "FIELD", "X005")});
   runVkr8();
   EXPECT_TRUE(callsOf("VKT4B").empty());
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 FIELD X005"}));
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"02 FIELD X005"}));
 }
 
 TEST_F(UnitRecordsTest, RecordHeadersNameTheirRecords) {
@@ -114,10 +116,11 @@ TEST_F(UnitRecordsTest, RecordHeadersNameTheirRecords) {
   EXPECT_EQ(templates, (std::vector<std::string>{
                            "#####C", "#####-R001", "#####-R002  REDEFINES ABCDE", "#####-NAMED-RECORD",
                            "#####-R003  REDEFINES ABCDE", "#####-A234567890123456789012345678",
-                           "#####-SHORT-REDEF REDEFINES ABCDE", "#####-A23456789012345678901234"}));
+                           "#####-SHORT-REDEF REDEFINES ABCDE", "#####-A23456789012345678901234",
+                           "#####-PSEUDO-ERROR-FIELDS"}));
   // A REDEFINES that does not fit the record-name text goes whole into the
   // clause of the 01 line.
-  EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "", "REDEFINES ABCDE"}));
+  EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "", "REDEFINES ABCDE", ""}));
   std::vector<std::string> redefining;
   for (const Call& c : callsOf("VKU8"))
     redefining.push_back(c.trimmed(ITEM_NAME) + c.text(REDEFINING_RECORD_SW));
@@ -138,19 +141,23 @@ TEST_F(UnitRecordsTest, RecordLinesThroughTheRecordWriter) {
     if (trim(t).rfind("01", 0) == 0) records.push_back(std::string(trim(t)));
   EXPECT_EQ(records, (std::vector<std::string>{"01  ABCDEC.", "01  ABCDE-R001.", "01  ABCDE-R002  REDEFINES ABCDE.",
                                                "01  ABCDE-REDEFINED-RECORD-OF-26-CHAR REDEFINES ABCDE.",
-                                               "01  ABCDE-A-NAME-OF-23-CHARACTERS REDEFINES ABCDE."}));
+                                               "01  ABCDE-A-NAME-OF-23-CHARACTERS REDEFINES ABCDE.",
+                                               "01  ABCDE-PSEUDO-ERROR-FIELDS."}));
 }
 
 TEST_F(UnitRecordsTest, IdmsDcUnitUnderClassGGetsOnlyItsMapCopy) {
   unitRecord("A2", 0, "MAP01", {"VS", "IDMSDC", "", "MAP"});
   layout('G', "MAP01", {line("05", "FIELD-1", "X005"), line("05", "FIELD-2", "X005")});
   runVkr8();
+  // Then the closing FILLERs of its pseudo-field and error-field records.
   EXPECT_EQ(items(), (std::vector<std::string>{"10 OP-CODE X001", "10 STATUS X002", "10 XSND-TYPE X009",
-                                               "10 SUB1 S004"}));
+                                               "10 SUB1 S004", "09  X001", "08  X001"}));
   EXPECT_TRUE(items("VKU8").empty());
+  // The unit's own 01 line, then the map copy.
   const std::vector<std::string> texts = source.texts(lk());
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(std::string(trim(texts[0])), "05 COPY IDMS MAP MAP01");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(std::string(trim(texts[0])), "01  ABCDE.");
+  EXPECT_EQ(std::string(trim(texts[1])), "05 COPY IDMS MAP MAP01");
 }
 
 TEST_F(UnitRecordsTest, LoopSkipsUnknownLineCodesAndWalksTheUnitTable) {
@@ -168,7 +175,7 @@ TEST_F(UnitRecordsTest, LoopSkipsUnknownLineCodesAndWalksTheUnitTable) {
   layout('G', "UNIT5", {line("05", "FIVE", "X001")});
   runVkr8();
   EXPECT_EQ(items("VKU8"),
-            (std::vector<std::string>{"05 ONE-A X001", "05 ONE-B X001", "05 TWO X001", "05 THREE X001"}));
+            (std::vector<std::string>{"02 ONE-A X001", "02 ONE-B X001", "02 TWO X001", "02 THREE X001"}));
   EXPECT_EQ(std::string(lk().text(UNIT_TABLE_COUNT)), "05");
   EXPECT_EQ(std::string(lk().text(UNIT_TABLE.entry(2, 7))), "UNIT2AB");
 }
@@ -194,9 +201,10 @@ TEST_F(UnitRecordsTest, IdmsQueueUnitClosesWithEndItem) {
   unitRecord("A2", 0, "QUE01", {"QUEUE", "", "", "QUEUE"});
   layout('G', "QUE01", {line("05", "MESSAGE", "X080")});
   runVkr8();
-  ASSERT_FALSE(items().empty());
-  EXPECT_EQ(items().back(), "05 END X001");
-  EXPECT_TRUE(callsOf("VKT5").back().text(ITEM_VALUE_TEXT).find_first_not_of(' ') == std::string::npos);
+  // The last item of the layouts, before the error-field record.
+  ASSERT_FALSE(layoutItems().empty());
+  EXPECT_EQ(layoutItems().back(), "05 END X001");
+  EXPECT_TRUE(layoutWrites().back().text(ITEM_VALUE_TEXT).find_first_not_of(' ') == std::string::npos);
 }
 
 TEST_F(UnitRecordsTest, SecondLevel05ItemEndsAClassLView) {
@@ -209,13 +217,16 @@ TEST_F(UnitRecordsTest, SecondLevel05ItemEndsAClassLView) {
   // Numeric columns become packed: the last item steps write them with
   // their picture codes through the batch writer.
   std::vector<std::string> all = items("VKU8");
-  EXPECT_EQ(all, (std::vector<std::string>{"05 ROW", "10 AMOUNT P005", "10 COUNT B004"}));
+  EXPECT_EQ(all, (std::vector<std::string>{"02 ROW", "10 AMOUNT P005", "10 COUNT B004"}));
   EXPECT_EQ(std::string(lk().text(FIRST_ITEM_SW)), "X");
   EXPECT_EQ(std::string(lk().text(UNIT_TABLE_COUNT)), "00");
 }
 
 TEST_F(UnitRecordsTest, DomainItemsRunTheChainWhateverTheirLineCode) {
-  lk().set(DOMAIN_ITEMS_SW, 'X');
+  // The message's screen-table entry says its items come from the domain
+  // work area (entry position 30).
+  lk().setNum(SCREEN_TABLE_INDEX, 1);
+  lk().set(SCREEN_OBJECT_ENTRY.entry(1, 93).part(30, 1), 'X');
   std::vector<std::string> delivered{line("05", "DOMAIN-ONE", "X001"), line("ZZ", "ODD-CODE", "X001")};
   std::size_t next = 0;
   after_["VKR9F"] = [&](const GenLinkage& l) {
@@ -231,8 +242,10 @@ TEST_F(UnitRecordsTest, DomainItemsRunTheChainWhateverTheirLineCode) {
   runVkr8();
   ASSERT_EQ(callsOf("VKR9E").size(), 1u);
   EXPECT_EQ(callsOf("VKR9E")[0].text(DOMAIN_WORK_MODE), "D");
-  EXPECT_EQ(callsOf("VKR9F").size(), 3u);
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 DOMAIN-ONE X001", "ZZ ODD-CODE X001"}));
+  // Two items and the end for the layouts; the end once more for the
+  // pseudo-field record.
+  EXPECT_EQ(callsOf("VKR9F").size(), 4u);
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"02 DOMAIN-ONE X001", "ZZ ODD-CODE X001"}));
 }
 
 TEST_F(UnitRecordsTest, ScratchpadCicsUnitEndsItsLayoutsAtTheFirstItem) {
@@ -240,13 +253,14 @@ TEST_F(UnitRecordsTest, ScratchpadCicsUnitEndsItsLayoutsAtTheFirstItem) {
   unitRecord("A2", 0, "UNIT1", {"VS", "CICS", "", "FILE"});
   layout('G', "UNIT1", {line("M1"), line("05", "FIRST", "X001"), line("05", "SECOND", "X001")});
   runVkr8();
-  // The unit control record and the record header.
-  EXPECT_EQ(callsOf("VKT4A").size(), 2u);
+  // The unit control record and the record header, then the pseudo-field
+  // and error-field records.
+  EXPECT_EQ(callsOf("VKT4A").size(), 4u);
   EXPECT_TRUE(items("VKU8").empty());
   // In a frame call the items are laid out.
   lk().set(FRAME_CALL_SW, 'X');
   runVkr8();
-  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"05 FIRST X001", "05 SECOND X001"}));
+  EXPECT_EQ(items("VKU8"), (std::vector<std::string>{"02 FIRST X001", "02 SECOND X001"}));
 }
 
 }  // namespace

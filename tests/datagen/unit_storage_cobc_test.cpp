@@ -67,6 +67,12 @@ TEST_F(UnitStorageCobcTest, TpAndBatchUnits) {
   design.design('G', "QUE01", "P3", 0, "00120");
   layout('G', "TAB01", {line("05", "ROW-ENTRY", "X010")});
   lk().set(ACCESS_QUALIFIER, "NO");
+  // The layouts' items through the real item writer, and the stored
+  // message-area members of the CICS and IMS units.
+  useReal("VKU8");
+  useReal("VKX6");
+  design.catalogueEntry("XP111", {line("01", "TP-MESSAGE-AREA"), line("05", "TP-MESSAGE", "X080")});
+  design.catalogueEntry("XT455", {line("05", "MESSAGE-AREA"), line("10", "MESSAGE-TEXT", "X080")});
   runVkr8();
   for (std::string_view text : {"ABCDEC", "ABCDE-MODA1-MOD-SW", "ABCDE-PURGE-FLAG", "ABJDE-CDA",
                                 "ABJDE-BROWSE-SW-CUST-NO", "ABJDE-SPILL-FIRST", "ABJDE-WORK",

@@ -61,7 +61,9 @@ TEST_F(Vkr8MainTest, TableViewWithGroupLevelSuppressionGetsSecondHeadingLine) {
       std::string(8, ' ') + "TV1" + "WITH GROUP LEVEL SUPPRESSION" + std::string(23, ' ');
   const std::string empty(62, 'X');
   std::vector<std::string> second;
-  for (const Call& c : callsOf("VKT1A")) second.push_back(c.text(COMMENT_LINE_2));
+  // The unit headings only (prefix, three blanks, the code).
+  for (const Call& c : callsOf("VKT1A"))
+    if (c.text(COMMENT_LINE_1).rfind("ABCDE   ", 0) == 0) second.push_back(c.text(COMMENT_LINE_2));
   EXPECT_EQ(second, (std::vector<std::string>{suppression, suppression, empty, empty, empty}));
 }
 

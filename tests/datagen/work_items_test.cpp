@@ -188,8 +188,12 @@ TEST_F(WorkItemsTest, ConversationAndIdmsQueueUnitsLeaveEarly) {
   unitRecord("A2", 0, "CONV1", {"CPI-C", "", "", "CONVERSATION"});
   unitRecord("A2", 1, "STOR1", {"STORE", "", "", "STORAGE"});
   runVkr8();
-  // The conversation unit has only its constant here.
-  EXPECT_EQ(unitItems("CONV1"), (Strings{"10 CDA X011"}));
+  // The conversation unit has its constant, then straight its
+  // communication area.
+  const Strings conversation = unitItems("CONV1");
+  ASSERT_GE(conversation.size(), 2u);
+  EXPECT_EQ(conversation[0], "10 CDA X011");
+  EXPECT_EQ(conversation[1], "10 COMM-SWAP-AREA");
   // The storage unit goes from its constant to its identifier.
   const Strings storage = unitItems("STOR1");
   ASSERT_GE(storage.size(), 2u);

@@ -1,10 +1,12 @@
 // The data structures in a whole generation: vrx on a small batch design
 // whose one file unit has a record layout (a record header, items and an
 // "8C" text line) runs through, and the text line stands in working
-// storage. No cobc check: the record and item lines come from writers that
-// are not built yet.
+// storage; and vrx on a batch design with an input file whose layout opens
+// with its group "C": the unit's own record holds the layout's items, the
+// program compiles with its READ ... INTO <G>-C and a MOVE to a field.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "common/text.h"
 #include "platform/files/files.h"
@@ -14,7 +16,10 @@
 namespace vrx::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string kFixture = std::string(VRX_SOURCE_DIR) + "/tests/fixtures/datagen/batch-x3";
+const std::string kInputFixture = std::string(VRX_SOURCE_DIR) + "/tests/fixtures/datagen/batch-input";
 
 TEST(DataStructureGeneration, RecordLayoutTextLineStandsInWorkingStorage) {
   TempDir dir;
@@ -34,6 +39,64 @@ TEST(DataStructureGeneration, RecordLayoutTextLineStandsInWorkingStorage) {
   ASSERT_NE(procedure, lines.end());
   EXPECT_LT(storage, text);
   EXPECT_LT(text, procedure);
+}
+
+// The input design, its JLJAB text changed by `edit`, generated into
+// `dir`; the generated lines from column 7, trimmed.
+std::vector<std::string> generateInput(const TempDir& dir, void (*edit)(std::string&) = nullptr) {
+  fs::create_directories(dir.path() / "text");
+  for (const auto& e : fs::directory_iterator(kInputFixture))
+    fs::copy_file(e.path(), dir.path() / "text" / e.path().filename());
+  if (edit) {
+    std::string jljab;
+    for (const std::string& l : files::readLines(dir.file("text/JLJAB.TXT"))) jljab += l + "\n";
+    edit(jljab);
+    std::ofstream(dir.file("text/JLJAB.TXT"), std::ios::trunc) << jljab;
+  }
+  const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
+  EXPECT_EQ(process::run({vrx, "import", dir.file("text"), dir.file("design")}), 0);
+  EXPECT_EQ(process::run({vrx, "generate", dir.file("design")}), 0);
+  std::vector<std::string> lines;
+  for (const std::string& l : files::readLines(dir.file("design/ABXDI.CBL")))
+    lines.emplace_back(l.size() > 6 ? trim(l.substr(6)) : "");
+  return lines;
+}
+
+TEST(DataStructureGeneration, InputFileRecordHoldsTheLayoutAndCompiles) {
+  TempDir dir;
+  const std::vector<std::string> lines = generateInput(dir);
+  // After the unit control record: the unit's own record, the layout's
+  // group C at level 02, the numeric field under its own name and picture,
+  // the VALUE and the OCCURS of the fields that have them.
+  const std::vector<std::string> order = {"01  ABGCUC.",
+                                          "01  ABGCU.",
+                                          "02 ABGCU-C.",
+                                          "10 ABGCU-CUST-NAME                      PIC X(20)",
+                                          "VALUE     'ABC'.",
+                                          "11 ABGCU-AMOUNT                         PIC S9(9)V9(2)",
+                                          "11 ABGCU-MONTH-TOTAL                    PIC 9(5)",
+                                          "OCCURS    012.",
+                                          "READ ABJCU INTO ABGCU-C",
+                                          "MOVE ZEROS TO ABGCU-AMOUNT."};
+  auto at = lines.begin();
+  for (const std::string& text : order) {
+    at = std::find(at, lines.end(), text);
+    ASSERT_NE(at, lines.end()) << "missing or out of order: " << text;
+  }
+  for (const std::string& l : lines) EXPECT_EQ(l.find("AMOUNT-Z"), std::string::npos) << l;
+  EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("design/ABXDI.CBL")}), 0);
+}
+
+TEST(DataStructureGeneration, LayoutOpeningWithARecordHeaderHasNoUnitRecordLine) {
+  TempDir dir;
+  const std::vector<std::string> lines = generateInput(dir, [](std::string& jljab) {
+    const std::size_t at = jljab.find(" GCUSIN   X30000005C");
+    ASSERT_NE(at, std::string::npos);
+    jljab.replace(at, 20, " GCUSIN   X300000M1");
+  });
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "01  ABGCUC."), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "01  ABGCU."), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "01  ABGCU-R001."), lines.end());
 }
 
 }  // namespace

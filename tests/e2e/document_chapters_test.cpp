@@ -250,5 +250,47 @@ TEST_F(DocumentChapters, TheProgramFlowChartShowsTheProgramsOwnName) {
   EXPECT_TRUE(caption);
 }
 
+TEST_F(DocumentChapters, RecordLayoutOfAFile) {
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  for (const auto& l : messages) EXPECT_EQ(l.find("NOT BUILT: RECORD LAYOUT"), std::string::npos) << l;
+  const std::string heading = printed(" NO. LEV DATA NAME      DATA DEFINITION START/END ADDITIONAL INFORMATION");
+  const std::size_t first = indexOf(m, printed("  1. 05 CUST-NAME               X, 30       1- 30 ALPHANUM"));
+  ASSERT_LT(first, m.size());
+  ASSERT_GE(first, 6u);
+  const std::size_t head = first - 2;
+  EXPECT_EQ(m[head], heading);
+  EXPECT_NE(m[head - 4].find("SECTION: FILES   ( CUSTF   )"), std::string::npos);  // a page of its own
+  EXPECT_EQ(m[head + 1], "");
+  EXPECT_EQ(m[head + 2], printed("  1. 05 CUST-NAME               X, 30       1- 30 ALPHANUM"));
+  EXPECT_EQ(m[head + 3], printed("  2. 05 CUST-BAL                P,  7, 2   31- 35 SIGN PAC"));
+  // the item with "OC" and "RE" records: its clause lines
+  EXPECT_NE(m[head + 4].find(" RE (REDEFINES)"), std::string::npos) << m[head + 4];
+  EXPECT_EQ(m[head + 5], printed(std::string(60, ' ') + "OC 00003"));
+  // a value that is a data name is a picture clause
+  EXPECT_NE(m[head + 6].find(" PI CUST-CODE"), std::string::npos) << m[head + 6];
+  // "EJ": the next item starts a page
+  EXPECT_NE(m[head + 7].find("TITLE:"), std::string::npos) << m[head + 7];
+  // the index entry, and the where-used list names every field with its object
+  bool entry = false;
+  for (const auto& l : m) entry = entry || l.rfind("      FILE LAYOUT ....", 0) == 0;
+  EXPECT_TRUE(entry);
+  EXPECT_TRUE(has(m, printed("   1. DE CUST-BAL                      CUSTF     P00702")));
+  EXPECT_TRUE(has(m, printed("   4. DE CUST-NAME                     CUSTF     X030")));
+}
+
+TEST_F(DocumentChapters, AnEditTypesSizeFollowsTheObjectsMonitor) {
+  // "SSN": 9 positions in a batch file, 11 on a screen
+  const auto m = document("whole-system");
+  ASSERT_EQ(rc, 0);
+  bool batch = false, tp = false;
+  for (const auto& l : m) {
+    batch = batch || (l.find(" 05 CUST-SSN ") != std::string::npos && l.find("75- 83") != std::string::npos);
+    tp = tp || (l.find(" 05 SCR-SSN ") != std::string::npos && l.find("  1- 11") != std::string::npos);
+  }
+  EXPECT_TRUE(batch);
+  EXPECT_TRUE(tp);
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -35,10 +35,13 @@ class Vkt9Clear : public Vkt9Block {
       l.set(JLGAB_KEY, designKeyOf('L', "CUSTREC", "RL", 0));
       l.setNum(FIELD_RANGE_FROM, 0);
       l.setNum(FIELD_RANGE_TO, last_);
+      if (kind_ != 'L') l.set(JLGAB_KEY, designKeyOf(kind_, "CUSTREC", "RL", 0));
       return int16_t{0};
     }));
-    standIns.push_back(std::make_unique<StandIn>("VKRFX", [](Params p) {
+    standIns.push_back(std::make_unique<StandIn>("VKRFX", [this](Params p) {
       GenLinkage l(p);
+      // a walk that takes one line for ever ends the test
+      if (++decoded_ > 1000) throw std::runtime_error("the clear walk does not end");
       const std::string line(l.text(DESIGN_LINE_WORK));
       l.set(ITEM_LEVEL, line.substr(0, 2));
       l.set(FLD_VALUE, line.substr(2, 30));
@@ -47,7 +50,7 @@ class Vkt9Clear : public Vkt9Block {
       l.set(ITEM_PICTURE_TEXT, line.substr(49, 2));
       l.set(ITEM_VALUE, line.substr(59, 7));
       l.set(FIELD_I_OCCURS, "5    ");
-      l.set(W_QUALIFY_NAME, "");
+      l.set(W_QUALIFY_NAME, line.substr(47, 2) == "OC" ? line.substr(2, 30) : "");
       return int16_t{0};
     }));
     standIns.push_back(std::make_unique<StandIn>("VKR9D"));
@@ -65,10 +68,10 @@ class Vkt9Clear : public Vkt9Block {
   }
   void layout(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
-      design.design('L', "CUSTREC", "RL", static_cast<long long>(i), lines[i]);
+      design.design(kind_, "CUSTREC", "RL", static_cast<long long>(i), lines[i]);
     last_ = static_cast<long long>(lines.size()) - 1;
     // a line of the next record, beyond the range
-    design.design('L', "CUSTREC", "RL", static_cast<long long>(lines.size()), field("05", "OTHER-REC", "X010"));
+    design.design(kind_, "CUSTREC", "RL", static_cast<long long>(lines.size()), field("05", "OTHER-REC", "X010"));
     writeDesign();
   }
   std::vector<Move> moves() const {
@@ -78,6 +81,8 @@ class Vkt9Clear : public Vkt9Block {
   }
 
   long long last_ = 0;
+  char kind_ = 'L';  // the record kind of the layout
+  int decoded_ = 0;
 };
 
 TEST_F(Vkt9Clear, PlainClearByEditTypeAndValue) {
@@ -119,8 +124,8 @@ TEST_F(Vkt9Clear, OccursTableGoesToTheClearTable) {
   EXPECT_EQ(moves(), (std::vector<Move>{{"SPACES", "CUSTM-CUST-KEY", " "}, {"SPACES", "CUSTM-CUST-AFTER", " "}}));
   EXPECT_EQ(lk().text(CLEAR_COUNT), "001");
   EXPECT_EQ(lk().text(CLEAR_TABLE_ENTRY.entry(1, 126)),
-            std::string(62, ' ') + designKeyOf('L', "CUSTREC", "RL", 2) + "0    0    5    " + std::string(30, ' ') +
-                "CUSTM");
+            std::string(62, ' ') + designKeyOf('L', "CUSTREC", "RL", 2) + "0    0    5    " +
+                padded("CUST-TABLE", 30) + "CUSTM");
   // the DO performs clear paragraph 51
   EXPECT_EQ(lk().text(CLEAR_NUMBER_2), "51");
 }
@@ -133,6 +138,25 @@ TEST_F(Vkt9Clear, FullClearTableRegistersNothingMore) {
   EXPECT_EQ(lk().text(CLEAR_COUNT), "050");
   EXPECT_EQ(lk().text(CLEAR_TABLE_ENTRY.entry(50, 126)), last);
   EXPECT_EQ(lk().text(CLEAR_NUMBER_2), "50");
+  // the table left uncleared is named on the print file
+  EXPECT_NE(lk().text(MESSAGE_LINE).find("CUST-TABLE"), std::string_view::npos) << lk().text(MESSAGE_LINE);
+  EXPECT_NE(lk().text(MESSAGE_LINE).find("NOT CLEARED"), std::string_view::npos);
+}
+
+TEST_F(Vkt9Clear, ScreenLinesUnderCics) {
+  kind_ = 'G';
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  // a FILLER screen line with its own OCCURS is taken again once and then
+  // passed over; a "VA" line with digits in its description opens no table
+  layout({field("01", "CUSTREC"), field("10", "FILLER", "X010", "OC", "     0003"), field("15", "CUST-LINE", "X010"),
+          field("10", "CUST-FLAG", "X001", "VA", "     0002", "'A'"), field("15", "CUST-AFTER", "X005")});
+  lk().set(SENTENCE_END, ".");
+  dispatch(st("CL", "CUSTMREC"));
+  EXPECT_LT(decoded_, 20);
+  EXPECT_EQ(lk().text(CLEAR_COUNT), "000");
+  const std::vector<Move> m = moves();
+  ASSERT_FALSE(m.empty());
+  EXPECT_EQ(m.back().target, "CUSTM-CUST-AFTER");
 }
 
 TEST_F(Vkt9Clear, ValueReplacementAfterDecisionHead) {
@@ -176,6 +200,24 @@ TEST_F(Vkt9Clear, RepairOfInvalidValues) {
                                                "TBTXX-DATE-MMDDYY-YR", "ABXPR-TALLY", "Q-IT-FIELD"}));
   EXPECT_EQ(moves()[7].sentenceEnd, ".");
   EXPECT_TRUE(lk().blank(CONDITION_HOLD_LINE));
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// The statement comment is closed under the site's comment styles "0" and
+// "1" (the switch at GEN-CONTROL-AREA 5431), not under the others.
+TEST_F(Vkt9Clear, ClosingCommentLineByTheSitesCommentStyle) {
+  layout({field("01", "CUSTREC"), field("05", "CUST-KEY", "X010")});
+  for (const char* style : {"0", "1", "4"}) {
+    calls.clear();
+    lk().set(OPTION_DIGIT_1, style);
+    dispatch(st("CL", "CUSTMREC"));
+    EXPECT_EQ(callsOf("VKT1B").size(), std::string_view(style) == "4" ? 0u : 1u) << style;
+  }
 }
 
 }  // namespace

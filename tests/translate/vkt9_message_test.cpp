@@ -20,6 +20,9 @@ class Vkt9Message : public Vkt9Block {
       conversation.push_back(std::string(l.text(STATEMENT_CODE)) + ":" +
                              std::string(trimRight(l.text(CONVERSATION_VERB_OPTION))) + ":" +
                              std::string(trimRight(l.text(CONVERSATION_OBJECT_1))));
+      whole.push_back(std::string(trimRight(l.text(STATEMENT_LINE))) + "|" + std::string(l.text(CONVERSATION_VERB_OPTION)) +
+                      "|" + std::string(trimRight(l.text(CONVERSATION_OBJECT_1))) + "|" +
+                      std::string(trimRight(l.text(CONVERSATION_OBJECT_2))));
       if (performGetPut) l.set(GET_PUT_PERFORM_SW, "X");
       return int16_t{0};
     }));
@@ -31,6 +34,7 @@ class Vkt9Message : public Vkt9Block {
     return out;
   }
   std::vector<std::string> conversation;  // VKVEX calls: code, option, object
+  std::vector<std::string> whole;         // VKVEX calls: statement, both options, both objects
   bool performGetPut = false;
 };
 
@@ -95,6 +99,79 @@ TEST_F(Vkt9Message, ConversationStatements) {
   EXPECT_EQ(lk().text(CONVERSATION_ID), "CONV-");
   EXPECT_EQ(lk().text(CONVERSATION_ID_FLAG), "Y");
   EXPECT_TRUE(written().empty());
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+std::string line(std::string_view code, std::string_view op1 = {}, std::string_view op2 = {}) {
+  return std::string(code) + padded(op1, 30) + std::string(op2);
+}
+
+TEST_F(Vkt9Message, PutGetFreeOfAConversationPartnerAreRecoded) {
+  design.design('K', "PARTNER1", "P1", 0, "CPI-C");
+  design.design('K', "PARTNER2", "P1", 0, "APPC-X");
+  design.design('M', "ABXDO", "GB", 4, line("M ", "A", "B"));
+  writeDesign();
+  // the reader stands on a statement record of the paragraph
+  lk().set(JLGAD_KEY, designKeyOf('M', "ABXDO", "GB", 4));
+  lk().set(JLGAD_START_SW, "1");
+  ASSERT_EQ(vkio("GJLGAD"), 0);
+  lk().set(JLGAD_START_SW, "N");
+  const std::string record(lk().text(JLGAD_RECORD_KEY)), request(lk().text(JLGAD_KEY));
+  dispatch(line("PT", "PARTNER1", "BUF-1"));
+  dispatch(line("FR", "PARTNER1"));
+  dispatch(line("GT", "PARTNER2"));  // the whole text must match
+  ASSERT_EQ(conversation.size(), 3u);
+  EXPECT_EQ(conversation[0].substr(0, 3), "PA:");
+  EXPECT_EQ(conversation[1].substr(0, 3), "HA:");
+  EXPECT_EQ(conversation[2].substr(0, 3), "GT:");
+  EXPECT_EQ(lk().text(JLGAD_RECORD_KEY), record);
+  EXPECT_EQ(lk().text(JLGAD_KEY), request);
+  EXPECT_EQ(lk().text(JLGAD_START_SW), "N");
+}
+
+TEST_F(Vkt9Message, WaitingVerbsAreCompleted) {
+  const std::string blank10(10, ' ');
+  // an option line: both option words and the line's object
+  dispatch(line("PA", "CONV-1", "CONFIRM"));
+  dispatch(line("  ", "INVITE", "BUF-1"));
+  // a plain continuation line: its first operand is the object
+  dispatch(line("GA", "CONV-1", "WAITX"));
+  dispatch(line("  ", "BUF-2"));
+  // (the line itself goes to VKVEX under the waiting verb's code)
+  EXPECT_EQ(whole, (std::vector<std::string>{line("PA", "INVITE", "BUF-1") + "|CONFIRM   INVITE    |BUF-1|",
+                                             "GABUF-2|WAITX     " + blank10 + "|BUF-2|"}));
+  // a statement with a code: the verb with blank operands, then the
+  // statement itself, all of its 64 characters
+  whole.clear();
+  calls.clear();
+  dispatch(line("GA", "CONV-1", "LAST"));
+  const std::string move = line("M ", "SOURCE-FIELD", padded("TARGET-FIELD-OF-THIRTY-CHARS12", 30) + "XY");
+  dispatch(move);
+  EXPECT_EQ(whole, (std::vector<std::string>{"GA|LAST      " + blank10 + "||"}));
+  ASSERT_EQ(callsOf("VKV1").size(), 1u);
+  EXPECT_EQ(callsOf("VKV1")[0].operand2.substr(0, 30), "TARGET-FIELD-OF-THIRTY-CHARS12");
+  // CV with a second operand: two continuation lines give its objects
+  whole.clear();
+  dispatch(line("CV", "CONV1", "Y"));
+  dispatch(line("  ", "PARTNER-A", "Y"));
+  dispatch(line("  ", "MODE-B"));
+  EXPECT_EQ(whole, (std::vector<std::string>{"CVCONV1|" + std::string(20, ' ') + "|PARTNER-A|MODE-B"}));
+  // a CV followed by a coded statement completes with what it has
+  whole.clear();
+  calls.clear();
+  dispatch(line("CV", "CONV2", "Y"));
+  dispatch(line("M ", "A", "B"));
+  EXPECT_EQ(whole, (std::vector<std::string>{"CVCONV2|" + std::string(20, ' ') + "||"}));
+  EXPECT_EQ(callsOf("VKV1").size(), 1u);
+  // nothing waits any more: a blank line is no object
+  whole.clear();
+  dispatch(line("  ", "STRAY"));
+  EXPECT_TRUE(whole.empty());
 }
 
 }  // namespace

@@ -8,13 +8,6 @@ namespace {
 class Vkt9Update : public Vkt9Block {
  protected:
   Vkt9Update() { writeDesign(); }
-  std::vector<std::string> composed(const std::string& statement) {
-    std::vector<std::string> seen;
-    vkt9.onDispatch([&](const GenLinkage& l) { seen.push_back(std::string(trimRight(l.text(STATEMENT_LINE)))); });
-    dispatch(statement);
-    vkt9.onDispatch({});
-    return seen;
-  }
 };
 
 TEST_F(Vkt9Update, TestsTheSourceThenClearsOrMovesTheTarget) {
@@ -41,6 +34,28 @@ TEST_F(Vkt9Update, TestsTheSourceThenClearsOrMovesTheTarget) {
     ASSERT_FALSE(callsOf("VKT1A").empty()) << c.code;
     EXPECT_EQ(callsOf("VKT1A")[0].commentLine1, "NEW-NAME") << c.code;
   }
+}
+
+class Vkt9UpdateCorresponding : public Vkt9Layouts {};
+
+TEST_F(Vkt9UpdateCorresponding, GuardedMovesForTheFieldsBothLayoutsShare) {
+  layouts({layoutField("01", "CUSTREC"), layoutField("05", "AMOUNT", "9007"), layoutField("05", "CITY", "X020"),
+           layoutField("05", "SRC-TAB", "", "OC"), layoutField("10", "INNER", "X005"), layoutField("05", "KEY", "X005"),
+           layoutField("05", "FILLER", "X005")},
+          {layoutField("01", "ORDRREC"), layoutField("05", "AMOUNT", "9007"), layoutField("05", "NOTE", "X010"),
+           layoutField("05", "GRP-T"), layoutField("10", "CITY", "X020"), layoutField("05", "TGT-TAB", "", "OC"),
+           layoutField("10", "INNER", "X005"), layoutField("05", "KEY", "X005"), layoutField("05", "FILLER", "X005")});
+  std::vector<std::string> seen = composed(st("UC", "CUSTRREC", "ORDRRREC"));
+  ASSERT_FALSE(seen.empty());
+  seen.erase(seen.begin());  // the statement itself
+  // AMOUNT is tested through its "-X" name and cleared with zeros; CITY
+  // (under a target group, after a source OCCURS table) with spaces;
+  // fields under an OCCURS item, KEY and FILLER give nothing
+  EXPECT_EQ(seen, (std::vector<std::string>{st("NS", "CUSTR-AMOUNT-X"), "I$IT", st("MZ", "ORDRR-AMOUNT"), "EL",
+                                            st("M ", "CUSTR-AMOUNT", "ORDRR-AMOUNT"), "ES", st("NS", "CUSTR-CITY"),
+                                            "I$IT", st("MS", "ORDRR-CITY"), "EL", st("M ", "CUSTR-CITY", "ORDRR-CITY"),
+                                            "ES"}));
+  EXPECT_EQ(callsOf("VKVPX").size(), 2u);
 }
 
 }  // namespace

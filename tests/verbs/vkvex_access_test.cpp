@@ -250,6 +250,19 @@ TEST_F(VkvexPathCallTest, AddAndStoreKeyInspectsAndKeyValues) {
                            "MOVE CUSTS TO ABWPG-CUSTS-05.", "MOVE ORDRS TO ABWPG-ORDRS-05."}));
 }
 
+// A path call with the access-table key converted: the key field is moved
+// back after the slots' own moves, and the characters end there.
+TEST_F(VkvexPathCallTest, KeyWorkConversionIsRestoredAfterAPathCall) {
+  lk().set(SCAN_PENDING_CODE, "A");
+  statement("FK", "CUSTF", "CUSTSEG");
+  const Lines s = statements();
+  ASSERT_GE(s.size(), 3u);
+  EXPECT_EQ(Lines(s.end() - 3, s.end()), (Lines{"MOVE ORJRS-WORK5 TO ORJRS-CCF.",
+                                                 "MOVE ABJPG-WORK5 TO ABJPG-CCF-CUSTSEG.",
+                                                 "MOVE SPACES TO DMSXX-ACCESS-NBR."}));
+  EXPECT_TRUE(lk().blank(SCAN_PENDING_CODE));
+}
+
 // No key moves: under HLPI, for a segment number outside the table, and
 // with developer keys but no key entry for the segment.
 TEST_F(VkvexPathCallTest, NoKeyMoves) {
@@ -326,6 +339,76 @@ TEST_F(VkvexAccessTest, FindAllLoop) {
   statement("EA", "CUSTT", "CUSTOMER");
   EXPECT_EQ(statements(), (Lines{"MOVE 'FA' TO DMSXX-ROUTINE.", "MOVE \"CLOSE\" TO CUSTT-CUSTOMER.",
                                  "GO TO FIND-ALL-0008-START.", "MOVE 'EA' TO DMSXX-ROUTINE."}));
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// FIND FIELD under DL/I with field search arguments: the name of the file
+// record after the current "FD" record goes to DMSXX-FSA-NAME.
+TEST_F(VkvexAccessTest, FindFieldMovesTheFsaName) {
+  design({designRecord(designKey('M', "PROG", "F1", 0), "FDCUSTF"),
+          designRecord(designKey('M', "PROG", "F1", 1), "  CUSTF-FSA-NAME")});
+  lk().set(JLGAB_KEY, designKey('M', "PROG", "F1", 0));
+  lk().set(JLGAB_START_SW, '1');
+  vkio("GJLGAB");
+  lk().set(JLGAB_START_SW, 'N');
+  access = "DB";
+  lk().set(DATABASE_OPTION, "DL1.");
+  lk().set(FSA_SW, 'X');
+  statement("FD", "CUSTF", "CUSTSEG");
+  const Lines s = statements();
+  ASSERT_GE(s.size(), 4u);
+  EXPECT_EQ(Lines(s.begin() + 1, s.begin() + 4),
+            (Lines{"MOVE \"FD\" TO DMSXX-ROUTINE.", "MOVE \"CUSTF-FSA-NAME      \" TO DMSXX-FSA-NAME.",
+                   "MOVE \"CUSTSEG             \" TO DMSXX-SET-NAME."}));
+}
+
+// The IDMS record's R2 option marks a logical-record view ("L"): its key
+// records are searched for the set marked "*".
+TEST_F(VkvexAccessTest, StarredSetOfALogicalRecordView) {
+  design({designRecord(designKey('L', "CUSTREC", "R2", 0), std::string(32, ' ') + "L"),
+          designRecord(designKey('L', "CUSTREC", "R1", 0), padded("OTHER-SET", 32) + "*"),
+          designRecord(designKey('L', "CUSTREC", "R1", 1), padded("CUST-SET", 32) + "*")});
+  access = "DB";
+  lk().set(DATABASE_OPTION, "IDMS.");
+  statement("FK", "CUSTREC", "CUST-SET");
+  EXPECT_EQ(lk().text(DESIGN_LINES_SW), "YES");
+  statement("FK", "CUSTREC", "NO-SUCH-SET");
+  EXPECT_TRUE(lk().blank(DESIGN_LINES_SW));
+}
+
+// EXIT ALL inside a block: no period on its MOVE and GO TO; a path call
+// writes the separator only under comment option "0" or "1".
+TEST_F(VkvexAccessTest, ExitAllInsideABlockAndThePathCallSeparator) {
+  design({designRecord(designKey('M', "PROG", "A2", 2), "CUSTT")});
+  access = "TV";
+  lk().set(ACCESS_KIND_WORD, "TV");
+  lk().set(vkvex::kFindAllNumber, "0012");
+  lk().set(vkvex::kFindAllGPrefix, "CUSTT");
+  lk().set(vkvex::kFindAllCursorName, "-CUSTOMER");
+  lk().set(CONDITION_DEPTH, "01");
+  lk().set(NEXT_STATEMENT_CODE, "M ");
+  statement("XA", "CUSTT", "CUSTOMER", ' ');
+  EXPECT_EQ(statements(), (Lines{"MOVE \"CLOSE\" TO CUSTT-CUSTOMER", "GO TO FIND-ALL-0012-START"}));
+}
+
+TEST_F(VkvexAccessTest, PathCallSeparatorByCommentOption) {
+  design();
+  access = "DB";
+  lk().set(SP_LIST_OPEN, 'X');
+  lk().set(OPTION_DIGIT_1, '2');
+  statement("FK", "CUSTF", "CUSTSEG");
+  lk().set(OPTION_DIGIT_1, '1');
+  statement("FK", "CUSTF", "CUSTSEG");
+  Lines separators;
+  for (const std::string& t : texts())
+    if (t.rfind("*--", 0) == 0 || t.find("-----") != std::string::npos) separators.push_back(t);
+  EXPECT_EQ(separators.size(), 1u);
+  EXPECT_EQ(statements().back(), "MOVE SPACES TO DMSXX-ACCESS-NBR.");
 }
 
 }  // namespace

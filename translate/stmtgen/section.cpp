@@ -205,7 +205,7 @@ void StatementGenerator::sectionUserCode(std::string_view name) {
   r.set(JLGUX_START_SW, '1');
   r.setNum(JLGUX_SEARCH_SEQ, 0);
   // Bounded: the user-code file has no more lines than this for one name.
-  for (int lines = 0; lines < 100000; ++lines) {
+  for (int lines = 0; withinBound(lines, 100000, "RECORDS READ", JLGUX_KEY); ++lines) {
     call("VKIO    GJLGUX");
     r.set(JLGUX_START_SW, 'N');
     if (r.is(JLGUX_TARGET_SW, "X")) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/vkt9/layout_fields.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -14,32 +15,18 @@ namespace vrx {
 
 namespace {
 
-const Field LAYOUT_ITEM_TEXT = DESIGN_LINE_WORK;
-const Field EDIT_OPERAND_NAME = FLD_VALUE;
-const Field OPERAND_EDIT_TYPE = FIELD_CLASS_WORD;
-const Field ITEM_OCCURS_MARK = POSITION_CODE;
+using namespace vkt9;
+
 const Field FIELD_OCCURS_COUNT = FIELD_I_OCCURS;
 const Field FIELD_VALUE = ITEM_VALUE.part(1, 45);
 const Field FIELD_VALUE_CODE = ITEM_PICTURE_TEXT;
 const Field FIELD_GROUP_NAME = W_QUALIFY_NAME;
 const Field QUALIFY_SWITCH = W_QUALIFY_OFF_SW;
-const Field NAME_CLASS_A_SWITCH = OPERAND_1_NAME_MODE;
-const Field NAME_CLASS_B_SWITCH = OPERAND_2_NAME_MODE;
-const Field NAME_CLASS_A_PREFIX = RECORD_PREFIX;
-const Field NAME_CLASS_A_NAME = RECORD_NAME;
-const Field NAME_CLASS_B_PREFIX = SECOND_PREFIX;
-const Field NAME_CLASS_B_NAME = SECOND_NAME;
-const Field SEARCH_DATE_FLAG = DOMAIN_CLASS;
-const Field SEARCH_ZERO_FLAG = FIELD_CLEAR_CLASS;
 const Field SEARCH_CLASS = DOMAIN_PICTURE_CODE.part(1, 1);
-const Field NESTING_LEVEL = CONDITION_DEPTH;
 const Field LINK_SWITCH = TP_PROGRAM_SW;
-const Field G9X_REQUEST_GROUP = ATTRIBUTE_CODE;
 
 constexpr std::string_view kNoCount = "0    ";
 constexpr std::string_view kNumericClasses = "N9PQUBSCK";
-
-Field sequenceOf(const Field& key) { return Field{key.rec, key.off + 11, 3, Enc::Packed}; }
 
 bool oneOf(std::string_view text, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words)
@@ -127,7 +114,7 @@ VKT9::Go VKT9::clearRecord() {
   }
   call("VKWSX         ");
   r.clear(CONDITION_HOLD_LINE);
-  if (r.is(COMMENT_STYLE, "0") || r.is(COMMENT_STYLE, "1")) call("VKT1B         ");
+  closeStatementComment();
   r.set(GNAME_PREFIX, keptG);
   r.set(CNAME_PREFIX, keptC);
   r.set(FNAME_PREFIX, keptF);
@@ -167,7 +154,11 @@ void VKT9::clearWalk(bool columnsOnly, bool db2, bool idms) {
     r.set(OCCURS_COUNT_3, newest);
   };
   for (;;) {
-    if (!retake) {
+    // A line is taken again once: whatever this pass does with it, the
+    // next pass reads the next line.
+    const bool retaken = retake;
+    retake = false;
+    if (!retaken) {
       call("VKIO    GJLGAD");
       if (!r.blank(JLGAD_FOUND_SW)) return;
       if (r.num(sequenceOf(JLGAD_RECORD_KEY)) > lastSequence) return;
@@ -202,21 +193,18 @@ void VKT9::clearWalk(bool columnsOnly, bool db2, bool idms) {
 
     // A screen item with its own OCCURS: its marker blanked, the line
     // taken again as a screen table.
-    if (!retake && requestKind == 'G' && (cics || ims) && itemLevel == "10" && mark == "OC" && clause == "OC" &&
+    if (!retaken && requestKind == 'G' && (cics || ims) && itemLevel == "10" && mark == "OC" && clause == "OC" &&
         isDigits(number)) {
       r.set(JLGAD_TEXT.part(48, 2), "  ");
       retake = true;
       retakeCount = count;
       continue;
     }
-    if (retake) {
-      retake = false;
-      shiftCounts(retakeCount);
-    }
-    // Screen tables: a level-10 item with a line count in its description
-    // stands for that many screen lines.
+    if (retaken) shiftCounts(retakeCount);
+    // Screen tables: a level-10 item without a clause and with a line
+    // count in its description stands for that many screen lines.
     const bool screen = cics || (ims && screenRecord);
-    if (screen && itemLevel == "10" && !occurs) {
+    if (screen && itemLevel == "10" && !occurs && isBlank(clause)) {
       if (screenCountdown > 0) {
         --screenCountdown;
         continue;
@@ -272,8 +260,11 @@ void VKT9::registerClearTable(std::string_view itemLevel) {
   r.set(CLEAR_TABLE_LEVEL, itemLevel);
   const long long n = r.num(CLEAR_COUNT) + 1;
   if (n > 50) {
-    // The table is full: this table stays uncleared.
+    // The table is full: this table stays uncleared, and the run says so.
     r.set(CLEAR_COUNT, "050");
+    r.set(MESSAGE_LINE, "CLEAR TABLE LIMIT OF 50 REACHED - " + std::string(trimRight(r.text(FIELD_GROUP_NAME))) +
+                            " NOT CLEARED");
+    call("VKIO    X1DISP");
     return;
   }
   r.setNum(CLEAR_COUNT, n);

@@ -104,7 +104,7 @@ VKT9::Go VKT9::ifDate() {
     queue(3, "IF" + padded("TBTXX-DAYS-2", 30) + std::string(r.text(DATE_OPERATOR)) + "TBTXX-DAYS-SINCE");
     services_.emitQueue();
   }
-  if (r.is(COMMENT_STYLE, "0") || r.is(COMMENT_STYLE, "1")) call("VKT1B         ");
+  closeStatementComment();
   return Go::End;
 }
 

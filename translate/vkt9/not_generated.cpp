@@ -6,22 +6,16 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
 
+// The statement generator's NOT-GENERATED step, in the same words.
 void VKT9::writeNotGenerated() {
   const GenLinkage& r = lk();
-  const std::string message = "STATEMENT " + std::string(r.text(STATEMENT_CODE)) + " NOT GENERATED";
-  const std::string template_(r.text(TEMPLATE_LINE));
-  putTemplate(vkt9::kForcedError);
-  putTemplate(message);
-  putTemplate(vkt9::kCheckSyntax);
-  r.set(TEMPLATE_LINE, template_);
-  r.setNum(RETURN_CODE_OVERRIDE, 4000);  // alias RUN-ERROR-CODE
-  r.set(MESSAGE_LINE, message);
-  call("VKIO    X1DISP");
+  const std::string kept(r.text(TEMPLATE_LINE));
+  services_.statementNotGenerated();
+  r.set(TEMPLATE_LINE, kept);
 }
 
 VKT9::Go VKT9::notGenerated() {

@@ -38,7 +38,7 @@ VKT9::Go VKT9::receiveBlock() {
     return Go::End;
   }
   call("VKX7          ");
-  if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");  // alias COMMENT-STYLE
+  closeStatementComment();
   return Go::End;
 }
 

@@ -65,7 +65,7 @@ VKT9::Go VKT9::tableLookup() {
     move(key, "TBGMB-REST-OF-KEY");
     dispatchText("FKTBGMB");
   }
-  if (r.is(COMMENT_STYLE, "0") || r.is(COMMENT_STYLE, "1")) call("VKT1B         ");
+  closeStatementComment();
   return Go::End;
 }
 

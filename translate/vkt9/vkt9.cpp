@@ -227,6 +227,13 @@ void VKT9::joinNameQualifier() {
   r.clear(STATEMENT_TARGET);
 }
 
+// The dashed line that closes a statement's comment, under the comment
+// styles "0" and "1" (COMMENT-STYLE, the site's statement-comment switch).
+void VKT9::closeStatementComment() {
+  const GenLinkage& r = lk();
+  if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");
+}
+
 void VKT9::putTemplate(std::string_view text) {
   lk().set(TEMPLATE_LINE, text);
   call("VKIO    PJLGAZ");

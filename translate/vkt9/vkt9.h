@@ -94,6 +94,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   void raiseIndent(int steps);
   void joinNameQualifier();
   void putTemplate(std::string_view text);
+  void closeStatementComment();
   void put(std::string_view text, std::string_view operand);
 
   // Statements whose family is not written yet.
@@ -135,8 +136,17 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go spListEntry();
 
   // CORRESPONDING statements and update corresponding.
+  struct CorrespondingOperand {
+    std::string alias;      // the operand as written, when it begins with "@"
+    std::string qualifier;  // the resolved qualifier
+    std::string subscript;  // its first subscript
+    bool secondSubscript = false;
+  };
   Go correspondingMoves();
   Go correspondingConditions();
+  Go corresponding();
+  void correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
+                         const CorrespondingOperand& source, const CorrespondingOperand& target, bool elementaryOnly);
   Go updateCorresponding();
 
   // Main-line steps and handlers of this program.
@@ -256,6 +266,7 @@ class VKT9 final : public GenProgram, public StatementHost {
 
   // Update-if-present.
   Go updateIfPresent();
+  void elseBeforeMove(const std::function<void()>& dispatchElse);
 
   // Section start.
   void sectionStart();

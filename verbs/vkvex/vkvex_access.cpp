@@ -329,6 +329,10 @@ void VKVEX::accessCall() {
   } else {
     r.clear(PAGE_CONTROL_SW);
     afterMoves();
+    // The after-moves put back only the slots' key fields: the access
+    // table's key field is restored here too, and its characters end with
+    // this statement.
+    restoreKeyWork();
     move("SPACES", "DMSXX-ACCESS-NBR");
     if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");  // alias COMMENT-LEVEL-OPTION
   }

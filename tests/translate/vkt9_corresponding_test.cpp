@@ -1,0 +1,128 @@
+// CORRESPONDING statements: the target layout walked outside, the source
+// layout inside, one verb call per pair of fields whose names agree.
+#include "tests/translate/vkt9_block.h"
+
+namespace vrx::test {
+namespace {
+
+struct Pair {
+  std::string program, one, two, three, sentenceEnd;
+  bool operator==(const Pair&) const = default;
+};
+void PrintTo(const Pair& p, std::ostream* os) {
+  *os << p.program << "(" << p.one << "|" << p.two << "|" << p.three << "|" << p.sentenceEnd << ")";
+}
+
+class Vkt9Corresponding : public Vkt9Layouts {
+ protected:
+  Vkt9Corresponding() {
+    effects["VKVAX"] = [this](const GenLinkage& l) { conditionCodes.push_back(std::string(l.text(STATEMENT_CODE))); };
+    lk().set(CONDITION_DEPTH, "00");
+  }
+  std::vector<Pair> pairs() const {
+    std::vector<Pair> out;
+    for (const TranslatorCall& c : calls)
+      if (c.program.rfind("VKV", 0) == 0 || c.program == "VKWVX")
+        out.push_back({c.program, c.operand1, c.operand2, c.operand3, c.sentenceEnd});
+    return out;
+  }
+  std::vector<std::string> conditionCodes;
+};
+
+const std::vector<std::string> kSource = {layoutField("01", "CUSTREC"), layoutField("05", "CUST-NAME", "X030"),
+                                          layoutField("05", "CUST-CODE", "X004"), layoutField("05", "CUST-NO", "9005"),
+                                          layoutField("05", "CUST-ONLY", "X003")};
+const std::vector<std::string> kTarget = {layoutField("01", "ORDRREC"),          layoutField("05", "CUST-NAME", "X030"),
+                                          layoutField("05", "ORDR-ONLY", "X010"), layoutField("05", "CUST-CODE", "9004"),
+                                          layoutField("05", "CUST-NO", "9005"),   layoutField("05", "ORDR-QTY", "9003")};
+
+TEST_F(Vkt9Corresponding, MovesBetweenFieldsOfTheSameName) {
+  layouts(kSource, kTarget);
+  lk().set(SENTENCE_END, ".");
+  dispatch(st("MC", "CUSTRREC", "ORDRRREC"));
+  // an alphanumeric source and a numeric target: the target's "-X" field
+  EXPECT_EQ(pairs(), (std::vector<Pair>{{"VKV1", "CUSTR-CUST-NAME", "ORDRR-CUST-NAME", "", "."},
+                                        {"VKV1", "CUSTR-CUST-CODE", "ORDRR-CUST-CODE-X", "", "."},
+                                        {"VKV1", "CUSTR-CUST-NO", "ORDRR-CUST-NO", "", "."}}));
+  ASSERT_EQ(callsOf("VKT1A").size(), 1u);
+  EXPECT_EQ(callsOf("VKT1A")[0].commentLine1, "START CORRESPONDING      MOVE");
+  EXPECT_TRUE(lk().blank(LIST_OPERAND_AREA));
+  // under DB2 a numeric column of an SQL table takes no alphanumeric field
+  calls.clear();
+  lk().set(DATABASE_OPTION, "DB2.");
+  dispatch(st("MC", "CUSTRREC", "ORDRRREC"));
+  EXPECT_EQ(pairs(), (std::vector<Pair>{{"VKV1", "CUSTR-CUST-NAME", "ORDRR-CUST-NAME", "", "."},
+                                        {"VKV1", "CUSTR-CUST-NO", "ORDRR-CUST-NO", "", "."}}));
+}
+
+TEST_F(Vkt9Corresponding, MoveInitializeClearsTheFieldsWithoutPartner) {
+  layouts(kSource, kTarget);
+  lk().set(SENTENCE_END, ".");
+  dispatch(st("MI", "CUSTRREC", "ORDRRREC"));
+  EXPECT_EQ(pairs(), (std::vector<Pair>{{"VKV1", "CUSTR-CUST-NAME", "ORDRR-CUST-NAME", "", "."},
+                                        {"VKV1", "SPACES", "ORDRR-ORDR-ONLY", "", "."},
+                                        {"VKV1", "CUSTR-CUST-CODE", "ORDRR-CUST-CODE-X", "", "."},
+                                        {"VKV1", "CUSTR-CUST-NO", "ORDRR-CUST-NO", "", "."},
+                                        {"VKV1", "ZEROS", "ORDRR-ORDR-QTY", "", "."}}));
+}
+
+TEST_F(Vkt9Corresponding, ArithmeticOnNumericPairsOnly) {
+  layouts(kSource, kTarget);
+  dispatch(st("+C", "CUSTRREC", "ORDRRREC"));
+  EXPECT_EQ(pairs(), (std::vector<Pair>{{"VKV2", "CUSTR-CUST-NO", "ORDRR-CUST-NO", "", " "}}));
+}
+
+TEST_F(Vkt9Corresponding, ConditionsOpenAndExtendOneCondition) {
+  layouts({layoutField("01", "CUSTREC"), layoutField("05", "F-ONE", "X001"), layoutField("05", "F-TWO", "X001"),
+           layoutField("05", "F-THREE", "X001")},
+          {layoutField("01", "ORDRREC"), layoutField("05", "F-ONE", "X001"), layoutField("05", "F-TWO", "X001"),
+           layoutField("05", "F-THREE", "X001")});
+  for (const char* code : {"OC", "IC"}) {
+    calls.clear();
+    conditionCodes.clear();
+    lk().set(SENTENCE_END, ".");
+    dispatch(st(code, "CUSTRREC", "= ORDRRREC"));
+    const bool orForm = std::string_view(code) == "OC";
+    EXPECT_EQ(conditionCodes, (std::vector<std::string>{"IF", orForm ? "OR" : "ND", orForm ? "OR" : "ND"})) << code;
+    const std::vector<Pair> p = pairs();
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0], (Pair{"VKVAX", "CUSTR-F-ONE", "=", "ORDRR-F-ONE", " "}));
+    EXPECT_TRUE(callsOf("VKWXX").empty());
+    // the condition stays open for the lines that follow
+    EXPECT_EQ(lk().text(PREVIOUS_OP), orForm ? "OR" : "ND");
+  }
+}
+
+TEST_F(Vkt9Corresponding, QualifiersLeaveTheirPartsOut) {
+  layouts({layoutField("01", "CUSTREC"), layoutField("05", "CUST-AMOUNT", "9007"), layoutField("05", "AMOUNT", "9007")},
+          {layoutField("01", "ORDRREC"), layoutField("05", "ORD-AMOUNT", "9007"), layoutField("05", "AMOUNT", "9007")});
+  dispatch(st("LA", "CUST-"));
+  dispatch(st("LB", "ORD-"));
+  calls.clear();
+  dispatch(st("MC", "CUSTRREC", "ORDRRREC"));
+  // names not beginning with their qualifier are passed over
+  EXPECT_EQ(pairs(), (std::vector<Pair>{{"VKV1", "CUSTR-CUST-AMOUNT", "ORDRR-ORD-AMOUNT", "", " "}}));
+  EXPECT_TRUE(lk().blank(LIST_OPERAND_AREA));
+}
+
+TEST_F(Vkt9Corresponding, InsideAnOpenIfOnePeriodEndsTheStatement) {
+  layouts(kSource, kTarget);
+  lk().set(CONDITION_DEPTH, "01");
+  lk().set(SENTENCE_END, ".");
+  dispatch(st("MC", "CUSTRREC", "ORDRRREC"));
+  for (const Pair& p : pairs()) EXPECT_EQ(p.sentenceEnd, " ") << p.two;
+  EXPECT_EQ(callsOf("VKWXX").size(), 1u);
+}
+
+TEST_F(Vkt9Corresponding, ALongSourceLayoutIsWalkedInBlocks) {
+  std::vector<std::string> source = {layoutField("01", "CUSTREC")};
+  for (int n = 1; n <= 230; ++n) source.push_back(layoutField("05", "F" + std::to_string(1000 + n), "X001"));
+  layouts(source, {layoutField("01", "ORDRREC"), layoutField("05", "F1001", "X001"), layoutField("05", "F1230", "X001")});
+  dispatch(st("MC", "CUSTRREC", "ORDRRREC"));
+  // F1230 lies past the first 200 source records: the second pass pairs it
+  EXPECT_EQ(pairs(), (std::vector<Pair>{{"VKV1", "CUSTR-F1001", "ORDRR-F1001", "", " "},
+                                        {"VKV1", "CUSTR-F1230", "ORDRR-F1230", "", " "}}));
+}
+
+}  // namespace
+}  // namespace vrx::test
