@@ -225,6 +225,33 @@ TEST_F(FrameAreas, LinkageSectionByProgramKind) {
 }
 
 
+// The second special site's linkage items (blocks, parameter lists, TWA):
+// for its scratchpad programs and for every program whose data base brings
+// no PCB masks.
+TEST_F(FrameAreas, SecondSiteItemsUnlessPcbMasksTakeTheirPlace) {
+  for (const char* database : {"NONE.", "DL1."}) {
+    initialRecords();
+    onlineCics();
+    setenv("VRX_SITE_VALUE_2", "SCRATCH SITE", 1);
+    lk().set(SITE_OPTION, "SCRATCH SITE");
+    lk().set(DATABASE_OPTION, database);
+    design.design('M', "ABXPR", "S1", 0, "PASSED");
+    lk().set(GEN_PROGRAM_NAME, "ABXPR");
+    const std::vector<std::string> got = run(&VKRCX::linkageSection);
+    unsetenv("VRX_SITE_VALUE_2");
+    const bool expected = std::string_view(database) == "NONE.";
+    const auto texts = sourceTexts();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "VKX6 XP168"), expected ? 1 : 0) << database;
+    EXPECT_EQ(std::count_if(got.begin(), got.end(),
+                            [](const std::string& c) {
+                              return c.starts_with("VKT5") && c.find("PARMLIST-PASSED-BAR B008") != std::string::npos;
+                            }),
+              expected ? 1 : 0)
+        << database << ::testing::PrintToString(got);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "COPY TLATWA."), expected ? 1 : 0) << database;
+  }
+}
+
 TEST_F(FrameAreas, PcbMasksAndUsingEntriesOfARepeatedPcb) {
   batch();
   lk().set(DATABASE_OPTION, "DL1.");
