@@ -275,8 +275,9 @@ Outcome importDesign(const std::string& textFolder, const std::string& designFol
   for (std::size_t i = 0; i < table.size(); ++i) {
     const WorkFile& f = table[i];
     const fs::path p = fs::path(textFolder) / f.textFileName();
-    if (!fs::exists(p, ec)) continue;
-    const std::vector<std::string> lines = splitLines(readWholeFile(p));
+    // A design without stored records of its own still takes the library's.
+    const std::vector<std::string> lines =
+        fs::exists(p, ec) ? splitLines(readWholeFile(p)) : std::vector<std::string>();
     std::map<std::string, std::size_t> keys;
     for (std::size_t n = 0; n < lines.size(); ++n) {
       std::string record, error;
@@ -291,7 +292,7 @@ Outcome importDesign(const std::string& textFolder, const std::string& designFol
       }
       records[i].push_back(std::move(record));
     }
-    if (f.name == "JLJAT")
+    if (f.name == "JLJAT")  // after the design's own records, which win
       if (Outcome merged = mergeSiteLibrary(textFolder, f, records[i]); !merged.ok) return merged;
   }
 

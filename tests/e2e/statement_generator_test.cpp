@@ -194,5 +194,26 @@ TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
   EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("d/ABXPR.CBL")}), 0);
 }
 
+// EXEC SQL carries the design's SQL text between EXEC SQL and END-EXEC; the
+// statement after the text's QQ line comes next, and no SQL line is taken
+// for a statement. GOBACK and ELSE NEXT SENTENCE are written as they stand.
+TEST(StatementGeneration, ExecSqlTextGobackAndElseNextSentence) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("XQ"), "  UPDATE ACCOUNT", "    SET BALANCE = 0",
+                       "    WHERE NUMBER = :ACCOUNT-NUMBER", stmt("QQ"), stmt("ES"),
+                       stmt("IF", "LOOP-COUNT", "EQ3"), stmt("EN"), stmt("M ", "!THREE!", "LOOP-TEXT"), stmt("ES"),
+                       stmt("XP")},
+                      {"    05  LOOP-COUNT               PIC 9(3) VALUE ZERO.",
+                       "    05  LOOP-TEXT                PIC X(5) VALUE SPACES."});
+  const auto main = design.section("M1-MAINLINE");
+  const auto at = std::find(main.begin(), main.end(), "EXEC SQL");
+  ASSERT_NE(at, main.end()) << ::testing::PrintToString(main);
+  const std::vector<std::string> sql(at, at + std::min<std::ptrdiff_t>(5, main.end() - at));
+  EXPECT_EQ(sql, (std::vector<std::string>{"EXEC SQL", "UPDATE ACCOUNT", "SET BALANCE = 0",
+                                           "WHERE NUMBER = :ACCOUNT-NUMBER", "END-EXEC"}));
+  for (std::string_view line : {"IF LOOP-COUNT = 3", "ELSE", "NEXT SENTENCE", "MOVE 'THREE' TO LOOP-TEXT.", "GOBACK."})
+    EXPECT_TRUE(contains(main, line)) << line << " in " << ::testing::PrintToString(main);
+  for (const std::string& line : main) EXPECT_EQ(line.find("NOT GENERATED"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace vrx::test

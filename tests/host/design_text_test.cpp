@@ -142,5 +142,41 @@ TEST(DesignText, ImportNeedsAFolderWithDesignText) {
   EXPECT_FALSE(host::importDesign(empty.file("none"), design.path().string(), generationWorkFiles()).ok);
 }
 
+TEST(DesignText, SiteLibraryMembersJoinJljatAndTheDesignsOwnMemberWins) {
+  TempDir library, text, design, back;
+  writeText(library, "JLJAT.TXT",
+            " 1XP190   A30000001WNAME\n"
+            " 1XP915   A3000009XMOVE 16 TO RETURN-CODE.\n"
+            " 1XP915   A3000019XGOBACK.\n");
+  setenv("VRX_SITE_LIBRARY", library.path().c_str(), 1);
+  writeText(text, "JLJAB.TXT", " MABXPR   A100000SAMPLE\n");
+  // No JLJAT text of its own: every member asked for comes from the library.
+  writeText(text, "LIBRARY.LST", "# the standard members\n*\n");
+  ASSERT_TRUE(host::importDesign(text.path().string(), design.path().string(), generationWorkFiles()).ok);
+  ASSERT_TRUE(host::exportDesign(design.path().string(), back.path().string(), generationWorkFiles()).ok);
+  auto read = [&](const std::string& name) {
+    std::ifstream in(back.file(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read("JLJAT.TXT"),
+            " 1XP190   A30000001WNAME\n 1XP915   A3000009XMOVE 16 TO RETURN-CODE.\n 1XP915   A3000019XGOBACK.\n");
+
+  // A member the design holds is the design's, whole; a member named alone
+  // comes by itself.
+  writeText(text, "JLJAT.TXT", " 1XP915   A3000009XSTOP RUN.\n");
+  writeText(text, "LIBRARY.LST", "XP915\nXP190\n");
+  ASSERT_TRUE(host::importDesign(text.path().string(), design.path().string(), generationWorkFiles()).ok);
+  ASSERT_TRUE(host::exportDesign(design.path().string(), back.path().string(), generationWorkFiles()).ok);
+  EXPECT_EQ(read("JLJAT.TXT"), " 1XP190   A30000001WNAME\n 1XP915   A3000009XSTOP RUN.\n");
+
+  // A member the library lacks is refused by name, and nothing is written.
+  writeText(text, "LIBRARY.LST", "XP999\n");
+  const auto refused = host::importDesign(text.path().string(), design.file("again"), generationWorkFiles());
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.message.find("has no member XP999"), std::string::npos) << refused.message;
+  EXPECT_FALSE(fs::exists(design.file("again")));
+  unsetenv("VRX_SITE_LIBRARY");
+}
+
 }  // namespace
 }  // namespace vrx::test
