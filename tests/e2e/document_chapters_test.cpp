@@ -292,6 +292,33 @@ TEST_F(DocumentChapters, AnEditTypesSizeFollowsTheObjectsMonitor) {
   EXPECT_TRUE(tp);
 }
 
+TEST_F(DocumentChapters, ExtendedWhereUsedListsTheDefinitions) {
+  // control-card column 13 "2": a "DEFINED" line for every layout field,
+  // also in a program with X4 lines
+  const auto m = document("whole-system", "$WHOLSYS    2");
+  ASSERT_EQ(rc, 0);
+  const std::size_t name = indexOf(m, printed("   4. CUST-NAME"));
+  ASSERT_LT(name, m.size());
+  EXPECT_EQ(m[name + 2], printed("      CUSTF - CUSTOMER FILE                      DEFINED X030"));
+  bool program = false;
+  for (std::size_t i = indexOf(m, printed("   7. PROG-COUNT")); i < m.size() && m[i].rfind("    8.", 0) != 0; ++i)
+    program = program || m[i].find("DEFINED N005") != std::string::npos;
+  EXPECT_TRUE(program);
+}
+
+TEST_F(DocumentChapters, RequestAreaOfADatacomDatabase) {
+  const auto m = document("datacom");
+  ASSERT_EQ(rc, 0);
+  const std::size_t head = indexOf(m, printed("DATABASE                                          REQUEST AREA"));
+  ASSERT_LT(head, m.size());
+  // the stored text's lines as layout lines, its "#####" from the first key,
+  // then a line per key element named "RA-..." (the "*" key passed over)
+  EXPECT_EQ(m[head + 1], printed("  1. 01 CUSTK-REQUEST-AREA"));
+  EXPECT_EQ(m[head + 2], printed("  2. 05 RA-FUNCTION             X,  4       1-  4 ALPHANUM"));
+  EXPECT_EQ(m[head + 3], printed("  3. 05 RA-CUSTKEY              X, 10       5- 14 ALPHANUM"));
+  EXPECT_NE(m[head + 4].find("TITLE:"), std::string::npos) << m[head + 4];
+}
+
 std::string ruler(int which, int width) {
   std::string r;
   for (int n = 1; n <= width; ++n) {
