@@ -153,6 +153,10 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void boxedComment(std::string_view text);
   void separatorLine();
   void commandClosesSentence();
+  void nextTransaction();
+  void passedLength(std::string_view area);
+  void serviceReload();
+  void transactionState();
 
   // COMPUTE.
   void computeStatement();
