@@ -136,5 +136,79 @@ TEST_F(NullIndicatorsTest, TwoNullableColumnsGetTwoIndicators) {
   EXPECT_EQ(std::string(lk().text(NULL_INDICATOR_COUNT)), "0000");
 }
 
+// One IMS screen field of length 10 with attribute bytes: 10 + 2, the
+// message prefix 6 and 2 more are stored in the next message entry.
+TEST_F(RecordStepsTest, ImsMessageLengthOfAScreen) {
+  lk().set(TP_OPTION, "IMS.");
+  lk().set(ATTRIBUTE_BYTES_SW, 'Y');
+  lk().setNum(SCREEN_MESSAGE_INDEX, 0);  // MESSAGE-TABLE-COUNT
+  unitRecord("A2", 0, "SCRN1", {"VS", "IMS", "", "SCREEN"});
+  layout('G', "SCRN1", {line("10", "01"), line("15", "NAME", "X010")});
+  runVkr8();
+  EXPECT_EQ(lk().num(SCREEN_MESSAGE_INDEX), 1);
+  EXPECT_EQ(std::string(lk().text(SCREEN_OBJECT_ENTRY.entry(1, 93).part(18, 4))), "0020");
+}
+
+// A message past the table's 25 entries is counted but not stored.
+TEST_F(RecordStepsTest, MessagePastTheTableIsNotStored) {
+  lk().set(TP_OPTION, "IMS.");
+  lk().setNum(SCREEN_MESSAGE_INDEX, 25);
+  const Field after = SCREEN_OBJECT_ENTRY.entry(26, 93).part(18, 4);
+  lk().set(after, "KEEP");
+  unitRecord("A2", 0, "SCRN1", {"VS", "IMS", "", "SCREEN"});
+  layout('G', "SCRN1", {line("10", "01"), line("15", "NAME", "X010")});
+  runVkr8();
+  EXPECT_EQ(lk().num(SCREEN_MESSAGE_INDEX), 26);
+  EXPECT_EQ(std::string(lk().text(after)), "KEEP");
+}
+
+// The path areas of a DL/I program: the longest path sets the length of
+// "#####-NSA"; every path redefines it with a group per segment.
+class PathAreasTest : public RecordStepsTest {
+ protected:
+  PathAreasTest() {
+    lk().set(DATABASE_OPTION, "DL1.");
+    lk().set(SSA_TABLE_USED_SW, 'X');  // PATH-AREA-SW
+    lk().set(W_FAMILY_PREFIX, "ABWDE");
+    lk().set(PRESET_AREA_LENGTH, "00000");
+  }
+  void path(uint32_t row, const std::vector<std::pair<std::string, std::string>>& segments) {
+    for (uint32_t e = 0; e < segments.size(); ++e) {
+      lk().set(PATH_GROUP.entry(row, 212).part(2 + 14 * e, 5), segments[e].first);
+      design.design('L', segments[e].first, "P3", 0, segments[e].second);
+    }
+  }
+  Strings fillersOf(std::string_view record) const {
+    Strings out;
+    for (const std::string& i : itemsOf(record))
+      if (i.find("FILLER") != std::string::npos) out.push_back(i);
+    return out;
+  }
+};
+
+TEST_F(PathAreasTest, LongestPathOfThreeSegments) {
+  path(1, {{"SEGA", "100"}, {"SEGB", "200"}, {"SEGC", "50"}});
+  path(2, {{"SEGD", "20"}});
+  runVkr8();
+  EXPECT_EQ(fillersOf("ABWDE-NSA"), (Strings{"10 FILLER X350"}));
+  const std::vector<Call> records = callsOf("VKT4A");
+  Strings paths;
+  for (const Call& c : records)
+    if (c.trimmed(BUILD_NAME).find("-PATH-") != std::string::npos)
+      paths.push_back(c.trimmed(BUILD_NAME) + " " + c.trimmed(RECORD_CLAUSE));
+  EXPECT_EQ(paths, (Strings{"ABWDE-PATH-01 REDEFINES ABWDE-NSA", "ABWDE-PATH-02 REDEFINES ABWDE-NSA"}));
+  Strings groups;
+  for (const std::string& i : items())
+    if (i.rfind("10 ABWDE-SEG", 0) == 0 || i.rfind("15  X", 0) == 0) groups.push_back(i);
+  EXPECT_EQ(groups, (Strings{"10 ABWDE-SEGA-01", "15  X100", "10 ABWDE-SEGB-01", "15  X200", "10 ABWDE-SEGC-01",
+                             "15  X050", "10 ABWDE-SEGD-02", "15  X020"}));
+}
+
+TEST_F(PathAreasTest, LongPathGetsFillersOf999) {
+  path(1, {{"SEGA", "2000"}, {"SEGB", "500"}});
+  runVkr8();
+  EXPECT_EQ(fillersOf("ABWDE-NSA"), (Strings{"10 FILLER X999", "10 FILLER X999", "10 FILLER X502"}));
+}
+
 }  // namespace
 }  // namespace vrx::test
