@@ -35,7 +35,14 @@ std::string_view trimLeft(std::string_view text) {
 
 bool equalsPadded(std::string_view field, std::string_view value) {
   if (value.size() > field.size()) return false;
-  return field.substr(0, value.size()) == value && isBlank(field.substr(value.size()));
+  // Byte by byte, ending at the first difference: the values compared are
+  // short and most comparisons fail at their first character.
+  const char* f = field.data();
+  for (const char c : value)
+    if (*f++ != c) return false;
+  for (const char* end = field.data() + field.size(); f != end; ++f)
+    if (*f != kBlank) return false;
+  return true;
 }
 
 void putDigits(std::span<char> dst, long long value) {

@@ -123,10 +123,11 @@ void Vrxac::printDataDefinition() {
     whereUsedAttribute1 = definitionAttribute1.view();
     registerDataName();
   };
+  // the column form: the definition's commas blanked, its digits kept
   auto db2Column = [](std::string_view s) {
     std::string out(s);
     for (char& c : out)
-      if (c == ',' || c == '0') c = kBlank;
+      if (c == ',') c = kBlank;
     return out;
   };
 

@@ -318,6 +318,8 @@ void Vrxac::programForm() {
   formObject = jljab.objectName();
   bool titleFound = false;
   if (!formObjectChecks(titleFound)) return;
+  startJljad('M', formObject.view(), "P1");
+  programTpMonitor = jljad.objectChanged == kBlank ? jljad.text().substr(0, 6) : "";
   startJljad('M', formObject.view(), "R2");
   tpStyleSwitch = jljad.objectChanged == kBlank ? 'X' : kBlank;
   const std::string indexTitleText = "PROGRAMS (" + formObject.str() + ")";

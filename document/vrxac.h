@@ -378,6 +378,15 @@ class Vrxac : public Program, public DocumentStorage {
   void recordLayoutHeading();
   void layoutLines(char kind, std::string_view object);
 
+  // --- the TARVO sample (tarvo_sample.cpp) ---
+  void buildSampleLines();
+  void sampleItem(bool digitsLevel);  // an item of the pending sample line
+  void sampleField();                 // a "B " item: picture, edit mask or type sample
+  void printSampleLine();
+  void placeSampleText(std::string_view text);
+  void placeSampleTrimmed(std::string_view text);
+  void placeSampleRun(char c, int count);
+
   // --- billing chapter (billing.cpp) ---
   void getChargeUnits();  // the jljad record's X1 text -> billingUnits
   // one kind block (entry 0-5 of kindTotals); false when it is not listed

@@ -2,6 +2,7 @@
 // the unknown-request message.
 #include "services/vkio.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/records.h"
@@ -58,18 +59,35 @@ void VKIO::fileSetUp() {
   fileSetUpDone_ = true;
 }
 
+namespace {
+
+// An input name is the path field and four blanks. Set again only when the
+// field changed, so the common call allocates and copies nothing.
+bool takeInputName(std::string& name, std::string_view path) {
+  if (name.size() == path.size() + 4 && name.compare(0, path.size(), path) == 0) return false;
+  name.assign(path);
+  name.append(4, ' ');
+  return true;
+}
+
+}  // namespace
+
 void VKIO::perCallSetUp() {
   lk().set(SPEED_TABLE_SW, ' ');
-  auto inputName = [&](const Field& path) { return std::string(lk().text(path)) + "    "; };
-  nameJllxx_ = inputName(PATH_JLLXX);
-  nameJljab_ = inputName(PATH_JLJAB);
-  nameJljar_ = inputName(PATH_JLJAR);
-  nameJljxr_ = inputName(PATH_JLJXR);
-  nameJljex_ = inputName(PATH_JLJEX);
-  nameJljas_ = inputName(PATH_JLJAS);
-  namePrint_ = inputName(PATH_PRINT);
-  nameJljx4_ = inputName(PATH_JLJX4);
-  nameJljat_ = inputName(PATH_JLJAT);
+  // The path fields lie together in NAME-TABLE-AREA: while their bytes are
+  // as at the last call, so are the names made from them.
+  const Area paths = lk().record(PATH_JLJAB.rec).subspan(PATH_JLJAB.off, PATH_JLJAT.end() - PATH_JLJAB.off);
+  if (pathArea_.size() == paths.size() && std::equal(paths.begin(), paths.end(), pathArea_.begin())) return;
+  pathArea_.assign(paths.begin(), paths.end());
+  takeInputName(nameJllxx_, lk().text(PATH_JLLXX));
+  takeInputName(nameJljab_, lk().text(PATH_JLJAB));
+  takeInputName(nameJljar_, lk().text(PATH_JLJAR));
+  takeInputName(nameJljxr_, lk().text(PATH_JLJXR));
+  takeInputName(nameJljex_, lk().text(PATH_JLJEX));
+  takeInputName(nameJljas_, lk().text(PATH_JLJAS));
+  takeInputName(namePrint_, lk().text(PATH_PRINT));
+  takeInputName(nameJljx4_, lk().text(PATH_JLJX4));
+  if (!takeInputName(nameJljat_, lk().text(PATH_JLJAT)) && !nameJljux_.empty()) return;
   nameJljux_ = nameJljat_;
   // JLJUX lives beside JLJAT: the first "JLJAT.FIL" at positions 1-56
   // becomes "JLJUX.FIL".

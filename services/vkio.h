@@ -154,6 +154,12 @@ class VKIO final : public GenProgram {
   // KEY when START-SW is "1", closes it on "C", else reads the next record.
   // The R... requests, GJLGUX and the get-next requests run it.
   void accessKeyedFile(const KeyedFile& f);
+  std::string& recordBuffer(std::size_t length);
+  std::string readBuffer_, keyBuffer_;
+  std::string pathArea_;  // the path fields as the names were last made from them
+  // The language word as last tested, and what the tests gave.
+  std::string languageSeen_;
+  bool commaLanguage_ = false, swedish_ = false;
   // The same for JLJEX and JLJXR (RJLJEX, RJLJXR and their get steps).
   void accessNameStore(const NameStoreFile& f);
 

@@ -77,6 +77,13 @@ const VKIO::NameStoreFile VKIO::kJljxr{
     JLGXR_END,        JLGXR_RECORD,        71, files::OpenMode::InputOutput, "JLJXR OPEN ERROR",
     true};
 
+// The buffer a design record is read into: blank, of the file's record
+// length, kept from call to call (no allocation per read).
+std::string& VKIO::recordBuffer(std::size_t length) {
+  readBuffer_.assign(length, ' ');
+  return readBuffer_;
+}
+
 void VKIO::readJljab() { accessKeyedFile(kJljab); }
 void VKIO::readJljad() { accessKeyedFile(kJljad); }
 void VKIO::readJljar() { accessKeyedFile(kJljar); }
@@ -133,14 +140,15 @@ void VKIO::reportOpenFailure(std::string_view openError, files::Status status) {
 
 void VKIO::positionKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
-  const std::string key(lk().text(f.key));
+  std::string& key = keyBuffer_;
+  key.assign(lk().text(f.key));
   lk().set(KEY_NOT_FOUND_SW, kFound);
   // A start or read that fails outright finds nothing either: the record
   // area then still holds an older record, which must not pass as found.
   files::Status s = file.start(key);
   lk().set(f.status, s.text());
   if (!s.ok()) lk().set(KEY_NOT_FOUND_SW, kNotFound);
-  std::string record(file.recordLength(), ' ');
+  std::string& record = recordBuffer(file.recordLength());
   s = file.readNext(record);
   lk().set(f.status, s.text());
   const bool recordRead = s.ok();
@@ -178,7 +186,7 @@ void VKIO::readOnKeyedFile(const KeyedFile& f) {
   if (lk().is(f.startSw, "C")) {
     lk().set(f.status, "E ");
   } else {
-    std::string record(file.recordLength(), ' ');
+    std::string& record = recordBuffer(file.recordLength());
     const files::Status s = file.readNext(record);
     lk().set(f.status, s.text());
     if (s.ok()) {
@@ -233,9 +241,15 @@ void VKIO::languageStep(const KeyedFile& f, bool positioning) {
   static constexpr std::string_view kCommaLanguages[] = {
       "FRENCH", "DANISH", "EUROPE", "ITALIAN", "DUTCH", "GERMAN", "PORTUGESE", "RUSSIA", "RUSSIAN",
       "SPANISH"};
-  bool convert = false;
-  for (const std::string_view language : kCommaLanguages) convert = convert || lk().is(LANGUAGE_WORD, language);
-  if (!convert && lk().is(LANGUAGE_WORD, "SWEDISH")) {
+  if (const std::string_view word = lk().text(LANGUAGE_WORD); word != languageSeen_) {
+    languageSeen_.assign(word);
+    commaLanguage_ = false;
+    for (const std::string_view language : kCommaLanguages)
+      commaLanguage_ = commaLanguage_ || lk().is(LANGUAGE_WORD, language);
+    swedish_ = lk().is(LANGUAGE_WORD, "SWEDISH");
+  }
+  bool convert = commaLanguage_;
+  if (!convert && swedish_) {
     const bool byStatus = !positioning && &f != &kJljat;
     convert = byStatus ? !lk().is(f.status, "E ") : !lk().is(KEY_NOT_FOUND_SW, kNotFound);
   }

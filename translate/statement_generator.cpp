@@ -273,7 +273,7 @@ bool StatementGenerator::prepareAndDispatch() {
                              !oneOf(code, {"ID", "IC", "NC", "NT", "NY", "NR", "IY", "IR", "I\x9B"});
   if (!conditionName) r.clear(CONDITION_CONTEXT);
   if (whereList()) return true;
-  // PENDING-FAMILY: the pre-step of continued operand lists.
+  continuedList();
   if (!r.blank(STATEMENT_DONE_SW)) {
     r.clear(STATEMENT_DONE_SW);
     return true;
@@ -492,26 +492,27 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("CT", None, continueStatement, "CONTINUE"),
     ROW("PG", None, paragraphStatement, "paragraph start"),
     {Match::Codes, "DO", Option::None, &StatementGenerator::performStatement, "PERFORM"},
-    PENDING("SR", None, "SERVICE RELOAD"),
-    PENDING("ECXQ", None, "EXEC CICS and EXEC SQL"),
+    ROW("SR", None, serviceReload, "SERVICE RELOAD"),
+    ROW("EC", None, execCicsStatement, "EXEC CICS"),
+    ROW("XQ", None, execSqlStatement, "EXEC SQL"),
     PENDING("C$D$", None, "COPY and EXEC DLI"),
     ROW("U$", None, endPerformStatement, "END-PERFORM"),
     ROW("4 DWDUDI", None, loopStatement, "loop statements"),
-    PENDING("NT", None, "next transaction"),
+    ROW("NT", None, nextTransaction, "next transaction"),
     ROW("GO", None, goToStatement, "GO TO"),
     ROW("IFP$", None, conditionStatement, "condition"),
     ROW("ORNDA#O#", None, furtherCondition, "further condition"),
     ROW("EX", None, inspectStatement, "INSPECT or EXAMINE"),
     ROW("EL", None, elseStatement, "ELSE"),
     ROW("PS", None, nextSentenceStatement, "NEXT SENTENCE"),
-    PENDING("EN", None, "ELSE NEXT SENTENCE"),
+    ROW("EN", None, elseNextSentence, "ELSE NEXT SENTENCE"),
     ROW("B0", None, leadingZeros, "leading zeros"),
     PENDING("MCMI+C-CXC/COCNCIC", None, "corresponding statements"),
     PENDING("UC", None, "update corresponding"),
     ROW("UPU9", None, updateItem, "item update"),
     PENDING("THTS", None, "test header and test line"),
     ROW("XLXTSL", None, jumpStatement, "GO TO END, EXIT, START"),
-    PENDING("XP", None, "GOBACK"),
+    ROW("XP", None, gobackStatement, "GOBACK"),
     {Match::FirstLetterM, "", Option::None, &StatementGenerator::figurativeMove, "MOVE of a figurative constant"},
     ROW("S$$S", None, spaceCondition, "space condition"),
     ROW("EM", None, memoStatement, "remembered message operands"),
@@ -554,7 +555,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     PENDING("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, "screen-field attributes"),
     PENDING("MF", IdmsDc, "screen-field attributes"),
     PENDING("TMTNTZ", None, "trim and eliminate"),
-    PENDING("BT", None, "transaction state"),
+    ROW("BT", None, transactionState, "transaction state"),
     ROW("9X", None, freeLineStatement, "free COBOL line"),
     ROW("?S", None, selectStatement, "SELECT"),
     ROW("OFRR?RWRWSRSCF", None, fileStatement, "file statements"),

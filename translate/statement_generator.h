@@ -145,6 +145,19 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void onStatement();
   void freeLineStatement();
 
+  // EXEC CICS, EXEC SQL, ELSE NEXT SENTENCE and GOBACK.
+  void execCicsStatement();
+  void execSqlStatement();
+  void elseNextSentence();
+  void gobackStatement();
+  void boxedComment(std::string_view text);
+  void separatorLine();
+  void commandClosesSentence();
+  void nextTransaction();
+  void passedLength(std::string_view area);
+  void serviceReload();
+  void transactionState();
+
   // COMPUTE.
   void computeStatement();
   void shiftIndent(int by);  // INDENT-LEVEL, one digit
@@ -164,6 +177,22 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void defaultToZero();
   void messageStatement();
   void idmsSetTest();
+
+  // MOVE, arithmetic and conditions with operand lists in continuation lines.
+  struct ListState {
+    std::string connector;
+    int indent = 2;
+    bool deeper = false;
+  };
+  bool takesContinuedList(std::string_view code) const;
+  bool continuedList();
+  bool readListLine(std::string& line);
+  bool blockContinuationFollows();
+  void putListLine(std::string_view text);
+  void setIndent(int level);
+  std::string buildListLine(std::string_view code, std::string_view line);
+  std::string divideResults(std::string_view code, const std::string& first, const std::string& second);
+  bool screenAttributeSource();
 
   // Data-base, checkpoint and conversation statements.
   enum class PendingLine : uint8_t { Done, Wait, GoOn };
@@ -237,7 +266,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // A conversation verb waiting for the line after it, with its operands.
   char conversationPending_ = ' ';
   std::array<std::string, 5> pendingVerbContext_;
-  bool leaveWithoutEnd_ = false;  // the statement ends without the end of statement
+  bool leaveWithoutEnd_ = false;
+  ListState list_;  // the statement ends without the end of statement
   int composedDepth_ = 0;  // composed statements being generated
   static constexpr int kComposedDepthLimit = 16;
   // The CALL statement being generated.

@@ -1,6 +1,8 @@
 // VKX5: one control line of a stored text block (second character "@").
 // It writes nothing; it sets what the block's following lines use: the
 // data-name prefix, the operands, the line margin and the as-is switch.
+#include <string_view>
+
 #include "common/records.h"
 #include "platform/loader/gen_program.h"
 
@@ -9,6 +11,12 @@ namespace vrx {
 namespace {
 constexpr Field CONTROL_LINE = JLGAT_TEXT.part(1, 66);
 constexpr Field CONTROL_CODE = CONTROL_LINE.part(1, 2);
+struct Family {
+  std::string_view word;
+  Field prefix;
+};
+constexpr Family kFamilies[] = {
+    {"JNAME", JNAME_PREFIX}, {"GNAME", GNAME_PREFIX}, {"WNAME", WNAME_PREFIX}, {"KNAME", KNAME_PREFIX}};
 }  // namespace
 
 class VKX5 final : public GenProgram {
@@ -19,6 +27,11 @@ class VKX5 final : public GenProgram {
     switch (code[0]) {
       case '1':
         lk().move(W_TEST_NAME, CONTROL_LINE.part(3, 5));  // DATA-NAME-PREFIX
+        // A family word names the prefix of the unit the block is expanded
+        // for, as in a group header line: one member then serves every
+        // unit (XP105 for each print file and for the display set).
+        for (const auto& [word, prefix] : kFamilies)
+          if (lk().is(W_TEST_NAME, word)) lk().move(W_TEST_NAME, prefix);
         break;
       case '2':
         lk().move(OPERAND_SLOT_1, CONTROL_LINE.part(3, 30));

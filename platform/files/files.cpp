@@ -1,13 +1,16 @@
 #include "platform/files/files.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,11 +51,126 @@ std::string relativeNumber(long n) {
   return num;
 }
 
+// Each open that writes gets a temporary name of its own, so two opens of
+// one path (or two processes) never write into one temporary file.
 std::string tempNameFor(const std::string& path) {
-  return path + ".tmp" + std::to_string(::getpid());
+  static unsigned serial = 0;
+  return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
 }
 
-// A run killed before its close leaves its temporary (<file>.tmp<pid>)
+// The whole file into `data`; false when it cannot be read.
+bool readWhole(const std::string& path, std::string& data) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return false;
+  data.clear();
+  char chunk[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) data.append(chunk, n);
+  const bool ok = !std::ferror(in);
+  std::fclose(in);
+  return ok;
+}
+
+// VRX_FILE_CACHE=off: every input open reads its file again and output is
+// held in memory until the close (the plain path, for comparisons).
+bool cacheOn() {
+  const char* v = std::getenv("VRX_FILE_CACHE");
+  return !(v && (std::strcmp(v, "off") == 0 || std::strcmp(v, "0") == 0));
+}
+
+// What a file on disk is: its contents are taken as unchanged while all of
+// these are.
+struct Identity {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  long long mtime = 0, ctime = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+bool identify(const std::string& path, Identity& id, bool& regular) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  regular = S_ISREG(st.st_mode);
+  id = {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+        st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+  return true;
+}
+
+// The records of an indexed file as an input open reads them: the file's
+// bytes and the records' offsets in key order. Shared by every input open
+// of the file while it is unchanged on disk; never written.
+struct Snapshot {
+  Identity id;
+  std::size_t recordLength = 0;
+  KeySpec key;
+  std::string data;
+  std::vector<std::uint32_t> order;
+  std::string_view keyAt(std::size_t i) const { return {data.data() + order[i] + key.offset, key.length}; }
+  std::string_view recordAt(std::size_t i) const { return {data.data() + order[i], recordLength}; }
+  // First record whose key is not less than `k`.
+  std::size_t lowerBound(std::string_view k) const {
+    std::size_t lo = 0, hi = order.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (keyAt(mid) < k) lo = mid + 1; else hi = mid;
+    }
+    return lo;
+  }
+};
+
+// The snapshots of the files read in this process, by path.
+std::map<std::string, std::shared_ptr<const Snapshot>, std::less<>>& snapshots() {
+  static std::map<std::string, std::shared_ptr<const Snapshot>, std::less<>> cache;
+  return cache;
+}
+
+// A file this process wrote is read afresh by its next input open.
+void forget(const std::string& path) { snapshots().erase(path); }
+
+// The file's records in key order, or the open status that refuses it
+// ("37" unreadable, "39" a size or a key that does not fit).
+Status readSnapshot(const std::string& path, const Identity& id, std::size_t recordLength, KeySpec key,
+                    std::shared_ptr<const Snapshot>& out) {
+  auto& cache = snapshots();
+  if (auto it = cache.find(path); it != cache.end()) {
+    const Snapshot& s = *it->second;
+    if (s.id == id && s.recordLength == recordLength && s.key.offset == key.offset && s.key.length == key.length) {
+      out = it->second;
+      return kOk;
+    }
+    cache.erase(it);
+  }
+  auto snap = std::make_shared<Snapshot>();
+  snap->id = id;
+  snap->recordLength = recordLength;
+  snap->key = key;
+  if (!readWhole(path, snap->data)) return kNoPermission;
+  const std::string& data = snap->data;
+  const std::size_t stride = recordLength + 1;
+  if (data.size() % stride != 0 || data.size() / stride > UINT32_MAX / stride) return kWrongLength;
+  snap->order.reserve(data.size() / stride);
+  bool sorted = true;
+  for (std::size_t off = 0; off < data.size(); off += stride) {
+    if (data[off + recordLength] != '\n') return kWrongLength;
+    snap->order.push_back(static_cast<std::uint32_t>(off));
+    const std::size_t n = snap->order.size();
+    if (n > 1 && !(snap->keyAt(n - 2) < snap->keyAt(n - 1))) sorted = false;
+  }
+  if (!sorted) {
+    std::stable_sort(snap->order.begin(), snap->order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return std::string_view(data.data() + a + key.offset, key.length) <
+             std::string_view(data.data() + b + key.offset, key.length);
+    });
+    for (std::size_t i = 1; i < snap->order.size(); ++i)
+      if (snap->keyAt(i - 1) == snap->keyAt(i)) return kWrongLength;  // a duplicate key
+  }
+  out = snap;
+  cache[path] = std::move(snap);
+  return kOk;
+}
+
+// A run killed before its close leaves its temporary (<file>.tmp<pid>-<n>)
 // beside the file. No run reads it, but the next output open of the same
 // file removes it once its process is gone, so killed runs leave no litter.
 void removeStaleTemporaries(const std::string& path) {
@@ -63,8 +181,12 @@ void removeStaleTemporaries(const std::string& path) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-    const std::string digits = name.substr(prefix.size());
-    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    // the owner's process number, then "-" and the open's number
+    const std::string rest = name.substr(prefix.size());
+    const std::string digits = rest.substr(0, rest.find('-'));
+    const std::string serial = digits.size() < rest.size() ? rest.substr(digits.size() + 1) : std::string();
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (serial.size() > 9 || serial.find_first_not_of("0123456789") != std::string::npos) continue;
     const pid_t owner = static_cast<pid_t>(std::stol(digits));
     if (owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH) fs::remove(it->path(), ec);
   }
@@ -101,7 +223,61 @@ struct File::Impl {
   std::vector<std::string> records;
   std::size_t next = 0;
   bool dirty = false;
-  std::string out;  // text written to a line-sequential output
+  std::string out;  // text written to a line-sequential output held until the close
+
+  // An input open of an indexed file reads from the file's shared snapshot;
+  // its position is the index of the next record in key order.
+  std::shared_ptr<const Snapshot> snap;
+  std::size_t snapNext = 0;
+  // Record i of the snapshot into `record`; the next READ NEXT reads the
+  // record after it.
+  Status takeSnapshotRecord(std::size_t i, std::span<char> record) {
+    std::copy_n(snap->recordAt(i).data(), std::min(record.size(), snap->recordLength), record.data());
+    haveCurrent = true;
+    where = Where::Positioned;
+    snapNext = i + 1;
+    return kOk;
+  }
+
+  // A line-sequential output or extend open writes into its temporary file
+  // as it goes. The newline that ends the last line is held back, so that
+  // an overprint can put a carriage return in its place.
+  std::FILE* stream = nullptr;
+  std::string tempPath;
+  bool newlineHeld = false;
+  bool streamFailed = false;
+  void put(char c) {
+    if (std::fputc(c, stream) == EOF) streamFailed = true;
+  }
+  void put(std::string_view text) {
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stream) != text.size()) streamFailed = true;
+  }
+  void releaseNewline() {
+    if (newlineHeld) put('\n');
+    newlineHeld = false;
+  }
+  // Opens the temporary file and copies `existing` (an extend) into it;
+  // false leaves the output held in memory.
+  bool startStream(const std::string& path, std::string_view existing) {
+    tempPath = tempNameFor(path);
+    stream = std::fopen(tempPath.c_str(), "wb");
+    if (!stream) return false;
+    static constexpr std::size_t kBuffer = 1 << 16;
+    std::setvbuf(stream, nullptr, _IOFBF, kBuffer);
+    if (!existing.empty()) {
+      // a last line without its newline must not run into the first new one
+      if (existing.back() == '\n') existing.remove_suffix(1);
+      put(existing);
+      newlineHeld = true;
+    }
+    return true;
+  }
+  ~Impl() {
+    if (stream) {
+      std::fclose(stream);
+      std::remove(tempPath.c_str());
+    }
+  }
 };
 
 File::File(Org org, std::size_t recordLength, KeySpec key)
@@ -119,12 +295,23 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
   if (path.empty()) return kMissing;
   auto impl = std::make_unique<Impl>();
   std::error_code ec;
-  const bool exists = fs::is_regular_file(path, ec);
+  Identity id;
+  bool regular = false;
+  const bool exists = identify(path, id, regular) && regular;
   if (mode == OpenMode::Input && !exists) return kMissing;
   if (mode == OpenMode::InputOutput && !exists && org_ == Org::LineSequential) return kMissing;
 
+  const bool cache = cacheOn();
   const bool readExisting = exists && mode != OpenMode::Output;
-  if (readExisting) {
+  const bool stream = cache && org_ == Org::LineSequential && (mode == OpenMode::Output || mode == OpenMode::Extend);
+  if (readExisting && cache && org_ == Org::Indexed && mode == OpenMode::Input) {
+    if (const Status s = readSnapshot(path, id, recordLength_, key_, impl->snap); !s.ok()) return s;
+  } else if (readExisting && stream) {
+    // An extend: the lines already there go first into the temporary file.
+    std::string data;
+    if (!readWhole(path, data)) return kNoPermission;
+    if (!impl->startStream(path, data)) impl->out = data.empty() || data.back() == '\n' ? data : data + '\n';
+  } else if (readExisting) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return kNoPermission;
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -169,6 +356,9 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) return kMissing;
     impl->dirty = true;  // an output open creates the file even when nothing is written
+    // Without a temporary file the output is held until the close, which
+    // then reports what keeps it from being written.
+    if (stream) impl->startStream(path, {});
   }
   impl_ = std::move(impl);
   path_ = path;
@@ -181,6 +371,26 @@ Status File::close() {
   if (!open_) return kNotOpen;
   open_ = false;
   Status result = kOk;
+  if (impl_->stream) {
+    Impl& m = *impl_;
+    m.releaseNewline();
+    if (std::fflush(m.stream) != 0 || std::ferror(m.stream)) m.streamFailed = true;
+    if (std::fclose(m.stream) != 0) m.streamFailed = true;
+    m.stream = nullptr;
+    std::error_code ec;
+    if (!m.dirty) {
+      fs::remove(m.tempPath, ec);  // an extend that wrote nothing leaves the file as it was
+    } else {
+      if (!m.streamFailed) fs::rename(m.tempPath, path_, ec);
+      if (ec || m.streamFailed) {
+        fs::remove(m.tempPath, ec);
+        result = kPermanent;
+      }
+      forget(path_);
+    }
+    impl_.reset();
+    return result;
+  }
   if (mode_ != OpenMode::Input && impl_->dirty) {
     const std::string temp = tempNameFor(path_);
     {
@@ -219,6 +429,7 @@ Status File::close() {
       fs::remove(temp, ec);
       result = kPermanent;
     }
+    forget(path_);
   }
   impl_.reset();
   return result;
@@ -228,6 +439,15 @@ Status File::readNext(std::span<char> record) {
   if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;
   Impl& m = *impl_;
   m.haveCurrent = false;
+  if (m.snap) {
+    if (m.where == Impl::Where::Lost) return kNoPosition;
+    const std::size_t i = m.where == Impl::Where::Fresh ? 0 : m.snapNext;
+    if (i >= m.snap->order.size()) {
+      m.where = Impl::Where::Lost;
+      return kEnd;
+    }
+    return m.takeSnapshotRecord(i, record);
+  }
   if (org_ == Org::Indexed || org_ == Org::Relative) {
     if (m.where == Impl::Where::Lost) return kNoPosition;
     const auto it = m.where == Impl::Where::Fresh ? m.byKey.begin() : m.nextRecord();
@@ -257,10 +477,20 @@ Status File::start(std::string_view key) {
   if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;
   if (org_ != Org::Indexed && org_ != Org::Relative) return kNoPosition;
   Impl& m = *impl_;
+  m.haveCurrent = false;
+  if (m.snap) {
+    const std::size_t i = m.snap->lowerBound(key.substr(0, std::min(key.size(), key_.length)));
+    if (i == m.snap->order.size()) {
+      m.where = Impl::Where::Lost;  // nothing at or after the key: no stale record follows
+      return kNoRecord;
+    }
+    m.where = Impl::Where::Positioned;
+    m.snapNext = i;
+    return kOk;
+  }
   const std::string k = org_ == Org::Relative
                             ? relativeNumber(std::atol(std::string(key).c_str()))
                             : std::string(key.substr(0, std::min(key.size(), key_.length)));
-  m.haveCurrent = false;
   const auto it = m.byKey.lower_bound(k);
   if (it == m.byKey.end()) {
     m.where = Impl::Where::Lost;  // nothing at or after the key: no stale record follows
@@ -275,6 +505,15 @@ Status File::readKey(std::span<char> record) {
   Impl& m = *impl_;
   m.haveCurrent = false;
   if (org_ != Org::Indexed && org_ != Org::Relative) return readNext(record);
+  if (m.snap) {
+    const std::string_view k(record.data() + key_.offset, key_.length);
+    const std::size_t i = m.snap->lowerBound(k);
+    if (i == m.snap->order.size() || m.snap->keyAt(i) != k) {
+      m.where = Impl::Where::Lost;
+      return kNoRecord;
+    }
+    return m.takeSnapshotRecord(i, record);
+  }
   const std::string k = org_ == Org::Relative
                             ? relativeNumber(relativeKey)
                             : std::string(record.data() + key_.offset, key_.length);
@@ -363,6 +602,19 @@ Status File::writeAdvancing(std::span<const char> record, int lines) {
   std::string_view text(record.data(), record.size());
   const auto end = text.find_last_not_of(' ');
   text = end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+  m.dirty = true;
+  if (m.stream) {
+    if (lines <= 0) {
+      m.newlineHeld = false;  // overprint: the carriage return takes the newline's place
+      m.put('\r');
+    } else {
+      m.releaseNewline();
+      for (int i = 1; i < lines; ++i) m.put('\n');
+    }
+    m.put(text);
+    m.newlineHeld = true;
+    return kOk;
+  }
   if (lines <= 0) {
     // Overprint: the record goes over the line before it, so that line's
     // newline becomes a carriage return.
@@ -380,7 +632,13 @@ Status File::writeAdvancing(std::span<const char> record, int lines) {
 Status File::writeAfterPage(std::span<const char> record) {
   if (!open_ || mode_ == OpenMode::Input) return kNotOutput;
   if (record.size() > recordLength_) return kTooLong;
-  impl_->out += '\f';
+  Impl& m = *impl_;
+  if (m.stream) {
+    m.releaseNewline();
+    m.put('\f');
+  } else {
+    m.out += '\f';
+  }
   return writeAdvancing(record, 1);
 }
 

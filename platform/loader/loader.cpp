@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/console/console.h"
 
@@ -21,8 +22,17 @@ struct Entry {
   unsigned created = 0;  // order of creation, for the close entries
 };
 
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Registry {
   std::map<std::string, Entry, std::less<>> programs;
+  // Names already resolved to their program (a stand-in or an instance):
+  // a call by a known name looks up nothing else and allocates nothing.
+  // Emptied whenever a registration or an instance changes.
+  std::unordered_map<std::string, Program*, NameHash, std::equal_to<>> resolved;
   std::map<std::string, Program*, std::less<>> testPrograms;
   std::map<std::string, std::string, std::less<>> options;
   std::map<std::string, void*, std::less<>> libraries;  // handles by path
@@ -61,6 +71,7 @@ Entry* lookup(const std::string& name) {
 }  // namespace
 
 void registerProgram(std::string_view name, ProgramFactory make, bool empty) {
+  registry().resolved.clear();
   auto& programs = registry().programs;
   auto it = programs.find(name);
   if (it != programs.end()) {
@@ -131,20 +142,27 @@ bool loadLibrary(std::string_view libraryName, std::string* error) {
 }
 
 Program* find(std::string_view rawName) {
-  const std::string name = programName(rawName);
   auto& reg = registry();
-  if (auto t = reg.testPrograms.find(name); t != reg.testPrograms.end()) return t->second;
-  Entry* entry = lookup(name);
-  if (!entry) {
-    if (loadLibrary(name)) reg.lastLoadError = name + ".so does not hold it";
-    entry = lookup(name);
-    if (!entry) return nullptr;
+  if (auto r = reg.resolved.find(rawName.substr(0, rawName.find(' '))); r != reg.resolved.end()) return r->second;
+  const std::string name = programName(rawName);
+  Program* found = nullptr;
+  if (auto t = reg.testPrograms.find(name); t != reg.testPrograms.end()) {
+    found = t->second;
+  } else {
+    Entry* entry = lookup(name);
+    if (!entry) {
+      if (loadLibrary(name)) reg.lastLoadError = name + ".so does not hold it";
+      entry = lookup(name);
+      if (!entry) return nullptr;
+    }
+    if (!entry->instance) {
+      entry->instance = entry->make();
+      entry->created = reg.nextCreated++;
+    }
+    found = entry->instance.get();
   }
-  if (!entry->instance) {
-    entry->instance = entry->make();
-    entry->created = reg.nextCreated++;
-  }
-  return entry->instance.get();
+  reg.resolved.emplace(name, found);
+  return found;
 }
 
 bool exists(std::string_view name) { return find(name) != nullptr; }
@@ -213,16 +231,22 @@ std::string programOptions(std::string_view name) {
 }
 
 void registerTestProgram(std::string_view name, Program* program) {
+  registry().resolved.clear();
   registry().testPrograms[programName(name)] = program;
 }
 
 void unregisterTestProgram(std::string_view name) {
+  registry().resolved.clear();
   registry().testPrograms.erase(programName(name));
 }
 
-void clearTestPrograms() { registry().testPrograms.clear(); }
+void clearTestPrograms() {
+  registry().resolved.clear();
+  registry().testPrograms.clear();
+}
 
 void resetInstances() {
+  registry().resolved.clear();
   for (auto& [name, entry] : registry().programs) entry.instance.reset();
 }
 

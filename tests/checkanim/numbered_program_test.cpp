@@ -49,7 +49,15 @@ class NumberedProgram : public VrxanTest {
       fs::create_symlink(fs::path(VRX_BIN_DIR) / lib, driveC / "MFCICS" / lib);
     settings["COBWRK"] = "C:\\WRK";
     settings["VRX_CICSTRAN_MARKERS"] = "Y";
+    // VRXP2 and VRXP5 are named by their found paths: a short folder keeps
+    // them whole wherever the build lies.
+    fs::create_directories(libs);
+    for (const char* lib : {"VRXP2.so", "VRXP5.so"})
+      fs::create_symlink(fs::path(VRX_BIN_DIR) / lib, libs / lib);
+    settings["PATH"] = libs.string() + ":" + settings["PATH"];
   }
+  ~NumberedProgram() override { fs::remove_all(libs); }
+  const fs::path libs = "/tmp/vrxn" + std::to_string(::getpid());
 };
 
 TEST_F(NumberedProgram, ChecksWithoutErrorsOnEveryTarget) {

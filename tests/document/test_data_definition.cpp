@@ -255,6 +255,7 @@ TEST_F(DataDefinition, Db2TablesPrintInColumnForm) {
     r.define({.level = "10", .name = "AMOUNT", .typeLength = "P00702"});
     r.define({.level = "10", .name = "SMALL", .typeLength = "B004"});
     r.define({.level = "10", .name = "BIG", .typeLength = "B008"});
+    r.define({.level = "10", .name = "CODE", .typeLength = "X030"});  // its zero stays
   });
   const std::string rule(78, '-');
   const std::vector<std::string> expected = {
@@ -271,6 +272,7 @@ TEST_F(DataDefinition, Db2TablesPrintInColumnForm) {
       mainLine(5, "10", "AMOUNT", "P   7  2", -1, -1, "DECIMAL"),
       mainLine(6, "10", "SMALL", "B   4", -1, -1, "SMAL INT"),
       mainLine(7, "10", "BIG", "B   8", -1, -1, "INTEGER"),
+      mainLine(8, "10", "CODE", "X  30", -1, -1, "CHAR"),
   };
   EXPECT_EQ(lines, expected);
 }

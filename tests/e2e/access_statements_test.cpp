@@ -3,7 +3,8 @@
 // that the main procedure finds and adds by key, once without and once
 // with a second operand. Each statement hands its access paragraph the routine
 // code and the set name, and performs the G-ACC- paragraph the program
-// declares for a keyed file.
+// declares for a keyed file. A second design loops over a relational
+// table with FIND ALL, EXIT ALL and END ALL.
 #include <algorithm>
 #include <fstream>
 #include <regex>
@@ -80,6 +81,35 @@ TEST_F(AccessStatementsGeneration, MainProcedureChecksClean) {
     if (n >= first && n <= last) inMain.push_back(line);
   }
   EXPECT_TRUE(inMain.empty()) << ::testing::PrintToString(inMain);
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// A FIND ALL loop over the relational table ABGTV (kind TV, data base DB2):
+// FIND ALL and END ALL expand the design's stored blocks XP641 and XP643;
+// EXIT ALL closes the FIND ALL's cursor and goes back to the loop's start,
+// numbered by the FIND ALL.
+TEST(FindAllGeneration, BlocksAndExitOfTheLoop) {
+  TempDir dir;
+  const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
+  ASSERT_EQ(process::run({vrx, "import", std::string(VRX_SOURCE_DIR) + "/tests/fixtures/find-all", dir.file("design")}),
+            0);
+  ASSERT_EQ(process::run({vrx, "generate", dir.file("design")}), 0);
+  std::vector<std::string> statements;
+  bool inMain = false;
+  for (const std::string& l : files::readLines(dir.file("design/ABXTV.CBL"))) {
+    const std::string t(l.size() > 6 ? trim(std::string_view(l).substr(6)) : "");
+    if (t == "MAIN-LINE-010.") inMain = true;
+    else if (t == "MAIN-LINE-EXIT. EXIT.") inMain = false;
+    else if (inMain && !t.empty() && t[0] != '*') statements.push_back(t);
+  }
+  EXPECT_EQ(statements,
+            (std::vector<std::string>{"MOVE 'FA' TO DMSXX-ROUTINE.", "MOVE 'CLOSE' TO ABGTV-CUSTOMER.",
+                                      "GO TO FIND-ALL-0002-START.", "MOVE 'EA' TO DMSXX-ROUTINE."}));
 }
 
 }  // namespace

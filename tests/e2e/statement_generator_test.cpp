@@ -4,6 +4,8 @@
 // its fields in the user's working-storage lines, so that the program can
 // be checked with cobc once the paragraph of ADD-ONE is generated too.
 #include <algorithm>
+#include <cstdio>
+#include <regex>
 #include <filesystem>
 #include <fstream>
 
@@ -73,7 +75,8 @@ std::vector<std::string> paragraph(const std::vector<std::string>& source, std::
 // user working-storage items after the example's own.
 class Design {
  public:
-  Design(const std::vector<std::string>& procedure, const std::vector<std::string>& items) {
+  Design(const std::vector<std::string>& procedure, const std::vector<std::string>& items,
+         const std::vector<std::string>& designRecords = {}) {
     namespace fs = std::filesystem;
     fs::copy(std::string(VRX_SOURCE_DIR) + "/examples/sample-batch", dir.file("text"), fs::copy_options::recursive);
     std::vector<std::string> records;
@@ -85,6 +88,8 @@ class Design {
       std::snprintf(seq, sizeof seq, "%05d", 10 * n++);
       records.push_back(" MABXPR   X3" + std::string(seq) + statement);
     }
+    records.insert(records.end(), designRecords.begin(), designRecords.end());
+    std::sort(records.begin(), records.end());
     write("JLJAB.TXT", records);
     std::vector<std::string> storage = files::readLines(dir.file("text/JLJUX.TXT"));
     n = static_cast<int>(storage.size());
@@ -101,6 +106,34 @@ class Design {
   }
   bool compiles() const {
     return process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("d/ABXPR.CBL")}) == 0;
+  }
+  // The source lines (1-based) cobc reports as errors.
+  std::vector<int> cobcErrorLines() const {
+    std::vector<int> out;
+    const std::string command = "/usr/bin/cobc -fsyntax-only -std=ibm " + dir.file("d/ABXPR.CBL") + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1};
+    char buffer[512];
+    const std::regex error(":([0-9]+): error:");
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+      std::cmatch m;
+      if (std::regex_search(buffer, m, error)) out.push_back(std::stoi(m[1].str()));
+    }
+    pclose(pipe);
+    return out;
+  }
+  // The line numbers (1-based) of a section, from its header to the next.
+  std::pair<int, int> sectionRange(std::string_view name) const {
+    int from = 0;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+      const std::string& line = source[i];
+      if (line.size() <= 7 || line[6] == '*' || line[7] == ' ') continue;
+      const std::string text(trimRight(std::string_view(line).substr(7)));
+      if (text.size() < 8 || text.substr(text.size() - 8) != "SECTION.") continue;
+      if (from != 0) return {from, static_cast<int>(i)};
+      if (text == std::string(name) + " SECTION.") from = static_cast<int>(i) + 1;
+    }
+    return {from, static_cast<int>(source.size())};
   }
   std::vector<std::string> printed() const {
     return std::filesystem::exists(dir.file("d/PRINT.LST")) ? files::readLines(dir.file("d/PRINT.LST"))
@@ -181,6 +214,43 @@ TEST(StatementGeneration, ALoopAfterANestedOneTakesTheNumberCounted) {
   EXPECT_TRUE(contains(design.section("M1-MAINLINE-03"), "ADD 1 TO LOOP-COUNT."));
 }
 
+// A batch program with one sequential input and one output file: a priming
+// get, then a loop that puts and gets. The get and put PERFORMs are this
+// generator's; the read and write paragraphs around them are the file
+// generators'.
+TEST(StatementGeneration, PrimingGetAndALoopOfPutAndGet) {
+  const std::vector<std::string> groups = {
+      " GABGIN   A100000CUSTOMER INPUT",
+      " GABGIN   X300000M1",
+      " GABGIN   X30000105CUST-KEY                      X008",
+      " GABGIN   X30000205CUST-NAME                     X030",
+      " GABGOT   A100000CUSTOMER OUTPUT",
+      " GABGOT   X300000M1",
+      " GABGOT   X30000105CUST-KEY                      X008",
+      " GABGOT   X30000205CUST-NAME                     X030",
+      " MABXPR   A200000ABGIN",
+      " MABXPR   B200000ABGOT",
+  };
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("GT", "ABGIN"), stmt("DW", "ABGIN-STATUS", "EQSPACES"),
+                       stmt("PT", "ABGOT"), stmt("GT", "ABGIN"), stmt("ED")},
+                      {}, groups);
+  EXPECT_EQ(design.status, 0);
+  EXPECT_EQ(design.section("M1-MAINLINE"),
+            (std::vector<std::string>{"M1-MAINLINE-010.", "PERFORM G-GET-ABGIN.", "PERFORM M1-MAINLINE-01.",
+                                      "M1-MAINLINE-EXIT. EXIT."}));
+  const auto loop = design.section("M1-MAINLINE-01");
+  const auto put = std::find(loop.begin(), loop.end(), "PERFORM G-PUT-ABGOT.");
+  EXPECT_NE(put, loop.end()) << ::testing::PrintToString(loop);
+  EXPECT_NE(std::find(put, loop.end(), "PERFORM G-GET-ABGIN."), loop.end()) << ::testing::PrintToString(loop);
+  // Whatever cobc still finds lies outside the lines of the main line and
+  // its loop.
+  const std::vector<int> errors = design.cobcErrorLines();
+  for (const std::string_view name : {"M1-MAINLINE", "M1-MAINLINE-01"}) {
+    const auto [from, to] = design.sectionRange(name);
+    for (int line : errors) EXPECT_FALSE(line >= from && line <= to) << name << " line " << line;
+  }
+}
+
 TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
   TempDir dir;
   const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
@@ -192,6 +262,27 @@ TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
   const auto eoj = paragraph(source, "Z1-EOJ-010");
   EXPECT_NE(std::find(eoj.begin(), eoj.end(), "MOVE 'ABXPR - EOJ' TO XX-DISPLAY."), eoj.end());
   EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("d/ABXPR.CBL")}), 0);
+}
+
+// EXEC SQL carries the design's SQL text between EXEC SQL and END-EXEC; the
+// statement after the text's QQ line comes next, and no SQL line is taken
+// for a statement. GOBACK and ELSE NEXT SENTENCE are written as they stand.
+TEST(StatementGeneration, ExecSqlTextGobackAndElseNextSentence) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("XQ"), "  UPDATE ACCOUNT", "    SET BALANCE = 0",
+                       "    WHERE NUMBER = :ACCOUNT-NUMBER", stmt("QQ"), stmt("ES"),
+                       stmt("IF", "LOOP-COUNT", "EQ3"), stmt("EN"), stmt("M ", "!THREE!", "LOOP-TEXT"), stmt("ES"),
+                       stmt("XP")},
+                      {"    05  LOOP-COUNT               PIC 9(3) VALUE ZERO.",
+                       "    05  LOOP-TEXT                PIC X(5) VALUE SPACES."});
+  const auto main = design.section("M1-MAINLINE");
+  const auto at = std::find(main.begin(), main.end(), "EXEC SQL");
+  ASSERT_NE(at, main.end()) << ::testing::PrintToString(main);
+  const std::vector<std::string> sql(at, at + std::min<std::ptrdiff_t>(5, main.end() - at));
+  EXPECT_EQ(sql, (std::vector<std::string>{"EXEC SQL", "UPDATE ACCOUNT", "SET BALANCE = 0",
+                                           "WHERE NUMBER = :ACCOUNT-NUMBER", "END-EXEC"}));
+  for (std::string_view line : {"IF LOOP-COUNT = 3", "ELSE", "NEXT SENTENCE", "MOVE 'THREE' TO LOOP-TEXT.", "GOBACK."})
+    EXPECT_TRUE(contains(main, line)) << line << " in " << ::testing::PrintToString(main);
+  for (const std::string& line : main) EXPECT_EQ(line.find("NOT GENERATED"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ TEST_F(ControlLines, EachCodeSetsItsField) {
   };
   const Case cases[] = {
       {"1@ABCDE-REST", '1', "ABCDE", "", "", '1', ' '},
+      {"1@KNAME", '1', "ABKRP", "", "", '1', ' '},  // the family word: the unit's own prefix
       {"2@SOME-OPERAND                  XYZ", '1', "", "SOME-OPERAND", "", '1', ' '},
       {"3@", '1', "", "", "", '2', ' '},
       {"4@", '2', "", "", "", '1', ' '},
@@ -39,6 +40,7 @@ TEST_F(ControlLines, EachCodeSetsItsField) {
   };
   for (const Case& c : cases) {
     initialRecords();
+    lk().set(KNAME_PREFIX, "ABKRP");
     lk().set(LINE_AREA_CODE, c.marginBefore);
     lk().set(JLGAT_TEXT, c.line);
     callProgram("VKX5");

@@ -60,6 +60,27 @@ TEST(DesignText, TextFollowsThePackedFieldColumnForColumn) {
   EXPECT_EQ(record.substr(21), std::string(63, ' '));
 }
 
+// The set-empty condition's code is "I" and the byte X'9B': its text form
+// is the cent sign (the byte's character in code page 437), one column.
+TEST(DesignText, TheCentSignStandsForTheByte9B) {
+  const std::string line = " MABXPR   X300010I\xc2\xa2ORDERS";
+  std::string record, error;
+  ASSERT_TRUE(host::recordFromLine(file("JLJAB"), line, record, error)) << error;
+  EXPECT_EQ(record.substr(15, 8), std::string("I\x9bORDERS"));
+  std::string back;
+  ASSERT_TRUE(host::lineFromRecord(file("JLJAB"), record, back, error)) << error;
+  EXPECT_EQ(back, line);
+  // the column limit counts the sign as one column
+  EXPECT_TRUE(host::recordFromLine(file("JLJAB"), " MABXPR   X300010I\xc2\xa2" + std::string(67, 'X'), record, error))
+      << error;
+  // no other character outside printable text has a text form
+  EXPECT_FALSE(host::recordFromLine(file("JLJAB"), " MABXPR   X300010I\xc3\xa9", record, error));
+  EXPECT_NE(error.find("not printable text at column 19"), std::string::npos) << error;
+  record[16] = '\x9c';
+  EXPECT_FALSE(host::lineFromRecord(file("JLJAB"), record, back, error));
+  EXPECT_NE(error.find("X'9C'"), std::string::npos) << error;
+}
+
 TEST(DesignText, MalformedLinesSayWhatIsWrong) {
   struct Case {
     std::string_view file;
@@ -140,6 +161,42 @@ TEST(DesignText, ImportNeedsAFolderWithDesignText) {
   TempDir empty, design;
   EXPECT_FALSE(host::importDesign(empty.path().string(), design.path().string(), generationWorkFiles()).ok);
   EXPECT_FALSE(host::importDesign(empty.file("none"), design.path().string(), generationWorkFiles()).ok);
+}
+
+TEST(DesignText, SiteLibraryMembersJoinJljatAndTheDesignsOwnMemberWins) {
+  TempDir library, text, design, back;
+  writeText(library, "JLJAT.TXT",
+            " 1XP190   A30000001WNAME\n"
+            " 1XP915   A3000009XMOVE 16 TO RETURN-CODE.\n"
+            " 1XP915   A3000019XGOBACK.\n");
+  setenv("VRX_SITE_LIBRARY", library.path().c_str(), 1);
+  writeText(text, "JLJAB.TXT", " MABXPR   A100000SAMPLE\n");
+  // No JLJAT text of its own: every member asked for comes from the library.
+  writeText(text, "LIBRARY.LST", "# the standard members\n*\n");
+  ASSERT_TRUE(host::importDesign(text.path().string(), design.path().string(), generationWorkFiles()).ok);
+  ASSERT_TRUE(host::exportDesign(design.path().string(), back.path().string(), generationWorkFiles()).ok);
+  auto read = [&](const std::string& name) {
+    std::ifstream in(back.file(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read("JLJAT.TXT"),
+            " 1XP190   A30000001WNAME\n 1XP915   A3000009XMOVE 16 TO RETURN-CODE.\n 1XP915   A3000019XGOBACK.\n");
+
+  // A member the design holds is the design's, whole; a member named alone
+  // comes by itself.
+  writeText(text, "JLJAT.TXT", " 1XP915   A3000009XSTOP RUN.\n");
+  writeText(text, "LIBRARY.LST", "XP915\nXP190\n");
+  ASSERT_TRUE(host::importDesign(text.path().string(), design.path().string(), generationWorkFiles()).ok);
+  ASSERT_TRUE(host::exportDesign(design.path().string(), back.path().string(), generationWorkFiles()).ok);
+  EXPECT_EQ(read("JLJAT.TXT"), " 1XP190   A30000001WNAME\n 1XP915   A3000009XSTOP RUN.\n");
+
+  // A member the library lacks is refused by name, and nothing is written.
+  writeText(text, "LIBRARY.LST", "XP999\n");
+  const auto refused = host::importDesign(text.path().string(), design.file("again"), generationWorkFiles());
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.message.find("has no member XP999"), std::string::npos) << refused.message;
+  EXPECT_FALSE(fs::exists(design.file("again")));
+  unsetenv("VRX_SITE_LIBRARY");
 }
 
 }  // namespace

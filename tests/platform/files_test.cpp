@@ -2,7 +2,9 @@
 // disk and the temporary file of output opens.
 #include "platform/files/files.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -350,6 +352,183 @@ TEST_F(FilesTest, CheckedEndsTheRunOnAFailureNamingFileAndStatus) {
   EXPECT_EQ(files::checked("CARDS.DAT", "OPEN", files::Status('1', '0')).text(), "10");
   EXPECT_EXIT(files::checked("/tmp/CARDS.DAT   ", "OPEN", files::Status('3', '5')), ::testing::ExitedWithCode(2),
               "VRX FILE ERROR: OPEN of /tmp/CARDS.DAT ended with status 35");
+}
+
+// The file layer's cache (VRX_FILE_CACHE): input opens of an indexed file
+// share one index of the file while it is unchanged, and line-sequential
+// output goes to its temporary file as it is written. Every outcome must be
+// what the plain path (the setting "off") gives.
+class FileCacheTest : public FilesTest {
+ protected:
+  // What `script` leaves in its transcript, with the cache off and on.
+  std::pair<std::string, std::string> offAndOn(const std::function<void(std::string&)>& script) {
+    std::string off, on;
+    ::setenv("VRX_FILE_CACHE", "off", 1);
+    script(off);
+    ::unsetenv("VRX_FILE_CACHE");
+    script(on);
+    return {off, on};
+  }
+  ~FileCacheTest() override { ::unsetenv("VRX_FILE_CACHE"); }
+};
+
+TEST_F(FileCacheTest, KeyedReadsGiveTheSameStatusesAndRecords) {
+  const std::string path = indexedFile();
+  // Each open reads on from a fresh position; the steps name their keys.
+  struct Step {
+    char op;  // S start, N read next, K random read, C close and open again
+    std::string key;
+  };
+  const std::vector<Step> steps = {
+      {'N', ""},     {'N', ""},     {'N', ""},     {'N', ""},     {'N', ""},     {'C', ""},
+      {'S', "CC"},   {'N', ""},     {'N', ""},     {'S', "ZZZZ"}, {'N', ""},     {'S', "    "},
+      {'N', ""},     {'K', "EEEE"}, {'N', ""},     {'K', "BBBB"}, {'N', ""},     {'C', ""},
+      {'K', "CCCC"}, {'N', ""},     {'S', "AAAA"}, {'N', ""},     {'S', "AAAAA"}, {'N', ""}};
+  const auto [off, on] = offAndOn([&](std::string& out) {
+    File f(Org::Indexed, kLen, kKey);
+    out += std::string(f.open(path, OpenMode::Input).text()) + ";";
+    for (const Step& step : steps) {
+      std::string r = padded(step.key, kLen);
+      files::Status s;
+      switch (step.op) {
+        case 'S': s = f.start(step.key); break;
+        case 'K': s = f.readKey(r); break;
+        case 'C': f.close(); s = f.open(path, OpenMode::Input); break;
+        default: s = f.readNext(r); break;
+      }
+      const bool read = step.op == 'N' || step.op == 'K';
+      out += std::string(1, step.op) + step.key + "=" + std::string(s.text()) + (read && s.ok() ? r : "") + ";";
+    }
+  });
+  EXPECT_EQ(on, off);
+  EXPECT_NE(off.find(";SCC=00;N=00" + rec("CCCC", "three") + ";"), std::string::npos) << off;  // the transcript reads as the file
+}
+
+TEST_F(FileCacheTest, OpensKeepTheirOwnPositionsAndSeeTheFileAsItIsNow) {
+  const std::string path = indexedFile();
+  const auto [off, on] = offAndOn([&](std::string& out) {
+    ASSERT_TRUE(files::writeIndexedFile(path, kLen, kKey, {rec("AAAA", "one"), rec("CCCC", "three")}).ok());
+    File a(Org::Indexed, kLen, kKey), b(Org::Indexed, kLen, kKey);
+    auto read = [&](File& f) { out += readNext(f) + "|"; };
+    ASSERT_TRUE(a.open(path, OpenMode::Input).ok());
+    ASSERT_TRUE(b.open(path, OpenMode::Input).ok());
+    read(a);
+    read(a);
+    read(b);
+    a.close();
+    // Written again by another open of this process, then from outside it
+    // (same size): the next open reads what the file holds now, while the
+    // open that stayed open reads on as it began.
+    {
+      File w(Org::Indexed, kLen, kKey);
+      ASSERT_TRUE(w.open(path, OpenMode::InputOutput).ok());
+      ASSERT_TRUE(w.write(rec("BBBB", "two")).ok());
+      ASSERT_TRUE(w.close().ok());
+    }
+    ASSERT_TRUE(a.open(path, OpenMode::Input).ok());
+    read(a);
+    read(a);
+    read(b);
+    a.close();
+    writeRaw(path, rec("AAAA", "uno") + "\n" + rec("BBBB", "dos") + "\n" + rec("CCCC", "tres") + "\n");
+    ASSERT_TRUE(a.open(path, OpenMode::Input).ok());
+    for (int i = 0; i < 4; ++i) read(a);
+    read(b);
+  });
+  EXPECT_EQ(on, off);
+  EXPECT_EQ(off, rec("AAAA", "one") + "|" + rec("CCCC", "three") + "|" + rec("AAAA", "one") + "|" +  //
+                     rec("AAAA", "one") + "|" + rec("BBBB", "two") + "|" + rec("CCCC", "three") + "|" +  //
+                     rec("AAAA", "uno") + "|" + rec("BBBB", "dos") + "|" + rec("CCCC", "tres") + "|10|10|");
+  // (b read AAAA, then CCCC of the file as it was when b opened, then its end.)
+}
+
+TEST_F(FileCacheTest, FilesThatDoNotFitGiveTheSameOpenStatus) {
+  struct Case {
+    const char* name;
+    std::string data;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"in key order", rec("AAAA", "") + "\n" + rec("BBBB", "") + "\n", "00"},
+      {"out of key order", rec("BBBB", "") + "\n" + rec("AAAA", "") + "\n", "00"},
+      {"a duplicate key", rec("AAAA", "1") + "\n" + rec("AAAA", "2") + "\n", "39"},
+      {"a duplicate key out of order", rec("BBBB", "") + "\n" + rec("AAAA", "") + "\n" + rec("BBBB", "") + "\n", "39"},
+      {"a short record", rec("AAAA", "") + "\nAAA\n", "39"},
+      {"no newline after a record", rec("AAAA", "") + "X", "39"},
+      {"empty", "", "00"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.file("bad.dat");
+    const auto [off, on] = offAndOn([&](std::string& out) {
+      writeRaw(path, c.data);
+      File f(Org::Indexed, kLen, kKey);
+      const files::Status s = f.open(path, OpenMode::Input);
+      out = std::string(s.text());
+      if (s.ok()) out += readNext(f) + readNext(f) + readNext(f);
+    });
+    EXPECT_EQ(on, off) << c.name;
+    EXPECT_EQ(off.substr(0, 2), c.status) << c.name;
+  }
+  const auto [off, on] = offAndOn([&](std::string& out) {
+    File f(Org::Indexed, kLen, kKey);
+    out = std::string(f.open(dir.file("missing.dat"), OpenMode::Input).text());
+  });
+  EXPECT_EQ(off, "35");
+  EXPECT_EQ(on, "35");
+}
+
+TEST_F(FileCacheTest, PrintOutputIsTheSameWrittenAsItGoesOrAtTheClose) {
+  // Steps: a number advances that many lines (0 overprints), "P" a page, "E"
+  // closes and opens again for extend, "R" closes and replaces the file
+  // with a last line that has no newline, then extends it.
+  const std::vector<std::vector<std::string>> scripts = {
+      {"1", "1", "0", "3", "P", "1"},
+      {"0", "0", "1"},
+      {"P", "0", "E", "0", "1", "E"},
+      {"1", "E", "E", "P"},
+      {"2", "R", "0", "1"},
+      {"R", "1"},
+      {},
+  };
+  for (const auto& script : scripts) {
+    const std::string path = dir.file("print.prn");
+    const auto [off, on] = offAndOn([&](std::string& out) {
+      std::filesystem::remove(path);
+      File f(Org::LineSequential, 10);
+      ASSERT_TRUE(f.open(path, OpenMode::Output).ok());
+      int n = 0;
+      for (const std::string& step : script) {
+        const std::string line = padded("LINE " + std::to_string(++n), 10);
+        if (step == "E" || step == "R") {
+          ASSERT_TRUE(f.close().ok());
+          if (step == "R") writeRaw(path, "KEPT\nNO NEWLINE");
+          ASSERT_TRUE(f.open(path, OpenMode::Extend).ok());
+        } else if (step == "P") {
+          ASSERT_TRUE(f.writeAfterPage(line).ok());
+        } else {
+          ASSERT_TRUE(f.writeAdvancing(line, std::stoi(step)).ok());
+        }
+      }
+      ASSERT_TRUE(f.close().ok());
+      out = contents(path);
+      for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "a temporary file is left";
+    });
+    std::string steps;
+    for (const std::string& s : script) steps += s + " ";
+    EXPECT_EQ(on, off) << steps;
+  }
+  // An extend open that writes nothing leaves the file as it was.
+  const std::string path = dir.file("kept.prn");
+  writeRaw(path, "AS IT WAS");
+  const auto [off, on] = offAndOn([&](std::string& out) {
+    File f(Org::LineSequential, 10);
+    ASSERT_TRUE(f.open(path, OpenMode::Extend).ok());
+    ASSERT_TRUE(f.close().ok());
+    out = contents(path);
+  });
+  EXPECT_EQ(off, "AS IT WAS");
+  EXPECT_EQ(on, "AS IT WAS");
 }
 
 }  // namespace

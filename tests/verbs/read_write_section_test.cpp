@@ -547,5 +547,19 @@ TEST_F(ReadWriteSection, ReportPrintLinesCompile) {
   EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", path}), 0) << ::testing::PrintToString(texts);
 }
 
+TEST_F(ReadWriteSection, ReportWithoutAWriteTemplateWritesItsRecordFromThePrintRecord) {
+  reportPrefixes["REPORT1"] = {{RNAME_PREFIX, "ABRR1"}, {HNAME_PREFIX, "ABHR1"}, {KNAME_PREFIX, "ABKR1"},
+                               {FNAME_PREFIX, "ABFR1"}};
+  files->design('M', "PROG", "D2", 0, "REPORT1");
+  lk().set(SYSTEM_OPTION, "OS.");
+  GeneratedSource source(dir, lk());
+  run();
+  std::vector<std::string> lines;
+  for (const std::string& l : source.texts(lk())) lines.push_back(std::string(trim(l)));
+  EXPECT_EQ(lines, (std::vector<std::string>{"WRITE ABKR1-R FROM ABFR1-PRINT-RECORD", "AFTER ADVANCING PAGE-HEAD",
+                                             "WRITE ABKR1-R FROM ABFR1-PRINT-RECORD",
+                                             "AFTER ADVANCING ABFR1-CCN LINES."}));
+}
+
 }  // namespace
 }  // namespace vrx::test

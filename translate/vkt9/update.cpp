@@ -21,6 +21,16 @@ std::string withXSuffix(std::string_view name) {
 }
 }  // namespace
 
+// The ELSE generator indents what follows by the next design statement's
+// code; the statement after these ELSEs is the composed MOVE.
+void VKT9::elseBeforeMove(const std::function<void()>& dispatchElse) {
+  const GenLinkage& r = lk();
+  const std::string next(r.text(NEXT_STATEMENT_CODE));  // alias NEXT-RECORD-CODE
+  r.set(NEXT_STATEMENT_CODE, "M ");
+  dispatchElse();
+  r.set(NEXT_STATEMENT_CODE, next);
+}
+
 VKT9::Go VKT9::updateIfPresent() {
   const GenLinkage& r = lk();
   const bool numeric = r.text(STATEMENT_LINE.part(1, 2)) == "U9";
@@ -51,7 +61,7 @@ VKT9::Go VKT9::updateIfPresent() {
   queue(2, "I$IT");
   queue(3, line(numeric ? "MZ" : "MS", target));
   queue(4, "EL");
-  services_.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  elseBeforeMove([&] { services_.emitQueue(); });  // alias TRANSLATE-QUEUED-STATEMENTS
   const char sw = r.ch(X_SUFFIX_SWITCH);
   const std::string from = (sw == 'A' || sw == 'X') ? joined(source) : source;
   const std::string to = (sw == 'B' || sw == 'X') ? joined(target) : target;
@@ -170,11 +180,13 @@ VKT9::Go VKT9::updateCorresponding() {
       call("VKRKX         ");
       tested = trimRight(r.text(TEXT_WORK.part(1, 45)));
     }
+    // The tests open the pair's conditions; only its MOVE ends the sentence.
+    r.clear(SENTENCE_END);
     dispatchText(statementLine("NS", slotOfA(tested)));
     dispatchText("I$IT");
     const bool spaces = sourceType.substr(1, 3) == "AME" || (targetType[0] != 'N' && targetType[0] != '9');
     dispatchText(statementLine(spaces ? "MS" : "MZ", slotOfB(targetName(itemName))));
-    dispatchText("EL");
+    elseBeforeMove([&] { dispatchText("EL"); });
     r.set(STATEMENT_LINE, statementLine("M ", slotOfA(sourceName()), slotOfB(targetName(itemName.substr(0, 24)))));
     services_.closeStatement();  // alias TRANSLATE-LAST-IN-SENTENCE
   }

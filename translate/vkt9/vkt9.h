@@ -266,6 +266,7 @@ class VKT9 final : public GenProgram, public StatementHost {
 
   // Update-if-present.
   Go updateIfPresent();
+  void elseBeforeMove(const std::function<void()>& dispatchElse);
 
   // Section start.
   void sectionStart();

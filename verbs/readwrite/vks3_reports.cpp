@@ -13,6 +13,11 @@ namespace vrx {
 using namespace readwrite;
 
 namespace {
+// The report's write template when nothing gave it one: the report file's
+// record (K prefix) written from the report's print record (F prefix: the
+// carriage-control byte and the print data).
+constexpr std::string_view kStandardWriteTemplate = "WRITE #####-R FROM #####-PRINT-RECORD";
+
 std::string withThird(std::string code, char c) {
   code.resize(5, ' ');
   code[2] = c;
@@ -169,6 +174,9 @@ void VKS3::report() {
     block("XP203   ");
     lk().clear(MEMBER_WORDS);
   } else {
+    // Without a template the paragraph would hold the AFTER ADVANCING lines
+    // with no WRITE before them.
+    if (lk().blank(kWriteTemplate)) lk().set(kWriteTemplate, kStandardWriteTemplate);
     const bool t1 = attribute('F', rKey, "T1");
     reportPageSkip(t1);
     reportNormalLine(t1);

@@ -1,0 +1,145 @@
+// The loop paragraph of a whole generation: the design
+// tests/designs/batch-loop-body through `vrx import` and `vrx generate`
+// with the toolset's own libraries. The loop paragraph shows each body
+// statement's lines in order, and cobc finds no error in its lines (the
+// program's other faults lie outside it, see the design's CHECKS).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "platform/files/files.h"
+#include "tests/support/records_fixture.h"
+#include "tests/support/run_tool.h"
+
+namespace vrx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string squeezed(std::string_view text) {
+  std::string out;
+  for (char ch : trim(text))
+    if (ch != ' ' || out.empty() || out.back() != ' ') out += ch;
+  return out;
+}
+
+TEST(Vkt9LoopDesign, TheLoopParagraphHoldsEveryBodyStatementAndCompiles) {
+  TempDir dir;
+  const std::string design = dir.file("design");
+  const fs::path text = fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "batch-loop-body";
+  const ToolRun imported = runTool("vrx", {"import", text.string(), design}, {}, "", dir.path().string());
+  ASSERT_EQ(imported.status, 0) << imported.output;
+  const ToolRun run = runTool("vrx", {"generate", design}, {{"VRX_CLOCK", "2026-03-02 09:30:00"}}, "",
+                              dir.path().string(), false, true);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string source = design + "/ABXLB.CBL";
+  const std::vector<std::string> program = files::readLines(source);
+  // The loop paragraph: from its section header to its EXIT paragraph.
+  std::size_t first = 0, last = 0;
+  for (std::size_t i = 0; i < program.size(); ++i) {
+    const std::string line = program[i].size() > 7 ? squeezed(program[i].substr(7)) : "";
+    if (line == "M1-MAINLINE-01 SECTION.") first = i + 1;
+    if (line == "M1-MAINLINE-01-EXIT. EXIT.") last = i + 1;
+  }
+  ASSERT_GT(first, 0u);
+  ASSERT_GT(last, first);
+  std::vector<std::string> body;
+  for (std::size_t i = first; i < last - 1; ++i) {
+    const std::string& l = program[i];
+    if (l.size() > 6 && l[6] == '*') continue;  // comment lines
+    body.push_back(squeezed(l.substr(7)));
+  }
+  // Each statement's lines, in the order of the body.
+  const std::vector<std::string> expected = {
+      "M1-MAINLINE-01-010.",
+      "IF ABJCU-STATUS = '10'",
+      "IF ABGCU-CUST-AMOUNT GREATER ZERO",
+      "MOVE ABGCU-CUST-NAME TO ABGNW-CUST-NAME",
+      "ELSE",
+      "MOVE 'UNKNOWN' TO ABGNW-CUST-NAME",
+      "END-IF",
+      // UP: the test, the clear, the ELSE and the move
+      "IF ABGCU-CUST-CITY NOT = SPACES",
+      "IF ABGCU-CUST-CITY = '$'",
+      "MOVE SPACES TO ABGNW-CUST-CITY",
+      "ELSE",
+      "MOVE ABGCU-CUST-CITY TO ABGNW-CUST-CITY.",
+      // U9: a numeric source tested through its "-X" name
+      "IF ABGCU-CUST-AMOUNT-X NOT = SPACES",
+      "IF ABGCU-CUST-AMOUNT-X = '$'",
+      "MOVE ZEROS TO ABGNW-CUST-AMOUNT",
+      "ELSE",
+      "MOVE ABGCU-CUST-AMOUNT TO ABGNW-CUST-AMOUNT.",
+      // MC: the fields both records hold
+      "MOVE ABGCU-CUST-NO TO ABGNW-CUST-NO.",
+      "MOVE ABGCU-CUST-NAME TO ABGNW-CUST-NAME.",
+      "MOVE ABGCU-CUST-CITY TO ABGNW-CUST-CITY.",
+      "MOVE ABGCU-CUST-AMOUNT TO ABGNW-CUST-AMOUNT.",
+      // MI: the same, and the target's own field cleared
+      "MOVE ABGCU-CUST-NO TO ABGNW-CUST-NO.",
+      "MOVE ABGCU-CUST-NAME TO ABGNW-CUST-NAME.",
+      "MOVE ABGCU-CUST-CITY TO ABGNW-CUST-CITY.",
+      "MOVE ABGCU-CUST-AMOUNT TO ABGNW-CUST-AMOUNT.",
+      "MOVE SPACES TO ABGNW-NEW-ONLY.",
+      // UC: a guarded move per shared field
+      "IF ABGCU-CUST-NO-X NOT = SPACES",
+      "IF ABGCU-CUST-NO-X = '$'",
+      "MOVE ZEROS TO ABGNW-CUST-NO",
+      "ELSE",
+      "MOVE ABGCU-CUST-NO TO ABGNW-CUST-NO.",
+      "IF ABGCU-CUST-NAME NOT = SPACES",
+      "IF ABGCU-CUST-NAME = '$'",
+      "MOVE SPACES TO ABGNW-CUST-NAME",
+      "ELSE",
+      "MOVE ABGCU-CUST-NAME TO ABGNW-CUST-NAME.",
+      "IF ABGCU-CUST-CITY NOT = SPACES",
+      "IF ABGCU-CUST-CITY = '$'",
+      "MOVE SPACES TO ABGNW-CUST-CITY",
+      "ELSE",
+      "MOVE ABGCU-CUST-CITY TO ABGNW-CUST-CITY.",
+      "IF ABGCU-CUST-AMOUNT-X NOT = SPACES",
+      "IF ABGCU-CUST-AMOUNT-X = '$'",
+      "MOVE ZEROS TO ABGNW-CUST-AMOUNT",
+      "ELSE",
+      "MOVE ABGCU-CUST-AMOUNT TO ABGNW-CUST-AMOUNT.",
+      // NC, and IC translated the same way
+      "IF ABGCU-CUST-NO = ABGNW-CUST-NO",
+      "AND ABGCU-CUST-NAME = ABGNW-CUST-NAME",
+      "AND ABGCU-CUST-CITY = ABGNW-CUST-CITY",
+      "AND ABGCU-CUST-AMOUNT = ABGNW-CUST-AMOUNT",
+      "MOVE 'SAME' TO ABGNW-NEW-ONLY",
+      "END-IF.",
+      "IF ABGCU-CUST-NO = ABGNW-CUST-NO",
+      "AND ABGCU-CUST-NAME = ABGNW-CUST-NAME",
+      "AND ABGCU-CUST-CITY = ABGNW-CUST-CITY",
+      "AND ABGCU-CUST-AMOUNT = ABGNW-CUST-AMOUNT",
+      "MOVE 'EQUAL' TO ABGNW-NEW-ONLY",
+      "END-IF.",
+      // CP with two continuation lines
+      "COMPUTE ABGNW-CUST-AMOUNT ROUNDED =",
+      "ABGCU-CUST-AMOUNT *",
+      "2.",
+      // IY on a flag
+      "IF ABGCU-CUST-FLAG = 'Y'",
+      "MOVE 'FLAGGED' TO ABGNW-NEW-ONLY",
+      "END-IF.",
+      "PERFORM G-PUT-ABGNW.",
+      "PERFORM G-GET-ABGCU.",
+      "GO TO M1-MAINLINE-01-010.",
+  };
+  EXPECT_EQ(body, expected);
+  // cobc: no error in the loop paragraph's lines.
+  const ToolRun cobc = runTool("cobc", {"-fsyntax-only", "-std=ibm", source}, {}, "", dir.path().string(), false, true);
+  for (const std::string& line : cobc.lines()) {
+    const std::string mark = source + ":";
+    if (line.rfind(mark, 0) != 0) continue;
+    const std::string rest = line.substr(mark.size());
+    if (rest.empty() || rest[0] < '0' || rest[0] > '9') continue;
+    const std::size_t number = std::stoul(rest);
+    EXPECT_FALSE(number >= first && number <= last) << line;
+  }
+}
+
+}  // namespace
+}  // namespace vrx::test
