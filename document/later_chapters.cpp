@@ -16,6 +16,5 @@ void Vrxac::notBuilt(std::string_view routine) {
   message("VRXAC - NOT BUILT: " + name);
 }
 
-void Vrxac::tarvoSample() { notBuilt("TARVO SAMPLE"); }
 
 }  // namespace vrx::document

@@ -294,6 +294,7 @@ void Vrxac::restOfScreenCode() {
 // and external names filled in, then the layout line of each key element.
 void Vrxac::requestArea() {
   chapterPage();
+  fieldStart = fieldEnd = 0;
   formIndexEntry(trimRight(chapterWord.view()), "REQUEST AREA");
   Text<150> visible;
   visible.put(1, chapterWord.view());
@@ -305,8 +306,28 @@ void Vrxac::requestArea() {
   requestAreaFields[1] = keptExternalName.cols(31, 60);
   requestAreaFields[2] = jljad.text().substr(0, 30);
   jljat.setKey(kBlank, "XP321", "");
+  requestAreaMode = 'X';
   printStandardText();
-  // the key elements' layout lines wait for the record layout's line step
+
+  // a line per key element, from its layout record, named "RA-..."
+  std::vector<std::string> keys;
+  for (startJljad(formKind, formObject.view(), "R1"); jljad.objectChanged == kBlank; readJljad()) {
+    jljad.request = 'N';
+    if (jljad.text().substr(32, 34) != "*" + std::string(33, kBlank)) keys.emplace_back(jljad.text().substr(0, 30));
+  }
+  for (const std::string& element : keys) {
+    if (lineCounter >= pageLength) recordLayoutHeading();
+    for (startJljad(formKind, formObject.view(), "X3"); jljad.objectChanged == kBlank; readJljad()) {
+      jljad.request = 'N';
+      if (jljad.text().substr(2, 30) != element) continue;
+      parserCarryOver = kBlank;
+      parseDataDefinition();
+      definitionName = "RA-" + std::string(definitionName.view().substr(0, 21));
+      recordLayoutLine();
+      break;
+    }
+  }
+  requestAreaMode = kBlank;
 }
 
 }  // namespace vrx::document

@@ -670,6 +670,19 @@ struct DocumentStorage {
   std::vector<std::pair<std::string, std::string>> elementNames;
   std::string nameSuffix, suffixLevel;
 
+  // the TARVO sample (tarvo_sample.cpp): the layout's width, the line being
+  // built and its column, the screen line numbers, the pending line's
+  // control and repeat count; the line numbers, control and repeat count
+  // carry over from layout to layout
+  int chartWidth = 0;  // 4 digits
+  int sampleColumn = 0;
+  bool samplePlacingStopped = false;
+  char sampleLineStarted = ' ', detailGapDone = ' ';
+  Text<3> lineControl;
+  int occursCount = 1, lineOccurs = 1;
+  int nextLineNumber = 0, lineNumber = 0, currentScreenLine = 1;  // 2 digits each
+  long headingNameCount = 0;
+
   // the billing chapter (billing.cpp): KIND-TOTALS, six kinds (reports,
   // screens, inputs, files, databases, programs) of six counters (charged
   // count and units, free count and units, total count and units)

@@ -378,6 +378,15 @@ class Vrxac : public Program, public DocumentStorage {
   void recordLayoutHeading();
   void layoutLines(char kind, std::string_view object);
 
+  // --- the TARVO sample (tarvo_sample.cpp) ---
+  void buildSampleLines();
+  void sampleItem(bool digitsLevel);  // an item of the pending sample line
+  void sampleField();                 // a "B " item: picture, edit mask or type sample
+  void printSampleLine();
+  void placeSampleText(std::string_view text);
+  void placeSampleTrimmed(std::string_view text);
+  void placeSampleRun(char c, int count);
+
   // --- billing chapter (billing.cpp) ---
   void getChargeUnits();  // the jljad record's X1 text -> billingUnits
   // one kind block (entry 0-5 of kindTotals); false when it is not listed
@@ -401,6 +410,7 @@ class Vrxac : public Program, public DocumentStorage {
   void notBuilt(std::string_view routine);
   void endOfRun();
   void closeAllQuietly();
+  void keepCardFile();
 
   // --- built later: chapters and routines of later work (empty here) ---
   virtual void chapterPreface();
@@ -456,6 +466,9 @@ class Vrxac : public Program, public DocumentStorage {
   std::unique_ptr<files::File> fJljam_, fJljah_, fJljag_, fJljcl_, fJljas_;
   std::unique_ptr<files::File> fManual_, fMessage_, fControl_;
 };
+
+// The name of the definition-card file the run leaves beside the manual.
+inline constexpr std::string_view kCardFileName = "JLJCL.CRD";
 
 // The message file's name for a statistics file name: the character four
 // places before the end of the file-name part becomes "3". Empty when the

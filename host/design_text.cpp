@@ -28,6 +28,28 @@ std::vector<NumberField> sortedNumbers(const WorkFile& f) {
 
 bool printable(char c) { return c >= 0x20 && c <= 0x7e; }
 
+// The byte X'9B' (the set-empty condition's code "I" + X'9B') is written
+// as the cent sign, its character in code page 437, in UTF-8; no other
+// byte outside printable text has a text form.
+constexpr char kCentByte = '\x9b';
+constexpr std::string_view kCentSign = "\xc2\xa2";
+
+bool textByte(char c) { return printable(c) || c == kCentByte; }
+
+// The line with each cent sign turned into its byte.
+std::string withCentBytes(std::string_view line) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line.substr(i, kCentSign.size()) == kCentSign) {
+      out += kCentByte;
+      i += kCentSign.size() - 1;
+    } else {
+      out += line[i];
+    }
+  }
+  return out;
+}
+
 std::string columns(std::size_t from, std::size_t width) {
   return width == 1 ? "column " + std::to_string(from)
                     : "columns " + std::to_string(from) + "-" + std::to_string(from + width - 1);
@@ -176,13 +198,15 @@ const WorkFile* findWorkFile(const std::vector<WorkFile>& table, std::string_vie
   return nullptr;
 }
 
-bool recordFromLine(const WorkFile& file, std::string_view line, std::string& record, std::string& error) {
+bool recordFromLine(const WorkFile& file, std::string_view textLine, std::string& record, std::string& error) {
+  const std::string bytes = withCentBytes(textLine);
+  const std::string_view line = bytes;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\t') {
       error = "a tab at column " + std::to_string(i + 1) + " (columns count: use blanks)";
       return false;
     }
-    if (!printable(line[i])) {
+    if (!textByte(line[i])) {
       error = "a character that is not printable text at column " + std::to_string(i + 1);
       return false;
     }
@@ -228,7 +252,7 @@ bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& 
   std::size_t pos = 0;
   auto textPart = [&](std::size_t end) {
     for (std::size_t i = pos; i < end; ++i) {
-      if (!printable(record[i])) {
+      if (!textByte(record[i])) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(record[i]));
         error = "position " + std::to_string(i + 1) + " holds the byte X'" + hex +
@@ -236,7 +260,12 @@ bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& 
         return false;
       }
     }
-    line.append(record.substr(pos, end - pos));
+    for (std::size_t i = pos; i < end; ++i) {
+      if (record[i] == kCentByte)
+        line.append(kCentSign);
+      else
+        line += record[i];
+    }
     return true;
   };
   for (const auto& n : sortedNumbers(file)) {

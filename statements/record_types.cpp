@@ -304,7 +304,8 @@ void RecordTypeWriter::chainStatusMove(const ChainStatement& s) {
     if (clause == " AT END") value = "!E !";
     else if (clause == " INVALID KEY") value = "!NF!";
   } else {
-    bool counting = lk().is(DIALECT_OPTION, "MBP-COBOL");
+    // The dialect option carries its period; the word alone means the same.
+    bool counting = lk().is(DIALECT_OPTION, "MBP-COBOL.") || lk().is(DIALECT_OPTION, "MBP-COBOL");
     for (std::string_view k : {"VS", "SEQ", "RS", "TAPE", "CARD", "DSKET"})
       if (lk().is(ACCESS_KIND, k)) counting = true;
     if (lk().is(OPERAND_2, "SEQ")) value.clear();

@@ -292,5 +292,100 @@ TEST_F(DocumentChapters, AnEditTypesSizeFollowsTheObjectsMonitor) {
   EXPECT_TRUE(tp);
 }
 
+TEST_F(DocumentChapters, ExtendedWhereUsedListsTheDefinitions) {
+  // control-card column 13 "2": a "DEFINED" line for every layout field,
+  // also in a program with X4 lines
+  const auto m = document("whole-system", "$WHOLSYS    2");
+  ASSERT_EQ(rc, 0);
+  const std::size_t name = indexOf(m, printed("   4. CUST-NAME"));
+  ASSERT_LT(name, m.size());
+  EXPECT_EQ(m[name + 2], printed("      CUSTF - CUSTOMER FILE                      DEFINED X030"));
+  bool program = false;
+  for (std::size_t i = indexOf(m, printed("   7. PROG-COUNT")); i < m.size() && m[i].rfind("    8.", 0) != 0; ++i)
+    program = program || m[i].find("DEFINED N005") != std::string::npos;
+  EXPECT_TRUE(program);
+}
+
+TEST_F(DocumentChapters, RequestAreaOfADatacomDatabase) {
+  const auto m = document("datacom");
+  ASSERT_EQ(rc, 0);
+  const std::size_t head = indexOf(m, printed("DATABASE                                          REQUEST AREA"));
+  ASSERT_LT(head, m.size());
+  // the stored text's lines as layout lines, its "#####" from the first key,
+  // then a line per key element named "RA-..." (the "*" key passed over)
+  EXPECT_EQ(m[head + 1], printed("  1. 01 CUSTK-REQUEST-AREA"));
+  EXPECT_EQ(m[head + 2], printed("  2. 05 RA-FUNCTION             X,  4       1-  4 ALPHANUM"));
+  EXPECT_EQ(m[head + 3], printed("  3. 05 RA-CUSTKEY              X, 10       5- 14 ALPHANUM"));
+  EXPECT_NE(m[head + 4].find("TITLE:"), std::string::npos) << m[head + 4];
+}
+
+TEST_F(DocumentChapters, FieldCardsAreKeptBesideTheManual) {
+  // a "Z" card asking for the cards, a blank contents marker, the vocabulary
+  const auto m = document("cards");
+  ASSERT_EQ(rc, 0);
+  const auto cards = readTrimmed(dir.file("run" + std::to_string(runs) + "/JLJCL.CRD"));
+  ASSERT_FALSE(cards.empty());
+  std::vector<std::string> field;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (cards[i].rfind("DBDFFLD", 0) != 0 || cards[i].substr(20, 9) != "CUST-NAME") continue;
+    for (std::size_t j = i; j < cards.size() && j < i + 4; ++j) field.push_back(cards[j].substr(0, 9));
+  }
+  EXPECT_EQ(field, (std::vector<std::string>{"DBDFFLD  ", "BFAX00030", "CBLD", "DBDFEND"}));
+  bool packed = false;
+  for (const auto& c : cards) packed = packed || c.rfind("BFAP00009", 0) == 0;
+  EXPECT_TRUE(packed);
+  // a blank marker with the vocabulary adds no line to a narrative
+  const std::size_t narrative = indexOf(m, printed("NARRATIVE  ---------<B1>"));
+  ASSERT_LT(narrative, m.size());
+  EXPECT_EQ(m[narrative + 1], "");
+  EXPECT_EQ(m[narrative + 2], printed("  THREE SHORT WORDS"));
+}
+
+std::string ruler(int which, int width) {
+  std::string r;
+  for (int n = 1; n <= width; ++n) {
+    const int digit = which == 1 ? n % 10 : which == 2 ? n / 10 % 10 : n / 100 % 10;
+    const bool blank = (which == 2 && n < 10) || (which == 3 && n < 100);
+    r += blank ? ' ' : static_cast<char>('0' + digit);
+  }
+  return std::string(trimRight(r));
+}
+
+TEST_F(DocumentChapters, TarvoSamplesOfReportsAndScreens) {
+  const auto m = document("samples");
+  ASSERT_EQ(rc, 0);
+  for (const auto& l : messages) EXPECT_EQ(l.find("NOT BUILT"), std::string::npos) << l;
+  // width 5: the units ruler alone
+  const std::size_t narrow = indexOf(m, printed("12345"));
+  ASSERT_LT(narrow, m.size());
+  EXPECT_EQ(m[narrow - 1].find("1"), std::string::npos) << m[narrow - 1];
+  // width 45: tens over units
+  const std::size_t middle = indexOf(m, printed("123456789012345678901234567890123456789012345"));
+  ASSERT_LT(middle, m.size());
+  EXPECT_EQ(m[middle - 1], printed("         111111111122222222223333333333444444"));
+  // "H" third in the name and no width record: 132 columns, three rulers
+  const std::size_t wide = indexOf(m, printed(ruler(1, 132)));
+  ASSERT_LT(wide, m.size());
+  EXPECT_EQ(m[wide - 1], printed(ruler(2, 132)));
+  EXPECT_EQ(m[wide - 2], printed(ruler(3, 132)));
+  // the report's first line after one blank line: a literal, then the
+  // fields by type and by edit mask; a skip past column 202 places nothing
+  EXPECT_EQ(m[wide + 1], "");
+  EXPECT_EQ(m[wide + 2], printed("  TOTAL 99999.99- NNN DD/MMM/YY ZZZZZZZZZ.99"));
+  EXPECT_EQ(m[wide + 3], printed("END"));
+  for (const auto& l : m) EXPECT_LE(l.size(), 203u);
+  // no layout, no sample page
+  std::size_t pages = 0;
+  for (const auto& l : m) pages += l.find("SECTION: REPORTS  (RPT99   )") != std::string::npos;
+  EXPECT_EQ(pages, 1u);
+  // the screen: OCCURS 3 prints three lines numbered 5, 6, 7 in columns 82-83
+  const std::string field = "  XXXXX" + std::string(74, ' ');
+  const std::size_t occurs = indexOf(m, printed(field + " 5"));
+  ASSERT_LT(occurs, m.size());
+  EXPECT_EQ(m[occurs + 1], printed(field + " 6"));
+  EXPECT_EQ(m[occurs + 2], printed(field + " 7"));
+  EXPECT_EQ(m[occurs + 4], printed("NEXT" + std::string(77, ' ') + " 9"));
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -60,6 +60,27 @@ TEST(DesignText, TextFollowsThePackedFieldColumnForColumn) {
   EXPECT_EQ(record.substr(21), std::string(63, ' '));
 }
 
+// The set-empty condition's code is "I" and the byte X'9B': its text form
+// is the cent sign (the byte's character in code page 437), one column.
+TEST(DesignText, TheCentSignStandsForTheByte9B) {
+  const std::string line = " MABXPR   X300010I\xc2\xa2ORDERS";
+  std::string record, error;
+  ASSERT_TRUE(host::recordFromLine(file("JLJAB"), line, record, error)) << error;
+  EXPECT_EQ(record.substr(15, 8), std::string("I\x9bORDERS"));
+  std::string back;
+  ASSERT_TRUE(host::lineFromRecord(file("JLJAB"), record, back, error)) << error;
+  EXPECT_EQ(back, line);
+  // the column limit counts the sign as one column
+  EXPECT_TRUE(host::recordFromLine(file("JLJAB"), " MABXPR   X300010I\xc2\xa2" + std::string(67, 'X'), record, error))
+      << error;
+  // no other character outside printable text has a text form
+  EXPECT_FALSE(host::recordFromLine(file("JLJAB"), " MABXPR   X300010I\xc3\xa9", record, error));
+  EXPECT_NE(error.find("not printable text at column 19"), std::string::npos) << error;
+  record[16] = '\x9c';
+  EXPECT_FALSE(host::lineFromRecord(file("JLJAB"), record, back, error));
+  EXPECT_NE(error.find("X'9C'"), std::string::npos) << error;
+}
+
 TEST(DesignText, MalformedLinesSayWhatIsWrong) {
   struct Case {
     std::string_view file;

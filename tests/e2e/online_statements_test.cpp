@@ -1,0 +1,91 @@
+// Statements of online programs in a whole generation: the CICS inquiry
+// design of the end-to-end designs, its PF3 branch replaced by the
+// statements under test.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "common/text.h"
+#include "platform/files/files.h"
+#include "platform/process/process.h"
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string stmt(std::string_view code, std::string_view op1 = {}, std::string_view op2 = {}) {
+  std::string s = padded(code, 2) + std::string(op1);
+  if (!op2.empty()) s = padded(s, 32) + std::string(op2);
+  return s;
+}
+
+// The trimmed statement and comment lines of the generated program after
+// the PF3 branch holds `branch`.
+std::vector<std::string> generateWithBranch(const TempDir& dir, const std::vector<std::string>& branch) {
+  fs::copy(std::string(VRX_SOURCE_DIR) + "/tests/designs/cics-inquiry", dir.file("text"), fs::copy_options::recursive);
+  std::vector<std::string> records;
+  for (const std::string& line : files::readLines(dir.file("text/JLJAB.TXT"))) {
+    if (line.compare(0, 17, " MABXCI   X300050") == 0) {
+      int seq = 50;
+      for (const std::string& s : branch) {
+        char key[16];
+        std::snprintf(key, sizeof key, "%05d", seq++);
+        records.push_back(" MABXCI   X3" + std::string(key) + s);
+      }
+      continue;
+    }
+    records.push_back(line);
+  }
+  std::ofstream(dir.file("text/JLJAB.TXT")) << [&] {
+    std::string all;
+    for (const auto& r : records) all += r + "\n";
+    return all;
+  }();
+  const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
+  EXPECT_EQ(process::run({vrx, "import", dir.file("text"), dir.file("d")}), 0);
+  process::run({vrx, "generate", dir.file("d")});
+  std::vector<std::string> out;
+  for (const std::string& line : files::readLines(dir.file("d/ABXCI.CBL")))
+    if (line.size() > 7) out.emplace_back(trim(std::string_view(line).substr(7)));
+  return out;
+}
+
+// The lines from the first that equals `first`, as many as `expected` has.
+void expectRun(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+  const auto at = std::find(lines.begin(), lines.end(), expected.front());
+  ASSERT_NE(at, lines.end()) << expected.front();
+  const std::vector<std::string> got(at, at + std::min<std::ptrdiff_t>(expected.size(), lines.end() - at));
+  EXPECT_EQ(got, expected);
+}
+
+TEST(OnlineStatements, NextTransactionRoutesByItsTarget) {
+  TempDir dir;
+  const auto lines = generateWithBranch(dir, {stmt("NT"), stmt("WN", "PF4"), stmt("NT", "ABCD"), stmt("WN", "PF5"),
+                                             stmt("NT", "PROGRAMX"), stmt("WN", "PF6"), stmt("BT", "ABCCI")});
+  expectRun(lines, {"RETURN TO CICS", "******************************************",
+                    "MOVE SPACES TO ABWCI-WHERE-TO-GO", "PERFORM Z1-EOJ"});
+  expectRun(lines, {"ROUTE VIA TRANSID", "******************************************",
+                    "MOVE 'ABCD' TO ABWCI-WHERE-TO-GO", "MOVE ABWCI-WHERE-TO-GO TO ABWCI-TRANSID", "PERFORM Z1-EOJ"});
+  expectRun(lines, {"ROUTE VIA XCTL", "******************************************", "MOVE 'PROGRAMX' TO ABWCI-WHERE-TO-GO",
+                    "MOVE SPACES TO ABWCI-TRANSID", "MOVE 'X' TO ABWCI-WHEN-TO-LINK", "PERFORM Z1-EOJ"});
+  expectRun(lines, {"ENTER TRANSACTION STATE"});
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "PERFORM G-BEGIN-ABCCI"), lines.end());
+}
+
+// Under CICS a key is the attention identifier; a condition on a data item
+// keeps its parentheses as written.
+TEST(OnlineStatements, KeyConditionsTestTheAttentionIdentifier) {
+  TempDir dir;
+  const auto lines = generateWithBranch(
+      dir, {stmt("IF", "PF3"), stmt("M ", "!A!", "ABCCI-MESSAGE"), stmt("E-"), stmt("IF", "ENTER", "NT"),
+            stmt("M ", "!B!", "ABCCI-MESSAGE"), stmt("E-"), stmt("IF", "(PF12"), stmt("OR", "ABCCI-CUST-NO)", "EQ!1!"),
+            stmt("M ", "!C!", "ABCCI-MESSAGE"), stmt("E-")});
+  for (std::string_view line : {"IF EIBAID = DFHPF3", "IF EIBAID NOT = DFHENTER", "IF (EIBAID = DFHPF12",
+                                "OR ABCCI-CUST-NO) = '1'"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+}
+
+}  // namespace
+}  // namespace vrx::test
