@@ -78,8 +78,6 @@ inline constexpr Field TABLE_NAME = WSCPY_VALUE;
 inline constexpr Field WJXA_REQUEST = COMMENT_RECORD_TYPE;
 inline constexpr Field SITE_DECLARE_SKIP_SW = WSCPY_SW;
 inline constexpr Field DECLARE_SKIP_SW = P9_PER_SW;
-// QUOTE-PAIR: the quotation mark, a blank, the quotation mark.
-inline constexpr Field QUOTE_PAIR_FIELD{Rec::GenWork, 1115, 3, Enc::Text};
 inline constexpr Field SEGMENT_COUNT = SEG_VALUE;
 inline constexpr Field SEGMENT_NAME = SEGN_VALUE;
 

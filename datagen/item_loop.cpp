@@ -130,7 +130,7 @@ void VKR8::groupEnd() {
   if ((lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.")) &&
       lk().is(DLI_PARAGRAPH_SW, "X"))
     closeDliUnit();
-  // The end of the last ISPF screen line lands here.
+  if (lk().is(TP_MONITOR, "ISPF")) endIspfLine();
 }
 
 }  // namespace vrx

@@ -160,7 +160,7 @@ void VKR8::unitSsa(bool hlpi) {
 
   std::string segment(8, ' ');
   if (firstRecord("R2")) segment = std::string(lk().text(DESIGN_RECORD_DATA).substr(0, 8));
-  itemNamed("10SGN", "X008", quotePairValue(segment));
+  item("10SGN", "X008", quotePairValue(segment));
   item("10CCA", "X001", "!*!");
   item("10CCF", "X005", "!-----!");
   if (qualified) item("10BBQ", "X001", "!(!");
@@ -183,7 +183,7 @@ void VKR8::unitSsa(bool hlpi) {
 // The text between the two quotation marks of QUOTE-PAIR ("%" in the
 // middle filled from `text`), as VKRK5 leaves it.
 std::string VKR8::quotePairValue(std::string_view text) {
-  std::string pair(lk().text(QUOTE_PAIR_FIELD));
+  std::string pair(lk().text(QUOTE_PAIR));
   pair[1] = '%';
   lk().set(TEMPLATE_LINE, pair);
   lk().set(OPERAND_SLOT_1, text);

@@ -13,8 +13,7 @@ void VKR8::run() {
   firstCallTest();
   lk().clear(VALUE_UNIT_LIST);
   multiRecordNames_.assign(122, ' ');
-  const bool cicsCompanions = lk().is(COMPANION_WRITTEN_SW, "X") && lk().is(TP_OPTION, "CICS.");
-  if (cicsCompanions) multipleRecordScan();
+  if (lk().is(COMPANION_WRITTEN_SW, "X") && lk().is(TP_OPTION, "CICS.")) multipleRecordScan();
   lk().set(XREF_USAGE_WORD, "RECORD");
 
   lk().set(JLJAB_KEY_TYPE, "A2");
@@ -38,7 +37,8 @@ void VKR8::run() {
     relationalMemberState_ = 'D';
     expandMember("RD002", "VKX7");
   }
-  if (cicsCompanions) writeHoldAreas();
+  // The screen companions of this call's passes count too.
+  if (lk().is(COMPANION_WRITTEN_SW, "X") && lk().is(TP_OPTION, "CICS.")) writeHoldAreas();
   if (lk().is(CONVERSATION_OPTION, "SCRATCHPAD")) {
     lk().clear(EXTERNAL_SW);  // UNIT-MARK-SW
     return;
@@ -50,8 +50,10 @@ void VKR8::run() {
   printFileRecords();
   if (lk().is(DISPLAY_SET_RECORD_SW, "Y") && !lk().is(DISPLAY_OPTION, "%DISPLAY") && lk().blank(COMPANION_WRITTEN_SW))
     displaySet();
-  // The IMS path areas land within the DL/I test here.
   lk().clear(UNIT_MARK_SW);
+  if ((lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.")) &&
+      lk().is(SSA_TABLE_USED_SW, "X"))  // PATH-AREA-SW
+    pathAreas();
 }
 
 // The program's kind "M" record of type "B5", asked for on the first call

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ class VKR8 final : public GenProgram {
   void resetItemFields();
   Next unitSteps();
   void recordSteps(Next from);
+
+  // --- IMS path I/O areas (path_areas.cpp)
+  void pathAreas();
+  void fillers(std::string_view levelName, long long length, bool none);
 
   // --- pseudo-fields record and IMS message length (pseudo_fields.cpp)
   void pseudoFields();
@@ -169,7 +174,18 @@ class VKR8 final : public GenProgram {
   // --- DL/I segment search arguments and field search argument tables
   // (segment_search.cpp)
   void writeSegmentSsas();
+  bool nextDesignRecord();
+  bool firstOfType(std::string_view type);
+  void ssaItem(std::string_view templ, std::string_view code, std::string_view value);
+  void ssaHead(bool hlpi);
+  void ssaValueLine();
+  void ssaValueItem();
+  long long valueItemNumber_ = 0;
   void fieldSearchArguments();
+  std::string valueLiteral(std::string_view text);
+  void fsaItem(std::string_view templ, std::string_view code, const std::optional<std::string>& value);
+  void fsaContinuation(std::string_view value);
+  std::string fsaScreen_;
 
   // A step not built yet: the generated program carries a forced error and
   // the print file says which step.
@@ -222,6 +238,9 @@ class VKR8 final : public GenProgram {
   Item itemFilters();
   // END-ISPF-LINE (ispf_lines.cpp)
   void endIspfLine();
+  void openLineGroup(long long line);
+  void rowFiller(long long length);
+  void endAttribute();
 
   // --- screen companions, IDMS copies and the batch hand-over
   // (screen_companions.cpp)

@@ -147,8 +147,10 @@ void VKSEX::copySqlText(const std::string& marker) {
     if (fetch) {
       long long index = lk().num(FETCH_INTO_INDEX) + 1;
       if (index > kFetchLines) {
+        // The lines beyond the table are not kept: an index past its end
+        // drops their words rather than running them into its last line.
         console::display("FETCH INTO TABLE OVERFLOW");
-        index = kFetchLines;
+        index = kFetchLines + 1;
       }
       lk().setNum(FETCH_INTO_INDEX, index);
     }

@@ -132,8 +132,14 @@ void GenerationRun::reportLineRecords() {
         callProgram("VKREX");
         callProgram("VKRFX");
         const std::string text(trimRight(lk().text(FLD_VALUE)));
+        // The design may give the constant's length in its type-length
+        // ("X010"); without one the text's own length serves.
+        const std::string_view given = lk().text(FIELD_CLASS_WORD).substr(1, 3);
         std::string cls = "X000   ";
-        putDigits(std::span<char>(cls).subspan(1, 3), static_cast<long long>(text.size()));
+        if (allDigits(given) && given != "000")
+          cls.replace(1, 3, given);
+        else
+          putDigits(std::span<char>(cls).subspan(1, 3), static_cast<long long>(text.size()));
         setItem(lk(), "10", cls, "!" + text + "!");
         lk().set(LINE_AREA_CODE, '2');
         callProgram("VKT5");

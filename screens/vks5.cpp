@@ -71,6 +71,9 @@ void VKS5::pend(std::string_view literal, std::string_view second) {
     if (!second.empty()) lk().set(entry.part(33, 32), second);
     return;
   }
+  // A full table is written out first: no request is lost.
+  flush();
+  pend(literal, second);
 }
 
 void VKS5::flush() {
@@ -298,7 +301,7 @@ void VKS5::writeMessageRouting(uint32_t i) {
     const long long access = lk().num(CONTENTS_SUB);  // ACCESS-ENTRY-NUMBER
     lk().clear(SET_NAME_WORK);
     if (access >= 1 && access <= kAccessEntries) {
-      lk().move(SET_NAME_WORK, ACCESS_ENTRY.entry(static_cast<uint32_t>(access), kAccessEntry).part(3, 20));
+      lk().move(SET_NAME_WORK, ACCESS_ENTRY.entry(static_cast<uint32_t>(access), kAccessEntry).part(8, 20));  // OBJECT-NAME
     }
     flush();
   }

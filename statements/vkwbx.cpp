@@ -46,8 +46,6 @@ class VKWBX final : public LineWriter {
     putLine();
     stepLevel(-1);
   }
-
-  void stepLevel(int by) { lk().set(LINE_AREA_CODE, static_cast<char>(lk().ch(LINE_AREA_CODE) + by)); }
 };
 
 VRX_PROGRAM(VKWBX, VKWBX);

@@ -162,8 +162,10 @@ void VKWDX::end() {
     return;
   }
   if (countingKind()) {
-    const std::string tally =
-        lk().is(DIALECT_OPTION, "COBOL-II.") ? std::string("TALLY") : std::string(trimRight(lk().text(WNAME_PREFIX))) + "-TALLY";
+    // The program's own tally item exists only where the working storage
+    // declares it; elsewhere the compiler's TALLY serves.
+    const bool ownTally = lk().is(DIALECT_OPTION, "COBOL-II.") || mbp() || lk().is(PERIOD_OPTION, "PER");
+    const std::string tally = ownTally ? std::string(trimRight(lk().text(WNAME_PREFIX))) + "-TALLY" : "TALLY";
     moveStatement("ZEROS", tally, '.');
   } else {
     statusMove("!IK!", '.');

@@ -38,10 +38,6 @@ class VKWEX final : public LineWriter {
   void putCallStatement(std::string_view text);
   void cancel();
 
-  void stepLevel(int by) {
-    const char level = lk().ch(LINE_AREA_CODE);
-    if ((by > 0 && level < '9') || (by < 0 && level > '0')) lk().set(LINE_AREA_CODE, static_cast<char>(level + by));
-  }
   // The text of the statement record VKV0C delivered; false at the end of
   // the group.
   bool delivered(std::string& text) const;

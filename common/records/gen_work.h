@@ -341,5 +341,9 @@ F(CURRENT_LINE_NAME_2, 0x1f99, 2, Text)  // copy of CURRENT-LINE-NAME
 F(CURRENT_LINE_REPEAT, 0x1f9b, 2, Text)  // first two characters of the screen line's OCCURS count
 F(ATTRIBUTE_COMPANION_CODE, 0x2726, 6, Text) // picture code of a screen field's attribute companion
 F(CURSOR_POSITION,  0x09e8,  4, Text)    // screen position of the cursor field, four digits
+F(NEXT_LINE_ROW,    0x0cb2,  2, Text)    // row up to which END-ISPF-LINE fills the screen
+F(LINE_SPAN_WORK,   0x09ed,  4, Digits)  // rows the current ISPF line spans with its repeats, less one
+F(LINE_GAP,         0x09f3,  4, Digits)  // columns left on the current ISPF line
+F(LINE_BREAK_SW,    0xd939,  1, Text)    // "Y" once END-ISPF-LINE broke a line in its run
 #undef F
 }  // namespace vrx

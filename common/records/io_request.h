@@ -121,5 +121,6 @@ F(SAVED_EXTENDED_FLAG, 0x2adb, 1, Text)  // GENERATION-MODE (EXTENDED-OPERAND-FL
 F(SSA_QUALIFIER_SW, 0x020d,  1, Text)    // VKR8 SSA paragraph: blank SSAs written, "X" no R1 lines, "O" first R1 line unqualified
 F(OPEN_TABLE,       0x03ef, 230, Text)   // 10 entries of 23: a table view's level-05 item name (18) and its record sequence (5)
 F(OPEN_TABLE_COUNT, 0x04d5,  2, Digits)  // number of the next free OPEN-TABLE entry, from "01"
+F(SSA_VALUE_LEVEL,  0x020e,  2, Text)    // level of the item the SSA paragraph found for a value line
 #undef F
 }  // namespace vrx

@@ -309,5 +309,6 @@ F(ISPF_LINE_NAME,   0x0001, 50, Text)    // name of the current ISPF line (30) a
 F(ISPF_LINE_REPEAT_COUNT, 0x0033, 2, Text) // repeat count of the current ISPF line
 F(NULL_INDICATOR_COUNT, 0x7eab, 4, Digits) // "-NI" items written for the table-view unit, "0000" at the start
 F(PREVIOUS_ITEM_NAME, 0x0af7, 30, Text)  // name of the last data item the null-indicator record saw
+F(FSA_FIELD_NUMBER, 0x8931,  2, Digits)  // number of the current entry of a field search argument table
 #undef F
 }  // namespace vrx

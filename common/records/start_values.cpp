@@ -196,6 +196,16 @@ void applyStartValues(const GenLinkage& lk) {
   lk.set(QUOTE_CLOSE, '"');
   lk.set(QUOTE_PAIR, "\" \"");
   dateFormatTable(lk);
+  // Data-structure generator: the message table is counted up from zero;
+  // the segment names and IDMS lines hold their fixed parts, the generator
+  // puts the names into them.
+  lk.setNum(SCREEN_MESSAGE_INDEX, 0);  // MESSAGE-TABLE-COUNT
+  lk.set(SEGN_VALUE, "     -SEG01");    // SEGMENT-NAME
+  lk.set(SEGMENT_LL_NAME, "     -LL");
+  lk.set(IDMS_COPY_LINE, "05 COPY IDMS");
+  lk.set(IDMS_REDEFINES_LINE.part(1, 3), "05 ");
+  lk.set(IDMS_REDEFINES_LINE.part(35, 9), "REDEFINES");
+  lk.set(NULL_INDICATOR_COUNT, "0000");
 }
 
 }  // namespace vrx

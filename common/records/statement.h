@@ -66,5 +66,6 @@ F(RECORD_DECIMALS,  0x032e,  2, Text)    // decimals VKRFX returns with a numeri
 F(NAME_SCAN_WORK,   0x038e, 33, Text)    // work copy of a FRAME-TABLE-NAME examined for "W1-" names; overlaps TABLE-SIZE-VALUE
 F(IDMS_COPY_LINE,   0x131b, 46, Text)    // "05 COPY IDMS" and from position 17 the dictionary record name with its period
 F(IDMS_REDEFINES_LINE, 0x1349, 74, Text) // "05 ", the record name with "-G", " REDEFINES ", the record name with its period
+F(SSA_VALUE_REF,    0x0d27, 30, Text)    // positions 1-30 of an SSA value line
 #undef F
 }  // namespace vrx

@@ -164,7 +164,10 @@ void VKRCX3::mainLine() {
     call("VKIO    PJLGAZ");
     copies = true;
   }
-  if (copies) return;
+  if (copies) {
+    lk().clear(X4_COPY_SW);
+    return;
+  }
 
   // The items of the module's design, or of the design its PX record names.
   lk().set(ATTRIBUTE_CODE, "PX");
@@ -201,6 +204,7 @@ void VKRCX3::fillerArea(std::string_view level) {
   lk().set(FLD_VALUE, "FILLER");
   lk().set(FIELD_CLASS_WORD, "X500");
   call("VKT5");
+  lk().clear(X4_COPY_SW);  // the area ends here: later lines are no trace lines
   userExitLines('L');
   addExitLengths();
 }

@@ -44,11 +44,13 @@ bool VKSGX::highLevelInterface() const {
 }
 
 bool VKSGX::checkpointRoutine() {
-  if (!dliProgram()) return false;
+  // The main line performs the reset section whenever the RS option is
+  // set, whatever the data base: it is written before the DL/I test.
   if (lk().is(WS_COPY_SW, "X")) {  // RS-OPTION-SW
     statement("SCX9-RESET-WS");
     call("VKIO    PRESWS");
   }
+  if (!dliProgram()) return false;
   if (!lk().is(TP_RECORD_SW, "X")) return true;
 
   // The heading of X9-CHECKPOINT and the move of the checkpoint id.

@@ -55,7 +55,10 @@ void VKRCX::linkageItems() {
   if (online() && lk().is(TP_MONITOR_OPTION, "ISPF. ")) ispfPassedAreas();
   if (cicsOnline) cicsCommunicationArea();
 
-  if (siteIs(frame::SiteSetting::Value2) && scratchpadStyle) {
+  // The second special site's items follow for its scratchpad programs and
+  // for every program whose PCB masks do not take their place.
+  const bool secondSite = siteIs(frame::SiteSetting::Value2);
+  if (secondSite && scratchpadStyle) {
     scratchpadLinkage();
   } else {
     if (cicsOnline) cicsPointerAreas();
@@ -63,7 +66,10 @@ void VKRCX::linkageItems() {
     lk().set(LINKAGE_POINTER_MODE, ' ');
     const bool hlpi = lk().is(IDMS_SCHEMA_SW, "X") &&
                       (lk().is(DATABASE_OPTION, "HLPI.") || lk().is(DATABASE_OPTION_COPY, "HLPIDB2."));
-    if (hlpi || lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.")) pcbLines("300");
+    if (hlpi || lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2."))
+      pcbLines("300");
+    else if (secondSite)
+      scratchpadLinkage();
   }
 
   if (siteIs(frame::SiteSetting::Value1) && lk().is(PARMDATA_SW, "X")) copyRecord("PARMDATA", "RSY005A");

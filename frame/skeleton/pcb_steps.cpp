@@ -172,7 +172,8 @@ void VKRCX::pcbLines(std::string_view mode) {
   auto altLines = [&](const Field& count, std::string_view templ) {
     lk().move(BLOCK_REMAINING, count);  // PCB-COUNT-WORK
     lk().set(BLOCK_INDEX, "01");        // IO-PCB-COUNT
-    for (int n = 0; n < kLargestOccurrence; ++n) {
+    // A count below "01" lists nothing: the linkage section has no such area.
+    for (int n = 0; n < kLargestOccurrence && lk().text(BLOCK_REMAINING) >= "01"; ++n) {
       lk().set(OPERAND_SLOT_1, std::string(lk().text(BLOCK_INDEX)) + "   ");
       putAt('3', templ);
       lk().setNum(BLOCK_REMAINING, std::max<long long>(lk().num(BLOCK_REMAINING) - 1, 0));

@@ -140,10 +140,20 @@ void VKRCX::styleStatements() {
   const bool cics = lk().is(TP_MONITOR_OPTION, "CICS. ");
   const bool locate = lk().is(LOCATE_MODE_SW, "L");
   const bool appc = lk().is(APPC_SW, "X");
-  if (!cics) return;
-  if (lk().blank(PROGRAM_STYLE) || (lk().is(PROGRAM_STYLE, "NO") && appc)) {
+  const bool firstTime = lk().blank(PROGRAM_STYLE) || (lk().is(PROGRAM_STYLE, "NO") && appc);
+  // An online ISPF program declares WHERE-TO-GO and TRANSID as a CICS one
+  // does, so it starts the same way; IMS and IDMS programs have no
+  // WHERE-TO-GO.
+  auto firstTimeMoves = [this] {
     statement("MX", "WNAME-WHEN-TO-LINK");
     statement("M ", "WNAME-TRANSID", "WNAME-WHERE-TO-GO");
+  };
+  if (!cics) {
+    if (firstTime && lk().is(TP_MONITOR_OPTION, "ISPF. ")) firstTimeMoves();
+    return;
+  }
+  if (firstTime) {
+    firstTimeMoves();
   } else if (lk().is(PROGRAM_STYLE, "NO")) {
     if (!locate) lk().set(MEMBER_WORDS, "MOVE");
     if (online() && lk().blank(CICS_NO_R2_SW)) {

@@ -50,6 +50,9 @@ void ReportProgram::pend(std::string_view literal, std::string_view second) {
     if (!second.empty()) lk().set(entry.part(33, 32), second.substr(0, 32));
     return;
   }
+  // A full table is written out first: no request is lost.
+  flush();
+  pend(literal, second);
 }
 
 void ReportProgram::flush() {

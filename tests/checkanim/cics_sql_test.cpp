@@ -3,6 +3,7 @@
 // the merge preprocessors.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +40,17 @@ const std::vector<std::string> kCicsSource = {
 
 const std::string kCobol = "COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";";
 
+// What the translator adds before the procedure division of a program
+// without a linkage section: the section, the execute interface block and
+// a one-byte commarea (the lines as the check log shows them).
+std::vector<std::string> translatorLinkage() {
+  std::vector<std::string> lines = {col(8, "LINKAGE SECTION.")};
+  for (const auto& l : files::readLines(std::string(VRX_BIN_DIR) + "/cics-copy/DFHEIBLK.cpy"))
+    lines.emplace_back(trimRight(l));
+  lines.push_back(col(8, "01  DFHCOMMAREA          PIC X(1)."));
+  return lines;
+}
+
 class CicsSqlTest : public VrxanTest {
  protected:
   CicsSqlTest() : work(driveC / "WRK") {
@@ -68,12 +80,17 @@ TEST_F(CicsSqlTest, CicsSampleTranslatedMergedAndChecked) {
   EXPECT_EQ(files::readLines((work / "PAYROLL.CCP").string()), kCicsSource);
   const auto translated = files::readLines((work / "PAYROLL.CBL").string());
   EXPECT_EQ(files::readLines((app / "PAYROLL.O$$").string()), translated);
-  ASSERT_EQ(translated.size(), kCicsSource.size() + 6);
-  EXPECT_EQ(translated[9], col(7, "*--END-EXEC"));
+  // The translator's linkage section and procedure header, then the calls.
+  const auto linkage = translatorLinkage();
+  ASSERT_EQ(translated.size(), kCicsSource.size() + 6 + linkage.size());
+  EXPECT_EQ(translated[5 + linkage.size()], col(8, "PROCEDURE DIVISION USING DFHEIBLK DFHCOMMAREA."));
+  EXPECT_EQ(translated[9 + linkage.size()], col(7, "*--END-EXEC"));
 
   const std::string call = col(12, "CALL 'DFHEI1'"), end = col(12, "END-CALL.");
   std::vector<std::string> merged = {"FIRST VRXP5 RC 0 STATUS 00 PAYROLL.C$$"};
-  for (int i = 0; i < 6; ++i) merged.push_back("20 00 " + kCicsSource[i]);
+  for (int i = 0; i < 5; ++i) merged.push_back("20 00 " + kCicsSource[i]);
+  for (const auto& l : linkage) merged.push_back("01 00 " + l);
+  merged.push_back("20 00 " + col(8, "PROCEDURE DIVISION USING DFHEIBLK DFHCOMMAREA."));
   for (const auto& l : {"02 12 " + commented(kCicsSource[6]), "02 12 " + commented(kCicsSource[7]),
                         "02 12 " + commented(kCicsSource[8]), "01 12 " + call, "01 00 " + end,
                         "02 12 " + commented(kCicsSource[9]), "02 12 " + commented(kCicsSource[10]),
@@ -85,6 +102,52 @@ TEST_F(CicsSqlTest, CicsSampleTranslatedMergedAndChecked) {
   EXPECT_EQ(findBlock(run.lines(), box(39, {"CICS translator errors found.",
                                             "Do you wish to display the error", "messages ? Yes/No."})),
             std::string::npos);
+}
+
+TEST_F(CicsSqlTest, TranslatorGivesTheProgramWhatTheSystemPassesIt) {
+  // A program with a commarea of its own, a USING list and the two members.
+  const std::vector<std::string> source = {
+      col(8, "IDENTIFICATION DIVISION."),
+      col(8, "PROGRAM-ID. INQUIRY."),
+      col(8, "DATA DIVISION."),
+      col(8, "WORKING-STORAGE SECTION."),
+      col(8, "COPY DFHAID."),
+      col(8, "COPY DFHBMSCA."),
+      col(8, "LINKAGE SECTION."),
+      col(8, "01  DFHCOMMAREA PIC X(20)."),
+      col(8, "PROCEDURE DIVISION USING DFHCOMMAREA."),
+      col(8, "B0-OVERHEAD SECTION."),
+      col(8, "B0-010."),
+      col(12, "IF EIBCALEN = ZERO OR EIBAID = DFHCLEAR"),
+      col(16, "MOVE DFHBMPRO TO DFHCOMMAREA."),
+      col(12, "EXEC CICS RETURN"),
+      col(12, "END-EXEC."),
+  };
+  writeLines(work / "INQUIRY.CCP", source);
+  const auto run = runTool("CICSTRAN", {"C:\\WRK\\INQUIRY", "COBOL2"}, settings, "", dir.path().string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::vector<std::string> out;
+  for (const auto& l : files::readLines((work / "INQUIRY.CBL").string())) out.emplace_back(trimRight(l));
+  const auto at = [&](std::string_view text) {
+    return static_cast<std::size_t>(std::find(out.begin(), out.end(), text) - out.begin());
+  };
+  // The members follow their commented COPY lines.
+  ASSERT_LT(at(commented(col(8, "COPY DFHAID."))), out.size());
+  EXPECT_EQ(out[at(commented(col(8, "COPY DFHAID."))) + 3], col(8, "01  DFHAID."));
+  EXPECT_LT(at(col(8, "01  DFHBMSCA.")), at(col(8, "LINKAGE SECTION.")));
+  // DFHEIBLK first in the linkage section, the program's commarea kept and
+  // none added; DFHEIBLK first in the USING list.
+  EXPECT_LT(at(col(8, "LINKAGE SECTION.")), at(col(8, "01  DFHEIBLK.")));
+  EXPECT_LT(at(col(8, "01  DFHEIBLK.")), at(col(8, "01  DFHCOMMAREA PIC X(20).")));
+  EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const std::string& l) { return l.find("DFHCOMMAREA ") != l.npos && l.find(" 01 ") != l.npos; }), 1);
+  const std::size_t header = at(col(8, "PROCEDURE DIVISION USING DFHEIBLK"));
+  ASSERT_LT(header, out.size());
+  EXPECT_EQ(out[header + 1], col(12, "DFHCOMMAREA."));
+  // The translated program compiles.
+  writeLines(dir.path() / "INQUIRY.cbl", out);
+  const auto cobc = runTool("/usr/bin/env", {"cobc", "-fsyntax-only", "-std=ibm", dir.file("INQUIRY.cbl")}, {}, "",
+                            dir.path().string(), false, true);
+  EXPECT_EQ(cobc.status, 0) << cobc.output;
 }
 
 TEST_F(CicsSqlTest, CicsSqlSampleThroughXdbTranslatorAndVrxp4) {
@@ -110,7 +173,9 @@ TEST_F(CicsSqlTest, CicsSqlSampleThroughXdbTranslatorAndVrxp4) {
   // The untranslated text (the saved copy) merged with the XDB-prepared,
   // translated work file.
   std::vector<std::string> merged = {"FIRST VRXP4 RC 0 STATUS 00 PAYROLL.$S$"};
-  for (int i = 0; i < 6; ++i) merged.push_back("20 00 " + source[i]);
+  for (int i = 0; i < 5; ++i) merged.push_back("20 00 " + source[i]);
+  for (const auto& l : translatorLinkage()) merged.push_back("01 00 " + l);
+  merged.push_back("20 00 " + col(8, "PROCEDURE DIVISION USING DFHEIBLK DFHCOMMAREA."));
   for (const auto& l :
        {"02 12 " + commented(source[6]), "02 12 " + commented(source[7]), "02 12 " + commented(source[8]),
         "01 12 " + col(12, "CALL 'SQLXDB'."), "02 12 " + commented(source[9]),
@@ -193,7 +258,9 @@ TEST_F(CicsSqlTest, FullStopsInFolderNamesNeverCutTheTranslationNames) {
   vrxan(record("G3  1Y 10", "C:\\APP.V1\\PAYROLL.CBL"), "n");
   EXPECT_EQ(log("command.log").front(), "CICSTRAN C:\\WRK.D\\PAYROLL COBOL2");
   EXPECT_EQ(files::readLines((dotted / "PAYROLL.CCP").string()), kPrepared);
-  EXPECT_EQ(files::readLines((folder / "PAYROLL.O$$").string()), kPrepared);
+  // The translator's output, the copy beside the source.
+  EXPECT_EQ(files::readLines((folder / "PAYROLL.O$$").string()),
+            files::readLines((dotted / "PAYROLL.CBL").string()));
 }
 
 TEST_F(CicsSqlTest, Vrxp1RunsTheProductsPreprocessorFromTheCicsFolder) {

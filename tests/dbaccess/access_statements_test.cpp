@@ -617,6 +617,22 @@ TEST_F(SqlStatements, FetchIntoLinesFollowTheRowsBlock) {
                    "PUT :ABW01-CITY", "VKX7 XP617"}));
 }
 
+// The INTO list keeps 200 lines; the words of the lines beyond are dropped,
+// not run into the last line kept.
+TEST_F(SqlStatements, FetchIntoLinesBeyondTheTableAreNotKept) {
+  std::vector<std::string> text = {"FETCH CUST-CURSOR"};
+  for (int n = 1; n <= 205; ++n) text.push_back(":WNAME-F" + std::to_string(n) + ",");
+  statementText("CUSTOMER", "*CURSOR", text);
+  table({{"FN", "ABG01", "CUSTOMER"}});
+  console::Capture console;
+  run();
+  const Lines into = slice("VKX7 XP616", "VKX7 XP617");
+  ASSERT_EQ(into.size(), 201u);  // the block and 200 lines
+  EXPECT_EQ(into[1], "PUT FETCH CUST-CURSOR");
+  EXPECT_EQ(into.back(), "PUT :ABW01-F199,");
+  EXPECT_TRUE(console.contains("FETCH INTO TABLE OVERFLOW"));
+}
+
 TEST_F(SqlStatements, ExplainBlocksAreNumbered) {
   lk().set(EXPLAIN_OPTION, "EXPLAIN");
   statementText("CUSTOMER", "*SELECT", {"SELECT NAME FROM CUSTTAB"});

@@ -616,6 +616,55 @@ TEST_F(FileStepsTest, ScreenFileTableAndItsLimit) {
   EXPECT_EQ(r.ch(TP_PROGRAM_SW), 'X');
 }
 
+// A constant of a report line: a FILLER with the text between quotes, as
+// long as the design's type-length says, else as long as the text.
+TEST_F(FileStepsTest, ReportConstantTakesItsGivenLength) {
+  program();
+  report(0, "ABHSA", "SA");
+  design('F', "ABHSA", "X3", 0, padded("1 D", 32) + "*");
+  design('F', "ABHSA", "X3", 1, padded("A TOTAL", 32) + "X010");
+  design('F', "ABHSA", "X3", 2, padded("A TOTAL", 32));
+  script["VKRFX"] = [](const GenLinkage& l) {
+    const std::string text(l.text(JLGAD_TEXT));
+    l.set(ITEM_LEVEL, text.substr(0, 2));
+    l.set(FLD_VALUE, text.substr(2, 30));
+    l.set(FIELD_CLASS_WORD, text.substr(32, 7));
+  };
+  runDriver();
+  std::vector<std::string> constants;
+  for (const auto& h : handedTo("VKT5"))
+    if (h.value == "!TOTAL!") constants.push_back(h.classWord);
+  EXPECT_EQ(constants, (std::vector<std::string>{"X010   ", "X005   "}));
+}
+
+// Only stored comment lines count: the M1 line (whose record name starts a
+// new record) and the "*D" line store none, so the one "**" comment line
+// waits for the data line alone.
+TEST_F(FileStepsTest, OnlyStoredCommentLinesWaitForTheDataLine) {
+  program();
+  file("A2", 0, "ABGVS", FileAttributes{"VS", "ABGVS", "VSAM FILE", "ABJVS-FILE", "", ""});
+  attribute("ABGVS", "X3", "M1ABJVS-CUSTOMER", 0);
+  attribute("ABGVS", "X3", "**THE CUSTOMER RECORD", 1);
+  attribute("ABGVS", "X3", "*D", 2);
+  attribute("ABGVS", "X3", "05ABJVS-KEY", 3);
+  script["VKRFX"] = [](const GenLinkage& l) {
+    l.set(ITEM_LEVEL, l.text(JLGAD_TEXT).substr(0, 2));
+    l.set(FLD_VALUE, l.text(JLGAD_TEXT).substr(2, 30));
+    l.set(Field{Rec::Operand, 0x04c6, 66, Enc::Text}, l.text(JLGAD_TEXT).substr(0, 66));
+  };
+  std::vector<std::string> waiting;
+  script["VKT1A"] = [&](const GenLinkage& l) {
+    if (l.text(COMMENT_LINE).find("THE CUSTOMER RECORD") == std::string_view::npos) return;
+    for (uint32_t n = 1; n <= 50; ++n) {
+      const std::string_view line = l.text(COMMENT_LINE.entry(n, 62));
+      if (line == std::string(62, 'X')) break;
+      waiting.emplace_back(trimRight(line));
+    }
+  };
+  runDriver();
+  ASSERT_EQ(waiting.size(), 1u) << ::testing::PrintToString(waiting);
+}
+
 TEST_F(FileStepsTest, LayoutCommentsKeepTheirFiftiethEntryForTheLast) {
   program();
   file("A2", 0, "ABGVS", FileAttributes{"VS", "ABGVS", "VSAM FILE", "ABJVS-FILE", "", ""});

@@ -65,8 +65,8 @@ TEST_F(DliRoutines, EntryTestTpMonitorAndDataBase) {
     lk().set(DATABASE_OPTION_COPY, c.second);  // SECOND-DATABASE-OPTION
     lk().set(WS_COPY_SW, 'X');                 // RS-OPTION-SW
     EXPECT_EQ(run(), c.dli) << c.tp << c.database << c.second;
-    EXPECT_EQ(events, c.dli ? std::vector<std::string>{"S SCX9-RESET-WS"} : std::vector<std::string>{})
-        << c.tp << c.database << c.second;
+    // The reset section comes with the RS option, DL/I or not.
+    EXPECT_EQ(events, std::vector<std::string>{"S SCX9-RESET-WS"}) << c.tp << c.database << c.second;
   }
 }
 

@@ -144,6 +144,27 @@ TEST_F(Prologue, AnAppcProgramWithoutPrologueStopsAfterItsStyleBlock) {
   EXPECT_EQ(got, (std::vector<std::string>{"VKVXY DOB1-ESTABLISH-ADDRESS", "VKX7 XP171"}));
 }
 
+// The first-time moves of a blank style: CICS and ISPF programs declare
+// WHEN-TO-LINK, TRANSID and WHERE-TO-GO; IMS programs and batch programs
+// get none of them.
+TEST_F(Prologue, FirstTimeMovesByTpMonitor) {
+  struct Case {
+    const char* tp;
+    char online;
+    bool moves;
+  };
+  const Case cases[] = {{"ISPF.", 'X', true}, {"IMS.", 'X', false}, {"ISPF.", ' ', false}};
+  const std::vector<std::string> moves = {"VKVXY MXWNAME-WHEN-TO-LINK", "VKVXY M WNAME-TRANSID -> WNAME-WHERE-TO-GO"};
+  for (const Case& c : cases) {
+    initialRecords();
+    batch();
+    lk().set(TP_MONITOR_OPTION, c.tp);
+    lk().set(TP_PROGRAM_SW, c.online);
+    const std::vector<std::string> got = run([](VKRCX& p) { p.tpMonitorPrologue(); });
+    EXPECT_EQ(got, c.moves ? moves : std::vector<std::string>{}) << c.tp << c.online;
+  }
+}
+
 TEST_F(Prologue, ABatchProgramGetsNoStyleStatements) {
   batch();
   const std::vector<std::string> got = run([](VKRCX& p) { p.tpMonitorPrologue(); });

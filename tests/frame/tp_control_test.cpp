@@ -225,6 +225,33 @@ TEST_F(FrameAreas, LinkageSectionByProgramKind) {
 }
 
 
+// The second special site's linkage items (blocks, parameter lists, TWA):
+// for its scratchpad programs and for every program whose data base brings
+// no PCB masks.
+TEST_F(FrameAreas, SecondSiteItemsUnlessPcbMasksTakeTheirPlace) {
+  for (const char* database : {"NONE.", "DL1."}) {
+    initialRecords();
+    onlineCics();
+    setenv("VRX_SITE_VALUE_2", "SCRATCH SITE", 1);
+    lk().set(SITE_OPTION, "SCRATCH SITE");
+    lk().set(DATABASE_OPTION, database);
+    design.design('M', "ABXPR", "S1", 0, "PASSED");
+    lk().set(GEN_PROGRAM_NAME, "ABXPR");
+    const std::vector<std::string> got = run(&VKRCX::linkageSection);
+    unsetenv("VRX_SITE_VALUE_2");
+    const bool expected = std::string_view(database) == "NONE.";
+    const auto texts = sourceTexts();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "VKX6 XP168"), expected ? 1 : 0) << database;
+    EXPECT_EQ(std::count_if(got.begin(), got.end(),
+                            [](const std::string& c) {
+                              return c.starts_with("VKT5") && c.find("PARMLIST-PASSED-BAR B008") != std::string::npos;
+                            }),
+              expected ? 1 : 0)
+        << database << ::testing::PrintToString(got);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "COPY TLATWA."), expected ? 1 : 0) << database;
+  }
+}
+
 TEST_F(FrameAreas, PcbMasksAndUsingEntriesOfARepeatedPcb) {
   batch();
   lk().set(DATABASE_OPTION, "DL1.");
@@ -244,6 +271,34 @@ TEST_F(FrameAreas, PcbMasksAndUsingEntriesOfARepeatedPcb) {
   });
   std::vector<std::string> entries = sourceTexts();
   EXPECT_EQ(entries, (std::vector<std::string>{"ABKCD-PCB-01", "ABKCD-PCB-02", "ABKCD-PCB-03"}));
+}
+
+// The USING entries of the alternate PCBs: one per counted area, none for
+// a count of "00" (the linkage section then has no such area either).
+TEST_F(FrameAreas, AlternatePcbUsingEntriesByTheirCount) {
+  struct Case {
+    const char* count;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {{"00", {}}, {"02", {"ALT-IO-PCB-AREA-01", "ALT-IO-PCB-AREA-02"}}};
+  for (const Case& c : cases) {
+    initialRecords();
+    batch();
+    lk().set(DATABASE_OPTION, "DL1.");
+    design.design('M', "ABXPR", "R8", 0, padded("ABHCD", 32) + "01");
+    design.write(lk());
+    GeneratedSource src(dir, lk());
+    lk().set(IMS_INSERT_SW, 'X');           // ALT-PCB-SW
+    lk().set(BLOCK_REPEAT_COUNT, c.count);  // ALT-IO-PCB-COUNT
+    VKRCX& p = program<VKRCX>("VKRCX");
+    p.perform(records.params(), [&p, this] {
+      lk().set(LINE_AREA_CODE, '3');
+      p.pcbLines("340");
+    });
+    std::vector<std::string> got;
+    for (const SourceLine& l : src.lines(lk())) got.emplace_back(trim(l.text()));
+    EXPECT_EQ(got, c.entries) << c.count;
+  }
 }
 
 TEST_F(FrameAreas, NoPcbLinesForOtherDataBaseWords) {

@@ -192,7 +192,7 @@ TEST_F(WhatToPass, ModuleWithoutDesignAndModuleWithCopyMembers) {
   callProgram("VKRCX3");
   EXPECT_EQ(events, (std::vector<std::string>{"VKT4A #####-WHAT-TO-PASS ABWPR", "PUT   02 ABGMO.",
                                               "VKT5 10 FILLER X500"}));
-  EXPECT_TRUE(lk().is(X4_COPY_SW, "X"));  // left set on the FILLER ending
+  EXPECT_TRUE(lk().blank(X4_COPY_SW)) << "reset at the FILLER ending";
 
   initialRecords();
   events.clear();
@@ -204,7 +204,9 @@ TEST_F(WhatToPass, ModuleWithoutDesignAndModuleWithCopyMembers) {
   records[key('L', "ABGMO", "P9")] = {"ABCOPY1", "ABCOPY2"};
   records[key('L', "ABGMO", "X3")] = {x3("05", "NEVER-WRITTEN", "X010")};
   exits['L'] = {"       05 ABWPR-NOT-WRITTEN PIC X."};
+  lk().set(OUTPUT_MODE, 'G');
   callProgram("VKRCX3");
+  EXPECT_TRUE(lk().blank(X4_COPY_SW)) << "reset at the copy members' ending";
   EXPECT_EQ(events, (std::vector<std::string>{"VKT4A #####-WHAT-TO-PASS ABWPR", "PUT   02 ABGMO.",
                                               "VKT4B ABJMO ABCOPY1", "PUT COPY ABCOPY1.", "VKT4B ABJMO ABCOPY2",
                                               "PUT COPY ABCOPY2."}));

@@ -284,7 +284,11 @@ TEST_F(GetPut, MessageAccessSection) {
   lk().set(m1, "ABMS1-OUT");
   lk().set(m2, "ABMS1-OUT");
   lk().setNum(MESSAGE_NAME_COUNT, 2);
+  // The current access entry: code, AREA-WORD, then OBJECT-NAME from 8.
+  lk().setNum(CONTENTS_SUB, 1);  // ACCESS-ENTRY-NUMBER
+  lk().set(ACCESS_ENTRY.entry(1, 193), "MSABGXXCUSTOMER-MESSAGE     MS");
   const std::vector<std::string> calls = run();
+  EXPECT_EQ(lk().text(SET_NAME_WORK), padded("CUSTOMER-MESSAGE", 20)) << "the entry's OBJECT-NAME";
   auto at = std::find(calls.begin(), calls.end(), "VKVXY SCG-ACC-MESSAGE");
   ASSERT_NE(at, calls.end());
   const std::vector<std::string> head = {"VKVXY SCG-ACC-MESSAGE",

@@ -115,6 +115,7 @@ TEST_F(OpenClose, OpenLineAndTheSentenceEnd) {
   for (const Case& c : cases) expected.push_back(c.expected);
   const std::vector<SourceLine> got = lines();
   ASSERT_EQ(got.size(), 4u);
+  for (auto& l : got) std::cerr << l.firstColumn() << " [" << l.columns(7, 72) << "]\n";
   for (std::size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].firstColumn(), 20u);  // the open IF's level
     EXPECT_EQ(trim(got[i].text()), expected[i]);
@@ -192,6 +193,29 @@ TEST_F(OpenClose, DisplaySetOfAMainProgramIsClosedByItsProgram) {
       at(16, "JLKXX-OP-CODE."),
   };
   EXPECT_EQ(got, expected);
+}
+
+// The level steps stay within "0"-"9": at the deepest level the call's
+// parameter lines go where they go one level up.
+TEST_F(OpenClose, DisplaySetCloseAtTheDeepestLevel) {
+  std::vector<std::vector<std::string>> runs;
+  for (char level : {'8', '9'}) {
+    const std::size_t before = lines().size();
+    lk().set(DISPLAY_SET_NAME, "MAIN");
+    lk().set(BASE_NAME_BLOCK, "JLKXX");
+    lk().set(JLKXX_PROGRAM, "JLKCLOSE");
+    lk().set(SENTENCE_END, " ");
+    lk().set(LINE_AREA_CODE, level);
+    callProgram("VKWBX");
+    const auto all = lines();
+    std::vector<std::string> got;
+    for (std::size_t n = before; n < all.size(); ++n)
+      if (all[n].columns(7, 72).find("XX-DISPLAY-ALL") != std::string_view::npos)
+        got.push_back(std::to_string(all[n].firstColumn()));
+    runs.push_back(got);
+    EXPECT_LE(lk().ch(LINE_AREA_CODE), '9') << level;
+  }
+  EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(OpenClose, DisplaySetIsAnOrdinaryFileOtherwise) {

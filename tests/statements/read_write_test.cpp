@@ -160,8 +160,10 @@ TEST_F(ReadWrite, WriteClauseAndMoveByAccessKind) {
   };
   const Case cases[] = {
       {"SEQ", "ANS COBOL.", {at(12, "WRITE ABJFL-R FROM ABGFL-C.")}},
-      {"RS", "ANS COBOL.", {at(12, "WRITE ABJFL-R FROM ABGFL-C"), at(12, "INVALID KEY"), at(16, "MOVE ZEROS TO ABWPG-TALLY.")}},
-      {"TAPE", "COBOL-II.", {at(12, "WRITE ABJFL-R FROM ABGFL-C"), at(16, "MOVE ZEROS TO TALLY.")}},
+      // The program's own tally only where working storage declares it.
+      {"RS", "ANS COBOL.", {at(12, "WRITE ABJFL-R FROM ABGFL-C"), at(12, "INVALID KEY"), at(16, "MOVE ZEROS TO TALLY.")}},
+      {"TAPE", "COBOL-II.", {at(12, "WRITE ABJFL-R FROM ABGFL-C"), at(16, "MOVE ZEROS TO ABWPG-TALLY.")}},
+      {"TAPE", "ANS COBOL.", {at(12, "WRITE ABJFL-R FROM ABGFL-C"), at(16, "MOVE ZEROS TO TALLY.")}},
       {"TRANS", "ANS COBOL.", {at(12, "WRITE ABJFL-R FROM ABGFL-C"), at(16, "MOVE 'IK' TO ABJFL-STATUS.")}},
       {"VI", "ANS COBOL.", {at(12, "WRITE ABJFL-R FROM ABGFL-C"), at(12, "INVALID KEY"), at(16, "MOVE 'IK' TO ABJFL-STATUS.")}},
       {"RR", "MBP-COBOL.", {at(12, "WRITE ABJFL-R FROM ABGFL-C"), at(16, "MOVE ZEROS TO ABWPG-TALLY.")}},
@@ -279,6 +281,16 @@ TEST_F(RecordTypes, WriteOfEachTypeFromItsArea) {
       "MOVE 'IK' TO ABJFL-STATUS.",
   };
   EXPECT_EQ(trimmed(), expected);
+}
+
+// "MBP-COBOL." as the dialect option gives it: a write of each type moves
+// zeros, as the last one does.
+TEST_F(RecordTypes, WriteUnderMbpCobolMovesZeros) {
+  lk().set(DIALECT_OPTION, "MBP-COBOL.");
+  statement("VKWDX", "VI", "VI", " ");
+  const std::vector<std::string> got = trimmed();
+  EXPECT_EQ(std::count(got.begin(), got.end(), "MOVE ZEROS TO ABJFL-STATUS"), 2) << ::testing::PrintToString(got);
+  EXPECT_EQ(std::count(got.begin(), got.end(), "MOVE 'IK' TO ABJFL-STATUS"), 0);
 }
 
 TEST_F(RecordTypes, TypesStayLoadedForTheNextStatement) {

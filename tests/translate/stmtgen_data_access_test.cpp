@@ -115,6 +115,18 @@ TEST_F(DataAccess, AWaitingVerbIsGeneratedAloneBeforeACodedLine) {
   EXPECT_EQ(texts(), (Lines{"MOVE CUSTM-A TO CUSTM-B."}));
 }
 
+// The line that forces a waiting verb out is kept whole: a condition's
+// second operand ends in column 64.
+TEST_F(DataAccess, TheLineAfterAWaitingVerbKeepsItsLastColumns) {
+  Conversation c;
+  statement(statementLine("PA", "ABXAP", "WAIT"));
+  statement(statementLine("IF", "CUSTM-A", "EQCUSTM-B-VERY-LONG-NAME-OF-30XY"), ' ');
+  ASSERT_EQ(c.calls.size(), 1u);
+  const Lines lines = texts();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("CUSTM-B-VERY-LONG-NAME-OF-30XY"), std::string::npos) << lines.front();
+}
+
 // A converse waiting for its areas does not take a coded line as one.
 TEST_F(DataAccess, AWaitingConverseLeavesTheNextStatementWhole) {
   Conversation c;

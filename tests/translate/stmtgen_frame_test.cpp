@@ -62,5 +62,12 @@ TEST_F(Frame, ABlockThatReachesItselfStopsAtTheBoundAndSaysSo) {
   EXPECT_TRUE(lk().is(GENERATION_MODE, "X"));
 }
 
+TEST_F(Frame, ParagraphStartNamesTheParagraphAfterItsSection) {
+  lk().set(PARAGRAPH_NAME, "M1-MAINLINE");
+  statement(statementLine("PG", "110"));
+  ASSERT_EQ(texts(), (Lines{"M1-MAINLINE-110."}));
+  EXPECT_EQ(firstColumn(source()[0]), 8u);
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -76,3 +76,20 @@ TEST_F(Vkt9IfDate, ComparisonByDayNumbers) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// The statement comment is closed under the site's comment styles "0" and
+// "1" (GEN-CONTROL-AREA 5431), not under the others.
+TEST_F(Vkt9IfDate, ClosingCommentLineByTheSitesCommentStyle) {
+  for (const char* style : {"0", "1", "4"}) {
+    calls.clear();
+    lk().set(OPTION_DIGIT_1, style);
+    dispatch(dateTest("CUST-DATE", "V"));
+    EXPECT_EQ(callsOf("VKT1B").size(), std::string_view(style) == "4" ? 0u : 1u) << style;
+  }
+}
+
+}  // namespace
+}  // namespace vrx::test

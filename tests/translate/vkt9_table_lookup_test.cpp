@@ -71,3 +71,20 @@ TEST_F(Vkt9TableLookup, LookUpByKey) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// The statement comment is closed under the site's comment styles "0" and
+// "1" (GEN-CONTROL-AREA 5431), not under the others.
+TEST_F(Vkt9TableLookup, ClosingCommentLineByTheSitesCommentStyle) {
+  for (const char* style : {"0", "1", "4"}) {
+    calls.clear();
+    lk().set(OPTION_DIGIT_1, style);
+    dispatch(st("LT", "ST", "'NY'"));
+    EXPECT_EQ(callsOf("VKT1B").size(), std::string_view(style) == "4" ? 0u : 1u) << style;
+  }
+}
+
+}  // namespace
+}  // namespace vrx::test

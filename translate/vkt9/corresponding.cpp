@@ -147,7 +147,10 @@ VKT9::Go VKT9::corresponding() {
   // The elementary-only switch: SQL tables whose "GL" record reads "Y" pair
   // only their columns.
   bool elementaryOnly = false;
-  if (r.is(DATABASE_OPTION, "DB2") || r.is(DATABASE_OPTION, "DB2.")) {
+  const std::string keptRequest(r.text(JLGAD_KEY));
+  const char keptStart = r.ch(JLGAD_START_SW);
+  const bool db2Kind = r.is(DATABASE_OPTION, "DB2") || r.is(DATABASE_OPTION, "DB2.");
+  if (db2Kind) {
     for (const std::string& name : {source.qualifier.empty() ? record1 : source.qualifier,
                                     target.qualifier.empty() ? record2 : target.qualifier}) {
       r.set(JLGAD_KEY.part(1, 1), 'L');
@@ -232,6 +235,8 @@ VKT9::Go VKT9::corresponding() {
     r.clear(SUBSCRIPT_1);
     r.clear(SUBSCRIPT_2);
     call("VKWSX         ");
+  } else if (db2Kind) {
+    putReaderBack(true, keptKey, keptRequest, keptStart);  // after the "GL" look-up
   }
   r.set(GNAME_PREFIX, keptG);
   r.set(CNAME_PREFIX, keptC);

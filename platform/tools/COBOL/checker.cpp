@@ -14,6 +14,7 @@
 #include "platform/loader/loader.h"
 #include "platform/process/paths.h"
 #include "platform/process/process.h"
+#include "platform/tools/common/cics_copy.h"
 
 namespace vrx::checker {
 namespace fs = std::filesystem;
@@ -191,6 +192,12 @@ int runCobc(const Check& check, const std::string& source, const std::vector<std
   if (!check.dialect.empty()) argv.push_back("-std=" + check.dialect);
   argv.push_back("-I");
   argv.push_back(fs::current_path(ec).string());
+  // The workstation checker knows the CICS system's members (DFHAID,
+  // DFHBMSCA, DFHEIBLK) as a CICS compile does.
+  if (const std::string cicsMembers = cics::copyFolder(); !cicsMembers.empty()) {
+    argv.push_back("-I");
+    argv.push_back(cicsMembers);
+  }
   argv.push_back(file.string());
   const int status = process::run(argv);
   fs::remove_all(dir, ec);

@@ -1,0 +1,39 @@
+      *    ATTENTION IDENTIFIERS: THE VALUES EIBAID TAKES FOR THE KEY
+      *    THAT SENT THE SCREEN (3270 CODES).
+       01  DFHAID.
+           02  DFHNULL               PIC X(1)   VALUE X'00'.
+           02  DFHENTER              PIC X(1)   VALUE X'7D'.
+           02  DFHCLEAR              PIC X(1)   VALUE X'6D'.
+           02  DFHCLRP               PIC X(1)   VALUE X'6A'.
+           02  DFHPEN                PIC X(1)   VALUE X'7E'.
+           02  DFHOPID               PIC X(1)   VALUE X'E6'.
+           02  DFHMSRE               PIC X(1)   VALUE X'E7'.
+           02  DFHSTRF               PIC X(1)   VALUE X'88'.
+           02  DFHTRIG               PIC X(1)   VALUE X'7F'.
+           02  DFHPA1                PIC X(1)   VALUE X'6C'.
+           02  DFHPA2                PIC X(1)   VALUE X'6E'.
+           02  DFHPA3                PIC X(1)   VALUE X'6B'.
+           02  DFHPF1                PIC X(1)   VALUE X'F1'.
+           02  DFHPF2                PIC X(1)   VALUE X'F2'.
+           02  DFHPF3                PIC X(1)   VALUE X'F3'.
+           02  DFHPF4                PIC X(1)   VALUE X'F4'.
+           02  DFHPF5                PIC X(1)   VALUE X'F5'.
+           02  DFHPF6                PIC X(1)   VALUE X'F6'.
+           02  DFHPF7                PIC X(1)   VALUE X'F7'.
+           02  DFHPF8                PIC X(1)   VALUE X'F8'.
+           02  DFHPF9                PIC X(1)   VALUE X'F9'.
+           02  DFHPF10               PIC X(1)   VALUE X'7A'.
+           02  DFHPF11               PIC X(1)   VALUE X'7B'.
+           02  DFHPF12               PIC X(1)   VALUE X'7C'.
+           02  DFHPF13               PIC X(1)   VALUE X'C1'.
+           02  DFHPF14               PIC X(1)   VALUE X'C2'.
+           02  DFHPF15               PIC X(1)   VALUE X'C3'.
+           02  DFHPF16               PIC X(1)   VALUE X'C4'.
+           02  DFHPF17               PIC X(1)   VALUE X'C5'.
+           02  DFHPF18               PIC X(1)   VALUE X'C6'.
+           02  DFHPF19               PIC X(1)   VALUE X'C7'.
+           02  DFHPF20               PIC X(1)   VALUE X'C8'.
+           02  DFHPF21               PIC X(1)   VALUE X'C9'.
+           02  DFHPF22               PIC X(1)   VALUE X'4A'.
+           02  DFHPF23               PIC X(1)   VALUE X'4B'.
+           02  DFHPF24               PIC X(1)   VALUE X'4C'.
