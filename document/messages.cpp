@@ -5,6 +5,7 @@
 // finishes the manual, closes every open file with its close message,
 // writes "VRXAC - EOJ." and closes the message file.
 #include <cassert>
+#include <filesystem>
 
 #include "document/vrxac.h"
 
@@ -50,6 +51,7 @@ void Vrxac::endOfRun() {
   closeDesign(jljat);
   closeDesign(jljro);
   closeWorkFile(jljcl);
+  keepCardFile();
   closeWorkFile(jljas);
   manualWriter('C');
   // the two files the ten above leave out
@@ -62,6 +64,17 @@ void Vrxac::endOfRun() {
     messageFileOpen = ' ';
   }
   removeWorkFolder();
+}
+
+// The definition cards are output, not scratch: the run's card file goes
+// beside the manual as JLJCL.CRD before the work folder is removed.
+void Vrxac::keepCardFile() {
+  std::error_code ec;
+  const std::string cards = workPath(jljcl.name);
+  if (workFolder.empty() || !std::filesystem::exists(cards, ec)) return;
+  const std::filesystem::path kept = std::filesystem::path(nameManual).parent_path() / kCardFileName;
+  std::filesystem::copy_file(cards, kept, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) message("JLJCL NOT KEPT AS " + kept.string().substr(0, 60));
 }
 
 // The second entry point: whatever is still open is closed (and so moved

@@ -410,6 +410,7 @@ class Vrxac : public Program, public DocumentStorage {
   void notBuilt(std::string_view routine);
   void endOfRun();
   void closeAllQuietly();
+  void keepCardFile();
 
   // --- built later: chapters and routines of later work (empty here) ---
   virtual void chapterPreface();
@@ -465,6 +466,9 @@ class Vrxac : public Program, public DocumentStorage {
   std::unique_ptr<files::File> fJljam_, fJljah_, fJljag_, fJljcl_, fJljas_;
   std::unique_ptr<files::File> fManual_, fMessage_, fControl_;
 };
+
+// The name of the definition-card file the run leaves beside the manual.
+inline constexpr std::string_view kCardFileName = "JLJCL.CRD";
 
 // The message file's name for a statistics file name: the character four
 // places before the end of the file-name part becomes "3". Empty when the

@@ -319,6 +319,28 @@ TEST_F(DocumentChapters, RequestAreaOfADatacomDatabase) {
   EXPECT_NE(m[head + 4].find("TITLE:"), std::string::npos) << m[head + 4];
 }
 
+TEST_F(DocumentChapters, FieldCardsAreKeptBesideTheManual) {
+  // a "Z" card asking for the cards, a blank contents marker, the vocabulary
+  const auto m = document("cards");
+  ASSERT_EQ(rc, 0);
+  const auto cards = readTrimmed(dir.file("run" + std::to_string(runs) + "/JLJCL.CRD"));
+  ASSERT_FALSE(cards.empty());
+  std::vector<std::string> field;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (cards[i].rfind("DBDFFLD", 0) != 0 || cards[i].substr(20, 9) != "CUST-NAME") continue;
+    for (std::size_t j = i; j < cards.size() && j < i + 4; ++j) field.push_back(cards[j].substr(0, 9));
+  }
+  EXPECT_EQ(field, (std::vector<std::string>{"DBDFFLD  ", "BFAX00030", "CBLD", "DBDFEND"}));
+  bool packed = false;
+  for (const auto& c : cards) packed = packed || c.rfind("BFAP00009", 0) == 0;
+  EXPECT_TRUE(packed);
+  // a blank marker with the vocabulary adds no line to a narrative
+  const std::size_t narrative = indexOf(m, printed("NARRATIVE  ---------<B1>"));
+  ASSERT_LT(narrative, m.size());
+  EXPECT_EQ(m[narrative + 1], "");
+  EXPECT_EQ(m[narrative + 2], printed("  THREE SHORT WORDS"));
+}
+
 std::string ruler(int which, int width) {
   std::string r;
   for (int n = 1; n <= width; ++n) {
