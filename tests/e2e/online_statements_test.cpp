@@ -74,5 +74,18 @@ TEST(OnlineStatements, NextTransactionRoutesByItsTarget) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "PERFORM G-BEGIN-ABCCI"), lines.end());
 }
 
+// Under CICS a key is the attention identifier; a condition on a data item
+// keeps its parentheses as written.
+TEST(OnlineStatements, KeyConditionsTestTheAttentionIdentifier) {
+  TempDir dir;
+  const auto lines = generateWithBranch(
+      dir, {stmt("IF", "PF3"), stmt("M ", "!A!", "ABCCI-MESSAGE"), stmt("E-"), stmt("IF", "ENTER", "NT"),
+            stmt("M ", "!B!", "ABCCI-MESSAGE"), stmt("E-"), stmt("IF", "(PF12"), stmt("OR", "ABCCI-CUST-NO)", "EQ!1!"),
+            stmt("M ", "!C!", "ABCCI-MESSAGE"), stmt("E-")});
+  for (std::string_view line : {"IF EIBAID = DFHPF3", "IF EIBAID NOT = DFHENTER", "IF (EIBAID = DFHPF12",
+                                "OR ABCCI-CUST-NO) = '1'"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+}
+
 }  // namespace
 }  // namespace vrx::test

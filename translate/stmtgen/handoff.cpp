@@ -94,13 +94,14 @@ void StatementGenerator::jumpStatement() {
 
 void StatementGenerator::conditionStatement() {
   lk().clear(SENTENCE_END);
-  // The attention-key condition step comes with the PF-key conditions.
+  keyCondition();
   callProgram("VKVAX");
 }
 
 void StatementGenerator::furtherCondition() {
   const GenLinkage& r = lk();
   if (r.blank(BASE_NAME_BLOCK)) r.set(BASE_NAME_BLOCK, "IT");
+  keyCondition();
   callProgram("VKVAX");
 }
 
