@@ -1,71 +1,225 @@
 #!/usr/bin/env python3
-"""Whole-run benchmark: `vrx generate` on a synthetic design of 5,000
-statements. Reports the wall time and the peak memory of the run.
+"""Whole-run benchmark: `vrx generate` on a batch program design of N
+statements, and `cobc -fsyntax-only -std=ibm` on the source it generates.
 
-usage: bench/generate_bench.py [--vrx build/bin/vrx] [--statements 5000] [--runs 3]
+The design is a program of the kind the end-to-end designs cover: a
+sequential customer file read in a loop, an exception file written, a
+report line per customer, counters from the site's stored members, and N
+designer statements (IF/ELSE, MOVE, ADD, PERFORM of its own sections,
+DISPLAY) in sections performed from the read loop.
+
+For each size the two commands run in turn, `--runs` times; the figures are
+medians of each process's own cpu time (user + system), wall time and peak
+memory (ru_maxrss), and the ratio is generate's cpu over cobc's.
+
+usage: bench/generate_bench.py [--vrx build-release/bin/vrx] [--statements 5000 50000]
+                               [--runs 5] [--cobc cobc] [--designs K]
+
+--designs K generates K copies of the design side by side, one process per
+design with as many at a time as there are cores, and reports programs per
+second over all cores.
 """
 import argparse
 import os
-import resource
+import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-PROGRAM = "BMXRK"
+PROGRAM = "ABXBM"
+SECTION_SIZE = 50  # designer statements per performed section
 
 
-def design_line(owner, kind, seq, text):
-    return " M" + owner.ljust(8) + kind.ljust(2) + "%05d" % seq + text
+def design_line(kind, owner, code, seq, text):
+    return " " + kind + owner.ljust(8) + code + "%05d" % seq + text
+
+
+def statement_block(n, seq):
+    """Designer statements of one customer test, numbered from `seq`."""
+    lines = [
+        ("IF", "ABGCU-CUST-BALANCE".ljust(30) + "LTZERO"),
+        ("M ", "ABGCU-CUST-NO".ljust(30) + "ABGEX-EXC-CUST-NO"),
+        ("M ", ("!NEGATIVE BALANCE %05d!" % n).ljust(30) + "ABGEX-EXC-REASON"),
+        ("+ ", "1".ljust(30) + "ABXBM-EXCEPTION-COUNT"),
+        ("EL", ""),
+        ("+ ", "1".ljust(30) + "ABXBM-READ-COUNT"),
+        ("E-", ""),
+        ("DS", "!CHECKED %05d!" % n),
+    ]
+    return [(code, text) for code, text in lines]
 
 
 def write_design(text_dir, statements):
-    # Statement codes the designers use most: moves, tests, performs, displays.
-    forms = ["M BMXRK-FIELD-%04d", "IFBMXRK-FIELD-%04d", "DOBMXRK-PARA-%04d", "DS!LINE %04d!", "ES"]
-    ab = [design_line(PROGRAM, "A1", 0, "SYNTHETIC BENCHMARK PROGRAM")]
-    ab.append(design_line(PROGRAM, "X3", 0, "SCMAIN-LINE"))
-    for n in range(1, statements):
-        form = forms[n % len(forms)]
-        ab.append(design_line(PROGRAM, "X3", n, form % n if "%" in form else form))
+    g = lambda owner, code, seq, text: design_line("G", owner, code, seq, text)
+    m = lambda code, seq, text: design_line("M", PROGRAM, code, seq, text)
+    ab = [
+        g("ABGCU", "A1", 0, "CUSTOMER MASTER (SEQUENTIAL)"),
+        g("ABGCU", "P2", 0, "FB"),
+        g("ABGCU", "P3", 0, "100"),
+        g("ABGCU", "X3", 0, "M1"),
+        g("ABGCU", "X3", 1, "05CUST-NO".ljust(32) + "N006"),
+        g("ABGCU", "X3", 2, "05CUST-NAME".ljust(32) + "X030"),
+        g("ABGCU", "X3", 3, "05CUST-BALANCE".ljust(32) + "N00902"),
+        g("ABGCU", "X3", 4, "05FILLER".ljust(32) + "X055"),
+        g("ABGEX", "A1", 0, "CUSTOMER EXCEPTIONS"),
+        g("ABGEX", "P2", 0, "FB"),
+        g("ABGEX", "P3", 0, "100"),
+        g("ABGEX", "X3", 0, "M1"),
+        g("ABGEX", "X3", 1, "05EXC-CUST-NO".ljust(32) + "N006"),
+        g("ABGEX", "X3", 2, "05EXC-REASON".ljust(32) + "X030"),
+        g("ABGEX", "X3", 3, "05FILLER".ljust(32) + "X064"),
+        g("ABHCL", "A1", 0, "CUSTOMER BALANCE LIST"),
+        m("A1", 0, "BENCHMARK: READS THE CUSTOMERS, PRINTS A LIST, WRITES EXCEPTIONS"),
+        m("A2", 0, "ABGCU"),
+        m("B2", 0, "ABGEX"),
+        m("D2", 0, "ABHCL"),
+        m("LN", 0, "NO"),
+    ]
+    body = []  # the designer's statements: main line, then the sections
+    sections = max(1, (statements - 12) // SECTION_SIZE)
+    main = [("SC", "M1-MAINLINE"), ("DS", "!CUSTOMER LIST STARTED!"), ("GT", "ABGCU"),
+            ("DU", "ABJCU-STATUS".ljust(30) + "EQ!10!")]
+    main += [("DO", "P%04d-CHECKS" % s) for s in range(1, sections + 1)]
+    main += [("RP", "ABHCL"), ("GT", "ABGCU"), ("ED", ""),
+             ("DS", "ABXBM-READ-COUNT"), ("DS", "ABXBM-EXCEPTION-COUNT"), ("ES", "")]
+    body += main
+    n = 0
+    for s in range(1, sections + 1):
+        body.append(("SC", "P%04d-CHECKS" % s))
+        while len(body) < len(main) + s * (SECTION_SIZE + 1) - 1:
+            n += 1
+            body += statement_block(n, 0)
+        body.append(("ES", ""))
+    for seq, (code, text) in enumerate(body[:max(statements, len(main))]):
+        ab.append(m("X3", seq, code + text))
     files = {
         "JLJAB.TXT": ab,
         "JLLXX.TXT": ["GENERATE".ljust(15) + PROGRAM],
-        "JLJAT.TXT": [], "JLJUX.TXT": [], "JLJAR.TXT": [], "JLJEX.TXT": [],
-        "JLJX4.TXT": [], "JLJXR.TXT": [], "JLJAS.TXT": [],
+        "JLJUX.TXT": [
+            " WORKING-STORAGE               F                00000 01  ABXBM-COUNTERS.",
+            " WORKING-STORAGE               F                00001     05  ABXBM-READ-COUNT         PIC 9(7) VALUE ZERO.",
+            " WORKING-STORAGE               F                00002     05  ABXBM-EXCEPTION-COUNT    PIC 9(7) VALUE ZERO.",
+        ],
+        "LIBRARY.LST": ["# the site standard library", "*"],
     }
     for name, lines in files.items():
         with open(os.path.join(text_dir, name), "w") as f:
             f.writelines(l + "\n" for l in lines)
 
 
+GNU_TIME = shutil.which("time", path="/usr/bin:/bin") if os.path.exists("/usr/bin/time") else None
+
+
+def measured(argv, cwd):
+    """Run one process; its exit status, cpu and wall seconds, peak MB, output.
+
+    The process's own figures come from GNU time when it is installed: a
+    child of this Python process would count the interpreter's memory in
+    its peak (the pages before its exec)."""
+    start = time.perf_counter()
+    report = os.path.join(cwd, ".time-report")
+    wrapped = [GNU_TIME, "-q", "-o", report, "-f", "%U %S %M"] + argv if GNU_TIME else argv
+    p = subprocess.Popen(wrapped, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    out = p.stdout.read()
+    _, status, usage = os.wait4(p.pid, 0)
+    wall = time.perf_counter() - start
+    rc = os.waitstatus_to_exitcode(status)
+    cpu, peak = usage.ru_utime + usage.ru_stime, float("nan")
+    if GNU_TIME:
+        with open(report) as f:
+            fields = f.read().split()
+        os.remove(report)
+        cpu, peak = float(fields[-3]) + float(fields[-2]), float(fields[-1]) / 1024.0
+    return rc, cpu, wall, peak, out.decode(errors="replace")
+
+
+def generated_source(design):
+    sources = [f for f in os.listdir(design) if f.endswith(".CBL")]
+    return os.path.join(design, sources[0]) if sources else None
+
+
+def one_size(args, tmp, statements):
+    text_dir = os.path.join(tmp, "text-%d" % statements)
+    os.mkdir(text_dir)
+    write_design(text_dir, statements)
+    gen, cob = [], []
+    lines, verdict = 0, "not run"
+    for run in range(args.runs):
+        design = os.path.join(tmp, "design-%d-%d" % (statements, run))
+        subprocess.run([args.vrx, "import", text_dir, design], check=True, stdout=subprocess.DEVNULL)
+        rc, cpu, wall, peak, out = measured([args.vrx, "generate", design], design)
+        source = generated_source(design)
+        if source is None:
+            sys.exit("vrx generate wrote no program (status %d):\n%s" % (rc, out))
+        gen.append((cpu, wall, peak))
+        with open(source, "rb") as f:
+            lines = sum(1 for _ in f)
+        if args.cobc:
+            crc, ccpu, cwall, cpeak, cout = measured([args.cobc, "-fsyntax-only", "-std=ibm", source], design)
+            cob.append((ccpu, cwall, cpeak))
+            errors = sum(1 for l in cout.splitlines() if ": error:" in l)
+            verdict = "accepted" if crc == 0 else "%d errors" % errors
+        shutil.rmtree(design)
+    med = lambda rows, i: statistics.median(r[i] for r in rows)
+    print("%d statements, %d lines out, median of %d runs" % (statements, lines, args.runs))
+    print("  vrx generate: %.3f s cpu, %.3f s wall, %.1f MB peak" % (med(gen, 0), med(gen, 1), med(gen, 2)))
+    if cob:
+        print("  cobc -fsyntax-only -std=ibm: %.3f s cpu, %.3f s wall, %.1f MB peak (%s)"
+              % (med(cob, 0), med(cob, 1), med(cob, 2), verdict))
+        print("  ratio generate / cobc (cpu): %.2f" % (med(gen, 0) / max(med(cob, 0), 1e-9)))
+
+
+def many_designs(args, tmp, statements, k):
+    text_dir = os.path.join(tmp, "text-many")
+    os.mkdir(text_dir)
+    write_design(text_dir, statements)
+    designs = []
+    for i in range(k):
+        d = os.path.join(tmp, "designs", "d%04d" % i)
+        subprocess.run([args.vrx, "import", text_dir, d], check=True, stdout=subprocess.DEVNULL)
+        designs.append(d)
+    cores = os.cpu_count() or 1
+    start = time.perf_counter()
+    before = os.times()
+    running, failed = [], 0
+    for d in designs:
+        while len(running) >= cores:
+            running = [p for p in running if p.poll() is None] or running
+            if len(running) >= cores:
+                time.sleep(0.001)
+        running.append(subprocess.Popen([args.vrx, "generate", d], stdout=subprocess.DEVNULL))
+    for p in running:
+        p.wait()
+    wall = time.perf_counter() - start
+    after = os.times()
+    failed = sum(1 for d in designs if generated_source(d) is None)
+    cpu = (after.children_user - before.children_user) + (after.children_system - before.children_system)
+    print("%d designs of %d statements, %d at a time on %d cores: %.2f s wall, %.2f s cpu, %.1f programs/s%s"
+          % (k, statements, cores, cores, wall, cpu, k / wall, "" if not failed else ", %d wrote no program" % failed))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     p = argparse.ArgumentParser()
-    p.add_argument("--vrx", default=os.path.join(here, "..", "build", "bin", "vrx"))
-    p.add_argument("--statements", type=int, default=5000)
-    p.add_argument("--runs", type=int, default=3)
+    p.add_argument("--vrx", default=os.path.join(here, "..", "build-release", "bin", "vrx"))
+    p.add_argument("--statements", type=int, nargs="+", default=[5000, 50000])
+    p.add_argument("--runs", type=int, default=5)
+    p.add_argument("--cobc", default=shutil.which("cobc"))
+    p.add_argument("--designs", type=int, default=0, help="generate K copies side by side")
     args = p.parse_args()
+    args.vrx = os.path.abspath(args.vrx)
     if not os.access(args.vrx, os.X_OK):
-        sys.exit("no vrx at %s: build it first (cmake --build build --target vrx)" % args.vrx)
-
+        sys.exit("no vrx at %s: build it first (cmake --build build-release --target vrx)" % args.vrx)
+    if not args.cobc:
+        print("cobc is not installed: generate's figures only")
     with tempfile.TemporaryDirectory(prefix="vrx-bench-") as tmp:
-        text_dir = os.path.join(tmp, "text")
-        os.mkdir(text_dir)
-        write_design(text_dir, args.statements)
-        walls = []
-        for run in range(args.runs):
-            design = os.path.join(tmp, "design%d" % run)
-            subprocess.run([args.vrx, "import", text_dir, design], check=True)
-            start = time.perf_counter()
-            done = subprocess.run([args.vrx, "generate", design], capture_output=True, text=True)
-            walls.append(time.perf_counter() - start)
-            if done.returncode != 0:
-                sys.exit("vrx generate failed:\n" + done.stdout + done.stderr)
-        # ru_maxrss of the children: the largest of the runs, in kilobytes.
-        peak_kb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-        print("vrx generate, %d statements, %d runs" % (args.statements, args.runs))
-        print("wall time: best %.3f s, mean %.3f s" % (min(walls), sum(walls) / len(walls)))
-        print("peak memory: %.1f MB" % (peak_kb / 1024.0))
+        if args.designs:
+            many_designs(args, tmp, args.statements[0], args.designs)
+            return
+        for n in args.statements:
+            one_size(args, tmp, n)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 // level numbers, removes sentence periods on request, writes columns 1-80,
 // feeds the working-storage copy step and the listing program VRXLC, and
 // counts the line.
+#include <algorithm>
 #include <array>
 
 #include "common/records.h"
@@ -156,9 +157,15 @@ void VKIO::writeSourceLine(std::string_view columns) {
 bool VKIO::levelAdjustmentsApply() {
   const std::string_view cols = lk().text(JLGAZ_LINE.part(7, 44));
   if (zRecordSw_ == 'N') {
-    std::string zName(lk().text(WNAME_PREFIX));
-    zName[2] = 'Z';
-    if (!equalsPadded(cols, " 01  " + zName + ".")) return true;
+    // " 01  ", the W prefix with "Z" as its third character, and ".",
+    // built in place (no allocation per line).
+    const std::string_view prefix = lk().text(WNAME_PREFIX);
+    std::array<char, 5 + WNAME_PREFIX.len + 1> zLine{};
+    std::copy_n(" 01  ", 5, zLine.begin());
+    std::copy(prefix.begin(), prefix.end(), zLine.begin() + 5);
+    zLine[5 + 2] = 'Z';
+    zLine.back() = '.';
+    if (!equalsPadded(cols, std::string_view(zLine.data(), zLine.size()))) return true;
     zRecordSw_ = 'Y';
     return false;
   }

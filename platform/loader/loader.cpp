@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -24,7 +25,13 @@ struct Entry {
 
 struct NameHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  // Program names have at most eight characters: their bytes are the hash.
+  std::size_t operator()(std::string_view s) const {
+    if (s.size() > 8) return std::hash<std::string_view>{}(s);
+    std::uint64_t v = s.size();
+    for (const char c : s) v = (v << 8) ^ static_cast<unsigned char>(c);
+    return static_cast<std::size_t>(v * 0x9E3779B97F4A7C15ULL);
+  }
 };
 
 struct Registry {

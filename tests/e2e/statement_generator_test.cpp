@@ -251,6 +251,19 @@ TEST(StatementGeneration, PrimingGetAndALoopOfPutAndGet) {
   }
 }
 
+// A MOVE whose targets go on in blank-coded lines of the procedure.
+TEST(StatementGeneration, MoveToTheTargetsOfItsContinuationLines) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("M ", "!ABC!"), stmt("", "LOOP-TEXT"),
+                       stmt("", "OTHER-TEXT"), stmt("MZ", "LOOP-COUNT")},
+                      {"    05  LOOP-COUNT               PIC 9(3) VALUE ZERO.",
+                       "    05  LOOP-TEXT                PIC X(5) VALUE SPACES.",
+                       "    05  OTHER-TEXT               PIC X(5) VALUE SPACES."});
+  EXPECT_EQ(design.status, 0);
+  EXPECT_EQ(design.section("M1-MAINLINE"),
+            (std::vector<std::string>{"M1-MAINLINE-010.", "MOVE 'ABC'", "TO LOOP-TEXT", "TO OTHER-TEXT.",
+                                      "MOVE ZEROS TO LOOP-COUNT.", "M1-MAINLINE-EXIT. EXIT.", "EJECT"}));
+}
+
 TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
   TempDir dir;
   const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
