@@ -187,10 +187,16 @@ std::vector<ForcedError> findForcedErrors(const std::string& sourcePath) {
     std::string t = text(i);
     if (t.find("FORCED COBOL ERROR") == std::string::npos) continue;
     ForcedError e{sourcePath, {{i + 1, t}}};
-    while (t.find("SYNTAX") == std::string::npos && e.lines.size() < kMostLines && i + 1 < lines.size()) {
-      t = text(++i);
-      if (t.empty() || t.find(" SECTION.") != std::string::npos) break;
-      e.lines.emplace_back(i + 1, t);
+    // The fault's lines end with "CHECK ... SYNTAX" or with the period of
+    // a one-sentence form; a comment line or a section header is past them.
+    const auto ends = [](const std::string& line) {
+      return line.find("SYNTAX") != std::string::npos || (!line.empty() && line.back() == '.');
+    };
+    while (!ends(t) && e.lines.size() < kMostLines && i + 1 < lines.size()) {
+      const bool comment = lines[i + 1].size() > 6 && (lines[i + 1][6] == '*' || lines[i + 1][6] == '/');
+      t = text(i + 1);
+      if (comment || t.empty() || t.find(" SECTION.") != std::string::npos) break;
+      e.lines.emplace_back(++i + 1, t);
     }
     found.push_back(std::move(e));
   }

@@ -131,8 +131,12 @@ class VKT4 final : public LineWriter {
     call("VKT1A");
   }
 
+  // The running total holds seven digits; like the COBOL ADD it stands
+  // for, a sum past them keeps its low-order digits (an APPC program's
+  // records can add up past them) instead of stopping the run.
   void addItemLength() {
-    lk().setNum(CUMULATIVE_LENGTH, lk().num(CUMULATIVE_LENGTH) + lk().num(ITEM_LENGTH));
+    constexpr long long kSevenDigits = 10'000'000;
+    lk().setNum(CUMULATIVE_LENGTH, (lk().num(CUMULATIVE_LENGTH) + lk().num(ITEM_LENGTH)) % kSevenDigits);
   }
 };
 

@@ -84,6 +84,15 @@ TEST_F(RecordLines, LengthCommentCountsEachRecordOnce) {
   }
 }
 
+TEST_F(RecordLines, RunningTotalPastSevenDigitsKeepsItsLowDigits) {
+  GeneratedSource src(dir, lk());
+  lk().set(ACCESS_KIND, "APPC");
+  lk().setNum(CUMULATIVE_LENGTH, 9'999'990);
+  lk().setNum(ITEM_LENGTH, 25);
+  callProgram("VKT4");
+  EXPECT_EQ(lk().num(CUMULATIVE_LENGTH), 15);
+}
+
 TEST_F(RecordLines, CopyLinesForAGroup) {
   for (int n = 1; n <= 3; ++n) design.design('M', "ABXPROG", "C5", n - 1, "MEMBER" + std::to_string(n));
   design.design('M', "ABXPROG", "C6", 0, "NOT A MEMBER");
