@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/record_types.h"
 #include "common/records.h"
 #include "platform/loader/gen_program.h"
 
@@ -67,9 +68,17 @@ class VKSEX final : public GenProgram {
   bool sqlStatement();
 
   // Steps that other work builds (each writes nothing yet).
+  // The FSA paragraph the key steps name has no lines of its own: nothing
+  // is written for it.
   void fsaParagraph() {}
-  void recordLengthMoves() {}
-  void recordTypeMoves() {}
+  // The record length of each record type (first call) and the move of
+  // the record into its type's area (section close), for an online
+  // program whose unit is in the file table.
+  void recordLengthMoves();
+  void recordTypeMoves();
+  // The key conditions of one record type, "IF" then "ND".
+  void recordTypeConditions(const RecordTypeTable::RecordType& t);
+  void endRecordTypeSentence();
   // An entry without a name ends as an access that wrote nothing: the loop
   // takes the next entry.
   void unnamedAccessEnd() {}
@@ -179,7 +188,8 @@ class VKSEX final : public GenProgram {
   // The first record of a type for the key set (G9X); the next one.
   bool readFirst(std::string_view type);
   bool readNext();
-  void recordTypes() {}
+  // The unit's file-table entry and record types (once per unit).
+  void recordTypes();
   void closeIncludedCode();
   void statusResets();
 
@@ -254,7 +264,10 @@ class VKSEX final : public GenProgram {
   int fieldCounter_ = 0;                        // FIELD-COUNTER
   char notTruncateSw_ = ' ';                    // NOTRUNCATE-SW
   char readRequestSw_ = ' ', writeRequestSw_ = ' ';  // READ-REQUEST-SW, WRITE-REQUEST-SW
-  char recordTypesLoadedSw_ = ' ';              // RECORD-TYPES-LOADED-SW (the record types are still to come)
+  char recordTypesLoadedSw_ = ' ';              // RECORD-TYPES-LOADED-SW: "X" the unit's types were loaded
+  char fileRoutinesWantedSw_ = ' ';             // FILE-ROUTINES-WANTED-SW: a file request of the object was written
+  char fileRoutineSw_ = ' ';                    // FILE-ROUTINE-SW: "X" until a record type is written
+  RecordTypeTable recordTypeTable_;             // the record-type table and its load cache
   struct KeyPathSave {  // KEY-PATH-SAVE: the names of the prime-key path
     std::string count, positions, keyName, registers;
   } keyPathSave_;

@@ -40,6 +40,7 @@ void VKSEX::accessTableLoop() {
   // A count past the table's room would address the control fields.
   const long long count = std::min(lk().num(ACCESS_TABLE_COUNT), kLastEntry);
   passFlag_ = ' ';
+  fileRoutinesWantedSw_ = ' ';
   for (;;) {
     readRequestSw_ = writeRequestSw_ = ' ';
     lk().setNum(FIRST_ENTRY_NUMBER, 0);

@@ -125,6 +125,7 @@ void VKSEX::fileAccess() {
 }
 
 void VKSEX::fileStatement() {
+  fileRoutinesWantedSw_ = 'X';  // the section close writes the object's record-type moves
   const std::string code(lk().text(NUMBER_WORK_2));
   const bool request = lk().ch(RECORD_FORMAT) == 'V' || recordTypesLoadedSw_ == 'X';
   const auto read = [&](bool next, std::string_view how) {

@@ -44,6 +44,7 @@
 #include <string_view>
 
 #include "common/linkage.h"
+#include "common/records.h"
 #include "common/records/field.h"
 
 namespace vrx::driver {
@@ -67,7 +68,7 @@ inline constexpr Field GROUP_05_COUNT{Rec::IoRequest, 0x0045, 1, Enc::Digits};
 
 // OPERAND-AREA
 inline constexpr Field TABLE_FILE_ENTRY = text(Rec::Operand, 0x008a + 25, 25);  // entry n: .entry(n, 25)
-inline constexpr Field TABLE_FILE_COUNT{Rec::Operand, 0x0348, 3, Enc::Digits};
+inline constexpr Field TABLE_FILE_COUNT = TABLE_USAGE_COUNT;  // the table-usage list the driver fills
 inline constexpr Field REPORT_COUNTER = text(Rec::Operand, 0x0450, 3);
 inline constexpr Field COMMENT_TEXT_62 = text(Rec::Operand, 0x04c8, 62);       // inside FD_ENTRY_TEXT
 inline constexpr Field NAME_CLASS_MARK = text(Rec::Operand, 0x080f, 1);

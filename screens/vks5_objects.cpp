@@ -70,7 +70,11 @@ void VKS5::runPass(std::string_view type) {
     runObject(type);
   }
   if (type == "D2") return;
-  if (lk().blank(TP_PROGRAM_SW) && lk().is(TP_MONITOR_OPTION, "ISPF. ") && lk().blank(CLEAR_DONE_SW)) {
+  // Every ISPF panel's receive section performs its G-RESET section, and
+  // a program with a panel runs online: the clear sections are written
+  // for every ISPF program, online or not, so that no perform is left
+  // without its section.
+  if (lk().is(TP_MONITOR_OPTION, "ISPF. ") && lk().blank(CLEAR_DONE_SW)) {
     lk().set(CLEAR_DONE_SW, 'Y');
     for (uint32_t k = 1; k <= kClearEntries; ++k) {
       if (lk().blank(SCREEN_OBJECT_ENTRY.entry(k, kScreenObjectEntry).part(1, 8))) break;

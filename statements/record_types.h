@@ -7,10 +7,9 @@
 // own record-type table and load cache in its working storage.
 #pragma once
 
-#include <array>
 #include <string>
-#include <vector>
 
+#include "common/record_types.h"
 #include "common/records.h"
 #include "statements/line_writer.h"
 
@@ -18,9 +17,7 @@ namespace vrx {
 
 class RecordTypeWriter : public LineWriter {
  protected:
-  static constexpr long long kNoFileEntry = 10;  // FILE-TABLE-INDEX: not found
-  static constexpr std::size_t kTypeLimit = 120;
-  static constexpr std::size_t kKeysPerType = 5;
+  static constexpr long long kNoFileEntry = RecordTypeTable::kNoFileEntry;
 
   // The caller's statement as the chain repeats it.
   struct ChainStatement {
@@ -54,7 +51,6 @@ class RecordTypeWriter : public LineWriter {
   // The MOVE from OPERAND-1 to OPERAND-2 by VKV1 with the given sentence end.
   void moveStatement(std::string_view from, std::string_view to, char end);
 
-  void stepLevel(int by);
   // Put WORK-LINE squeezed (PUT-MODE "J").
   void putJoined(std::string_view text);
   bool sentenceEndsHere() const;
@@ -72,41 +68,12 @@ class RecordTypeWriter : public LineWriter {
   bool keyedVsam() const;
 
   bool typesLoaded_ = false;   // types loaded in this call
-  char fileFlagCopy_ = ' ';    // FILE-TABLE-FLAG-COPY
 
  private:
-  struct Key {
-    std::string name;   // 30
-    std::string value;  // 24
-  };
-  struct RecordType {
-    std::string name;  // 30
-    std::array<Key, kKeysPerType> keys;
-    std::string code;  // 6
-    char m1Flag = ' ';
-  };
-  struct Condition {
-    std::string keyWord;    // the subject: a name-register word
-    std::string regName;    // name register name (30)
-    std::string regPrefix;  // and prefix (5)
-    std::string value;      // blank: the key is tested as a condition name
-    std::string valueRegName, valuePrefix;  // a name value in the second register
-  };
-
-  void loadRecordTypes();
-  void interpret(std::string_view text);
-  Condition conditionOf(const Key& key, bool first, bool read, bool compact) const;
-  void conditionLine(const RecordType& t, bool read, bool compact);
+  void conditionLine(const RecordTypeTable::RecordType& t, bool read, bool compact);
   void chainStatusMove(const ChainStatement& s);
 
-  std::string loadCache_;        // unit whose types are loaded (8)
-  std::vector<RecordType> types_;
-  bool inDescription_ = false;
-  bool m1Type_ = false;
-  int keySlot_ = 0;              // 0..5
-  bool keyStored_ = false;       // the last MKEY found a slot
-  int generatedNames_ = 0;       // "R" + three digits
-  std::string pendingName_;      // name of the description not yet opened
+  RecordTypeTable table_;  // this program's own types and load cache
 };
 
 }  // namespace vrx

@@ -157,6 +157,10 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void passedLength(std::string_view area);
   void serviceReload();
   void transactionState();
+  void copyOrDliStatement();
+  void copyStatement();
+  void execDliBlock();
+  bool nextStatementLine(std::string& line, std::string& key);
 
   // Conditions on terminal keys, before VKVAX.
   void keyCondition();

@@ -280,12 +280,12 @@ F(WHERE_TO_GO_VALUE, 0x22fe, 10, Text)   // value of WHERE-TO-GO: the W2 option 
 F(PCB_LINE_MODE,    0x160a,  3, Text)    // what the PCB-line step writes: 310, 320, 300, 330, 340, 350, 200
 F(PCB_CODE_SAVE,    0x0350,  5, Text)    // PCB code of the USING-list step
 F(PROGRAM_ID_LITERAL, 0x0af8, 7, Text)   // a quote, the program's five-character prefix and a quote
-F(TABLE_USAGE_NAME, 0x00b1,  5, Text)    // table-usage list, entry 1 of 25: the table's J name; entry n: .entry(n, 25)
-F(TABLE_USAGE_NAME_2, 0x00b6, 5, Text)   // table-usage list: the table's second (G) name
-F(TABLE_USAGE_SPILL, 0x00bb, 1, Text)    // table-usage list: spill code, space = none
+F(TABLE_USAGE_NAME, 0x00b1,  5, Text)    // table-usage list, entry 1 of 25: the table's J name; entry n: .entry(n, 25); alias TABLE-FILE-TABLE entry bytes 14-18 (second name)
+F(TABLE_USAGE_NAME_2, 0x00b6, 5, Text)   // table-usage list: the table's second (G) name; alias TABLE-FILE-TABLE entry bytes 19-23 (record name)
+F(TABLE_USAGE_SPILL, 0x00bb, 1, Text)    // table-usage list: spill code, space = none; alias TABLE-FILE-TABLE entry byte 24 (flag)
 F(TABLE_USAGE_FLAGS, 0x00bc, 14, Text)   // table-usage list: "Y" per table function 001..014 used
 F(TABLE_USAGE_INDEX, 0x0345, 3, Digits)  // subscript of the table-usage list (its last two digits count)
-F(TABLE_USAGE_COUNT, 0x0348, 3, Digits)  // entries of the table-usage list
+F(TABLE_USAGE_COUNT, 0x0348, 3, Digits)  // entries of the table-usage list; alias TABLE-FILE-COUNT (the driver fills the list, at most 26)
 F(TABLE_FUNCTION_NUMBER, 0x034b, 3, Digits) // table function 001..014 being recorded
 F(RESTART_RECORD_SW, 0x20a7, 1, Text)    // "X": an IMS or CICS program's design holds a restart record ("1R")
 F(XP610_SW,         0x20a8,  1, Text)    // "X": an IMS or CICS program's design holds a "1B" record

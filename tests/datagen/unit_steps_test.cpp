@@ -177,7 +177,10 @@ TEST_F(UnitStepsTest, FieldSearchArgumentTables) {
   design.design('L', kPrefix, "FD", 0, padded("SCRN1", 20) + padded("FIELD1", 8) + "=" + "ABC");
   design.design('L', kPrefix, "FD", 1, padded("", 20) + padded("FIELD2", 8) + ">" + "123456789012");
   design.design('L', kPrefix, "FD", 2, padded("SCRN1", 20) + padded("FIELD3", 8) + "=");
+  ::testing::internal::CaptureStdout();
   runVkr8();
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("****---- FSA FIELD VALUE NOT DEFINED ----****"),
+            std::string::npos);
   const Strings h = headings();
   EXPECT_NE(std::find(h.begin(), h.end(), "FSA FOR SCRN1"), h.end());
   Strings fsa;

@@ -345,3 +345,70 @@ TEST_F(AccessSection, AnR4ChainInACircleEnds) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// A file of two record types in the file table (entry 1, its M1 flag
+// "N"): the first type opened by an M1 line, the second by an MR line.
+class RecordTypeSection : public AccessSection {
+ protected:
+  void typedFile(bool onlineCics) {
+    if (onlineCics) {
+      lk().set(TP_PROGRAM_SW, 'X');
+      lk().set(TP_MONITOR_OPTION, "CICS.");
+    }
+    lk().set(ACCESS_KIND, "IS");
+    lk().set(FILE_KEYS_SW, 'X');
+    lk().set(RECORD_FORMAT, 'V');
+    lk().set(RECORD_HEADER_SW, 'X');  // RECORD-TYPE-FILES-SW
+    lk().set(LINE_NUMBER_ENTRY.entry(1, 13), "ABG01N");
+    lk().setNum(LINE_NUMBER_COUNT, 1);
+    long long seq = 0;
+    for (const std::string& t :
+         {std::string("**THE CUSTOMER FILE"), std::string("M1TYPEA"), padded("  MKEY", 32) + "REC-CODE",
+          padded("  VALUE", 32) + "'A'", std::string("M2A01"), std::string("MRTYPEB"), padded("  MKEY", 32) + "REC-CODE",
+          padded("  VALUE", 32) + "'B'", std::string("M2B01")})
+      design.design('K', "ABG01", "X3", seq++, t);
+    table({{"FK", "ABG01", "CUSTOMER"}});
+  }
+  std::vector<std::string> between(std::string_view from, std::string_view to) const {
+    const std::vector<std::string> all = requests();
+    auto b = std::find(all.begin(), all.end(), from);
+    if (b == all.end()) return {};
+    auto e = std::find(b + 1, all.end(), to);
+    return {b, e == all.end() ? e : e + 1};
+  }
+};
+
+TEST_F(RecordTypeSection, OnlineProgramMovesEachTypesLengthAndItsRecord) {
+  typedFile(true);
+  run();
+  EXPECT_EQ(between("IF|DMSXX-ROUTINE|EQ|!AK!", "ES"),
+            (std::vector<std::string>{"IF|DMSXX-ROUTINE|EQ|!AK!", "OR|IT|EQ|!SK!", "IF|R@@@@C|EQ|!A!",
+                                      "M |A01|  |JNAME-LENGTH", "EL", "IF|R@@@@C|EQ|!B!", "M |B01|  |JNAME-LENGTH",
+                                      "ES"}))
+      << ::testing::PrintToString(requests());
+  // At the close, after the read request: the M1 type's move only.
+  const std::vector<std::string> all = requests();
+  auto read = std::find(all.begin(), all.end(), "RR|JNAME|IS");
+  ASSERT_NE(read, all.end());
+  auto close = std::find(read, all.end(), "IF|DMSXX-ROUTINE|NE|!AK!");
+  ASSERT_NE(close, all.end()) << ::testing::PrintToString(all);
+  EXPECT_EQ(std::vector<std::string>(close, std::min(close + 5, all.end())),
+            (std::vector<std::string>{"IF|DMSXX-ROUTINE|NE|!AK!", "ND|IT|NE|!SK!", "IF|R@@@@C|EQ|!A!",
+                                      "M |ABG01|  |ABG01-TYPEA", "ES"}));
+  EXPECT_EQ(std::find(all.begin(), all.end(), "M |ABG01|  |ABG01-TYPEB"), all.end()) << "an MR type";
+}
+
+TEST_F(RecordTypeSection, BatchProgramRequestsTheReadOfATypedFile) {
+  typedFile(false);
+  lk().set(RECORD_FORMAT, ' ');  // the loaded types alone make the request
+  run();
+  const std::vector<std::string> all = requests();
+  EXPECT_NE(std::find(all.begin(), all.end(), "RR|JNAME|IS"), all.end()) << ::testing::PrintToString(all);
+  EXPECT_EQ(std::find(all.begin(), all.end(), "M |A01|  |JNAME-LENGTH"), all.end());
+}
+
+}  // namespace
+}  // namespace vrx::test

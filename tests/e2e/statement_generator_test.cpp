@@ -251,6 +251,19 @@ TEST(StatementGeneration, PrimingGetAndALoopOfPutAndGet) {
   }
 }
 
+// A MOVE whose targets go on in blank-coded lines of the procedure.
+TEST(StatementGeneration, MoveToTheTargetsOfItsContinuationLines) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("M ", "!ABC!"), stmt("", "LOOP-TEXT"),
+                       stmt("", "OTHER-TEXT"), stmt("MZ", "LOOP-COUNT")},
+                      {"    05  LOOP-COUNT               PIC 9(3) VALUE ZERO.",
+                       "    05  LOOP-TEXT                PIC X(5) VALUE SPACES.",
+                       "    05  OTHER-TEXT               PIC X(5) VALUE SPACES."});
+  EXPECT_EQ(design.status, 0);
+  EXPECT_EQ(design.section("M1-MAINLINE"),
+            (std::vector<std::string>{"M1-MAINLINE-010.", "MOVE 'ABC'", "TO LOOP-TEXT", "TO OTHER-TEXT.",
+                                      "MOVE ZEROS TO LOOP-COUNT.", "M1-MAINLINE-EXIT. EXIT.", "EJECT"}));
+}
+
 TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
   TempDir dir;
   const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
@@ -283,6 +296,21 @@ TEST(StatementGeneration, ExecSqlTextGobackAndElseNextSentence) {
   for (std::string_view line : {"IF LOOP-COUNT = 3", "ELSE", "NEXT SENTENCE", "MOVE 'THREE' TO LOOP-TEXT.", "GOBACK."})
     EXPECT_TRUE(contains(main, line)) << line << " in " << ::testing::PrintToString(main);
   for (const std::string& line : main) EXPECT_EQ(line.find("NOT GENERATED"), std::string::npos) << line;
+}
+
+// COPY takes its SUPPRESS and REPLACING lines, EXEC DLI its command lines up
+// to QQ; the statement after the lines used comes next.
+TEST(StatementGeneration, CopyWithItsLinesAndExecDli) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("C$", "MEMBER", "LIB"), stmt("  ", "SUPPRESS"),
+                       stmt("  ", "REPLACING", "OLD"), stmt("  ", "NEW"), stmt("C$", "SHORT"), stmt("D$"),
+                       "  GU PART SEGMENT (PARTROOT)", stmt("QQ"), stmt("XP")},
+                      {});
+  const auto main = design.section("M1-MAINLINE");
+  const auto at = std::find(main.begin(), main.end(), "COPY MEMBER OF LIB");
+  ASSERT_NE(at, main.end()) << ::testing::PrintToString(main);
+  const std::vector<std::string> lines(at, at + std::min<std::ptrdiff_t>(8, main.end() - at));
+  EXPECT_EQ(lines, (std::vector<std::string>{"COPY MEMBER OF LIB", "SUPPRESS", "REPLACING  OLD BY NEW.", "COPY SHORT.",
+                                             "EXEC DLI", "GU PART SEGMENT (PARTROOT)", "END-EXEC.", "GOBACK."}));
 }
 
 }  // namespace

@@ -538,6 +538,21 @@ TEST_F(FieldLoops, IspfClearSectionsOncePerRun) {
   EXPECT_TRUE(spaces);
 }
 
+// A dialog with a panel runs online, and its receive section performs the
+// panel's reset section: the sections are written for it too.
+TEST_F(FieldLoops, IspfClearSectionsOfAnOnlineDialog) {
+  lk().set(TP_MONITOR_OPTION, "ISPF. ");
+  lk().set(TP_PROGRAM_SW, 'X');  // ONLINE-SW
+  object("A2", 0, "ABSS1", {"", "ISPF", "ABGS1", "ABSS1"});
+  lk().set(SCREEN_OBJECT_ENTRY.entry(1, 93).part(1, 8), "ABGS1");
+  layout("ABGS1", {layoutLine("15", "ITEM", "X010")});
+  run();
+  EXPECT_EQ(count("VKVXY DOG-RESET @ABGS1"), 1u);
+  EXPECT_EQ(count("VKVXY SCG-CLEAR @ABGS1"), 1u);
+  EXPECT_EQ(count("VKVXY SCG-RESET-ABGS1"), 1u);
+  EXPECT_EQ(count("VKVXY SCG-CLEAR-OCCURS-ABGS1"), 1u);
+}
+
 TEST_F(FieldLoops, NoClearSectionsOutsideIspf) {
   lk().set(TP_MONITOR_OPTION, "CICS. ");
   object("A2", 0, "ABSS1", {"", "CICS", "ABGS1", "ABSS1"});

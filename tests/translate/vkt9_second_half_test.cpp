@@ -83,11 +83,13 @@ TEST_F(Vkt9SecondHalf, FamiliesNotWrittenYetAreReportedAndGenerationGoesOn) {
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
   EXPECT_EQ(lk().text(MESSAGE_LINE).substr(0, 30), padded("STATEMENT LI NOT GENERATED", 30));
   // the conditions that do not hold: nothing, and no later row either
+  // (SERVICE RELOAD is no statement of COBOL II)
+  lk().set(DIALECT_OPTION, "COBOL-II.");
   lk().set(DATABASE_OPTION, "VSAM.");
   lk().set(TP_MONITOR_OPTION, "BATCH.");
   lk().setNum(RETURN_CODE_OVERRIDE, 0);
   const std::size_t before = written().size();
-  for (const char* code : {"RQ", "QO", "1P"}) dispatch(st(code, "ANY"));
+  for (const char* code : {"RQ", "QO", "1P", "SR"}) dispatch(st(code, "ANY"));
   EXPECT_EQ(written().size(), before);
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
 }

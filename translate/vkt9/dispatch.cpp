@@ -60,7 +60,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"PG", false, &VKT9::paragraphStatement},
     {"", true, &VKT9::doStatement},
     // The second half of the dispatch, from "SR" to "E-".
-    {"SR", false, &VKT9::notGenerated},
+    {"SR", false, &VKT9::serviceReload},
     {"EC", false, &VKT9::notGenerated},
     {"XQ", false, &VKT9::notGenerated},
     {"C$", false, &VKT9::notGenerated},

@@ -103,6 +103,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go notGeneratedWhen(bool applies);
   bool isIdmsMonitor() const;
   bool isDliKind(bool hlpiDb2Only) const;
+  Go serviceReload();
   Go idmsGetPut();
   Go cicsQueue();
   Go idmsQueue();
