@@ -495,7 +495,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("SR", None, serviceReload, "SERVICE RELOAD"),
     ROW("EC", None, execCicsStatement, "EXEC CICS"),
     ROW("XQ", None, execSqlStatement, "EXEC SQL"),
-    PENDING("C$D$", None, "COPY and EXEC DLI"),
+    ROW("C$D$", None, copyOrDliStatement, "COPY and EXEC DLI"),
     ROW("U$", None, endPerformStatement, "END-PERFORM"),
     ROW("4 DWDUDI", None, loopStatement, "loop statements"),
     ROW("NT", None, nextTransaction, "next transaction"),

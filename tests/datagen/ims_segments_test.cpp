@@ -96,5 +96,21 @@ TEST_F(ImsSegmentsTest, WithoutDomainItemsTheSummedLengthIsKept) {
   EXPECT_EQ(segmentWord(2), 6);  // not numeric counts as 0000
 }
 
+// The screen table holds 25 entries: entry 26 would lie on other fields,
+// so a message numbered past the table stores nothing.
+TEST_F(ImsSegmentsTest, EntriesPastTheTableStoreNothing) {
+  domainItem(1, "01", "FIELD1", "0010");
+  lk().setNum(SCREEN_MESSAGE_INDEX, 25);
+  close("02");
+  EXPECT_EQ(lk().text(SCREEN_OBJECT_ENTRY.entry(25, 93).part(18, 4)), "0018");
+  const Field after = SCREEN_OBJECT_ENTRY.entry(26, 93);
+  lk().set(after.part(18, 4), "KEEP");
+  lk().set(SEGN_VALUE, "KEEP-SEG-NM");  // SEGMENT-NAME, where entry 51 would start
+  lk().setNum(SCREEN_MESSAGE_INDEX, 26);
+  close("02");
+  EXPECT_EQ(lk().text(after.part(18, 4)), "KEEP");
+  EXPECT_EQ(lk().text(SEGN_VALUE), "KEEP-SEG-NM");
+}
+
 }  // namespace
 }  // namespace vrx::test

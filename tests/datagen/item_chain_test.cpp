@@ -122,6 +122,23 @@ TEST_F(ItemChainTest, NameCOfABatchUnitIsItsGroup) {
   EXPECT_EQ(items("VKU8"), (Strings{"02 C", "10 FIELD X001"}));
 }
 
+// An ISPF line named by one digit and a blank has that digit with a
+// leading zero as its row; the first line's name is written as its group.
+TEST_F(ItemChainTest, IspfLineNamesGiveTheirRows) {
+  lk().set(TP_OPTION, "ISPF.");
+  lk().set(UNIT_LENGTH, "00080");
+  unit({line("10", "01"), line("15", "A", "X001"), line("10", "3"), line("15", "B", "X001")},
+       {"VS", "ISPF", "", "PANEL"});
+  runVkr8();
+  const Strings w = written();
+  EXPECT_NE(std::find(w.begin(), w.end(), "10 01"), w.end()) << ::testing::PrintToString(w);
+  const std::vector<Call> fields = layoutWrites();
+  const auto b = std::find_if(fields.begin(), fields.end(), [](const Call& c) { return c.trimmed(ITEM_NAME) == "B"; });
+  ASSERT_NE(b, fields.end());
+  EXPECT_EQ(b->text(FIELD_ROW), "03");
+  EXPECT_EQ(b->text(CURRENT_LINE_NAME), "03");
+}
+
 TEST_F(ItemChainTest, CicsFieldGetsLengthAndAttributeCompanions) {
   struct Case {
     char sync, extended;

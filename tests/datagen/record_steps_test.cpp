@@ -53,6 +53,19 @@ TEST_F(RecordStepsTest, EmptyScreenGetsPseudoFieldsWithOneFiller) {
   EXPECT_EQ(itemsOf("#####-PSEUDO-FIELDS"), (Strings{"09  X001"}));
 }
 
+// After a level-12 FILLER group the closing item is at level 13, so that
+// the group is not empty.
+TEST_F(RecordStepsTest, ClosingItemAfterAFillerGroup) {
+  after_["VKT5"] = [clear = after_["VKT5"]](const GenLinkage& l) {
+    clear(l);
+    l.set(JLGAZ_LINE, "       12 FILLER.");  // LAST-LINE
+  };
+  unitRecord("A2", 0, "SCRN1", {"VS", "CICS", "", "SCREEN"});
+  layout('G', "SCRN1", {line("10", "01")});
+  runVkr8();
+  EXPECT_EQ(itemsOf("#####-PSEUDO-FIELDS"), (Strings{"13  X001"}));
+}
+
 TEST_F(RecordStepsTest, BatchUnitAndFrameCallGetNoPseudoFields) {
   unitRecord("A2", 0, "FILE1", {"VS", "", "", "FILE"});
   layout('G', "FILE1", {line("05", "FIELD", "X001")});

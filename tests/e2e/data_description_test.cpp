@@ -33,8 +33,7 @@ TEST(DataDescriptionGeneration, RecordItemsStandInWorkingStorage) {
   EXPECT_LT(storage, fieldOne);
   EXPECT_LT(fieldOne, procedure);
   // A batch level-05 item is written at level 02, in column 12; "PIC " from
-  // column 55; its VALUE on the next line
-  // from column 44.
+  // column 55; its VALUE on the next line from column 44.
   EXPECT_EQ(fieldOne->substr(11, 3), "02 ");
   EXPECT_EQ(fieldOne->substr(54), "PIC X(10)");
   const auto value = fieldOne + 1;

@@ -341,6 +341,98 @@ TEST_F(DocumentChapters, FieldCardsAreKeptBesideTheManual) {
   EXPECT_EQ(m[narrative + 2], printed("  THREE SHORT WORDS"));
 }
 
+bool contains(const std::vector<std::string>& lines, std::string_view text) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+TEST_F(DocumentChapters, DataElementReferencesExpand) {
+  const auto m = document("expansion");
+  ASSERT_EQ(rc, 0);
+  // a composite with "/OLD": its group line and its components, each name
+  // with "-OLD" at its first blank; a "FILLER" component with its E1 size
+  const std::size_t group = indexOf(m, printed("  1.D05 ADDRESS-OLD"));
+  ASSERT_LT(group, m.size());
+  EXPECT_EQ(m[group + 1], printed("  2.D10 STREET-OLD              X, 20       1- 20 ALPHANUM"));
+  EXPECT_EQ(m[group + 2], printed("  3.D10 CITY-NAME-OLD           X, 15      21- 35 ALPHANUM"));
+  EXPECT_EQ(m[group + 3], printed("  4.D10 FILLER                  X,  2      36- 37 ALPHANUM"));
+  // a name that is no element: an ordinary line; an elementary element
+  // fills its line in place (the suffix no longer applies)
+  EXPECT_NE(m[group + 4].find(" 05 NOTHING                 DD"), std::string::npos) << m[group + 4];
+  EXPECT_EQ(m[group + 5], printed("  6.D05 STREET                  X, 20      38- 57 ALPHANUM"));
+  // a composite naming itself ends, and the layout goes on after it; the
+  // last item takes nothing from the next record ("READ ..." of its X4 lines)
+  std::string last;
+  for (const auto& l : m)
+    if (l.find(" 05 LAST-FIELD ") != std::string::npos) last = l;
+  ASSERT_FALSE(last.empty());
+  EXPECT_EQ(last.find("REDEFINES"), std::string::npos) << last;
+  EXPECT_NE(last.find("58- 58 ALPHANUM"), std::string::npos) << last;
+}
+
+TEST_F(DocumentChapters, LayoutSources) {
+  const auto m = document("expansion");
+  ASSERT_EQ(rc, 0);
+  // "PX" naming a screen: the screen's layout on the file's page
+  const std::size_t page = indexOf(m, printed(". KPXF  - BORROWING FILE"), indexOf(m, printed("SECTION IV.   - FILES INDEX")));
+  ASSERT_LT(page, m.size());
+  const std::size_t next = indexOf(m, printed(". KPXN  - BORROWING NOTHING"), page);
+  const std::size_t field = indexOf(m, printed("  1. 05 SCRX-FIELD              X,  8       1-  8 ALPHANUM"), page);
+  EXPECT_LT(field, next);
+  EXPECT_FALSE(contains(m, " 05 OWN-FIELD "));
+  // "PX" naming nothing, or a chain back to itself: no layout
+  EXPECT_FALSE(contains(m, " 05 LOST-FIELD "));
+  EXPECT_FALSE(contains(m, " 05 CYCLE-ONE "));
+  EXPECT_FALSE(contains(m, " 05 CYCLE-TWO "));
+}
+
+TEST_F(DocumentChapters, X3ControlLeavesOutTheFileLayouts) {
+  struct Case {
+    std::string_view option;
+    bool printout;
+  };
+  for (const Case c : {Case{"XR", false}, Case{"XRK", true}}) {
+    const auto m = document("expansion", "$EXPAND\n" + std::string(c.option));
+    ASSERT_EQ(rc, 0) << c.option;
+    // the file borrowing the screen's layout shows none ...
+    const std::size_t file = indexOf(m, printed(". KPXF  - BORROWING FILE"));
+    ASSERT_LT(file, m.size()) << c.option;
+    EXPECT_EQ(indexOf(m, printed("  1. 05 SCRX-FIELD              X,  8       1-  8 ALPHANUM"), file), m.size())
+        << c.option;
+    // ... and its own code only with "K" in the option
+    EXPECT_EQ(contains(m, "05OWN-FIELD"), c.printout) << c.option;  // the code line of the printout
+  }
+}
+
+TEST_F(DocumentChapters, TheCodePrintoutExpandsAReference) {
+  const auto m = document("expansion", "$EXPAND\nXM");
+  ASSERT_EQ(rc, 0);
+  // the program's "DD" lines: the element's lines in place of the reference
+  EXPECT_TRUE(has(m, printed("MX3     10STREET                        X020                              DD")));
+  EXPECT_TRUE(has(m, printed("MX3     10CITY-NAME                     X015                              DD")));
+  // no element of that name: the statement's own definition in code columns 33-39
+  std::string nothing;
+  for (const auto& l : m)
+    if (l.rfind(" MX3     NOTHING", 0) == 0) nothing = l;
+  ASSERT_GE(nothing.size(), 43u);
+  EXPECT_EQ(nothing.substr(41, 2), "DD");
+}
+
+TEST_F(DocumentChapters, Db2TableLayout) {
+  const auto m = document("db2");
+  ASSERT_EQ(rc, 0);
+  const std::size_t group = indexOf(m, printed("  1. 05 CUST-ROW"));
+  ASSERT_LT(group, m.size());
+  EXPECT_EQ(m[group - 3], printed(std::string(78, '-')));
+  EXPECT_EQ(m[group - 2], printed(" DEFAULT COLUMN NAME  = DATA_NAME"));
+  EXPECT_EQ(m[group - 1], printed(" DEFAULT COLUMN VALUE = NOT NULL"));
+  // the column form keeps the length's digits; "67" and the null rules
+  // make no report line, only their column lines from column 9
+  EXPECT_NE(m[group + 1].find(" 10 CUST-ID                 X  30"), std::string::npos) << m[group + 1];
+  EXPECT_EQ(m[group + 2], printed("         COLUMN NAME  = CUST_ID"));
+  EXPECT_EQ(m[group + 3], printed("         COLUMN VALUE = NOT NULL"));
+  EXPECT_EQ(m[group + 6], printed("         COLUMN VALUE = NULL"));
+}
+
 std::string ruler(int which, int width) {
   std::string r;
   for (int n = 1; n <= width; ++n) {

@@ -298,5 +298,20 @@ TEST(StatementGeneration, ExecSqlTextGobackAndElseNextSentence) {
   for (const std::string& line : main) EXPECT_EQ(line.find("NOT GENERATED"), std::string::npos) << line;
 }
 
+// COPY takes its SUPPRESS and REPLACING lines, EXEC DLI its command lines up
+// to QQ; the statement after the lines used comes next.
+TEST(StatementGeneration, CopyWithItsLinesAndExecDli) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("C$", "MEMBER", "LIB"), stmt("  ", "SUPPRESS"),
+                       stmt("  ", "REPLACING", "OLD"), stmt("  ", "NEW"), stmt("C$", "SHORT"), stmt("D$"),
+                       "  GU PART SEGMENT (PARTROOT)", stmt("QQ"), stmt("XP")},
+                      {});
+  const auto main = design.section("M1-MAINLINE");
+  const auto at = std::find(main.begin(), main.end(), "COPY MEMBER OF LIB");
+  ASSERT_NE(at, main.end()) << ::testing::PrintToString(main);
+  const std::vector<std::string> lines(at, at + std::min<std::ptrdiff_t>(8, main.end() - at));
+  EXPECT_EQ(lines, (std::vector<std::string>{"COPY MEMBER OF LIB", "SUPPRESS", "REPLACING  OLD BY NEW.", "COPY SHORT.",
+                                             "EXEC DLI", "GU PART SEGMENT (PARTROOT)", "END-EXEC.", "GOBACK."}));
+}
+
 }  // namespace
 }  // namespace vrx::test
