@@ -36,8 +36,8 @@ def design_line(kind, owner, code, seq, text):
     return " " + kind + owner.ljust(8) + code + "%05d" % seq + text
 
 
-def statement_block(n, seq):
-    """Designer statements of one customer test, numbered from `seq`."""
+def statement_block(n):
+    """Designer statements of one customer test (code, operands)."""
     lines = [
         ("IF", "ABGCU-CUST-BALANCE".ljust(30) + "LTZERO"),
         ("M ", "ABGCU-CUST-NO".ljust(30) + "ABGEX-EXC-CUST-NO"),
@@ -48,28 +48,24 @@ def statement_block(n, seq):
         ("E-", ""),
         ("DS", "!CHECKED %05d!" % n),
     ]
-    return [(code, text) for code, text in lines]
+    return lines
 
 
 def write_design(text_dir, statements):
     g = lambda owner, code, seq, text: design_line("G", owner, code, seq, text)
     m = lambda code, seq, text: design_line("M", PROGRAM, code, seq, text)
-    ab = [
-        g("ABGCU", "A1", 0, "CUSTOMER MASTER (SEQUENTIAL)"),
-        g("ABGCU", "P2", 0, "FB"),
-        g("ABGCU", "P3", 0, "100"),
-        g("ABGCU", "X3", 0, "M1"),
-        g("ABGCU", "X3", 1, "05CUST-NO".ljust(32) + "N006"),
-        g("ABGCU", "X3", 2, "05CUST-NAME".ljust(32) + "X030"),
-        g("ABGCU", "X3", 3, "05CUST-BALANCE".ljust(32) + "N00902"),
-        g("ABGCU", "X3", 4, "05FILLER".ljust(32) + "X055"),
-        g("ABGEX", "A1", 0, "CUSTOMER EXCEPTIONS"),
-        g("ABGEX", "P2", 0, "FB"),
-        g("ABGEX", "P3", 0, "100"),
-        g("ABGEX", "X3", 0, "M1"),
-        g("ABGEX", "X3", 1, "05EXC-CUST-NO".ljust(32) + "N006"),
-        g("ABGEX", "X3", 2, "05EXC-REASON".ljust(32) + "X030"),
-        g("ABGEX", "X3", 3, "05FILLER".ljust(32) + "X064"),
+    def sequential_file(owner, title, fields):
+        """A fixed-block file of 100 characters and its record layout."""
+        lines = [g(owner, "A1", 0, title), g(owner, "P2", 0, "FB"), g(owner, "P3", 0, "100"),
+                 g(owner, "X3", 0, "M1")]
+        return lines + [g(owner, "X3", n, "05" + name.ljust(30) + picture)
+                        for n, (name, picture) in enumerate(fields, 1)]
+
+    ab = sequential_file("ABGCU", "CUSTOMER MASTER (SEQUENTIAL)",
+                         [("CUST-NO", "N006"), ("CUST-NAME", "X030"), ("CUST-BALANCE", "N00902"), ("FILLER", "X055")])
+    ab += sequential_file("ABGEX", "CUSTOMER EXCEPTIONS",
+                          [("EXC-CUST-NO", "N006"), ("EXC-REASON", "X030"), ("FILLER", "X064")])
+    ab += [
         g("ABHCL", "A1", 0, "CUSTOMER BALANCE LIST"),
         m("A1", 0, "BENCHMARK: READS THE CUSTOMERS, PRINTS A LIST, WRITES EXCEPTIONS"),
         m("A2", 0, "ABGCU"),
@@ -90,7 +86,7 @@ def write_design(text_dir, statements):
         body.append(("SC", "P%04d-CHECKS" % s))
         while len(body) < len(main) + s * (SECTION_SIZE + 1) - 1:
             n += 1
-            body += statement_block(n, 0)
+            body += statement_block(n)
         body.append(("ES", ""))
     for seq, (code, text) in enumerate(body[:max(statements, len(main))]):
         ab.append(m("X3", seq, code + text))

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "common/numeric.h"
 
@@ -20,7 +22,19 @@ std::string padded(std::string_view src, std::size_t width) {
 }
 
 bool isBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == kBlank; });
+  // Eight characters at a time: the fields tested are long and mostly blank.
+  static_assert(kBlank == ' ');
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  const char* p = text.data();
+  std::size_t n = text.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (word != kEightBlanks) return false;
+  }
+  for (; n > 0; ++p, --n)
+    if (*p != kBlank) return false;
+  return true;
 }
 
 std::string_view trimRight(std::string_view text) {

@@ -531,6 +531,7 @@ Status File::readKey(std::span<char> record) {
 
 Status File::write(std::span<const char> record) {
   if (!open_ || mode_ == OpenMode::Input) return kNotOutput;
+  if (org_ == Org::LineSequential) return writeAdvancing(record, 1);  // the line as it stands
   Impl& m = *impl_;
   std::string rec(record.data(), std::min(record.size(), recordLength_));
   rec.resize(recordLength_, ' ');

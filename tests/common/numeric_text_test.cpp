@@ -91,6 +91,26 @@ TEST(Text, MovesAndComparisonsOnTheFullWidth) {
   EXPECT_EQ(upper("russian"), "RUSSIAN");
 }
 
+TEST(Text, BlankAndPaddedTestsLookAtEveryCharacter) {
+  // Every length around the eight-character steps, with one character that
+  // is not a blank at each place in turn.
+  for (std::size_t len = 0; len <= 20; ++len) {
+    const std::string blanks(len, ' ');
+    EXPECT_TRUE(isBlank(blanks)) << len;
+    EXPECT_TRUE(equalsPadded(blanks, "")) << len;
+    for (std::size_t at = 0; at < len; ++at) {
+      for (const char c : {'X', '\0', '\t'}) {
+        std::string text = blanks;
+        text[at] = c;
+        EXPECT_FALSE(isBlank(text)) << len << " at " << at;
+        EXPECT_FALSE(equalsPadded(text, "")) << len << " at " << at;
+        EXPECT_EQ(equalsPadded(text, text.substr(0, at + 1)), true) << len << " at " << at;
+        EXPECT_FALSE(equalsPadded(text, blanks.substr(0, at + 1))) << len << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(Text, DisplayDigits) {
   struct Case {
     long long value;
