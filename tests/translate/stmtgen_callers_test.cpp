@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "common/design_key.h"
 #include "platform/process/process.h"
 #include "tests/support/generated_lines.h"
 
@@ -69,6 +70,28 @@ TEST_F(Callers, ImsMessageGetHoldsTheParagraphsItsJumpsName) {
     EXPECT_NE(std::find(jumps.begin(), jumps.end(), std::string(paragraph) + "."), jumps.end())
         << paragraph << " in " << ::testing::PrintToString(jumps);
   }
+}
+
+// The message-access section of the get/put generator: its routing jumps
+// to the paragraph -500 that it then starts, and performs the put
+// paragraph of each message.
+TEST_F(Callers, MessageAccessSectionHoldsItsRoutingParagraph) {
+  files.write(lk());
+  GeneratedSource generated(dir, lk());
+  setDesignKey(lk(), JLGAB_KEY, 'M', "PROG", "  ", 0);
+  lk().set(IMS_SCREEN_SW, 'X');  // MESSAGE-ACCESS-SW
+  lk().set(MESSAGE_NAME_ENTRY.entry(1, 60), "ABMS1-OUT");
+  lk().setNum(MESSAGE_NAME_COUNT, 1);
+  lk().setNum(CONTENTS_SUB, 1);  // ACCESS-ENTRY-NUMBER
+  lk().set(ACCESS_ENTRY.entry(1, 193), "MSABGXXCUSTOMER-MESSAGE     MS");
+  CallRecorder recorder({"VKSEX", "VKVXZ", "VKT1A", "VKT1C", "VKTA", "VKX8", "VKX7", "VKT9", "VKRGX", "VKVEX"});
+  callProgram("VKS5");
+  std::vector<std::string> texts;
+  for (const SourceLine& line : generated.lines(lk())) texts.emplace_back(trim(line.text()));
+  auto at = std::find(texts.begin(), texts.end(), "G-ACC-MESSAGE SECTION.");
+  ASSERT_NE(at, texts.end()) << ::testing::PrintToString(texts);
+  EXPECT_NE(std::find(at, texts.end(), "GO TO G-ACC-MESSAGE-500."), texts.end()) << ::testing::PrintToString(texts);
+  EXPECT_NE(std::find(at, texts.end(), "G-ACC-MESSAGE-500."), texts.end()) << ::testing::PrintToString(texts);
 }
 
 }  // namespace
