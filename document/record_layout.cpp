@@ -234,10 +234,25 @@ void Vrxac::elementaryLine(Text<66>& line, std::string_view element) {
     line.putField(48, 49, "VA");
     line.putField(50, 66, d8);
   }
+  if (screen) {
+    const std::string d9 = first("D9");
+    if (!d9.empty()) {
+      line.putField(48, 49, "VP");
+      line.putField(50, 66, d9);
+    }
+    const std::string da = first("DA");
+    if (!da.empty()) line.putField(48, 49, da.substr(0, 2));
+  }
   const std::string dc = first("DC");
-  if (!dc.empty()) {
+  const std::string db = screen ? first("DB") : std::string();
+  for (const std::string& condition : {dc, db}) {
+    if (condition.empty()) continue;
     line.putField(48, 49, "88");
-    line.putField(50, 66, dc);
+    line.putField(50, 66, condition);
+  }
+  if (screen) {
+    const std::string de = first("DE");
+    if (!de.empty()) line.setCol(47, de[0]);
   }
 }
 
