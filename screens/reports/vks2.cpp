@@ -25,7 +25,10 @@ class VKS2 final : public ReportProgram {
     // A blank LINE-ID: no line is open. A line whose design gives no
     // control characters is still printed, single spaced.
     if (!lk().blank(LINE_ID)) {
-      if (lk().num(LINE_IMAGE_COUNT) != 0) printLine();
+      if (lk().num(LINE_IMAGE_COUNT) != 0)
+        printLine();
+      else
+        closeOpenSentence();  // the field moves before the paragraph end
       endParagraph();
     }
     lk().clear(LINE_CONTROL);
@@ -96,6 +99,14 @@ class VKS2 final : public ReportProgram {
     lk().set(OPERAND_SLOT_1, slot1);
     call("VKIO    PJLGAZ");
     clearSlots();
+  }
+
+  // A line without image records is not printed; the moves of its fields
+  // still end their sentence (a period line) before the paragraph end.
+  void closeOpenSentence() {
+    lk().set(SENTENCE_END, '.');
+    call("VKWXX         ");
+    lk().clear(SENTENCE_END);
   }
 
   void endParagraph() {

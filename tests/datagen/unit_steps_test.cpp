@@ -3,6 +3,7 @@
 // segment and field search arguments, the unit's 01 line and the IMS
 // message area.
 #include <algorithm>
+#include <cstdlib>
 
 #include "tests/datagen/datagen_fixture.h"
 
@@ -64,6 +65,27 @@ TEST_F(MessageAreaTest, ScratchpadInAFrameCall) {
   check({"CICS", "VS", "SCRATCHPAD", true, {"XP109"}, {}, "REDEFINES TOA"});
 }
 TEST_F(MessageAreaTest, ScratchpadOutsideAFrameCall) { check({"CICS", "VS", "SCRATCHPAD", false, {}, {}, ""}); }
+
+// The site's subscript item comes only with both site settings matching.
+TEST_F(UnitStepsTest, SiteSubscriptOfTheStorageFileStep) {
+  lk().set(SITE_OPTION, "SITEONE.");
+  setenv("VRX_SITE_SUB1_OPTION", "SITEONE.", 1);
+  setenv("VRX_SITE_SUB1_PREFIX", "ABCDE", 1);
+  unitRecord("A2", 0, "FILE1", {"VS", "", "", "FILE"});
+  runVkr8();
+  unsetenv("VRX_SITE_SUB1_OPTION");
+  unsetenv("VRX_SITE_SUB1_PREFIX");
+  const Strings all = unitItems("FILE1");
+  EXPECT_EQ(std::count(all.begin(), all.end(), "10 SUB1 S00400"), 1) << ::testing::PrintToString(all);
+}
+
+TEST_F(UnitStepsTest, NoSiteSubscriptWithoutTheSiteSettings) {
+  lk().set(SITE_OPTION, "SITEONE.");
+  unitRecord("A2", 0, "FILE1", {"VS", "", "", "FILE"});
+  runVkr8();
+  const Strings all = unitItems("FILE1");
+  EXPECT_EQ(std::count(all.begin(), all.end(), "10 SUB1 S00400"), 0);
+}
 
 TEST_F(UnitStepsTest, CursorFieldFromTheR0Record) {
   unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});

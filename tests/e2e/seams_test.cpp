@@ -1,6 +1,8 @@
 // Whole generations of programs whose faults lie between two generators:
-// an ISPF dialog with a panel, whose receive section performs the panel's
-// reset section.
+// the access section's first-call logic of an IDMS and a DL/I batch
+// program (the open test, then the close test that leaves the section
+// only for the operation code "C"), and an ISPF dialog with a panel,
+// whose receive section performs the panel's reset section.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +42,67 @@ std::vector<std::string> generated(const TempDir& dir, const std::string& fixtur
 }
 
 std::string trimmed(const std::string& line) { return std::string(trim(line)); }
+
+struct FirstCallCase {
+  const char* name;
+  const char* fixture;
+  const char* program;
+  std::vector<std::string> cards;
+  const char* tally;  // the counter the open logic clears
+};
+
+class FirstCall : public ::testing::TestWithParam<FirstCallCase> {};
+
+// The open test's sentence ends with the counter cleared; the close test
+// follows as a sentence of its own: the open switch back to "0", the close
+// counts and the leave of the section, so that the status reset and the
+// accesses after it run for every other operation code.
+TEST_P(FirstCall, CloseTestFollowsTheOpenSentence) {
+  const FirstCallCase& c = GetParam();
+  TempDir dir;
+  const std::vector<std::string> lines = generated(dir, c.fixture, c.program, c.cards);
+  const auto section = std::find(lines.begin(), lines.end(), " G-ACC-ABLCU SECTION.");
+  const auto end = std::find(section, lines.end(), " G-ACC-ABLCU-EXIT. EXIT.");
+  ASSERT_NE(end, lines.end()) << "no access section ABLCU";
+  std::vector<std::string> statements;
+  for (auto l = section; l < end; ++l)
+    if (!l->empty() && (*l)[0] == ' ' && !trimmed(*l).empty()) statements.push_back(trimmed(*l));
+
+  const auto open = std::find(statements.begin(), statements.end(), "IF ABLCU-OPEN-SW NOT = '1'");
+  ASSERT_NE(open, statements.end());
+  const auto cleared = std::find(open, statements.end(), std::string("MOVE ZEROS TO ") + c.tally + ".");
+  ASSERT_LT(cleared + 2, statements.end()) << "the open sentence does not end with the counter cleared";
+  // Nothing in the open sentence ends it before the counter does.
+  EXPECT_TRUE(std::none_of(open, cleared, [](const std::string& s) { return s.back() == '.'; }));
+  EXPECT_EQ(std::vector<std::string>(cleared + 1, cleared + 3),
+            (std::vector<std::string>{"IF ABLCU-OP-CODE = 'C'", "MOVE '0' TO ABLCU-OPEN-SW"}));
+
+  const auto leave = std::find(cleared, statements.end(), "GO TO G-ACC-ABLCU-EXIT.");
+  ASSERT_NE(leave, statements.end());
+  // The close test is one sentence up to the leave, and the status reset
+  // comes after it.
+  EXPECT_TRUE(std::none_of(cleared + 1, leave, [](const std::string& s) { return s.back() == '.'; }));
+  ASSERT_NE(leave + 1, statements.end());
+  EXPECT_EQ(*(leave + 1), "MOVE SPACES TO ABLCU-STATUS.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batch, FirstCall,
+    ::testing::Values(FirstCallCase{"IdmsWithDisplay", "idms-batch", "ABXID", {}, "TALLY"},
+                      FirstCallCase{"IdmsCobol2", "idms-batch", "ABXID", {"DCOBOL-II.", "TN"}, "ABWID-TALLY"},
+                      FirstCallCase{"DliWithDisplay", "seams/dli-batch", "ABXDL", {}, "TALLY"},
+                      FirstCallCase{"DliCobol2", "seams/dli-batch", "ABXDL", {"DCOBOL-II.", "TN"}, "ABWDL-TALLY"}),
+    [](const ::testing::TestParamInfo<FirstCallCase>& i) { return std::string(i.param.name); });
+
+// The IDMS access after the close test is written: OBTAIN is reached.
+TEST(FirstCallIdms, AccessFollowsTheCloseTest) {
+  TempDir dir;
+  const std::vector<std::string> lines = generated(dir, "idms-batch", "ABXID", {});
+  const auto leave = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return trimmed(l) == "GO TO G-ACC-ABLCU-EXIT."; });
+  const auto exit = std::find(leave, lines.end(), " G-ACC-ABLCU-EXIT. EXIT.");
+  EXPECT_TRUE(std::any_of(leave, exit, [](const std::string& l) { return trimmed(l) == "OBTAIN CALC CUSTOMER"; }));
+}
 
 // The procedure names a program defines: sections and paragraphs begin in
 // area A (column 8) and end with a period.

@@ -105,9 +105,11 @@ TEST_F(LinePrint, ReportWithoutHeadingLines) {
   EXPECT_TRUE(direct().empty());
 }
 
-TEST_F(LinePrint, LineWithoutImageWritesOnlyItsEnd) {
+// A line without image records is not printed; the sentence of its field
+// moves ends (a period line) before its paragraph end.
+TEST_F(LinePrint, LineWithoutImageEndsItsSentenceAndParagraph) {
   EXPECT_EQ(print('D', "01", " 1", 0), (std::vector<std::string>{"PGH-ABHR1-D-01-END"}));
-  EXPECT_TRUE(direct().empty());
+  EXPECT_EQ(direct(), (std::vector<std::string>{"."}));
 }
 
 TEST_F(LinePrint, FootingLineNames) {

@@ -123,7 +123,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     // the message codes
     {"AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX", false,
      &VKT9::messageStatement},
-    {"CACDEPCNC2", false, &VKT9::notGenerated},
+    {"CACDEPCNC2", false, &VKT9::callStatement},
     {"QDQR", true, &VKT9::qualifierEqual},  // become "QE", on
     {"QOQFQNQGQLQEQPQXQY", true, &VKT9::qualification},  // under DL/I
     {"1P1T1C", true, &VKT9::dliScheduling},  // under DL/I

@@ -131,6 +131,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go imsCheckpoint();
   Go idmsRetrieval();
   Go computeStatement();
+  Go callStatement();
   Go setCondition();
   Go receiveBlock();
   Go spListStart();
