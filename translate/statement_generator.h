@@ -158,6 +158,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void serviceReload();
   void transactionState();
   void copyOrDliStatement();
+  void acceptStatus();
+  void closeFile();
   void copyStatement();
   void execDliBlock();
   bool nextStatementLine(std::string& line, std::string& key);
