@@ -661,4 +661,148 @@ void keyCondition(StatementHost& host) {
 }
 
 
+// --- transfer of control ---
+
+namespace {
+
+const Field ONLINE_PROGRAM_SWITCH_NT = TP_PROGRAM_SW;
+const Field CONVERSATION_STYLE = IMS_PROGRAM_KIND;
+const Field IMS_ROUTING_SWITCH = RS_AUTO_SW;
+const Field BLOCK_OPERAND = HOLD_FIELD_MARK;
+const Field ACCESS_OBJECT_NAME = MISC2_VALUE;
+const Field ACCESS_OBJECT_NAME_2 = MISC3_VALUE;
+const Field BLOCK_SHORT_VALUE = MISC_VALUE;
+const Field LENGTH_TO_PASS = MISC4_VALUE;
+const Field BLOCK_PREFIX_SOURCE = R8_NAME_ENTRY;  // entry 1
+
+// A statement line of the design's own form: code, operand 1 in columns
+// 3-32, operand 2 from column 33.
+std::string statement(std::string_view code, std::string_view op1, std::string_view op2 = {}) {
+  std::string line(code);
+  line += op1;
+  if (!op2.empty()) {
+    line.resize(32, ' ');
+    line += op2;
+  }
+  return line;
+}
+
+// A statement the handler composes, translated by the host as if read from
+// the design; the statement in hand is given back after it.
+void composed(StatementHost& host, std::string_view line) {
+  const GenLinkage& r = host.records();
+  const std::string outer(r.text(STATEMENT_LINE));
+  r.clear(OPERAND_SLOT_1);
+  r.clear(OPERAND_SLOT_2);
+  r.clear(OPERAND_SLOT_3);
+  r.set(STATEMENT_LINE, line);
+  host.translateStatement();
+  r.set(STATEMENT_LINE, outer);
+}
+
+// The length of the data area handed on: its P3 design record in JLJAD,
+// else the program's own length item. JLJAD is put back where it stood.
+void passedLength(StatementHost& host, std::string_view area) {
+  const GenLinkage& r = host.records();
+  const std::string current(r.text(JLGAD_RECORD_KEY));
+  std::string key = "K" + std::string(padded(area.substr(0, std::min<std::size_t>(area.size(), 8)), 8)) + "P3";
+  key += std::string("\x00\x00\x0f", 3);
+  r.set(JLGAD_KEY, key);
+  r.set(JLGAD_START_SW, '1');
+  host.callByName("VKIO    GJLGAD");
+  const bool found = r.blank(JLGAD_FOUND_SW) && r.text(JLGAD_RECORD_KEY).substr(0, 11) == key.substr(0, 11);
+  r.set(LENGTH_TO_PASS, found ? std::string(r.text(JLGAD_TEXT).substr(0, 30)) : std::string("WNAME-LENGTH-TO-PASS"));
+  r.set(JLGAD_KEY, current);
+  r.set(JLGAD_START_SW, '1');
+  host.callByName("VKIO    GJLGAD");
+  r.set(JLGAD_START_SW, 'N');
+}
+
+
+}  // namespace
+
+// NT: what runs after this transaction. The target's length tells a
+// transaction id (up to 4), a program or IMS transaction (up to 8) and a
+// data name holding the target (9 or more).
+void nextTransaction(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const bool online = r.is(ONLINE_PROGRAM_SWITCH, "X");
+  const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
+  const bool cicsOrIspf = r.is(TP_MONITOR_OPTION, "CICS.") || r.is(TP_MONITOR_OPTION, "ISPF.");
+  if (!online || (!ims && !cicsOrIspf)) return;
+  const bool nested = !r.is(CONDITION_DEPTH, "00");
+  const char savedEnd = r.ch(SENTENCE_END);
+  if (nested) r.clear(SENTENCE_END);
+  const std::string target(trimRight(r.text(OPERAND_1_COPY).substr(0, 9)));
+  const std::string area(trimRight(r.text(OPERAND_2_COPY)));
+  r.set(SLOT_QUALIFIER_WORK, target);  // TARGET-WORD
+  auto endOfJob = [&] {
+    if (nested) r.set(SENTENCE_END, savedEnd);
+    composed(host, "DOZ1-EOJ");
+  };
+  auto quoted = [&](std::string_view text) {
+    r.set(TEXT_WORK, text);
+    r.set(ENCLOSE_PAIR, "''");
+    host.callByName("VKRK4         ");
+    return std::string(trimRight(r.text(TEXT_WORK)));
+  };
+  // A stored block runs with the mark blank inside an open condition; a
+  // sentence the transfer ends gets its period after the block.
+  auto block = [&](std::string_view code) {
+    r.set(MEMBER_NAME, code);
+    host.callByName("VKX7          ");
+    if (nested) {
+      r.set(SENTENCE_END, savedEnd);
+      if (savedEnd == '.') host.callByName("VKWXX         ");
+    }
+  };
+
+  if (ims) {
+    if (!r.is(IMS_ROUTING_SWITCH, "X") || target == "MYSELF") return endOfJob();
+    if (target.empty() || target == "IMS") {
+      if (r.is(CONVERSATION_STYLE, "PSEUDO")) {
+        composed(host, "MSWNAME-WHERE-TO-GO");
+        composed(host, statement("M ", "!CNAME!", "DMSXX-SET-NAME"));
+        composed(host, "DOG-PUT-CNAME");
+      }
+      return endOfJob();
+    }
+    r.set(BLOCK_OPERAND, target.size() <= 8 ? quoted(target) : target);
+    std::string prefix(r.text(BLOCK_PREFIX_SOURCE));
+    prefix[2] = 'J';
+    r.set(BLOCK_SHORT_VALUE, prefix);
+    block("XT212");
+    return;
+  }
+
+  const bool myself = target == "MYSELF";
+  if (area.empty()) {
+    if (target.empty() || target == "CICS" || target == "NONE") {
+      boxedComment(host, "RETURN TO CICS");
+      composed(host, "MSWNAME-WHERE-TO-GO");
+    } else if (myself) {
+      boxedComment(host, "ROUTE VIA TRANSID");
+      composed(host, statement("M ", "WNAME-TRANSID", "WNAME-WHERE-TO-GO"));
+    } else if (target.size() <= 4) {
+      boxedComment(host, "ROUTE VIA TRANSID");
+      composed(host, statement("M ", "!" + target + "!", "WNAME-WHERE-TO-GO"));
+      composed(host, statement("M ", "WNAME-WHERE-TO-GO", "WNAME-TRANSID"));
+    } else {
+      boxedComment(host, "ROUTE VIA XCTL");
+      composed(host, statement("M ", target.size() <= 8 ? "!" + target + "!" : target, "WNAME-WHERE-TO-GO"));
+      composed(host, "MSWNAME-TRANSID");
+      composed(host, "MXWNAME-WHEN-TO-LINK");
+    }
+    endOfJob();
+  } else {
+    const bool transid = myself || target.size() <= 4;
+    boxedComment(host, transid ? "ROUTE VIA PRIVATE TRANSID" : "ROUTE VIA PRIVATE XCTL");
+    r.set(ACCESS_OBJECT_NAME, myself ? std::string("WNAME-TRANSID") : target.size() <= 8 ? quoted(target) : target);
+    r.set(ACCESS_OBJECT_NAME_2, area.substr(0, ACCESS_OBJECT_NAME_2.len));
+    passedLength(host, area);
+    block(transid ? "XP890" : "XP901");
+  }
+  if (r.is(COMMENT_OPTION, "0") || r.is(COMMENT_OPTION, "1")) host.callByName("VKT1B         ");
+}
+
 }  // namespace vrx::shared

@@ -52,4 +52,11 @@ void execSqlStatement(StatementHost& host);
 // prepared operands.
 void keyCondition(StatementHost& host);
 
+// NT in an online IMS, CICS or ISPF program: where control goes after this
+// transaction (the program itself, the TP monitor, a transaction or a
+// program, or a private routing through the stored blocks XP890, XP901,
+// XT212), then the end of job. Inside an open condition only the last
+// statement carries the sentence end.
+void nextTransaction(StatementHost& host);
+
 }  // namespace vrx::shared

@@ -154,7 +154,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void separatorLine();
   void commandClosesSentence();
   void nextTransaction();
-  void passedLength(std::string_view area);
   void serviceReload();
   void transactionState();
   void copyOrDliStatement();

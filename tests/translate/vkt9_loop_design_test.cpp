@@ -180,8 +180,8 @@ TEST(Vkt9LoopDesign, CallsAndCancelInTheLoopBody) {
 }
 
 // A CICS command with option lines (a quoted argument, ADDRESS and LENGTH
-// shorthands, a keyword alone), an SQL text and a PF-key condition, in a
-// CICS program's loop body. (No cobc check: the commands are for the CICS and SQL
+// shorthands, a keyword alone), an SQL text, a PF-key condition and a
+// transfer to another transaction, in a CICS program's loop body. (No cobc check: the commands are for the CICS and SQL
 // preprocessors.)
 TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
   const LoopRun run =
@@ -204,6 +204,10 @@ TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
       // an attention-key condition
       "IF EIBAID = DFHPF3",
       "MOVE 'BYE' TO ABCCI-MESSAGE",
+      // a transfer to another transaction
+      "MOVE 'ABCD' TO ABWCI-WHERE-TO-GO",
+      "MOVE ABWCI-WHERE-TO-GO TO ABWCI-TRANSID",
+      "PERFORM Z1-EOJ",
       "END-IF",
       "GO TO M1-MAINLINE-01-010",
       ".",
