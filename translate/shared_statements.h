@@ -42,4 +42,21 @@ void execCicsStatement(StatementHost& host);
 // up to "QQ", END-EXEC, the stored block XP632 and the banners.
 void execSqlStatement(StatementHost& host);
 
+// Before a condition line goes to VKVAX: an attention-key subject (PF3,
+// CLEAR, ENTER, PA1 ...) of the condition in STATEMENT-LINE becomes what
+// the TP monitor tests (the key's condition name under IDMS-DC, EIBAID
+// under CICS, the dialog's key variable under ISPF, the PF-key delimiter
+// and number fields under IMS, where the first lines go to VKVAX at once),
+// in the statement and the prepared operands; its parentheses and the
+// object's come back on the new operands. Other conditions keep their
+// prepared operands.
+void keyCondition(StatementHost& host);
+
+// NT in an online IMS, CICS or ISPF program: where control goes after this
+// transaction (the program itself, the TP monitor, a transaction or a
+// program, or a private routing through the stored blocks XP890, XP901,
+// XT212), then the end of job. Inside an open condition only the last
+// statement carries the sentence end.
+void nextTransaction(StatementHost& host);
+
 }  // namespace vrx::shared
