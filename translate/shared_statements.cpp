@@ -663,6 +663,16 @@ void keyCondition(StatementHost& host) {
 
 // --- transfer of control ---
 
+std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2) {
+  std::string line(code);
+  line += op1;
+  if (!op2.empty()) {
+    line.resize(32, ' ');
+    line += op2;
+  }
+  return line;
+}
+
 namespace {
 
 const Field ONLINE_PROGRAM_SWITCH_NT = TP_PROGRAM_SW;
@@ -674,18 +684,6 @@ const Field ACCESS_OBJECT_NAME_2 = MISC3_VALUE;
 const Field BLOCK_SHORT_VALUE = MISC_VALUE;
 const Field LENGTH_TO_PASS = MISC4_VALUE;
 const Field BLOCK_PREFIX_SOURCE = R8_NAME_ENTRY;  // entry 1
-
-// A statement line of the design's own form: code, operand 1 in columns
-// 3-32, operand 2 from column 33.
-std::string statement(std::string_view code, std::string_view op1, std::string_view op2 = {}) {
-  std::string line(code);
-  line += op1;
-  if (!op2.empty()) {
-    line.resize(32, ' ');
-    line += op2;
-  }
-  return line;
-}
 
 // A statement the handler composes, translated by the host as if read from
 // the design; the statement in hand is given back after it.
@@ -762,7 +760,7 @@ void nextTransaction(StatementHost& host) {
     if (target.empty() || target == "IMS") {
       if (r.is(CONVERSATION_STYLE, "PSEUDO")) {
         composed(host, "MSWNAME-WHERE-TO-GO");
-        composed(host, statement("M ", "!CNAME!", "DMSXX-SET-NAME"));
+        composed(host, statementLine("M ", "!CNAME!", "DMSXX-SET-NAME"));
         composed(host, "DOG-PUT-CNAME");
       }
       return endOfJob();
@@ -782,14 +780,14 @@ void nextTransaction(StatementHost& host) {
       composed(host, "MSWNAME-WHERE-TO-GO");
     } else if (myself) {
       boxedComment(host, "ROUTE VIA TRANSID");
-      composed(host, statement("M ", "WNAME-TRANSID", "WNAME-WHERE-TO-GO"));
+      composed(host, statementLine("M ", "WNAME-TRANSID", "WNAME-WHERE-TO-GO"));
     } else if (target.size() <= 4) {
       boxedComment(host, "ROUTE VIA TRANSID");
-      composed(host, statement("M ", "!" + target + "!", "WNAME-WHERE-TO-GO"));
-      composed(host, statement("M ", "WNAME-WHERE-TO-GO", "WNAME-TRANSID"));
+      composed(host, statementLine("M ", "!" + target + "!", "WNAME-WHERE-TO-GO"));
+      composed(host, statementLine("M ", "WNAME-WHERE-TO-GO", "WNAME-TRANSID"));
     } else {
       boxedComment(host, "ROUTE VIA XCTL");
-      composed(host, statement("M ", target.size() <= 8 ? "!" + target + "!" : target, "WNAME-WHERE-TO-GO"));
+      composed(host, statementLine("M ", target.size() <= 8 ? "!" + target + "!" : target, "WNAME-WHERE-TO-GO"));
       composed(host, "MSWNAME-TRANSID");
       composed(host, "MXWNAME-WHEN-TO-LINK");
     }

@@ -2,6 +2,9 @@
 // (VKX7) write the same way, on the host's records through its calls.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "translate/statement_services.h"
 
 namespace vrx::shared {
@@ -51,6 +54,10 @@ void execSqlStatement(StatementHost& host);
 // object's come back on the new operands. Other conditions keep their
 // prepared operands.
 void keyCondition(StatementHost& host);
+
+// A statement line of the design's own form: code, operand 1 in columns
+// 3-32, operand 2 from column 33.
+std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2 = {});
 
 // NT in an online IMS, CICS or ISPF program: where control goes after this
 // transaction (the program itself, the TP monitor, a transaction or a

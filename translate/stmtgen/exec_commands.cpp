@@ -12,33 +12,6 @@
 
 namespace vrx {
 
-namespace {
-
-const Field COMMENT_OPTION = OPTION_DIGIT_1;
-const Field ONLINE_PROGRAM_SWITCH = TP_PROGRAM_SW;
-const Field CONVERSATION_STYLE = IMS_PROGRAM_KIND;
-const Field IMS_ROUTING_SWITCH = RS_AUTO_SW;
-const Field BLOCK_OPERAND = HOLD_FIELD_MARK;
-const Field ACCESS_OBJECT_NAME = MISC2_VALUE;
-const Field ACCESS_OBJECT_NAME_2 = MISC3_VALUE;
-const Field BLOCK_SHORT_VALUE = MISC_VALUE;
-const Field LENGTH_TO_PASS = MISC4_VALUE;
-const Field BLOCK_PREFIX_SOURCE = R8_NAME_ENTRY;  // entry 1
-
-// A statement line of the design's own form: code, operand 1 in columns
-// 3-32, operand 2 from column 33.
-std::string statement(std::string_view code, std::string_view op1, std::string_view op2 = {}) {
-  std::string line(code);
-  line += op1;
-  if (!op2.empty()) {
-    line.resize(32, ' ');
-    line += op2;
-  }
-  return line;
-}
-
-}  // namespace
-
 // The boxed comment, the separator line, the closing of the sentence and
 // the EXEC CICS and EXEC SQL commands are written by the routines the
 // statement translator uses too.
@@ -76,8 +49,8 @@ void StatementGenerator::transactionState() {
   r.setNum(HELD_COMMENT_COUNT, 0);
   r.set(TEXT_WORK, "G-BEGIN-" + std::string(trimRight(r.text(OPERAND_1_COPY))));
   call("VKRKX         ");
-  generateComposed(statement("DO", trimRight(r.text(TEXT_WORK).substr(0, 30))));
-  if (r.is(COMMENT_OPTION, "0") || r.is(COMMENT_OPTION, "1")) call("VKT1B         ");
+  generateComposed(shared::statementLine("DO", trimRight(r.text(TEXT_WORK).substr(0, 30))));
+  if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");  // alias COMMENT-OPTION
 }
 
 }  // namespace vrx
