@@ -359,6 +359,10 @@ TEST_F(DocumentChapters, DataElementReferencesExpand) {
   // fills its line in place (the suffix no longer applies)
   EXPECT_NE(m[group + 4].find(" 05 NOTHING                 DD"), std::string::npos) << m[group + 4];
   EXPECT_EQ(m[group + 5], printed("  6.D05 STREET                  X, 20      38- 57 ALPHANUM"));
+  // on a screen an element's "DP" lines follow its own
+  const std::size_t own = indexOf(m, printed("  2.D05 STREET                  X, 20       9- 28 ALPHANUM"));
+  ASSERT_LT(own, m.size());
+  EXPECT_EQ(m[own + 1], printed("  3.D05 STREET-PROMPT           X, 10      29- 38 ALPHANUM"));
   // a composite naming itself ends, and the layout goes on after it; the
   // last item takes nothing from the next record ("READ ..." of its X4 lines)
   std::string last;
