@@ -366,4 +366,148 @@ void callStatement(StatementHost& host) {
 }
 
 
+// --- EXEC CICS and EXEC SQL ---
+
+namespace {
+
+const Field COMMENT_KIND = COMMENT_STYLE;
+const Field FREE_LINE_SWITCH = FAMILY_WORD_ONCE_SW;
+const Field COMMENT_OPTION = OPTION_DIGIT_1;
+const Field LOOP_DEPTH = CONDITION_DEPTH_2;
+const Field STATEMENT_SOURCE = RECORD_SOURCE_CODE;
+
+// Columns of a parameter line: code 1-2, first word 3-32, second 33-66.
+std::string firstWord(std::string_view line) { return std::string(trimRight(line.substr(2, 30))); }
+std::string secondWord(std::string_view line) { return std::string(trimRight(line.substr(32, 34))); }
+
+}  // namespace
+
+void boxedComment(StatementHost& host, std::string_view text) {
+  const GenLinkage& r = host.records();
+  r.set(COMMENT_LINE.part(1, 62), text.substr(0, std::min<std::size_t>(text.size(), 62)));
+  r.set(COMMENT_KIND, '2');
+  r.setNum(HELD_COMMENT_COUNT, 1);
+  host.callByName("VKT1A         ");
+  r.setNum(HELD_COMMENT_COUNT, 0);
+}
+
+void separatorLine(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  if (r.is(COMMENT_OPTION, "1") || (r.is(COMMENT_OPTION, "0") && !r.is(STATEMENT_SOURCE, "T")))
+    host.callByName("VKT1B         ");
+}
+
+void commandClosesSentence(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  if (!r.is(SENTENCE_END, ".") && !r.is(SENTENCE_END, ";")) return;
+  r.set(CONDITION_DEPTH, "00");
+  r.set(LOOP_DEPTH, "00");
+  r.set(LINE_AREA_CODE, '2');
+}
+
+void execCicsStatement(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  bool addressOpen = false, lengthPending = false;
+  const bool cics = r.is(TP_MONITOR_OPTION, "CICS.");
+  const bool block = r.is(STATEMENT_SOURCE, "T");
+  const std::string command(trimRight(r.text(OPERAND_1_COPY)));
+  if (!block) {
+    r.set(TEMPLATE_LINE, "CICS OPERATION %");
+    r.set(OPERAND_SLOT_1, command);
+    host.callByName("VKRK5         ");
+    boxedComment(host, r.text(TEMPLATE_LINE));
+  }
+  if (cics) {
+    r.clear(OPERAND_SLOT_2);
+    putWith(host, "EXEC CICS %", command);
+    shiftIndent(r, 1);
+  }
+  const Field text = block ? JLGAT_TEXT : JLGAD_TEXT;
+  const Field endSw = block ? JLGAT_FOUND_SW : JLGAD_FOUND_SW;
+  host.callByName("VKV0B         ");
+  // Bounded by the lines of the statement source.
+  for (long lines = 0; lines < 100000; ++lines) {
+    host.callByName("VKV0C         ");
+    const std::string line(r.text(text).substr(0, 66));
+    const std::string_view code = std::string_view(line).substr(0, 2);
+    if (!r.blank(endSw) || (!block && r.is(JLGAD_RESULT, "E "))) break;
+    if (code == "8X") {
+      r.set(FREE_LINE_SWITCH, 'Y');
+      put(host, std::string("  ") + line.substr(2, 62));
+      continue;
+    }
+    if (code != "  ") {
+      if (code == "ES" || code == "PG" || code == "SC") r.set(SENTENCE_END, '.');
+      break;
+    }
+    std::string first = firstWord(line), second = secondWord(line);
+    if (second == "ADDRESS" || second == "ADR") {
+      addressOpen = true;
+      continue;
+    }
+    if (second == "LENGTH") {
+      lengthPending = true;
+      continue;
+    }
+    if (addressOpen || lengthPending) {
+      second = (addressOpen ? "ADDRESS OF " : "LENGTH OF ") + first;
+      first = addressOpen ? "SET" : "LENGTH";
+      addressOpen = lengthPending = false;
+    }
+    if (!second.empty()) {
+      r.set(TEXT_WORK, second);
+      r.set(ENCLOSE_PAIR, "()");
+      host.callByName("VKRK4         ");
+      second = trimRight(r.text(TEXT_WORK));
+    }
+    if (cics) put(host, first + " " + second);
+  }
+  host.callByName("VKV0D         ");
+  if (cics) put(host, r.is(SENTENCE_END, ".") ? "END-EXEC." : "END-EXEC");
+  separatorLine(host);
+  if (cics) shiftIndent(r, -1);
+  commandClosesSentence(host);
+}
+
+void execSqlStatement(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const bool block = r.is(STATEMENT_SOURCE, "T");
+  if (!block) boxedComment(host, "EXEC SQL (TARVO DB2 RDBMS DIRECT CALL)");
+  put(host, "EXEC SQL ");
+  // The reading position of this statement, given back at its end.
+  host.callByName("VKV0B         ");
+  std::string lastKey(r.text(JLGAB_RECORD_KEY));
+  // Bounded by the records of the group.
+  for (long records = 0; records < 100000; ++records) {
+    r.set(JLGAB_START_SW, 'N');
+    host.callByName("VKIO    GJLGAB");
+    if (!r.blank(JLGAB_FOUND_SW)) break;
+    lastKey = r.text(JLGAB_RECORD_KEY);
+    const std::string_view code = r.text(JLGAB_TEXT).substr(0, 2);
+    if (code == "XQ") continue;
+    if (code == "QQ") break;
+    put(host, r.text(JLGAB_TEXT).substr(0, 66));
+  }
+  host.callByName("VKV0D         ");
+  // Look one record ahead for the sentence end, then stand on the last
+  // record used again, so the statement after the SQL text comes next.
+  r.set(JLGAB_START_SW, 'N');
+  host.callByName("VKIO    GJLGAB");
+  const bool sentenceEnds = r.blank(JLGAB_FOUND_SW) && r.text(JLGAB_TEXT).substr(0, 2) == "ES";
+  r.set(JLGAB_KEY, lastKey);
+  r.set(JLGAB_START_SW, '1');
+  host.callByName("VKIO    GJLGAB");
+  r.set(JLGAB_START_SW, 'N');
+  put(host, "END-EXEC");
+  separatorLine(host);
+  commandClosesSentence(host);
+  r.set(MEMBER_NAME, "XP632");
+  host.callByName("VKX7          ");
+  if (sentenceEnds) {
+    r.set(SENTENCE_END, '.');
+    host.callByName("VKWXX         ");
+  }
+  boxedComment(host, "END SQL  (TARVO DB2 RDBMS DIRECT CALL)");
+}
+
 }  // namespace vrx::shared

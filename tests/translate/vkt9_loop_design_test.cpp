@@ -179,5 +179,33 @@ TEST(Vkt9LoopDesign, CallsAndCancelInTheLoopBody) {
   EXPECT_TRUE(run.errors.empty()) << run.errors.front();
 }
 
+// A CICS command with option lines (a quoted argument, ADDRESS and LENGTH
+// shorthands, a keyword alone) and an SQL text, in a CICS program's loop
+// body. (No cobc check: the commands are for the CICS and SQL
+// preprocessors.)
+TEST(Vkt9LoopDesign, CicsCommandAndSqlTextInTheLoopBody) {
+  const LoopRun run =
+      runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "fixtures" / "vkt9-loop-commands", "ABXCI");
+  const std::vector<std::string> expected = {
+      "M1-MAINLINE-01-010.",
+      "IF ABCCI-CUST-NO = ZERO",
+      "EXEC CICS RETURN",
+      "TRANSID ('ABCD')",
+      "SET (ADDRESS OF ABCCI-CUST-NAME)",
+      "LENGTH (LENGTH OF ABCCI-CUST-NAME)",
+      "ERASE",
+      "END-EXEC",
+      "EXEC SQL",
+      "SELECT CUST_NAME",
+      "INTO :ABGCM-CUST-NAME",
+      "FROM CUSTOMER",
+      "END-EXEC",
+      "MOVE 'DONE' TO ABCCI-MESSAGE",
+      "GO TO M1-MAINLINE-01-010",
+      ".",
+  };
+  EXPECT_EQ(run.body, expected);
+}
+
 }  // namespace
 }  // namespace vrx::test

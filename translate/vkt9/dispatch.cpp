@@ -61,8 +61,8 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"", true, &VKT9::doStatement},
     // The second half of the dispatch, from "SR" to "E-".
     {"SR", false, &VKT9::serviceReload},
-    {"EC", false, &VKT9::notGenerated},
-    {"XQ", false, &VKT9::notGenerated},
+    {"EC", false, &VKT9::execCicsStatement},
+    {"XQ", false, &VKT9::execSqlStatement},
     {"C$", false, &VKT9::notGenerated},
     {"D$", false, &VKT9::notGenerated},
     {"U$", false, &VKT9::scopeTerminator},

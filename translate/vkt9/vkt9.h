@@ -132,6 +132,8 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go idmsRetrieval();
   Go computeStatement();
   Go callStatement();
+  Go execCicsStatement();
+  Go execSqlStatement();
   Go setCondition();
   Go receiveBlock();
   Go spListStart();
