@@ -803,4 +803,13 @@ void nextTransaction(StatementHost& host) {
   if (r.is(COMMENT_OPTION, "0") || r.is(COMMENT_OPTION, "1")) host.callByName("VKT1B         ");
 }
 
+// --- SERVICE RELOAD and the stored-block statement ---
+
+void serviceReload(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  if (r.is(DIALECT_OPTION, "COBOL-II.")) return;
+  const std::string name(trimRight(r.text(OPERAND_1_COPY)));
+  put(host, "SERVICE RELOAD " + name + (r.is(SENTENCE_END, ".") ? "." : ""));
+}
+
 }  // namespace vrx::shared

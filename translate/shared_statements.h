@@ -66,4 +66,8 @@ std::string statementLine(std::string_view code, std::string_view op1, std::stri
 // statement carries the sentence end.
 void nextTransaction(StatementHost& host);
 
+// SR: compilers before COBOL II reload a service by name; under COBOL II
+// nothing is written.
+void serviceReload(StatementHost& host);
+
 }  // namespace vrx::shared

@@ -33,12 +33,7 @@ void StatementGenerator::gobackStatement() { put("GOBACK."); }
 void StatementGenerator::nextTransaction() { shared::nextTransaction(*this); }
 
 // SR: compilers before COBOL II reload a service by name.
-void StatementGenerator::serviceReload() {
-  const GenLinkage& r = lk();
-  if (r.is(DIALECT_OPTION, "COBOL-II.")) return;
-  const std::string name(trimRight(r.text(OPERAND_1_COPY)));
-  put("SERVICE RELOAD " + name + (r.is(SENTENCE_END, ".") ? "." : ""));
-}
+void StatementGenerator::serviceReload() { shared::serviceReload(*this); }
 
 // BT: the program's begin paragraph of the named unit.
 void StatementGenerator::transactionState() {

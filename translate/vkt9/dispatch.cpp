@@ -39,7 +39,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"- -R-L-M", false, &VKT9::subtractVerb},
     {"X XRXEXM", false, &VKT9::multiplyVerb},
     {"/ /N/L/M", false, &VKT9::divideVerb},
-    {"% ", false, &VKT9::notGenerated},  // stored-block statement
+    {"% ", false, &VKT9::storedBlockStatement},
     // IMS checkpoint statements (under IMS only)
     {"1C1R1B", true, &VKT9::imsCheckpoint},
     {"SC", false, &VKT9::sectionStatement},

@@ -40,12 +40,6 @@ bool VKT9::isDliKind(bool hlpiDb2Only) const {
   return !hlpiDb2Only && r.is(DATABASE_OPTION_COPY, "DLIDB2.");
 }
 
-// SERVICE RELOAD, written for the dialects before COBOL II only.
-VKT9::Go VKT9::serviceReload() {
-  if (lk().is(DIALECT_OPTION, "COBOL-II.")) return Go::End;  // alias COBOL-DIALECT
-  return notGenerated();
-}
-
 // IDMS scratch, storage and terminal-line statements (GT, PT, FR under
 // IDMS).
 VKT9::Go VKT9::idmsGetPut() { return notGeneratedWhen(isIdmsMonitor()); }

@@ -135,6 +135,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go execCicsStatement();
   Go execSqlStatement();
   Go transferStatement();
+  Go storedBlockStatement();
   Go setCondition();
   Go receiveBlock();
   Go spListStart();
