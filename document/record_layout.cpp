@@ -234,10 +234,25 @@ void Vrxac::elementaryLine(Text<66>& line, std::string_view element) {
     line.putField(48, 49, "VA");
     line.putField(50, 66, d8);
   }
+  if (screen) {
+    const std::string d9 = first("D9");
+    if (!d9.empty()) {
+      line.putField(48, 49, "VP");
+      line.putField(50, 66, d9);
+    }
+    const std::string da = first("DA");
+    if (!da.empty()) line.putField(48, 49, da.substr(0, 2));
+  }
   const std::string dc = first("DC");
-  if (!dc.empty()) {
+  const std::string db = screen ? first("DB") : std::string();
+  for (const std::string& condition : {dc, db}) {
+    if (condition.empty()) continue;
     line.putField(48, 49, "88");
-    line.putField(50, 66, dc);
+    line.putField(50, 66, condition);
+  }
+  if (screen) {
+    const std::string de = first("DE");
+    if (!de.empty()) line.setCol(47, de[0]);
   }
 }
 
@@ -269,12 +284,29 @@ void Vrxac::expandDataElement() {
   parserCarryOver = 'D';
   if (dictionaryName.is("IBMTAR")) return;
 
+  // screens and inputs show an element's "DP" lines after its own
+  const bool promptLines = formKind == 'G' || formKind == 'I';
+  auto addPromptLines = [&](const std::string& object) {
+    if (!promptLines) return;
+    for (const std::string& dp : elementRecords(object, "DP")) {
+      if (tableDefinitions.size() >= kExpansionLines) return;
+      Text<66> line(dp);
+      line.putField(3, 32, withSuffix(line.cols(3, 32)));
+      tableDefinitions.push_back(line);
+    }
+  };
+
   if (elementRecords(top, "E1").empty()) {
     // an elementary element fills the "DD" line in place
     Text<66> line = ddLine;
     line.putField(3, 32, withSuffix(name));
     elementaryLine(line, top);
     std::copy(line.c.begin(), line.c.end(), jljad.record.begin() + 1 + kKeyLength);
+    if (promptLines && !elementRecords(top, "DP").empty()) {
+      tableDefinitions.push_back(line);  // its own line first, then its prompt lines
+      addPromptLines(top);
+      tableDefinitionCount = static_cast<int>(tableDefinitions.size());
+    }
     return;
   }
 
@@ -294,6 +326,7 @@ void Vrxac::expandDataElement() {
         if (components.empty() || open >= kOpenComposites) {
           if (components.empty()) elementaryLine(line, object);
           add(line);
+          if (components.empty()) addPromptLines(object);
           return;
         }
         add(line);  // the group line: level and name

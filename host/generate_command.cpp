@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -175,28 +176,41 @@ RunReport runGeneration(RunSetup& setup) {
 std::vector<ForcedError> findForcedErrors(const std::string& sourcePath) {
   // The fault's lines follow the first one: "MISSING ENDDO OR ENDFOR",
   // "STATEMENT <code> NOT GENERATED" ..., ended by "CHECK ... SYNTAX".
+  // The source is read line by line: nothing holds the whole program.
   constexpr std::size_t kMostLines = 6;
   std::vector<ForcedError> found;
-  const auto lines = files::readLines(sourcePath);
-  auto text = [&](std::size_t i) {
-    const std::string& l = lines[i];
+  std::ifstream in(sourcePath, std::ios::binary);
+  std::string line;
+  std::size_t number = 0;
+  const auto next = [&] {
+    if (!std::getline(in, line)) return false;
+    ++number;
+    return true;
+  };
+  const auto text = [](const std::string& l) {
     return std::string(trim(l.size() > 7 ? std::string_view(l).substr(7, 65) : std::string_view()));
   };
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].size() > 6 && lines[i][6] == '*') continue;
-    std::string t = text(i);
-    if (t.find("FORCED COBOL ERROR") == std::string::npos) continue;
-    ForcedError e{sourcePath, {{i + 1, t}}};
-    // The fault's lines end with "CHECK ... SYNTAX" or with the period of
-    // a one-sentence form; a comment line or a section header is past them.
-    const auto ends = [](const std::string& line) {
-      return line.find("SYNTAX") != std::string::npos || (!line.empty() && line.back() == '.');
-    };
-    while (!ends(t) && e.lines.size() < kMostLines && i + 1 < lines.size()) {
-      const bool comment = lines[i + 1].size() > 6 && (lines[i + 1][6] == '*' || lines[i + 1][6] == '/');
-      t = text(i + 1);
+  // The fault's lines end with "CHECK ... SYNTAX" or with the period of
+  // a one-sentence form; a comment line or a section header is past them.
+  const auto ends = [](const std::string& t) {
+    return t.find("SYNTAX") != std::string::npos || (!t.empty() && t.back() == '.');
+  };
+  bool have = next();
+  while (have) {
+    std::string t = text(line);
+    if ((line.size() > 6 && line[6] == '*') || t.find("FORCED COBOL ERROR") == std::string::npos) {
+      have = next();
+      continue;
+    }
+    ForcedError e{sourcePath, {{number, t}}};
+    have = next();
+    // A line that is not one of the fault's is looked at again as a line of its own.
+    while (have && !ends(t) && e.lines.size() < kMostLines) {
+      const bool comment = line.size() > 6 && (line[6] == '*' || line[6] == '/');
+      t = text(line);
       if (comment || t.empty() || t.find(" SECTION.") != std::string::npos) break;
-      e.lines.emplace_back(++i + 1, t);
+      e.lines.emplace_back(number, t);
+      have = next();
     }
     found.push_back(std::move(e));
   }

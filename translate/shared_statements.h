@@ -32,4 +32,31 @@ void descriptionLookup(StatementHost& host, StatementServices& services);
 // writes the read of TBGMB and the separator line.
 void tableLookupMoves(StatementHost& host);
 
+// CALL, CALL dynamic ("CD"), CALL closed by END-CALL ("C2"), ENTRY ("EP")
+// and CANCEL ("CN"): in an online CICS program a call is an EXEC CICS LINK
+// with COMMAREA and LENGTH; otherwise the CALL or ENTRY line and the USING
+// list from the parameter lines after the statement (one word a line, one
+// line late, so that the last one takes the sentence end), and the CANCEL
+// an online IMS program owes a program called through a data name.
+void callStatement(StatementHost& host);
+
+// The design statement as a boxed comment (COMMENT-LINE 1 through VKT1A).
+void boxedComment(StatementHost& host, std::string_view text);
+// The separator line (VKT1B) after a statement written as several lines,
+// by the statement-comment style.
+void separatorLine(StatementHost& host);
+// A sentence ended by the command closes every open condition.
+void commandClosesSentence(StatementHost& host);
+
+// EXEC CICS ("EC"): the command, one option line per continuation line
+// (the argument in parentheses; an ADDRESS or LENGTH argument makes the
+// next line's name SET (ADDRESS OF name) or LENGTH (LENGTH OF name)), "8X"
+// lines copied as they are, END-EXEC. Outside CICS only the comment and
+// the "8X" lines.
+void execCicsStatement(StatementHost& host);
+
+// EXEC SQL ("XQ"): the SQL text of the JLJAB records after the statement
+// up to "QQ", END-EXEC, the stored block XP632 and the banners.
+void execSqlStatement(StatementHost& host);
+
 }  // namespace vrx::shared

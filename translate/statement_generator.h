@@ -158,6 +158,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void serviceReload();
   void transactionState();
   void copyOrDliStatement();
+  void acceptStatus();
+  void closeFile();
   void copyStatement();
   void execDliBlock();
   bool nextStatementLine(std::string& line, std::string& key);
@@ -178,11 +180,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
 
   // CALL, ENTRY, CANCEL and EXEC CICS LINK.
   void callStatement();
-  void cicsLink(std::string_view commarea);
-  void parameterList();
-  void callClosing(bool cancelOnly);
-  void callFinish(bool reposition);
-  void removeBlanks();
 
   // DISPLAY, APPLY, default to zero, error messages, IDMS set tests.
   void displayStatement();
@@ -284,10 +281,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   ListState list_;  // the statement ends without the end of statement
   int composedDepth_ = 0;  // composed statements being generated
   static constexpr int kComposedDepthLimit = 16;
-  // The CALL statement being generated.
-  char parameterSeen_ = ' ';
-  char usingSwitch_ = ' ';
-  char savedIndentLevel_ = '2';
   StatementServices services_{*this};
   GeneratorSupport support_{*this};
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "platform/loader/gen_program.h"
 #include "common/relation_words.h"
 
 namespace vrx {
@@ -118,23 +119,7 @@ void StatementServices::parenthesiseOperand() {
 // --- forced errors ---
 
 void StatementServices::forcedError(std::string_view what) {
-  const GenLinkage& r = lk();
-  // A filled slot would fill a "%" or "?" of the message (a code such as
-  // "?G" or "% ").
-  const std::string slot1(r.text(OPERAND_SLOT_1)), slot2(r.text(OPERAND_SLOT_2)), pending(r.text(PENDING_OPERAND));
-  r.clear(OPERAND_SLOT_1);
-  r.clear(OPERAND_SLOT_2);
-  r.clear(PENDING_OPERAND);
-  r.setNum(RETURN_CODE_OVERRIDE, 4000);  // alias FORCED-ERROR-CODE
-  for (std::string_view line : {std::string_view("FORCED COBOL ERROR"), what, std::string_view("CHECK TARVO SYNTAX")}) {
-    r.set(TEMPLATE_LINE, line);
-    call("VKIO    PJLGAZ");
-  }
-  r.set(MESSAGE_LINE, what);
-  call("VKIO    X1DISP");
-  r.set(OPERAND_SLOT_1, slot1);
-  r.set(OPERAND_SLOT_2, slot2);
-  r.set(PENDING_OPERAND, pending);
+  writeForcedError(lk(), what, [this](std::string_view name) { call(name); });
 }
 
 void StatementServices::statementNotGenerated() {

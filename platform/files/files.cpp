@@ -58,11 +58,14 @@ std::string tempNameFor(const std::string& path) {
   return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
 }
 
-// The whole file into `data`; false when it cannot be read.
-bool readWhole(const std::string& path, std::string& data) {
+// The whole file into `data`; false when it cannot be read. `size` (the
+// size the file had when it was identified) is reserved first, so a large
+// file is not copied from buffer to growing buffer.
+bool readWhole(const std::string& path, std::string& data, off_t size) {
   std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) return false;
   data.clear();
+  if (size > 0) data.reserve(static_cast<std::size_t>(size));
   char chunk[1 << 16];
   std::size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) data.append(chunk, n);
@@ -145,7 +148,7 @@ Status readSnapshot(const std::string& path, const Identity& id, std::size_t rec
   snap->id = id;
   snap->recordLength = recordLength;
   snap->key = key;
-  if (!readWhole(path, snap->data)) return kNoPermission;
+  if (!readWhole(path, snap->data, id.size)) return kNoPermission;
   const std::string& data = snap->data;
   const std::size_t stride = recordLength + 1;
   if (data.size() % stride != 0 || data.size() / stride > UINT32_MAX / stride) return kWrongLength;
@@ -309,7 +312,7 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
   } else if (readExisting && stream) {
     // An extend: the lines already there go first into the temporary file.
     std::string data;
-    if (!readWhole(path, data)) return kNoPermission;
+    if (!readWhole(path, data, id.size)) return kNoPermission;
     if (!impl->startStream(path, data)) impl->out = data.empty() || data.back() == '\n' ? data : data + '\n';
   } else if (readExisting) {
     std::ifstream in(path, std::ios::binary);

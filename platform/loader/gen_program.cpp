@@ -33,23 +33,27 @@ void GenProgram::call(std::string_view literal) {
   callStep(callName_);
 }
 
-void GenProgram::forcedError(std::string_view what) {
+void writeForcedError(const GenLinkage& r, std::string_view what,
+                      const std::function<void(std::string_view)>& call) {
   // A filled slot would fill a "%" or "?" of the message.
-  const std::string slot1(lk().text(OPERAND_SLOT_1)), slot2(lk().text(OPERAND_SLOT_2)),
-      pending(lk().text(PENDING_OPERAND));
-  lk().clear(OPERAND_SLOT_1);
-  lk().clear(OPERAND_SLOT_2);
-  lk().clear(PENDING_OPERAND);
-  lk().setNum(RETURN_CODE_OVERRIDE, 4000);  // alias FORCED-ERROR-CODE
+  const std::string slot1(r.text(OPERAND_SLOT_1)), slot2(r.text(OPERAND_SLOT_2)), pending(r.text(PENDING_OPERAND));
+  r.clear(OPERAND_SLOT_1);
+  r.clear(OPERAND_SLOT_2);
+  r.clear(PENDING_OPERAND);
+  r.setNum(RETURN_CODE_OVERRIDE, 4000);  // alias FORCED-ERROR-CODE
   for (std::string_view line : {std::string_view("FORCED COBOL ERROR"), what, std::string_view("CHECK TARVO SYNTAX")}) {
-    lk().set(TEMPLATE_LINE, line);
+    r.set(TEMPLATE_LINE, line);
     call("VKIO    PJLGAZ");
   }
-  lk().set(MESSAGE_LINE, what);
+  r.set(MESSAGE_LINE, what);
   call("VKIO    X1DISP");
-  lk().set(OPERAND_SLOT_1, slot1);
-  lk().set(OPERAND_SLOT_2, slot2);
-  lk().set(PENDING_OPERAND, pending);
+  r.set(OPERAND_SLOT_1, slot1);
+  r.set(OPERAND_SLOT_2, slot2);
+  r.set(PENDING_OPERAND, pending);
+}
+
+void GenProgram::forcedError(std::string_view what) {
+  writeForcedError(lk(), what, [this](std::string_view name) { call(name); });
 }
 
 void GenProgram::designBound(std::string_view what, long limit, std::string_view record) {

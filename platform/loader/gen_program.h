@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "common/records/field.h"
@@ -13,6 +14,12 @@ namespace vrx {
 
 // CALL-NAME: program name in characters 1-8, VKIO function string in 9-14.
 using CallName = std::array<char, 14>;
+
+// The forced-error lines of a design error, made through `call` (the
+// caller's call step): see GenProgram::forcedError. Programs that call
+// through a host of their own (the statement services) use it directly.
+void writeForcedError(const GenLinkage& r, std::string_view what,
+                      const std::function<void(std::string_view)>& call);
 
 class GenProgram : public Program {
  public:

@@ -359,8 +359,18 @@ TEST_F(DocumentChapters, DataElementReferencesExpand) {
   // fills its line in place (the suffix no longer applies)
   EXPECT_NE(m[group + 4].find(" 05 NOTHING                 DD"), std::string::npos) << m[group + 4];
   EXPECT_EQ(m[group + 5], printed("  6.D05 STREET                  X, 20      38- 57 ALPHANUM"));
-  // a composite naming itself ends, and the layout goes on after it
-  EXPECT_TRUE(contains(m, " 05 LAST-FIELD "));
+  // on a screen an element's "DP" lines follow its own
+  const std::size_t own = indexOf(m, printed("  2.D05 STREET                  X, 20       9- 28 ALPHANUM"));
+  ASSERT_LT(own, m.size());
+  EXPECT_EQ(m[own + 1], printed("  3.D05 STREET-PROMPT           X, 10      29- 38 ALPHANUM"));
+  // a composite naming itself ends, and the layout goes on after it; the
+  // last item takes nothing from the next record ("READ ..." of its X4 lines)
+  std::string last;
+  for (const auto& l : m)
+    if (l.find(" 05 LAST-FIELD ") != std::string::npos) last = l;
+  ASSERT_FALSE(last.empty());
+  EXPECT_EQ(last.find("REDEFINES"), std::string::npos) << last;
+  EXPECT_NE(last.find("58- 58 ALPHANUM"), std::string::npos) << last;
 }
 
 TEST_F(DocumentChapters, LayoutSources) {
@@ -387,9 +397,28 @@ TEST_F(DocumentChapters, X3ControlLeavesOutTheFileLayouts) {
   for (const Case c : {Case{"XR", false}, Case{"XRK", true}}) {
     const auto m = document("expansion", "$EXPAND\n" + std::string(c.option));
     ASSERT_EQ(rc, 0) << c.option;
-    EXPECT_FALSE(contains(m, " 05 LAST-FIELD ")) << c.option;
-    EXPECT_EQ(contains(m, "05LAST-FIELD"), c.printout) << c.option;  // the code line of the printout
+    // the file borrowing the screen's layout shows none ...
+    const std::size_t file = indexOf(m, printed(". KPXF  - BORROWING FILE"));
+    ASSERT_LT(file, m.size()) << c.option;
+    EXPECT_EQ(indexOf(m, printed("  1. 05 SCRX-FIELD              X,  8       1-  8 ALPHANUM"), file), m.size())
+        << c.option;
+    // ... and its own code only with "K" in the option
+    EXPECT_EQ(contains(m, "05OWN-FIELD"), c.printout) << c.option;  // the code line of the printout
   }
+}
+
+TEST_F(DocumentChapters, TheCodePrintoutExpandsAReference) {
+  const auto m = document("expansion", "$EXPAND\nXM");
+  ASSERT_EQ(rc, 0);
+  // the program's "DD" lines: the element's lines in place of the reference
+  EXPECT_TRUE(has(m, printed("MX3     10STREET                        X020                              DD")));
+  EXPECT_TRUE(has(m, printed("MX3     10CITY-NAME                     X015                              DD")));
+  // no element of that name: the statement's own definition in code columns 33-39
+  std::string nothing;
+  for (const auto& l : m)
+    if (l.rfind(" MX3     NOTHING", 0) == 0) nothing = l;
+  ASSERT_GE(nothing.size(), 43u);
+  EXPECT_EQ(nothing.substr(41, 2), "DD");
 }
 
 TEST_F(DocumentChapters, Db2TableLayout) {

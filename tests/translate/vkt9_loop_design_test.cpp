@@ -24,32 +24,56 @@ std::string squeezed(std::string_view text) {
   return out;
 }
 
-TEST(Vkt9LoopDesign, TheLoopParagraphHoldsEveryBodyStatementAndCompiles) {
+// A whole run of a design: `vrx import` and `vrx generate` with the
+// toolset's own libraries, then the loop paragraph M1-MAINLINE-01 of the
+// program (comment lines left out, blanks squeezed) and the cobc errors
+// that fall on its lines.
+struct LoopRun {
+  std::vector<std::string> body;
+  std::vector<std::string> errors;
+};
+
+LoopRun runLoopDesign(const fs::path& text, const std::string& program) {
+  LoopRun out;
   TempDir dir;
   const std::string design = dir.file("design");
-  const fs::path text = fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "batch-loop-body";
   const ToolRun imported = runTool("vrx", {"import", text.string(), design}, {}, "", dir.path().string());
-  ASSERT_EQ(imported.status, 0) << imported.output;
+  EXPECT_EQ(imported.status, 0) << imported.output;
   const ToolRun run = runTool("vrx", {"generate", design}, {{"VRX_CLOCK", "2026-03-02 09:30:00"}}, "",
                               dir.path().string(), false, true);
-  ASSERT_EQ(run.status, 0) << run.output;
-  const std::string source = design + "/ABXLB.CBL";
-  const std::vector<std::string> program = files::readLines(source);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string source = design + "/" + program + ".CBL";
+  const std::vector<std::string> lines = files::readLines(source);
   // The loop paragraph: from its section header to its EXIT paragraph.
   std::size_t first = 0, last = 0;
-  for (std::size_t i = 0; i < program.size(); ++i) {
-    const std::string line = program[i].size() > 7 ? squeezed(program[i].substr(7)) : "";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = lines[i].size() > 7 ? squeezed(lines[i].substr(7)) : "";
     if (line == "M1-MAINLINE-01 SECTION.") first = i + 1;
     if (line == "M1-MAINLINE-01-EXIT. EXIT.") last = i + 1;
   }
-  ASSERT_GT(first, 0u);
-  ASSERT_GT(last, first);
-  std::vector<std::string> body;
+  EXPECT_GT(first, 0u);
+  EXPECT_GT(last, first);
+  if (first == 0 || last <= first) return out;
   for (std::size_t i = first; i < last - 1; ++i) {
-    const std::string& l = program[i];
+    const std::string& l = lines[i];
     if (l.size() > 6 && l[6] == '*') continue;  // comment lines
-    body.push_back(squeezed(l.substr(7)));
+    out.body.push_back(squeezed(l.substr(7)));
   }
+  // cobc: the errors on the loop paragraph's lines.
+  const ToolRun cobc = runTool("cobc", {"-fsyntax-only", "-std=ibm", source}, {}, "", dir.path().string(), false, true);
+  for (const std::string& line : cobc.lines()) {
+    const std::string mark = source + ":";
+    if (line.rfind(mark, 0) != 0) continue;
+    const std::string rest = line.substr(mark.size());
+    if (rest.empty() || rest[0] < '0' || rest[0] > '9') continue;
+    const std::size_t number = std::stoul(rest);
+    if (number >= first && number <= last) out.errors.push_back(line);
+  }
+  return out;
+}
+
+TEST(Vkt9LoopDesign, TheLoopParagraphHoldsEveryBodyStatementAndCompiles) {
+  const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "batch-loop-body", "ABXLB");
   // Each statement's lines, in the order of the body.
   const std::vector<std::string> expected = {
       "M1-MAINLINE-01-010.",
@@ -128,17 +152,59 @@ TEST(Vkt9LoopDesign, TheLoopParagraphHoldsEveryBodyStatementAndCompiles) {
       "PERFORM G-GET-ABGCU.",
       "GO TO M1-MAINLINE-01-010.",
   };
-  EXPECT_EQ(body, expected);
-  // cobc: no error in the loop paragraph's lines.
-  const ToolRun cobc = runTool("cobc", {"-fsyntax-only", "-std=ibm", source}, {}, "", dir.path().string(), false, true);
-  for (const std::string& line : cobc.lines()) {
-    const std::string mark = source + ":";
-    if (line.rfind(mark, 0) != 0) continue;
-    const std::string rest = line.substr(mark.size());
-    if (rest.empty() || rest[0] < '0' || rest[0] > '9') continue;
-    const std::size_t number = std::stoul(rest);
-    EXPECT_FALSE(number >= first && number <= last) << line;
-  }
+  EXPECT_EQ(run.body, expected);
+  EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+}
+
+// CALL with a USING list (a "%" line skipped), CANCEL, and a CALL without
+// parameters, inside the loop's condition.
+TEST(Vkt9LoopDesign, CallsAndCancelInTheLoopBody) {
+  const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "fixtures" / "vkt9-loop-calls", "ABXLC");
+  const std::vector<std::string> expected = {
+      "M1-MAINLINE-01-010.",
+      "IF ABJCU-STATUS = '10'",
+      "CALL 'PROGX' USING",
+      "BY REFERENCE",
+      "ABGCU-CUST-NO",
+      "BY CONTENT",
+      "ABGCU-CUST-NAME",
+      "CANCEL PROGX",
+      "CALL 'PROGY'",
+      "PERFORM G-PUT-ABGNW",
+      "PERFORM G-GET-ABGCU",
+      "GO TO M1-MAINLINE-01-010",
+      ".",
+  };
+  EXPECT_EQ(run.body, expected);
+  EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+}
+
+// A CICS command with option lines (a quoted argument, ADDRESS and LENGTH
+// shorthands, a keyword alone) and an SQL text, in a CICS program's loop
+// body. (No cobc check: the commands are for the CICS and SQL
+// preprocessors.)
+TEST(Vkt9LoopDesign, CicsCommandAndSqlTextInTheLoopBody) {
+  const LoopRun run =
+      runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "fixtures" / "vkt9-loop-commands", "ABXCI");
+  const std::vector<std::string> expected = {
+      "M1-MAINLINE-01-010.",
+      "IF ABCCI-CUST-NO = ZERO",
+      "EXEC CICS RETURN",
+      "TRANSID ('ABCD')",
+      "SET (ADDRESS OF ABCCI-CUST-NAME)",
+      "LENGTH (LENGTH OF ABCCI-CUST-NAME)",
+      "ERASE",
+      "END-EXEC",
+      "EXEC SQL",
+      "SELECT CUST_NAME",
+      "INTO :ABGCM-CUST-NAME",
+      "FROM CUSTOMER",
+      "END-EXEC",
+      "MOVE 'DONE' TO ABCCI-MESSAGE",
+      "GO TO M1-MAINLINE-01-010",
+      ".",
+  };
+  EXPECT_EQ(run.body, expected);
 }
 
 }  // namespace

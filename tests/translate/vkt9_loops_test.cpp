@@ -86,17 +86,18 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
   const auto mx = std::find(dispatched.begin(), dispatched.end(), "MXWNAME-4-SW") - dispatched.begin();
   EXPECT_EQ(sentenceEnds[static_cast<std::size_t>(mx)], ".");
 
-  // the SQL pass-through is not written yet: it is reported where it stood
+  // the SQL pass-through is written where it stood, its text read from
+  // the records after it
   EXPECT_EQ(written(), (Lines{{8, "B100-COUNT-EXIT. EXIT."},
                               {8, "B100-COUNT-01 SECTION."},
-                              {12, "FORCED COBOL ERROR"},
-                              {12, "STATEMENT XQ NOT GENERATED"},
-                              {12, "CHECK TARVO SYNTAX"},
+                              {12, "EXEC SQL"},
+                              {14, "INTO :TOTAL"},
+                              {12, "END-EXEC"},
                               {8, "B100-COUNT-01-EXIT. EXIT."},
                               {8, "B100-COUNT-02 SECTION."},
                               {8, "B100-COUNT-02-EXIT. EXIT."}}));
   EXPECT_EQ(programs(), (std::vector<std::string>{"VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
-                                                  "VKV1", "VKVAX", "VKV2", "VKV8", "VKV1", "VKV2",  "VKV7",
+                                                  "VKV1", "VKVAX", "VKV2", "VKV8", "VKT1A", "VKT1A", "VKV1", "VKV2", "VKV7",
                                                   "VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
                                                   "VKV1", "VKVAX", "VKV2", "VKV2", "VKV7"}));
   EXPECT_EQ(callsOf("VKV8")[0].operand1, "B100-COUNT-02");

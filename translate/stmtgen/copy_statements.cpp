@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/file_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
@@ -35,6 +36,9 @@ bool StatementGenerator::nextStatementLine(std::string& line, std::string& key) 
   key = r.text(JLGAB_RECORD_KEY);
   return true;
 }
+
+void StatementGenerator::acceptStatus() { shared::acceptStatus(*this); }
+void StatementGenerator::closeFile() { shared::closeFile(*this); }
 
 void StatementGenerator::copyOrDliStatement() {
   if (lk().is(STATEMENT_CODE, "C$"))

@@ -61,8 +61,8 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"", true, &VKT9::doStatement},
     // The second half of the dispatch, from "SR" to "E-".
     {"SR", false, &VKT9::serviceReload},
-    {"EC", false, &VKT9::notGenerated},
-    {"XQ", false, &VKT9::notGenerated},
+    {"EC", false, &VKT9::execCicsStatement},
+    {"XQ", false, &VKT9::execSqlStatement},
     {"C$", false, &VKT9::notGenerated},
     {"D$", false, &VKT9::notGenerated},
     {"U$", false, &VKT9::scopeTerminator},
@@ -123,7 +123,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     // the message codes
     {"AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX", false,
      &VKT9::messageStatement},
-    {"CACDEPCNC2", false, &VKT9::notGenerated},
+    {"CACDEPCNC2", false, &VKT9::callStatement},
     {"QDQR", true, &VKT9::qualifierEqual},  // become "QE", on
     {"QOQFQNQGQLQEQPQXQY", true, &VKT9::qualification},  // under DL/I
     {"1P1T1C", true, &VKT9::dliScheduling},  // under DL/I

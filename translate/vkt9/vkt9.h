@@ -131,6 +131,9 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go imsCheckpoint();
   Go idmsRetrieval();
   Go computeStatement();
+  Go callStatement();
+  Go execCicsStatement();
+  Go execSqlStatement();
   Go setCondition();
   Go receiveBlock();
   Go spListStart();

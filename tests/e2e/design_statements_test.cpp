@@ -1,6 +1,5 @@
-// Statements of online programs in a whole generation: the CICS inquiry
-// design of the end-to-end designs, its PF3 branch replaced by the
-// statements under test.
+// Statements in a whole generation: a design of the end-to-end designs
+// with one of its statement lines replaced by the statements under test.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -21,35 +20,40 @@ std::string stmt(std::string_view code, std::string_view op1 = {}, std::string_v
   return s;
 }
 
-// The trimmed statement and comment lines of the generated program after
-// the PF3 branch holds `branch`.
-std::vector<std::string> generateWithBranch(const TempDir& dir, const std::vector<std::string>& branch) {
-  fs::copy(std::string(VRX_SOURCE_DIR) + "/tests/designs/cics-inquiry", dir.file("text"), fs::copy_options::recursive);
-  std::vector<std::string> records;
+// The trimmed statement and comment lines of the program generated from
+// the design `name` after its statement `key` (" <owner>   X3<seq>") is
+// replaced by `lines`.
+std::vector<std::string> generateWith(const TempDir& dir, const std::string& name, const std::string& key,
+                                      const std::vector<std::string>& lines) {
+  fs::copy(std::string(VRX_SOURCE_DIR) + "/tests/designs/" + name, dir.file("text"), fs::copy_options::recursive);
+  std::string all;
   for (const std::string& line : files::readLines(dir.file("text/JLJAB.TXT"))) {
-    if (line.compare(0, 17, " MABXCI   X300050") == 0) {
-      int seq = 50;
-      for (const std::string& s : branch) {
-        char key[16];
-        std::snprintf(key, sizeof key, "%05d", seq++);
-        records.push_back(" MABXCI   X3" + std::string(key) + s);
-      }
+    if (line.compare(0, key.size(), key) != 0) {
+      all += line + "\n";
       continue;
     }
-    records.push_back(line);
+    int seq = std::stoi(key.substr(key.size() - 5));
+    for (const std::string& s : lines) {
+      char number[16];
+      std::snprintf(number, sizeof number, "%05d", seq++);
+      all += key.substr(0, key.size() - 5) + number + s + "\n";
+    }
   }
-  std::ofstream(dir.file("text/JLJAB.TXT")) << [&] {
-    std::string all;
-    for (const auto& r : records) all += r + "\n";
-    return all;
-  }();
+  std::ofstream(dir.file("text/JLJAB.TXT")) << all;
   const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
   EXPECT_EQ(process::run({vrx, "import", dir.file("text"), dir.file("d")}), 0);
   process::run({vrx, "generate", dir.file("d")});
   std::vector<std::string> out;
-  for (const std::string& line : files::readLines(dir.file("d/ABXCI.CBL")))
-    if (line.size() > 7) out.emplace_back(trim(std::string_view(line).substr(7)));
+  for (const auto& e : fs::directory_iterator(dir.file("d")))
+    if (e.path().extension() == ".CBL")
+      for (const std::string& line : files::readLines(e.path().string()))
+        if (line.size() > 7) out.emplace_back(trim(std::string_view(line).substr(7)));
   return out;
+}
+
+// The CICS inquiry with its PF3 branch replaced.
+std::vector<std::string> generateWithBranch(const TempDir& dir, const std::vector<std::string>& branch) {
+  return generateWith(dir, "cics-inquiry", " MABXCI   X300050", branch);
 }
 
 // The lines from the first that equals `first`, as many as `expected` has.
@@ -85,6 +89,19 @@ TEST(OnlineStatements, KeyConditionsTestTheAttentionIdentifier) {
   for (std::string_view line : {"IF EIBAID = DFHPF3", "IF EIBAID NOT = DFHENTER", "IF (EIBAID = DFHPF12",
                                 "OR ABCCI-CUST-NO) = '1'"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+}
+
+// CS closes a file through its own routine under its open switch; AS moves
+// the listed status codes into the status tables (a code that is no number
+// as a literal).
+TEST(DesignStatements, CloseAFileAndAcceptStatusLists) {
+  TempDir dir;
+  const auto lines = generateWith(dir, "batch-read-report", " MABXCL   X300170",
+                                  {stmt("CS", "ABGEX"), stmt("AS", "+100/-803/GE"), stmt("AS", "01/02/03"), stmt("ES")});
+  expectRun(lines, {"CLOSE FOR FILE - ABGEX", "******************************************", "IF ABJEX-OPEN-SW = '1'",
+                    "MOVE 'C' TO ABJEX-OP-CODE", "PERFORM G-WRITE-ABJEX."});
+  expectRun(lines, {"MOVE +100 TO DMSXX-DB2-ACCEPT-STATUS (0001).", "MOVE -803 TO DMSXX-DB2-ACCEPT-STATUS (0002).",
+                    "MOVE 'GE' TO DMSXX-ACCEPT-STATUS (0001).", "MOVE '01/02/03' TO DMSXX-ACCEPT-STATUSES."});
 }
 
 }  // namespace
