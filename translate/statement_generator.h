@@ -159,6 +159,11 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void transactionState();
   void copyOrDliStatement();
   void acceptStatus();
+  void dateArithmetic();
+  void testHeader();
+  void testLine();
+  void blockCall();
+  void separatorAfterStatements();
   void closeFile();
   void copyStatement();
   void execDliBlock();

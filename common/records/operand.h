@@ -139,6 +139,9 @@ F(RC_CODE_2,        0x2253,  5, Text)    // option RC text 33-37; alias XV-NAME-
 F(RD_CODE_1,        0x2258,  5, Text)    // option RD text 1-5; alias XV-PREFIX-2
 F(RD_CODE_2,        0x225d,  5, Text)    // option RD text 33-37; alias XV-NAME-2
 F(CONDITION_HOLD_LINE, 0x2262, 62, Text) // condition line held between statements; blanked by "ES"
+F(REMEMBERED_TEST,  0x2262, 30, Text)    // overlaps CONDITION-HOLD-LINE: subject of the last TH statement
+F(REMEMBERED_RELATION, 0x2280, 2, Text)  // overlaps CONDITION-HOLD-LINE: relation or action code of the last TH
+F(REMEMBERED_VALUE, 0x2282, 30, Text)    // overlaps CONDITION-HOLD-LINE: value field of the last TH
 F(VAR1_VALUE,       0x22a0, 30, Text)    // filler keyword "VAR1@"
 F(IT_NAME,          0x042d, 30, Text)    // the name that the word IT stands for
 F(DI_PENDING_COUNT, 0x0459,  2, Digits)      // DI loops whose ED is still owed

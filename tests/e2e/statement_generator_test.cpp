@@ -387,5 +387,20 @@ TEST(StatementGeneration, DateValidityAndDateComparison) {
     })) << comment;
 }
 
+// Date arithmetic adds on day numbers between edit-type moves; a test
+// header's test lines each give an IF on the remembered subject and the
+// case's statement.
+TEST(StatementGeneration, DateArithmeticAndADecisionTable) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("+D", "NBR-DAYS", "DUE-DATE"), stmt("ES"),
+                       stmt("TH", "CUST-TYPE", "= RATE"), stmt("TS", "TYPE-A", "RATE-A"),
+                       stmt("TH", "CUST-TYPE", "GOX"), stmt("TS", "TYPE-B", "LAST"), stmt("PG", "LAST")},
+                      {});
+  const auto main = design.section("M1-MAINLINE");
+  for (std::string_view line : {"ADD TBTXX-DAYS-SINCE TO TBTXX-DAYS-2.", "IF CUST-TYPE = TYPE-A",
+                                "MOVE RATE-A TO RATE.", "IF CUST-TYPE = TYPE-B", "GO TO M1-MAINLINE-LAST."})
+    EXPECT_TRUE(contains(main, line)) << line << " in " << ::testing::PrintToString(main);
+  for (const std::string& line : main) EXPECT_EQ(line.find("NOT GENERATED"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace vrx::test
