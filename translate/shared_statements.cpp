@@ -510,4 +510,297 @@ void execSqlStatement(StatementHost& host) {
   boxedComment(host, "END SQL  (TARVO DB2 RDBMS DIRECT CALL)");
 }
 
+// --- attention-key conditions ---
+
+namespace {
+
+const Field KEY_OPERAND_1 = BASE_NAME_BLOCK;
+const Field PREPARED_OPERAND_2 = OPERAND_2;
+const Field FAMILY_PREFIX_W = WNAME_PREFIX;
+
+bool clearWord(std::string_view w) { return w == "PFCLEAR" || w == "CLEAR" || w == "DFHCLEAR"; }
+bool enterWord(std::string_view w) { return w == "PFENTER" || w == "ENTER" || w == "DFHENTER"; }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// "PF" or "PA" with one or two digits: the digits, else empty.
+std::string keyDigits(std::string_view word, std::string_view kind) {
+  if (word.size() < 3 || word.size() > 4 || word.substr(0, 2) != kind || !digit(word[2])) return {};
+  if (word.size() == 4 && !digit(word[3])) return {};
+  return std::string(word.substr(2));
+}
+
+// The prepared operands VKVAX reads, and their copies.
+void keyConditionOperands(const GenLinkage& r, std::string_view subject, std::string_view relation,
+                          std::string_view object) {
+  r.set(KEY_OPERAND_1, subject.substr(0, std::min<std::size_t>(subject.size(), 30)));
+  r.set(PREPARED_OPERAND_2, relation);
+  r.set(PREPARED_OPERAND_3, object.substr(0, std::min<std::size_t>(object.size(), 30)));
+  r.move(OPERAND_1_COPY, KEY_OPERAND_1.part(1, 30));
+  r.move(OPERAND_2_COPY, PREPARED_OPERAND_2.part(1, 30));
+  r.move(OPERAND_3_COPY, PREPARED_OPERAND_3.part(1, 30));
+}
+
+// IDMS-DC keys are condition names: ENTER-HIT, PF12-HIT, PF03-HIT.
+void idmsDcKey(const GenLinkage& r) {
+  const std::string word(trimRight(r.text(STATEMENT_OPERAND_1)));
+  std::string hit;
+  if (word == "ENTER" || word == "CLEAR" || word == "PA01" || word == "PA02" || word == "PA03") hit = word;
+  else if (word.size() == 4 && word.starts_with("PF") && word >= "PF10" && word <= "PF24") hit = word;
+  else if (word.size() == 3 && word.starts_with("PF") && word[2] >= '1' && word[2] <= '9') hit = "PF0" + word.substr(2);
+  else if (word.size() == 3 && word.starts_with("PA") && word[2] >= '1' && word[2] <= '3') hit = "PA0" + word.substr(2);
+  if (hit.empty()) return;
+  r.set(KEY_OPERAND_1, hit + "-HIT");
+  r.move(OPERAND_1_COPY, KEY_OPERAND_1.part(1, 30));
+}
+
+// IMS: a key is the message's PF-key delimiter, with the key number for a
+// PF key. A PF key makes two conditions: the delimiter one is written here,
+// the number one is left to the caller (as AND, or for NT as OR after the
+// NE of the number). True when the statement became a key condition.
+bool imsKey(StatementHost& host, std::string_view word, bool negated, int& opening) {
+  const GenLinkage& r = host.records();
+  if (word.size() > 4 && !enterWord(word)) return false;
+  const std::string prefix(trimRight(r.text(FAMILY_PREFIX_W)));
+  const std::string delimiter = prefix + "-NSA-PFK-DELIM";
+  if (enterWord(word)) {
+    r.set(STATEMENT_OPERAND_1, delimiter);
+    r.set(STATEMENT_RELATION, negated ? "EQ" : "NE");
+    r.set(CONDITION_OPERAND_2, "!|?!");
+    return true;
+  }
+  const std::string pf = keyDigits(word, "PF");
+  if (pf.empty()) return false;
+  keyConditionOperands(r, std::string(static_cast<std::size_t>(opening), '(') + delimiter, "EQ", "!|?!");
+  opening = 0;  // they open the first condition
+  host.callByName("VKVAX         ");
+  const std::string number = pf.size() == 1 ? "0" + pf : pf;
+  r.set(STATEMENT_CODE, "ND");
+  r.set(STATEMENT_OPERAND_1, prefix + "-NSA-PFK-NO");
+  r.set(CONDITION_OPERAND_2, "!" + number + "!");
+  if (negated) {
+    r.set(STATEMENT_RELATION, "NE");
+    keyConditionOperands(r, prefix + "-NSA-PFK-NO", "NE", "!" + number + "!");
+    host.callByName("VKVAX         ");
+    r.set(STATEMENT_CODE, "OR");
+    r.set(STATEMENT_OPERAND_1, delimiter);
+    r.set(STATEMENT_RELATION, "NE");
+    r.set(CONDITION_OPERAND_2, "!|?!");
+  } else {
+    r.set(STATEMENT_RELATION, "EQ");
+  }
+  return true;
+}
+
+}  // namespace
+
+void keyCondition(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const bool idmsDc = r.is(TP_MONITOR_OPTION, "IDMS.");
+  const bool cics = r.is(TP_MONITOR_OPTION, "CICS.");
+  const bool ispf = r.is(TP_MONITOR_OPTION, "ISPF.");
+  const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
+  if (idmsDc) return idmsDcKey(r);
+  if (!cics && !ispf && !ims) return;
+
+  const std::string original(r.text(STATEMENT_LINE));
+  std::string line = original;
+  // Parentheses around the key are taken off and counted, so the key word
+  // stands alone; a key condition gets them back around its new operands.
+  int opening = 0, closing = 0;
+  for (std::size_t i = 2; i < 33; ++i) {
+    if (line[i] == '(') ++opening, line[i] = ' ';
+    if (line[i] == ')') ++closing, line[i] = ' ';
+  }
+  std::string word(trim(std::string_view(line).substr(2, 30)));
+  const std::string_view relation = std::string_view(original).substr(32, 2);
+  const bool negated = relation == "NT";
+  r.set(KEY_WORK, word.substr(0, std::min<std::size_t>(4, word.size())));
+  // The object's parentheses belong to the condition too: a key's object
+  // is replaced, so they come back on the new operands with the subject's.
+  for (std::size_t i = 34; i < original.size(); ++i) {
+    if (original[i] == '(') ++opening;
+    if (original[i] == ')') ++closing;
+  }
+  const std::string prefix(trimRight(r.text(FAMILY_PREFIX_W)));
+  std::string subject, object;
+  if (ims) {
+    if (imsKey(host, word, negated, opening)) {
+      subject = trimRight(r.text(STATEMENT_OPERAND_1));
+      object = trimRight(r.text(CONDITION_OPERAND_2));
+    }
+  } else if (word.size() >= 5 && !clearWord(word) && !enterWord(word)) {
+    // not a key
+  } else if (cics) {
+    if (clearWord(word)) object = "DFHCLEAR";
+    else if (enterWord(word)) object = "DFHENTER";
+    else if (const std::string pf = keyDigits(word, "PF"); !pf.empty()) object = "DFHPF" + pf;
+    else if (const std::string pa = keyDigits(word, "PA"); !pa.empty()) object = "DFHPA" + pa;
+    if (!object.empty()) subject = "EIBAID";
+  } else if (clearWord(word) || enterWord(word) || word.starts_with("PF") || word.starts_with("PA")) {
+    std::string number = word.size() > 2 ? word.substr(2, 2) : std::string();
+    number.resize(2, ' ');
+    if (number[1] == ' ' && digit(number[0])) number = std::string("0") + number[0];
+    if (!digit(number[0]) || !digit(number[1])) number = "00";
+    object = enterWord(word) ? "!DFHENTER!"
+             : (clearWord(word) || word == "PA1" || word == "PA2")
+                 ? "!PF06! OR !PF18!"
+                 : "!" + word.substr(0, 2) + number + "!";
+    subject = prefix + "-ISPF-KEY-HIT";
+  }
+  if (subject.empty()) {
+    r.set(STATEMENT_LINE, original);  // not a key: the condition as it was written
+    return;
+  }
+  const std::string newRelation = ims ? std::string(r.text(STATEMENT_RELATION)) : negated ? "NE" : "EQ";
+  subject.insert(0, static_cast<std::size_t>(opening), '(');
+  object.append(static_cast<std::size_t>(closing), ')');
+  r.set(STATEMENT_OPERAND_1, subject.substr(0, STATEMENT_OPERAND_1.len));
+  r.set(STATEMENT_RELATION, newRelation);
+  r.set(CONDITION_OPERAND_2, object.substr(0, CONDITION_OPERAND_2.len));
+  keyConditionOperands(r, subject, newRelation, object);
+}
+
+
+// --- transfer of control ---
+
+std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2) {
+  std::string line(code);
+  line += op1;
+  if (!op2.empty()) {
+    line.resize(32, ' ');
+    line += op2;
+  }
+  return line;
+}
+
+namespace {
+
+const Field ONLINE_PROGRAM_SWITCH_NT = TP_PROGRAM_SW;
+const Field CONVERSATION_STYLE = IMS_PROGRAM_KIND;
+const Field IMS_ROUTING_SWITCH = RS_AUTO_SW;
+const Field BLOCK_OPERAND = HOLD_FIELD_MARK;
+const Field ACCESS_OBJECT_NAME = MISC2_VALUE;
+const Field ACCESS_OBJECT_NAME_2 = MISC3_VALUE;
+const Field BLOCK_SHORT_VALUE = MISC_VALUE;
+const Field LENGTH_TO_PASS = MISC4_VALUE;
+const Field BLOCK_PREFIX_SOURCE = R8_NAME_ENTRY;  // entry 1
+
+// A statement the handler composes, translated by the host as if read from
+// the design; the statement in hand is given back after it.
+void composed(StatementHost& host, std::string_view line) {
+  const GenLinkage& r = host.records();
+  const std::string outer(r.text(STATEMENT_LINE));
+  r.clear(OPERAND_SLOT_1);
+  r.clear(OPERAND_SLOT_2);
+  r.clear(OPERAND_SLOT_3);
+  r.set(STATEMENT_LINE, line);
+  host.translateStatement();
+  r.set(STATEMENT_LINE, outer);
+}
+
+// The length of the data area handed on: its P3 design record in JLJAD,
+// else the program's own length item. JLJAD is put back where it stood.
+void passedLength(StatementHost& host, std::string_view area) {
+  const GenLinkage& r = host.records();
+  const std::string current(r.text(JLGAD_RECORD_KEY));
+  std::string key = "K" + std::string(padded(area.substr(0, std::min<std::size_t>(area.size(), 8)), 8)) + "P3";
+  key += std::string("\x00\x00\x0f", 3);
+  r.set(JLGAD_KEY, key);
+  r.set(JLGAD_START_SW, '1');
+  host.callByName("VKIO    GJLGAD");
+  const bool found = r.blank(JLGAD_FOUND_SW) && r.text(JLGAD_RECORD_KEY).substr(0, 11) == key.substr(0, 11);
+  r.set(LENGTH_TO_PASS, found ? std::string(r.text(JLGAD_TEXT).substr(0, 30)) : std::string("WNAME-LENGTH-TO-PASS"));
+  r.set(JLGAD_KEY, current);
+  r.set(JLGAD_START_SW, '1');
+  host.callByName("VKIO    GJLGAD");
+  r.set(JLGAD_START_SW, 'N');
+}
+
+
+}  // namespace
+
+// NT: what runs after this transaction. The target's length tells a
+// transaction id (up to 4), a program or IMS transaction (up to 8) and a
+// data name holding the target (9 or more).
+void nextTransaction(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const bool online = r.is(ONLINE_PROGRAM_SWITCH, "X");
+  const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
+  const bool cicsOrIspf = r.is(TP_MONITOR_OPTION, "CICS.") || r.is(TP_MONITOR_OPTION, "ISPF.");
+  if (!online || (!ims && !cicsOrIspf)) return;
+  const bool nested = !r.is(CONDITION_DEPTH, "00");
+  const char savedEnd = r.ch(SENTENCE_END);
+  if (nested) r.clear(SENTENCE_END);
+  const std::string target(trimRight(r.text(OPERAND_1_COPY).substr(0, 9)));
+  const std::string area(trimRight(r.text(OPERAND_2_COPY)));
+  r.set(SLOT_QUALIFIER_WORK, target);  // TARGET-WORD
+  auto endOfJob = [&] {
+    if (nested) r.set(SENTENCE_END, savedEnd);
+    composed(host, "DOZ1-EOJ");
+  };
+  auto quoted = [&](std::string_view text) {
+    r.set(TEXT_WORK, text);
+    r.set(ENCLOSE_PAIR, "''");
+    host.callByName("VKRK4         ");
+    return std::string(trimRight(r.text(TEXT_WORK)));
+  };
+  // A stored block runs with the mark blank inside an open condition; a
+  // sentence the transfer ends gets its period after the block.
+  auto block = [&](std::string_view code) {
+    r.set(MEMBER_NAME, code);
+    host.callByName("VKX7          ");
+    if (nested) {
+      r.set(SENTENCE_END, savedEnd);
+      if (savedEnd == '.') host.callByName("VKWXX         ");
+    }
+  };
+
+  if (ims) {
+    if (!r.is(IMS_ROUTING_SWITCH, "X") || target == "MYSELF") return endOfJob();
+    if (target.empty() || target == "IMS") {
+      if (r.is(CONVERSATION_STYLE, "PSEUDO")) {
+        composed(host, "MSWNAME-WHERE-TO-GO");
+        composed(host, statementLine("M ", "!CNAME!", "DMSXX-SET-NAME"));
+        composed(host, "DOG-PUT-CNAME");
+      }
+      return endOfJob();
+    }
+    r.set(BLOCK_OPERAND, target.size() <= 8 ? quoted(target) : target);
+    std::string prefix(r.text(BLOCK_PREFIX_SOURCE));
+    prefix[2] = 'J';
+    r.set(BLOCK_SHORT_VALUE, prefix);
+    block("XT212");
+    return;
+  }
+
+  const bool myself = target == "MYSELF";
+  if (area.empty()) {
+    if (target.empty() || target == "CICS" || target == "NONE") {
+      boxedComment(host, "RETURN TO CICS");
+      composed(host, "MSWNAME-WHERE-TO-GO");
+    } else if (myself) {
+      boxedComment(host, "ROUTE VIA TRANSID");
+      composed(host, statementLine("M ", "WNAME-TRANSID", "WNAME-WHERE-TO-GO"));
+    } else if (target.size() <= 4) {
+      boxedComment(host, "ROUTE VIA TRANSID");
+      composed(host, statementLine("M ", "!" + target + "!", "WNAME-WHERE-TO-GO"));
+      composed(host, statementLine("M ", "WNAME-WHERE-TO-GO", "WNAME-TRANSID"));
+    } else {
+      boxedComment(host, "ROUTE VIA XCTL");
+      composed(host, statementLine("M ", target.size() <= 8 ? "!" + target + "!" : target, "WNAME-WHERE-TO-GO"));
+      composed(host, "MSWNAME-TRANSID");
+      composed(host, "MXWNAME-WHEN-TO-LINK");
+    }
+    endOfJob();
+  } else {
+    const bool transid = myself || target.size() <= 4;
+    boxedComment(host, transid ? "ROUTE VIA PRIVATE TRANSID" : "ROUTE VIA PRIVATE XCTL");
+    r.set(ACCESS_OBJECT_NAME, myself ? std::string("WNAME-TRANSID") : target.size() <= 8 ? quoted(target) : target);
+    r.set(ACCESS_OBJECT_NAME_2, area.substr(0, ACCESS_OBJECT_NAME_2.len));
+    passedLength(host, area);
+    block(transid ? "XP890" : "XP901");
+  }
+  if (r.is(COMMENT_OPTION, "0") || r.is(COMMENT_OPTION, "1")) host.callByName("VKT1B         ");
+}
+
 }  // namespace vrx::shared

@@ -2,6 +2,9 @@
 // (VKX7) write the same way, on the host's records through its calls.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "translate/statement_services.h"
 
 namespace vrx::shared {
@@ -58,5 +61,26 @@ void execCicsStatement(StatementHost& host);
 // EXEC SQL ("XQ"): the SQL text of the JLJAB records after the statement
 // up to "QQ", END-EXEC, the stored block XP632 and the banners.
 void execSqlStatement(StatementHost& host);
+
+// Before a condition line goes to VKVAX: an attention-key subject (PF3,
+// CLEAR, ENTER, PA1 ...) of the condition in STATEMENT-LINE becomes what
+// the TP monitor tests (the key's condition name under IDMS-DC, EIBAID
+// under CICS, the dialog's key variable under ISPF, the PF-key delimiter
+// and number fields under IMS, where the first lines go to VKVAX at once),
+// in the statement and the prepared operands; its parentheses and the
+// object's come back on the new operands. Other conditions keep their
+// prepared operands.
+void keyCondition(StatementHost& host);
+
+// A statement line of the design's own form: code, operand 1 in columns
+// 3-32, operand 2 from column 33.
+std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2 = {});
+
+// NT in an online IMS, CICS or ISPF program: where control goes after this
+// transaction (the program itself, the TP monitor, a transaction or a
+// program, or a private routing through the stored blocks XP890, XP901,
+// XT212), then the end of job. Inside an open condition only the last
+// statement carries the sentence end.
+void nextTransaction(StatementHost& host);
 
 }  // namespace vrx::shared

@@ -154,7 +154,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void separatorLine();
   void commandClosesSentence();
   void nextTransaction();
-  void passedLength(std::string_view area);
   void serviceReload();
   void transactionState();
   void copyOrDliStatement();
@@ -171,9 +170,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
 
   // Conditions on terminal keys, before VKVAX.
   void keyCondition();
-  void keyConditionOperands(std::string_view subject, std::string_view relation, std::string_view object);
-  void idmsDcKey();
-  bool imsKey(std::string_view word, bool negated, int& opening);
 
   // COMPUTE.
   void computeStatement();

@@ -180,10 +180,10 @@ TEST(Vkt9LoopDesign, CallsAndCancelInTheLoopBody) {
 }
 
 // A CICS command with option lines (a quoted argument, ADDRESS and LENGTH
-// shorthands, a keyword alone) and an SQL text, in a CICS program's loop
-// body. (No cobc check: the commands are for the CICS and SQL
+// shorthands, a keyword alone), an SQL text, a PF-key condition and a
+// transfer to another transaction, in a CICS program's loop body. (No cobc check: the commands are for the CICS and SQL
 // preprocessors.)
-TEST(Vkt9LoopDesign, CicsCommandAndSqlTextInTheLoopBody) {
+TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
   const LoopRun run =
       runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "fixtures" / "vkt9-loop-commands", "ABXCI");
   const std::vector<std::string> expected = {
@@ -201,6 +201,14 @@ TEST(Vkt9LoopDesign, CicsCommandAndSqlTextInTheLoopBody) {
       "FROM CUSTOMER",
       "END-EXEC",
       "MOVE 'DONE' TO ABCCI-MESSAGE",
+      // an attention-key condition
+      "IF EIBAID = DFHPF3",
+      "MOVE 'BYE' TO ABCCI-MESSAGE",
+      // a transfer to another transaction
+      "MOVE 'ABCD' TO ABWCI-WHERE-TO-GO",
+      "MOVE ABWCI-WHERE-TO-GO TO ABWCI-TRANSID",
+      "PERFORM Z1-EOJ",
+      "END-IF",
       "GO TO M1-MAINLINE-01-010",
       ".",
   };

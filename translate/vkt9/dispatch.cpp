@@ -67,7 +67,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"D$", false, &VKT9::notGenerated},
     {"U$", false, &VKT9::scopeTerminator},
     {"4 DWDUDI", false, &VKT9::notGenerated},  // loop restatement
-    {"NT", false, &VKT9::notGenerated},
+    {"NT", false, &VKT9::transferStatement},
     {"GO", false, &VKT9::goTo},
     {"IFP$", false, &VKT9::condition},
     {"ORNDA#O#", false, &VKT9::connector},

@@ -41,8 +41,8 @@ VKT9::Go VKT9::doConditionLines() {
     r.move(OPERAND_2, STATEMENT_RELATION);
     r.move(PREPARED_OPERAND_3, CONDITION_OPERAND_2);
   }
-  // (the attention-key words of the subject are converted here once that
-  // family is built)
+  // The operands copied first: a converted key sets all three itself.
+  attentionKeyConversion();
   call("VKVAX         ");
   return Go::End;
 }

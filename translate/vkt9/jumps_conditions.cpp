@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared_statements.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -103,8 +104,8 @@ VKT9::Go VKT9::connector() {
   return Go::End;
 }
 
-// The attention-key words of a condition's subject are the attention-key
-// family's work; until it is built the condition goes on unchanged.
-void VKT9::attentionKeyConversion() {}
+// An attention-key subject becomes the TP monitor's test, as in the
+// statement generator.
+void VKT9::attentionKeyConversion() { shared::keyCondition(*this); }
 
 }  // namespace vrx

@@ -134,6 +134,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go callStatement();
   Go execCicsStatement();
   Go execSqlStatement();
+  Go transferStatement();
   Go setCondition();
   Go receiveBlock();
   Go spListStart();
