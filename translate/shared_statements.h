@@ -18,6 +18,23 @@ void conversionLines(StatementHost& host);
 // of the statement source.
 void computeStatement(StatementHost& host);
 
+// The statement's separator line, when the comment option asks for one.
+void closeStatementComment(StatementHost& host);
+
+// IF DATE ("ID"): a date tested for a valid date (relation "V" or "NV")
+// through the generated program's X9-DATE routine, or two dates compared
+// by their day numbers; the final IF stays open for what follows.
+void ifDate(StatementHost& host, StatementServices& services);
+
+// "LU": the description of a code read from the general table TBGMB into
+// the code field's description field (the separator line included).
+void descriptionLookup(StatementHost& host, StatementServices& services);
+
+// "LT", up to its read: the comment, the sentence end held inside an IF,
+// and the table identifier and key moved into TBGMB's key. The caller
+// writes the read of TBGMB and the separator line.
+void tableLookupMoves(StatementHost& host);
+
 // CALL, CALL dynamic ("CD"), CALL closed by END-CALL ("C2"), ENTRY ("EP")
 // and CANCEL ("CN"): in an online CICS program a call is an EXEC CICS LINK
 // with COMMAREA and LENGTH; otherwise the CALL or ENTRY line and the USING

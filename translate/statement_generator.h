@@ -173,6 +173,10 @@ class StatementGenerator : public GenProgram, public StatementHost {
 
   // COMPUTE.
   void computeStatement();
+  // translate/stmtgen/table_lookups.cpp: ID, LU, LT.
+  void ifDateStatement();
+  void descriptionLookup();
+  void tableLookup();
   void shiftIndent(int by);  // INDENT-LEVEL, one digit
 
   // CALL, ENTRY, CANCEL and EXEC CICS LINK.

@@ -313,6 +313,80 @@ TEST(StatementGeneration, CopyWithItsLinesAndExecDli) {
                                              "EXEC DLI", "GU PART SEGMENT (PARTROOT)", "END-EXEC.", "GOBACK."}));
 }
 
+// The generated program's general table file TBGMB, an indexed unit of
+// the program ABXPR keyed by table identifier and key.
+const std::vector<std::string> kTableFile = {
+    " GTBGMB   A100000GENERAL TABLE", " GTBGMB   P100000VI", " GTBGMB   R100000TBGMB-KEY                      *",
+    " GTBGMB   X300000M1", " GTBGMB   X30000105KEY                           X032",
+    " GTBGMB   X30000210TABLE-ID                      X002", " GTBGMB   X30000310REST-OF-KEY                   X030",
+    " GTBGMB   X30000405FUNC                          X040", " MABXPR   A200000TBGMB"};
+
+// LU reads the description of a code from the general table TBGMB into the
+// code field's description field; LT reads the entry of a table code and a
+// key, and inside an IF ending there the period follows the read.
+TEST(StatementGeneration, DescriptionAndTableLookUps) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("LU", "AB", "STATE-CODE"), stmt("LT", "CU", "LOOP-TEXT"),
+                       stmt("IF", "LOOP-COUNT", "EQ3"), stmt("LT", "ST", "LOOP-TEXT"), stmt("ES"), stmt("XP")},
+                      {"    05  LOOP-COUNT               PIC 9(3) VALUE ZERO.",
+                       "    05  LOOP-TEXT                PIC X(5) VALUE SPACES."},
+                      kTableFile);
+  EXPECT_EQ(design.status, 0);
+  const auto main = design.section("M1-MAINLINE");
+  const auto read = [](std::string_view n, std::string_view end) {
+    return std::vector<std::string>{"MOVE " + std::string(n) + " TO ABWPR-DL1-FAILURE" + std::string(end),
+                                    "MOVE 'FK' TO DMSXX-ROUTINE" + std::string(end),
+                                    "MOVE 'TBGMB-KEY           ' TO DMSXX-SET-NAME" + std::string(end),
+                                    "PERFORM G-ACC-TBGMB."};
+  };
+  std::vector<std::string> expected = {"M1-MAINLINE-010.", "MOVE SPACES TO ABWPR-STATE-CODE-DESC.",
+                                       "MOVE 'AB' TO TBGMB-TABLE-ID.", "MOVE ABWPR-STATE-CODE TO TBGMB-REST-OF-KEY."};
+  for (const std::string& l : read("0001", ".")) expected.push_back(l);
+  for (std::string_view l : {"IF TBGMB-STATUS = SPACES", "MOVE TBGMB-FUNC TO ABWPR-STATE-CODE-DESC.",
+                             "MOVE 'CU' TO TBGMB-TABLE-ID.", "MOVE LOOP-TEXT TO TBGMB-REST-OF-KEY."})
+    expected.emplace_back(l);
+  for (const std::string& l : read("0002", ".")) expected.push_back(l);
+  for (std::string_view l : {"IF LOOP-COUNT = 3", "MOVE 'ST' TO TBGMB-TABLE-ID", "MOVE LOOP-TEXT TO TBGMB-REST-OF-KEY"})
+    expected.emplace_back(l);
+  for (const std::string& l : read("0003", "")) expected.push_back(l);
+  expected.insert(expected.end(), {"GOBACK.", "M1-MAINLINE-EXIT. EXIT.", "EJECT"});
+  EXPECT_EQ(main, expected);
+  // Each look-up is boxed; the description look-up's standard text comes from the library.
+  EXPECT_EQ(std::count_if(design.source.begin(), design.source.end(),
+                          [](const std::string& l) { return l.find("LOOK-UP TABLE ON THE INDICATED KEY.") != l.npos; }),
+            2);
+}
+
+// IF DATE: "V" and "NV" test the date through the X9-DATE routine and
+// leave the IF on the routine's flag open; another relation compares the
+// day numbers of the two dates.
+TEST(StatementGeneration, DateValidityAndDateComparison) {
+  const Design design({stmt("SC", "M1-MAINLINE"), stmt("ID", "DUE-DATE", "V"), stmt("M ", "!OK!", "LOOP-TEXT"),
+                       stmt("ES"), stmt("ID", "DUE-DATE", "NV"), stmt("M ", "!BAD!", "LOOP-TEXT"), stmt("ES"),
+                       stmt("ID", "DUE-DATE", "GTPAID-DATE"), stmt("M ", "!LATE!", "LOOP-TEXT"), stmt("ES"),
+                       stmt("XP")},
+                      {"    05  DUE-DATE                 PIC X(6) VALUE SPACES.",
+                       "    05  PAID-DATE                PIC X(6) VALUE SPACES.",
+                       "    05  LOOP-TEXT                PIC X(5) VALUE SPACES."});
+  EXPECT_EQ(design.status, 0);
+  const auto validity = [](std::string_view condition, std::string_view body) {
+    return std::vector<std::string>{"MOVE 5 TO TBTXX-DATE-FLAG.", "PERFORM X9-DATE.",
+                                    "MOVE TBTXX-ALPHA-MO TO TBTXX-DATER-MO.", "MOVE SPACES TO TBTXX-DATE-FLAG.",
+                                    "PERFORM X9-DATE.", std::string(condition), std::string(body)};
+  };
+  std::vector<std::string> expected = {"M1-MAINLINE-010."};
+  for (const auto& part : {validity("IF TBTXX-DATE-FLAG = SPACES", "MOVE 'OK' TO LOOP-TEXT."),
+                           validity("IF TBTXX-DATE-FLAG NOT = SPACES", "MOVE 'BAD' TO LOOP-TEXT.")})
+    expected.insert(expected.end(), part.begin(), part.end());
+  expected.insert(expected.end(), {"IF TBTXX-DAYS-2 GREATER TBTXX-DAYS-SINCE", "MOVE 'LATE' TO LOOP-TEXT.", "GOBACK.",
+                                   "M1-MAINLINE-EXIT. EXIT.", "EJECT"});
+  EXPECT_EQ(design.section("M1-MAINLINE"), expected);
+  // The statement's two comment lines.
+  for (std::string_view comment : {"IF DATE DUE-DATE", "V. NV", "V. GT PAID-DATE"})
+    EXPECT_TRUE(std::any_of(design.source.begin(), design.source.end(), [&](const std::string& l) {
+      return l.size() > 7 && l[6] == '*' && trim(std::string_view(l).substr(7)) == comment;
+    })) << comment;
+}
+
 // Date arithmetic adds on day numbers between edit-type moves; a test
 // header's test lines each give an IF on the remembered subject and the
 // case's statement.
