@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ inline std::string_view trim(std::string_view t) { return trimLeft(trimRight(t))
 
 // Full-width comparison: `value` is taken blank-padded to the field's width.
 bool equalsPadded(std::string_view field, std::string_view value);
+// Whether the field equals one of the words, trailing blanks aside.
+inline bool oneOfPadded(std::string_view field, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words)
+    if (equalsPadded(field, w)) return true;
+  return false;
+}
 
 inline std::string_view view(std::span<const char> s) { return {s.data(), s.size()}; }
 inline std::string_view view(std::span<char> s) { return {s.data(), s.size()}; }

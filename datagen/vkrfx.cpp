@@ -41,12 +41,6 @@ constexpr std::array<std::string_view, 10> kContinuationCodes{"VA", "PI", "OC", 
 
 bool twoDigits(std::string_view s) { return allDigits(s.substr(0, 2)); }
 
-bool oneOf(std::string_view value, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(value, w)) return true;
-  return false;
-}
-
 // A VALUE text that stays a VALUE: a figurative constant, ALL, a literal,
 // a number or a message mark.
 bool staysValue(std::string_view text) {
@@ -135,7 +129,7 @@ class VKRFX final : public GenProgram {
         lk().is(REPORT_CONTROL_NUMBER, "01"))
       lk().move(REPORT_CONTROL_NUMBER, LINE_DECIMALS);
     lk().move(SLOT_QUALIFIER_WORK, LINE_ATTRIBUTES);  // LINE-ATTRIBUTE-WORK
-    if (code == "10" && oneOf(lk().text(TP_MONITOR), {"CICS", "IMS", "IDMSDC"})) {
+    if (code == "10" && oneOfPadded(lk().text(TP_MONITOR), {"CICS", "IMS", "IDMSDC"})) {
       lk().move(SLOT_SUFFIX, LINE_TP_CLAUSE);  // TP-CLAUSE-WORK
       if (!lk().blank(LINE_GROUP_REPEAT)) lk().move(GROUP_REPEAT.part(1, 4), LINE_GROUP_REPEAT);
     }
@@ -167,7 +161,7 @@ class VKRFX final : public GenProgram {
 
   void messageKind() {
     lk().clear(FIELD_MESSAGE_KIND);
-    const bool tpOption = oneOf(lk().text(TP_OPTION), {"CICS.", "IMS.", "ISPF.", "IDMS."});
+    const bool tpOption = oneOfPadded(lk().text(TP_OPTION), {"CICS.", "IMS.", "ISPF.", "IDMS."});
     const char marker = lk().ch(MESSAGE_FIELD_MARK);
     if (marker == 'W')
       lk().set(FIELD_MESSAGE_KIND, tpOption ? "W*" : "E*");

@@ -23,10 +23,6 @@ namespace {
 constexpr std::string_view kNativeBanner = "        THE FOLLOWING CODE IS IN NATIVE TARVO SYNTAX";
 constexpr std::string_view kEnrichedBanner = "        THE FOLLOWING CODE IS IN ENRICHED SYNTAX";
 
-bool oneOf(std::string_view field, std::initializer_list<std::string_view> words) {
-  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return equalsPadded(field, w); });
-}
-
 bool twoDigits(std::string_view code) {
   return code.size() == 2 && code[0] >= '0' && code[0] <= '9' && code[1] >= '0' && code[1] <= '9';
 }
@@ -41,7 +37,7 @@ char directive(std::string_view text, std::size_t columns) {
 
 }  // namespace
 
-bool Vrxac::tpMonitorLines() const { return oneOf(programTpMonitor.view(), {"CICS", "E/1", "IMS", "TP"}); }
+bool Vrxac::tpMonitorLines() const { return oneOfPadded(programTpMonitor.view(), {"CICS", "E/1", "IMS", "TP"}); }
 
 void Vrxac::printCodeLine() { printText(codePrintLine.view()); }
 
@@ -381,7 +377,7 @@ void Vrxac::enrichedStatementLine() {
     set("CALL", &w2);
   else if (w1.is("FIND") && w2.is("ALL"))
     across("TARVO DB2 RDBMS USING CALL (FIND ALL START)");
-  else if (oneOf(w1.view(), {"GET", "READ", "RECIEVE", "PUT", "SEND", "REPORT", "ADD", "DELETE", "STORE", "FREE",
+  else if (oneOfPadded(w1.view(), {"GET", "READ", "RECIEVE", "PUT", "SEND", "REPORT", "ADD", "DELETE", "STORE", "FREE",
                              "FIND", "LOCK"})) {
     // data-access and message verbs: the columns stay as they are
   } else if (w1.is("EXEC") || (w1.is("EXECUTE") && w2.is("SQL")))

@@ -3,6 +3,7 @@
 // the close operation code and the file's close routine), databases, and
 // the disconnect of conversations through their run-time routine.
 #include "common/records.h"
+#include "common/text.h"
 #include "driver/file_fields.h"
 #include "driver/procedure_fields.h"
 #include "driver/vrxag.h"
@@ -10,16 +11,6 @@
 namespace vrx {
 
 using namespace driver;
-
-namespace {
-
-bool oneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(word, w)) return true;
-  return false;
-}
-
-}  // namespace
 
 void GenerationRun::reportFileCloses() {
   setDesignKey(JLGAB_KEY, 'M', programOwner(), "D2");
@@ -59,14 +50,14 @@ void GenerationRun::fileCloses(std::string_view kind) {
     lk().move(OBJECT_RECORD_NAME, RECORD_USE_TEXT.part(23, 5));
     lk().clear(JLGAD_TEXT);
     const std::string access(lk().text(ACCESS_KIND));
-    if (cicsProgram && oneOf(access, {"VI", "VS", "IS", "IR"})) statement("FRGNAME");
+    if (cicsProgram && oneOfPadded(access, {"VI", "VS", "IS", "IR"})) statement("FRGNAME");
 
-    const bool database = oneOf(access, {"DB", "DBU", "LIST", "TV"});
-    if (oneOf(access, {"SORT",   "RECORD",  "TABLE",   "CICS", "LINK",   "IMS",   "TP",
+    const bool database = oneOfPadded(access, {"DB", "DBU", "LIST", "TV"});
+    if (oneOfPadded(access, {"SORT",   "RECORD",  "TABLE",   "CICS", "LINK",   "IMS",   "TP",
                        "TPS",    "QUEUE",   "TR",      "RECA", "LINKA",  "ISPF",  "LINKT",
                        "LINK01", "SCRATCH", "STORAGE", "LINE", "SCRTCH", "STORE", "DBL"}) ||
-        (oneOf(access, {"DB"}) && lk().is(DATABASE_OPTION, "IDMS.")) ||
-        (oneOf(access, {"TV"}) && lk().ch(IDMS_SCHEMA_SW) == 'X') || (cicsProgram && !database))
+        (oneOfPadded(access, {"DB"}) && lk().is(DATABASE_OPTION, "IDMS.")) ||
+        (oneOfPadded(access, {"TV"}) && lk().ch(IDMS_SCHEMA_SW) == 'X') || (cicsProgram && !database))
       continue;
 
     if (database) {
@@ -86,14 +77,14 @@ void GenerationRun::fileCloses(std::string_view kind) {
     }
     if (kind == "B2") {
       lk().set(LINE_AREA_CODE, '2');
-      if (oneOf(access,
+      if (oneOfPadded(access,
                 {"VS", "VI", "RS", "RR", "GI", "GS", "SEQ", "TAPE", "DIRECT", "CARD", "SEQSC", "SEQNC"}))
         statement(request("IFJNAME-OPEN-SW", "= !1!"));
       statement(request("M !C!", "JNAME-OP-CODE"));
       closeRoutine(access, "DOG-WRITE");
       continue;
     }
-    if (oneOf(access, {"CPI-C", "NPIPE", "EHLLAPI"})) {
+    if (oneOfPadded(access, {"CPI-C", "NPIPE", "EHLLAPI"})) {
       disconnect(access);
       continue;
     }
@@ -116,10 +107,10 @@ void GenerationRun::openSwitchTest() {
 // The close routine as a sentence: DOG-ACC-APPC for APPC, DOG-ACC for the
 // kinds with an access routine, otherwise the file's write or read routine.
 void GenerationRun::closeRoutine(std::string_view access, std::string_view fileRoutine) {
-  if (oneOf(access, {"APPC"})) {
+  if (oneOfPadded(access, {"APPC"})) {
     lk().set(STATEMENT_TARGET, lk().text(GNAME_PREFIX));
     sentence("DOG-ACC-APPC");
-  } else if (oneOf(access, {"VI", "VS", "RR", "RS", "IR", "IS", "GI", "GS"})) {
+  } else if (oneOfPadded(access, {"VI", "VS", "RR", "RS", "IR", "IS", "GI", "GS"})) {
     lk().set(STATEMENT_TARGET, lk().text(GNAME_PREFIX));
     sentence("DOG-ACC");
   } else {
@@ -152,8 +143,8 @@ void GenerationRun::disconnect(std::string_view access) {
   callProgram("VKV1");
 
   lk().set(OPERAND_SLOT_1, lk().text(GNAME_PREFIX));
-  const std::string_view routine = oneOf(access, {"CPI-C"})     ? "CPICRT"
-                                   : oneOf(access, {"EHLLAPI"}) ? "EHLRTN"
+  const std::string_view routine = oneOfPadded(access, {"CPI-C"})     ? "CPICRT"
+                                   : oneOfPadded(access, {"EHLLAPI"}) ? "EHLRTN"
                                                                 : "NMPRTN";
   lk().set(TEMPLATE_LINE, "CALL '" + std::string(routine) + "' USING #####C.");
   callProgram("VKRK5A");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/text.h"
 #include "common/sentence_state.h"
 
 namespace vrx {
@@ -25,14 +26,8 @@ const Field TEXT_LINE = JLGAT_TEXT.part(1, 66);
 const Field STATEMENT_OPERAND_3 = STATEMENT_LINE.part(35, 30);
 const Field kConditions[] = {JLGAT_CONDITION_1, JLGAT_CONDITION_2, JLGAT_CONDITION_3, JLGAT_CONDITION_4};
 
-bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes)
-    if (equalsPadded(code, c)) return true;
-  return false;
-}
-
 bool isConditionCode(std::string_view code) {
-  return oneOf(code, {"IF", "OR", "ND", "ID", "TH", "WV", "P$", "A#", "O#"});
+  return oneOfPadded(code, {"IF", "OR", "ND", "ID", "TH", "WV", "P$", "A#", "O#"});
 }
 
 int indentLevel(const GenLinkage& r) {
@@ -207,8 +202,8 @@ void StatementGenerator::lookAheadInCondition() {
     break;
   }
   r.set(NEXT_STATEMENT_CODE, next);
-  r.set(SENTENCE_END, oneOf(next, {"ES", "PG", "SC", "RT"}) ? '.' : ' ');
-  if (!oneOf(next, {"EL", "EN", "E-", "EE", "WN"}) && r.is(STATEMENT_CODE, "GO")) r.set(SENTENCE_END, '.');
+  r.set(SENTENCE_END, oneOfPadded(next, {"ES", "PG", "SC", "RT"}) ? '.' : ' ');
+  if (!oneOfPadded(next, {"EL", "EN", "E-", "EE", "WN"}) && r.is(STATEMENT_CODE, "GO")) r.set(SENTENCE_END, '.');
   repositionOnCurrentLine(blockKey);
 }
 
@@ -251,11 +246,11 @@ bool StatementGenerator::prepareAndDispatch() {
     r.set(STATEMENT_LINE, r.text(TEMPLATE_LINE).substr(0, 64));
   }
   namePlaceholders();
-  if (oneOf(r.text(STATEMENT_CODE), {"C1", "C3", "C4"})) {
+  if (oneOfPadded(r.text(STATEMENT_CODE), {"C1", "C3", "C4"})) {
     conversionStatement();
     return true;
   }
-  if (oneOf(r.text(STATEMENT_CODE), {"PT", "GT", "FR"})) conversationVerbCheck();
+  if (oneOfPadded(r.text(STATEMENT_CODE), {"PT", "GT", "FR"})) conversationVerbCheck();
   if (conversationPending_ == 'X') {
     const PendingLine pending = pendingConversationLine();
     if (pending == PendingLine::Wait) return false;
@@ -270,7 +265,7 @@ bool StatementGenerator::prepareAndDispatch() {
   r.move(STATEMENT_CODE_COPY, STATEMENT_CODE);
   const std::string_view code = r.text(STATEMENT_CODE);
   const bool conditionName = (code[0] == 'I' || code[0] == 'N') &&
-                             !oneOf(code, {"ID", "IC", "NC", "NT", "NY", "NR", "IY", "IR", "I\x9B"});
+                             !oneOfPadded(code, {"ID", "IC", "NC", "NT", "NY", "NR", "IY", "IR", "I\x9B"});
   if (!conditionName) r.clear(CONDITION_CONTEXT);
   if (whereList()) return true;
   continuedList();
@@ -292,7 +287,7 @@ bool StatementGenerator::recognisedBeforeVerbs() {
   const GenLinkage& r = lk();
   const std::string_view code = r.text(STATEMENT_CODE);
   if (r.is(DATABASE_OPTION, "IDMS.")) {
-    if (oneOf(code, {"LI", "RY", "UL", "BI", "KP", "AI", "RN", "RB"})) {
+    if (oneOfPadded(code, {"LI", "RY", "UL", "BI", "KP", "AI", "RN", "RB"})) {
       pendingFamily();  // the IDMS statements
       return true;
     }
@@ -300,7 +295,7 @@ bool StatementGenerator::recognisedBeforeVerbs() {
     imsRollbackBlock();
     return false;
   }
-  if (r.is(TP_MONITOR_OPTION, "IDMS.") && oneOf(code, {"NT", "SI"})) {
+  if (r.is(TP_MONITOR_OPTION, "IDMS.") && oneOfPadded(code, {"NT", "SI"})) {
     pendingFamily();  // the IDMS-DC statements
     return true;
   }
@@ -394,7 +389,7 @@ void StatementGenerator::prepareOperands() {
     r.move(BASE_NAME_BLOCK, STATEMENT_OPERAND_1);
     r.move(OPERAND_2, STATEMENT_RELATION);
     r.move(PREPARED_OPERAND_3, CONDITION_OPERAND_2);
-  } else if (oneOf(code, {"OC", "NC", "IC"})) {
+  } else if (oneOfPadded(code, {"OC", "NC", "IC"})) {
     r.move(BASE_NAME_BLOCK, STATEMENT_OPERAND_1);
     r.move(PREPARED_OPERAND_3, STATEMENT_RELATION);
     r.move(OPERAND_2, STATEMENT_OPERAND_3);
@@ -419,7 +414,7 @@ void StatementGenerator::prepareOperands() {
   rewriteOperand(OPERAND_2, false);
   rewriteOperand(PREPARED_OPERAND_3, false);
   r.clear(BASE_NAME_BLOCK.part(41, 5));
-  if (oneOf(code, {"MC", "MI", "+C", "-C", "XC", "/C", "NC", "OC", "IC"}) && r.text(OPERAND_2)[2] == 'H')
+  if (oneOfPadded(code, {"MC", "MI", "+C", "-C", "XC", "/C", "NC", "OC", "IC"}) && r.text(OPERAND_2)[2] == 'H')
     r.set(OPERAND_2.part(3, 1), 'F');
   r.move(OPERAND_1_COPY, BASE_NAME_BLOCK);
   r.move(OPERAND_2_COPY, OPERAND_2);
@@ -460,7 +455,7 @@ bool StatementGenerator::whereList() {
   const GenLinkage& r = lk();
   if (r.is(STATEMENT_CODE, "WV")) r.set(WHERE_LIST_SW, 'X');
   if (!r.is(WHERE_LIST_SW, "X")) return false;
-  if (oneOf(r.text(STATEMENT_CODE), {"WV", "OR", "ND", "  "})) return true;
+  if (oneOfPadded(r.text(STATEMENT_CODE), {"WV", "OR", "ND", "  "})) return true;
   r.clear(WHERE_LIST_SW);
   return false;
 }

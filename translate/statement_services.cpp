@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "common/text.h"
 #include "platform/loader/gen_program.h"
 #include "common/relation_words.h"
 
@@ -29,12 +30,6 @@ constexpr int kNameParts = 100;  // entries of a JLJEX record
 const Field JLGAB_SEQUENCE = JLGAB_RECORD.part(13, 3);
 const Field JLGAB_STATEMENT = JLGAB_TEXT.part(1, 66);
 const Field DESIGN_LINE_TEXT_66 = JLGAD_TEXT.part(1, 66);
-
-bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes)
-    if (equalsPadded(code, c)) return true;
-  return false;
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -157,13 +152,13 @@ void StatementServices::reposition() {
 }
 
 void StatementServices::setSentenceEnd() {
-  if (oneOf(lk().text(NEXT_STATEMENT_CODE), {"ES", "SC", "PG", "EA"})) lk().set(SENTENCE_END, '.');
+  if (oneOfPadded(lk().text(NEXT_STATEMENT_CODE), {"ES", "SC", "PG", "EA"})) lk().set(SENTENCE_END, '.');
   if (lk().is(CONDITION_DEPTH, "00")) lk().set(SENTENCE_END, '.');
 }
 
 void StatementServices::evaluateEndLookahead() {
   const GenLinkage& r = lk();
-  if (oneOf(r.text(STATEMENT_CODE), {"ES", "SC", "PG", "EA"})) {
+  if (oneOfPadded(r.text(STATEMENT_CODE), {"ES", "SC", "PG", "EA"})) {
     r.set(KEEP_PERIODS_SW, 'Y');
     evaluateKeepSwitch = 'K';
     return;
@@ -176,7 +171,7 @@ void StatementServices::evaluateEndLookahead() {
   const Field line = block ? JLGAT_TEXT : JLGAD_TEXT;
   const Field endSw = block ? JLGAT_FOUND_SW : JLGAD_FOUND_SW;
   const bool outermost = r.is(AREA_OVERRIDE_SW, "X") && r.num(EVALUATE_DEPTH) < 2;
-  for (long reads = 0; r.blank(endSw) && oneOf(r.text(line).substr(0, 2), {"  ", "**", " *", "* ", "EE", "EZ"});
+  for (long reads = 0; r.blank(endSw) && oneOfPadded(r.text(line).substr(0, 2), {"  ", "**", " *", "* ", "EE", "EZ"});
        ++reads) {
     if (reads == kLookAheadLimit) {
       forcedError("BOUND " + std::to_string(kLookAheadLimit) + " RECORDS READ AT " +
@@ -186,7 +181,7 @@ void StatementServices::evaluateEndLookahead() {
     call("VKV0C         ");
     const std::string_view code = r.text(line).substr(0, 2);
     const bool atEnd = r.is(JLGAD_RESULT, "E ") || !r.blank(endSw);
-    if (oneOf(code, {"ES", "SC", "PG", "EA"}) || atEnd) {
+    if (oneOfPadded(code, {"ES", "SC", "PG", "EA"}) || atEnd) {
       if (outermost) {
         if (r.is(CONDITION_DEPTH, "00") || code == "ES") r.set(KEEP_PERIODS_SW, 'Y');
       } else if (code == "SC" || code == "99" || atEnd) {
@@ -240,7 +235,7 @@ void StatementServices::peekConditionEnd() {
   const bool follows = readNextStatement(true, code);
   if (follows) {
     std::memcpy(doNextCode.data(), code.data(), 2);
-    if (!oneOf(code, {"  ", "OR", "ND", "A#", "O#"}) &&
+    if (!oneOfPadded(code, {"  ", "OR", "ND", "A#", "O#"}) &&
         (code == "PG" || code == "SC" || ifDepthZero || code == "ES"))
       lk().set(DO_CONDITION_END, '.');
   } else if (ifDepthZero) {
@@ -334,7 +329,7 @@ void StatementServices::loadSourceTable() {
       r.clear(SOURCE_TABLE_OVERFLOW);
       blankSourceEntry(kSourceEntries);
       reposition();
-    } else if (oneOf(r.text(JLGAB_STATEMENT).substr(0, 2), {"OC", "OD", "RO"})) {
+    } else if (oneOfPadded(r.text(JLGAB_STATEMENT).substr(0, 2), {"OC", "OD", "RO"})) {
       storeSourceEntry(kSourceEntries, r.text(JLGAB_STATEMENT), r.text(JLGAB_SEQUENCE));
     } else {
       blankSourceEntry(kSourceEntries);

@@ -10,11 +10,6 @@
 namespace vrx {
 
 namespace {
-bool oneOf(std::string_view operand, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(operand, w)) return true;
-  return false;
-}
 const std::initializer_list<std::string_view> kPendingVerbs = {"INVITE", "LAST", "CONFIRM", "WAITX"};
 }  // namespace
 
@@ -44,7 +39,7 @@ bool VKR1E::pendingConversation() {
     pendingVerb_ = false;
     lk().set(ACCESS_ENTRY_TYPE, "DB");  // ACCESS-ENTRY-KIND
     if (lk().blank(STATEMENT_CODE)) {
-      if (oneOf(op1(), kPendingVerbs)) {
+      if (oneOfPadded(op1(), kPendingVerbs)) {
         lk().set(ACCESS_VERB_OPERAND, op1(15));
         lk().set(ACCESS_OBJECT, op2(20));
       } else {
@@ -77,7 +72,7 @@ bool VKR1E::conversationStatements() {
   if (code() == "UE" && appc()) {
     pendingVerb_ = false;
     lk().set(ACCESS_ENTRY_TYPE, "DB");
-    if (oneOf(op1(), {"PREPARE", "ERROR", "ABEND", "SIGNAL", "CONFIRMATION"})) {
+    if (oneOfPadded(op1(), {"PREPARE", "ERROR", "ABEND", "SIGNAL", "CONFIRMATION"})) {
       lk().set(ACCESS_VERB_WORD, op1(15));
       lk().set(ACCESS_ENTRY_NAME, op2(5));  // ACCESS-NAME
       lk().set(CONVERSATION_VERB_NAME, op2(12));
@@ -85,7 +80,7 @@ bool VKR1E::conversationStatements() {
     return true;
   }
   if (codeIs({"PA", "GA"}) && appc()) {
-    if (oneOf(op2(), kPendingVerbs)) {
+    if (oneOfPadded(op2(), kPendingVerbs)) {
       lk().set(ACCESS_VERB_WORD, op2(15));
       pendingVerb_ = true;
       return false;

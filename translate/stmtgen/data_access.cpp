@@ -7,6 +7,7 @@
 
 #include "common/design_key.h"
 #include "common/records.h"
+#include "common/text.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
@@ -28,13 +29,7 @@ const Field CONVERSE_DIRECTION = CONVERSATION_ID_FLAG;
 constexpr uint32_t kKeyEntries = 15;
 constexpr uint32_t kKeyEntryWidth = 9;
 
-bool oneOf(std::string_view text, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(text, w)) return true;
-  return false;
-}
-
-bool isOptionWord(std::string_view text) { return oneOf(text, {"INVITE", "LAST", "CONFIRM", "WAIT"}); }
+bool isOptionWord(std::string_view text) { return oneOfPadded(text, {"INVITE", "LAST", "CONFIRM", "WAIT"}); }
 
 // The prepared fields of a verb kept while it waits for its next line.
 const Field kVerbContext[] = {STATEMENT_LINE, BASE_NAME_BLOCK, OPERAND_2, OPERAND_1_COPY, OPERAND_2_COPY};
@@ -52,7 +47,7 @@ void StatementGenerator::conversationVerbCheck() {
   r.clear(INDEX_SET_NAME);
   r.set(JLGAD_START_SW, '1');
   call("VKIO    GJLGAD");
-  if (r.blank(JLGAD_FOUND_SW) && oneOf(r.text(JLGAD_TEXT), {"APPC", "EHLLAPI", "CPI-C", "NPIPE"})) {
+  if (r.blank(JLGAD_FOUND_SW) && oneOfPadded(r.text(JLGAD_TEXT), {"APPC", "EHLLAPI", "CPI-C", "NPIPE"})) {
     const std::string_view code = r.text(STATEMENT_CODE);
     r.set(STATEMENT_CODE, code == "PT" ? "PA" : code == "GT" ? "GA" : "HA");
   }
@@ -139,7 +134,7 @@ void StatementGenerator::conversationStatement() {
     return;
   }
   if (code == "UE") {
-    if (!oneOf(r.text(STATEMENT_OPERAND_1), {"PREPARE", "ERROR", "ABEND", "SIGNAL", "CONFIRMATION"})) {
+    if (!oneOfPadded(r.text(STATEMENT_OPERAND_1), {"PREPARE", "ERROR", "ABEND", "SIGNAL", "CONFIRMATION"})) {
       services_.statementNotGenerated();  // no verb of that name
       return;
     }

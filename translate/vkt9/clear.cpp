@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "common/text.h"
 #include "translate/vkt9/layout_fields.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
@@ -27,12 +28,6 @@ const Field LINK_SWITCH = TP_PROGRAM_SW;
 
 constexpr std::string_view kNoCount = "0    ";
 constexpr std::string_view kNumericClasses = "N9PQUBSCK";
-
-bool oneOf(std::string_view text, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(text, w)) return true;
-  return false;
-}
 
 bool isDigits(std::string_view s) {
   for (char c : s)
@@ -172,18 +167,18 @@ void VKT9::clearWalk(bool columnsOnly, bool db2, bool idms) {
     const std::string number = line.substr(54, 4);
     const bool screenRecord = r.ch(JLGAD_RECORD_KEY) == 'G';
     if (!(isDigits(level) || level == "B " || level == "D ")) continue;
-    if (oneOf(level, {"88", "66", "67"})) continue;
+    if (oneOfPadded(level, {"88", "66", "67"})) continue;
     if (name == "FILLER" && clause != "OC" && clause != "RO") continue;
     if (name.empty() || name == "CICS-TRAN-CODE" || name == "TRAN-CD") continue;
     if (columnsOnly && isBlank(line.substr(32, 7))) continue;
     if (r.is(LINK_SWITCH, "X") && ims &&
-        oneOf(name, {"DATE1", "DATE2", "DATE3", "DATE4", "TIME", "LTSEQ", "LTNAME", "LPAGENO", "LTMSG"}))
+        oneOfPadded(name, {"DATE1", "DATE2", "DATE3", "DATE4", "TIME", "LTSEQ", "LTNAME", "LPAGENO", "LTMSG"}))
       continue;
-    if ((level == "B " || level == "D ") && oneOf(name, {"ACCEPT-DATE", "PAGE-CTR", "ACCEPT-TIME"})) continue;
+    if ((level == "B " || level == "D ") && oneOfPadded(name, {"ACCEPT-DATE", "PAGE-CTR", "ACCEPT-TIME"})) continue;
     call("VKRFX         ");
     call("VKR9D         ");
     if (ims && screenRecord &&
-        oneOf(name, {"DATE1", "DATE2", "DATE3", "DATE4", "LTSEQ", "LTNAME", "LPAGENO", "LTMSG", "TIME", "SEG"}))
+        oneOfPadded(name, {"DATE1", "DATE2", "DATE3", "DATE4", "LTSEQ", "LTNAME", "LPAGENO", "LTMSG", "TIME", "SEG"}))
       continue;
     const std::string itemLevel(r.text(ITEM_LEVEL));
     const std::string mark(r.text(ITEM_OCCURS_MARK));
@@ -346,7 +341,7 @@ void VKT9::clearField(std::string_view level, std::string_view name, std::string
   }
   if (isBlank(subject)) {
     std::string value;
-    if (r.is(ITEM_OCCURS_MARK, "VA") && !oneOf(r.text(FIELD_VALUE_CODE), {"E*", "D*", "Y*", "Z*", "W*"})) {
+    if (r.is(ITEM_OCCURS_MARK, "VA") && !oneOfPadded(r.text(FIELD_VALUE_CODE), {"E*", "D*", "Y*", "Z*", "W*"})) {
       value = trimRight(r.text(FIELD_VALUE));
     } else {
       const std::string middle = padded(editType, 7).substr(1, 3);

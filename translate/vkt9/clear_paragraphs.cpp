@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "common/text.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -41,12 +42,6 @@ constexpr std::string_view kUnusedDepth = "0    ";
 
 std::string statement(std::string_view code, std::string_view operand1, std::string_view rest = {}) {
   return (std::string(code) + padded(trimRight(operand1), 30) + std::string(trimRight(rest))).substr(0, 64);
-}
-
-bool oneOf(std::string_view text, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(text, w)) return true;
-  return false;
 }
 
 bool isDigits(std::string_view s) {
@@ -164,9 +159,9 @@ void VKT9::clearEntryFields(const Field& whole) {
     if (!dataLevel || level == "88" || level == "66") continue;
     if ((name == "FILLER" && clause != "OC" && clause != "RO") || name == "CICS-TRAN-CODE" || name.empty()) continue;
     if (r.is(LINK_SWITCH, "X") && ims &&
-        oneOf(name, {"DATE1", "DATE2", "DATE3", "DATE4", "TIME", "LTSEQ", "LTNAME", "LPAGENO", "LTMSG"}))
+        oneOfPadded(name, {"DATE1", "DATE2", "DATE3", "DATE4", "TIME", "LTSEQ", "LTNAME", "LPAGENO", "LTMSG"}))
       continue;
-    if ((level == "B " || level == "D ") && oneOf(name, {"ACCEPT-DATE", "PAGE-CTR", "ACCEPT-TIME"})) continue;
+    if ((level == "B " || level == "D ") && oneOfPadded(name, {"ACCEPT-DATE", "PAGE-CTR", "ACCEPT-TIME"})) continue;
     call("VKRFX         ");
     call("VKR9D         ");
     const std::string itemLevel(r.text(ITEM_LEVEL));

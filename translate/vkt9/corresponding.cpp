@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "common/text.h"
 #include "translate/vkt9/layout_fields.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -40,11 +41,6 @@ constexpr Verb kVerbs[] = {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool twoDigits(std::string_view s) { return s.size() >= 2 && isDigit(s[0]) && isDigit(s[1]); }
 bool fieldLevel(std::string_view level) { return twoDigits(level) || level == "B " || level == "D "; }
-bool oneOf(std::string_view text, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (equalsPadded(text, w)) return true;
-  return false;
-}
 // An edit type fit for arithmetic: a numeric class and a three-digit
 // length.
 bool arithmeticType(std::string_view type) {
@@ -93,7 +89,6 @@ struct OccursStack {
       }
   }
 };
-
 
 std::string text(const std::array<char, 30>& a) { return std::string(trimRight(std::string_view(a.data(), a.size()))); }
 std::string text(const std::array<char, 40>& a) { return std::string(trimRight(std::string_view(a.data(), a.size()))); }
@@ -273,7 +268,7 @@ void VKT9::correspondingWalk(const std::string& record1, const std::string& reco
   const std::string sourcePrefix = prefixOf(source.qualifier, record1);
   const std::string targetPrefix = prefixOf(target.qualifier, record2);
   auto imsName = [](std::string_view name) {
-    return oneOf(name, {"DATE1", "DATE2", "DATE3", "DATE4", "LTSEQ", "LTNAME", "LPAGENO", "LTMSG", "TIME", "SEG"});
+    return oneOfPadded(name, {"DATE1", "DATE2", "DATE3", "DATE4", "LTSEQ", "LTNAME", "LPAGENO", "LTMSG", "TIME", "SEG"});
   };
   auto joined = [&](const std::string& name, bool xSuffix) {
     std::string work = padded(name, 33);
@@ -337,7 +332,7 @@ void VKT9::correspondingWalk(const std::string& record1, const std::string& reco
     if (requestKind == 'G' && (level == "10" || level == "05")) continue;
     if (name == "C" || name == "DATA" || name == "FILLER") continue;
     if (ims && recordKey[0] == 'G' && imsName(name)) continue;
-    if (oneOf(level, {"88", "66", "67"})) continue;
+    if (oneOfPadded(level, {"88", "66", "67"})) continue;
 
     // 6. The inner walk over the source layout.
     r.setNum(SOURCE_TABLE_INDEX, 0);
@@ -356,7 +351,7 @@ void VKT9::correspondingWalk(const std::string& record1, const std::string& reco
       const std::string item(r.text(JLGAB_TEXT.part(1, 66)));
       const long long sourceSequence = r.num(sequenceOf(JLGAB_RECORD_KEY));
       const std::string sourceLevel = item.substr(0, 2);
-      if (!fieldLevel(sourceLevel) || oneOf(sourceLevel, {"88", "66", "67"}) || item.substr(0, 2) == "8C") continue;
+      if (!fieldLevel(sourceLevel) || oneOfPadded(sourceLevel, {"88", "66", "67"}) || item.substr(0, 2) == "8C") continue;
       sources.close(sourceLevel);
       const std::string sourceField(trimRight(item.substr(2, 30)));
       if (!qualified(sourceField, la, ta)) continue;
@@ -373,7 +368,7 @@ void VKT9::correspondingWalk(const std::string& record1, const std::string& reco
       if (sourceMark == "OC" || sourceMark == "RO") sources.push(sourceLevel);
       if (sourceFirst != 0 && sourceSequence <= sourceFirst) continue;
       if (sources.set(1) || sources.set(0) != !source.subscript.empty()) continue;
-      if (oneOf(sourceField, {"C", "KEY", "FILLER", "DATA"})) continue;
+      if (oneOfPadded(sourceField, {"C", "KEY", "FILLER", "DATA"})) continue;
       if (ims && sourceKind == 'G' && imsName(sourceField)) continue;
       if (sourceKind == 'G' && (sourceLevel == "10" || sourceLevel == "05")) continue;
       if (stemOf(name, lb, tb) != stemOf(sourceField, la, ta)) continue;
