@@ -800,7 +800,7 @@ void nextTransaction(StatementHost& host) {
     passedLength(host, area);
     block(transid ? "XP890" : "XP901");
   }
-  if (r.is(COMMENT_OPTION, "0") || r.is(COMMENT_OPTION, "1")) host.callByName("VKT1B         ");
+  closeStatementComment(host);
 }
 
 // --- SERVICE RELOAD and the stored-block statement ---

@@ -150,9 +150,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void execSqlStatement();
   void elseNextSentence();
   void gobackStatement();
-  void boxedComment(std::string_view text);
-  void separatorLine();
-  void commandClosesSentence();
   void nextTransaction();
   void serviceReload();
   void transactionState();
@@ -162,7 +159,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void testHeader();
   void testLine();
   void blockCall();
-  void separatorAfterStatements();
   void closeFile();
   void copyStatement();
   void execDliBlock();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
@@ -12,7 +13,6 @@ namespace {
 
 const Field DATE_ARITHMETIC_SWITCH = DAY_ONE_OPTION;
 const Field COMMENT_KIND = COMMENT_STYLE;
-const Field COMMENT_OPTION = OPTION_DIGIT_1;
 const Field PREPARED_OPERAND_1 = BASE_NAME_BLOCK;
 const Field PREPARED_OPERAND_2 = OPERAND_2;
 const Field ONLINE_PROGRAM_SWITCH = TP_PROGRAM_SW;
@@ -25,10 +25,6 @@ std::string line(std::string_view code, std::string_view op1, std::string_view o
 }
 
 }  // namespace
-
-void StatementGenerator::separatorAfterStatements() {
-  if (lk().is(COMMENT_OPTION, "0") || lk().is(COMMENT_OPTION, "1")) call("VKT1B         ");
-}
 
 void StatementGenerator::dateArithmetic() {
   const GenLinkage& r = lk();
@@ -62,7 +58,7 @@ void StatementGenerator::dateArithmetic() {
     r.set(SENTENCE_END, savedEnd);
     if (savedEnd == '.') call("VKWXX         ");
   }
-  separatorAfterStatements();
+  shared::closeStatementComment(*this);
   r.set(DATE_ARITHMETIC_SWITCH, 'N');
 }
 
@@ -103,7 +99,7 @@ void StatementGenerator::blockCall() {
   r.set(MEMBER_NAME, "XP290");
   callProgram("VKX7");
   r.set(SENTENCE_END, savedEnd);
-  separatorAfterStatements();
+  shared::closeStatementComment(*this);
 }
 
 }  // namespace vrx

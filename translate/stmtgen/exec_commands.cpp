@@ -12,12 +12,8 @@
 
 namespace vrx {
 
-// The boxed comment, the separator line, the closing of the sentence and
-// the EXEC CICS and EXEC SQL commands are written by the routines the
+// The EXEC CICS and EXEC SQL commands are written by the routines the
 // statement translator uses too.
-void StatementGenerator::boxedComment(std::string_view text) { shared::boxedComment(*this, text); }
-void StatementGenerator::separatorLine() { shared::separatorLine(*this); }
-void StatementGenerator::commandClosesSentence() { shared::commandClosesSentence(*this); }
 void StatementGenerator::execCicsStatement() { shared::execCicsStatement(*this); }
 void StatementGenerator::execSqlStatement() { shared::execSqlStatement(*this); }
 
@@ -45,7 +41,7 @@ void StatementGenerator::transactionState() {
   r.set(TEXT_WORK, "G-BEGIN-" + std::string(trimRight(r.text(OPERAND_1_COPY))));
   call("VKRKX         ");
   generateComposed(shared::statementLine("DO", trimRight(r.text(TEXT_WORK).substr(0, 30))));
-  if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");  // alias COMMENT-OPTION
+  shared::closeStatementComment(*this);
 }
 
 }  // namespace vrx

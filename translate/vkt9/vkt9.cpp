@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared_statements.h"
 #include "translate/vkt9/templates.h"
 
 namespace vrx {
@@ -229,10 +230,7 @@ void VKT9::joinNameQualifier() {
 
 // The dashed line that closes a statement's comment, under the comment
 // styles "0" and "1" (COMMENT-STYLE, the site's statement-comment switch).
-void VKT9::closeStatementComment() {
-  const GenLinkage& r = lk();
-  if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");
-}
+void VKT9::closeStatementComment() { shared::closeStatementComment(*this); }
 
 void VKT9::putTemplate(std::string_view text) {
   lk().set(TEMPLATE_LINE, text);
