@@ -445,22 +445,28 @@ void Vrxac::recordLayout() {
   accessMethod.clear();
 }
 
-void Vrxac::layoutLines(char kind, std::string_view object) {
-  const bool db2 = formKind == 'L' && databaseMethod.is("DB2.");
-  recordLayoutHeading();
-  formIndexEntry(trimRight(indexTitle.view()), "FILE LAYOUT");
-  // the report's per-object state starts again with each layout
+// The report's per-object state starts again with each layout and each
+// request area: line numbers, levels, OCCURS groups, positions; the
+// where-used list names the page's object.
+void Vrxac::startLayoutState() {
   ddLineNumber = 0;
   levelCount = 0;
   for (auto& slot : occursSlots) {
     slot.level.clear();
     slot.factor = 0;
   }
-  if (db2) db2ColumnFlag = kBlank;
+  if (formKind == 'L' && databaseMethod.is("DB2.")) db2ColumnFlag = kBlank;
   fieldStart = fieldEnd = 0;
   nameSuffix.clear();
-  whereUsedObject = formObject.view();  // the where-used list names the page's object
+  whereUsedObject = formObject.view();
   whereUsedUsage = "DE";
+}
+
+void Vrxac::layoutLines(char kind, std::string_view object) {
+  const bool db2 = formKind == 'L' && databaseMethod.is("DB2.");
+  recordLayoutHeading();
+  formIndexEntry(trimRight(indexTitle.view()), "FILE LAYOUT");
+  startLayoutState();
 
   layoutCollecting = 'X';
   startJljad(kind, object, "X3");

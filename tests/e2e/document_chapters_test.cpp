@@ -309,14 +309,19 @@ TEST_F(DocumentChapters, ExtendedWhereUsedListsTheDefinitions) {
 TEST_F(DocumentChapters, RequestAreaOfADatacomDatabase) {
   const auto m = document("datacom");
   ASSERT_EQ(rc, 0);
-  const std::size_t head = indexOf(m, printed("DATABASE                                          REQUEST AREA"));
+  const std::string title = printed("DATABASE                                          REQUEST AREA");
+  const std::size_t head = indexOf(m, title, indexOf(m, title) + 1);  // the second database's
   ASSERT_LT(head, m.size());
   // the stored text's lines as layout lines, its "#####" from the first key,
-  // then a line per key element named "RA-..." (the "*" key passed over)
+  // then a line per key element named "RA-..." (the "*" key passed over);
+  // numbered and placed from 1 again after the first database's lines
   EXPECT_EQ(m[head + 1], printed("  1. 01 CUSTK-REQUEST-AREA"));
   EXPECT_EQ(m[head + 2], printed("  2. 05 RA-FUNCTION             X,  4       1-  4 ALPHANUM"));
   EXPECT_EQ(m[head + 3], printed("  3. 05 RA-CUSTKEY              X, 10       5- 14 ALPHANUM"));
   EXPECT_NE(m[head + 4].find("TITLE:"), std::string::npos) << m[head + 4];
+  // the where-used list names each database's own request area
+  EXPECT_TRUE(has(m, printed("   4. DE CUSTK-REQUEST-AREA            DBCUS")));
+  EXPECT_TRUE(has(m, printed("   8. DE RA-CUSTKEY                    DBCUS     X010")));
 }
 
 TEST_F(DocumentChapters, FieldCardsAreKeptBesideTheManual) {
