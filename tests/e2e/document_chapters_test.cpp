@@ -398,6 +398,24 @@ TEST_F(DocumentChapters, AScreenShowsAnElementsDisplayForm) {
   ASSERT_LT(date, m.size());
   EXPECT_EQ(m[date + 1].substr(0, 50), printed("  5.D05 RATE                    PCT        47- 52"));
   EXPECT_EQ(m[date + 2], printed("  6.D05 AMOUNT                  9,  5, 2   53- 61 SIGN NUM"));
+  // a screen element's condition (DC) comes after its validation (DB) and replaces it
+  EXPECT_EQ(m[date + 3].find("STATE-CHECK"), std::string::npos) << m[date + 3];
+  EXPECT_NE(m[date + 3].find(" PI 'Y'"), std::string::npos) << m[date + 3];
+}
+
+TEST_F(DocumentChapters, TheIbmtarDictionaryAddsNoElementaryLines) {
+  const auto m = document("expansion", "$EXPAND\nZIBMTAR");
+  ASSERT_EQ(rc, 0);
+  // a composite keeps its group line and its FILLER, not its elements; an
+  // element named at the top still fills its own line, without prompt lines
+  const std::size_t group = indexOf(m, printed("  1.D05 ADDRESS-OLD"));
+  ASSERT_LT(group, m.size());
+  EXPECT_EQ(m[group + 1], printed("  2.D10 FILLER                  X,  2       1-  2 ALPHANUM"));
+  EXPECT_FALSE(contains(m, " STREET-OLD "));
+  EXPECT_EQ(m[group + 3], printed("  4.D05 STREET                  X, 20       3- 22 ALPHANUM"));
+  const std::size_t own = indexOf(m, printed("  2.D05 STREET                  X, 20       9- 28 ALPHANUM"));
+  ASSERT_LT(own, m.size());
+  EXPECT_EQ(m[own + 1].find("STREET-PROMPT"), std::string::npos) << m[own + 1];
 }
 
 TEST_F(DocumentChapters, LayoutSources) {
