@@ -201,6 +201,7 @@ class VKSEX final : public GenProgram {
   void conversationOptions();
   // False when the entry ends as an unnamed access.
   bool entryTest();
+  void sqlEntryTest();
   void accessNumbers();
   void entryFields();
   Field entryField(access_entry::Part p) const;
