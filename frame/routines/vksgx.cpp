@@ -32,19 +32,14 @@ void VKSGX::banner() {
 }
 
 // The CICS prologue performs B1-ESTABLISH-ADDRESS (but for a scratchpad
-// program of the second special site), so the section must exist. Under
-// COBOL II the translator's linkage items are addressed on entry and the
-// section has nothing to do; the BLL-cell form of the older dialects is not
-// generated and says so.
+// program of the second special site), so the section must exist. The
+// linkage items the frame declares for CICS (DFHEIBLK, DFHCOMMAREA) are
+// addressed by the translator on entry, so the section has nothing to do.
 void VKSGX::addressRoutine() {
   if (lk().ch(TP_PROGRAM_SW) != 'X' || !lk().is(TP_MONITOR_OPTION, "CICS.")) return;
   if (siteIs(frame::SiteSetting::Value2) && lk().is(PROGRAM_STYLE, "SCRATCHPAD")) return;
   statement("SCB1-ESTABLISH-ADDRESS");
-  if (lk().is(DIALECT_OPTION, "COBOL-II.")) {
-    statement("**DFHEIBLK AND DFHCOMMAREA ARE ADDRESSED ON ENTRY");
-    return;
-  }
-  forcedError("B1-ESTABLISH-ADDRESS: BLL CELL ADDRESSING NOT GENERATED");
+  statement("**DFHEIBLK AND DFHCOMMAREA ARE ADDRESSED ON ENTRY");
 }
 
 void VKSGX::expand(std::string_view code) {

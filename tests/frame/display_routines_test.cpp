@@ -123,9 +123,8 @@ TEST_F(DisplayRoutines, FormsOfTheDisplayRoutine) {
 }
 
 // The CICS prologue performs B1-ESTABLISH-ADDRESS, so an online CICS
-// program gets the section; under COBOL II it has nothing to do, and the
-// BLL-cell form of the older dialects is a forced error, never an empty
-// section.
+// program gets the section, in every dialect: the translator addresses
+// DFHEIBLK and DFHCOMMAREA, the only linkage items of its frame.
 TEST_F(DisplayRoutines, AddressRoutineOfAnOnlineCicsProgram) {
   struct Case {
     const char* tp;
@@ -137,7 +136,8 @@ TEST_F(DisplayRoutines, AddressRoutineOfAnOnlineCicsProgram) {
   const std::vector<Case> cases = {
       {"CICS.", 'X', "COBOL-II.",
        {"S SCB1-ESTABLISH-ADDRESS", "S **DFHEIBLK AND DFHCOMMAREA ARE ADDRESSED ON ENTRY"}, 0},
-      {"CICS.", 'X', "ANS COBOL.", {"S SCB1-ESTABLISH-ADDRESS"}, 4000},
+      {"CICS.", 'X', "ANS COBOL.",
+       {"S SCB1-ESTABLISH-ADDRESS", "S **DFHEIBLK AND DFHCOMMAREA ARE ADDRESSED ON ENTRY"}, 0},
       {"CICS.", ' ', "COBOL-II.", {}, 0},
       {"IMS.", 'X', "COBOL-II.", {}, 0},
   };
