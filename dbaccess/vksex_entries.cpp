@@ -82,10 +82,7 @@ void VKSEX::writeEntry(uint32_t number) {
     callProgram("VKT1A");
   }
   do {
-    if (!tv() && !entryTest()) {
-      unnamedAccessEnd();
-      return;
-    }
+    if (!tv()) entryTest();
     accessNumbers();
     entryFields();
     if (!chooseStatement(false)) return;
@@ -160,7 +157,7 @@ void VKSEX::conversationOptions() {
   }
 }
 
-bool VKSEX::entryTest() {
+void VKSEX::entryTest() {
   const bool appc = kind("APPC");
   const bool logical = lk().ch(LOGICAL_RECORD_SW) == 'L';
   std::string code = entryText(access_entry::kAccessCode);
@@ -186,12 +183,16 @@ bool VKSEX::entryTest() {
         break;
       }
     }
-    if (!found) {
-      lk().clear(STATEMENT_QUEUE);
-      return false;
+    if (found) {
+      lk().set(SET_NAME_WORK, lk().text(JLGAD_TEXT).substr(0, 20));
+      lk().set(name, lk().text(SET_NAME_WORK));
+    } else {
+      // Without an "R1" record the access statement moved the unit's own
+      // name to DMSXX-SET-NAME: the test compares the same name, and the
+      // access (unqualified, its name left blank) is written rather than
+      // dropped without a word.
+      lk().set(SET_NAME_WORK, lk().text(entryField(access_entry::kAreaWord)));
     }
-    lk().set(SET_NAME_WORK, lk().text(JLGAD_TEXT).substr(0, 20));
-    lk().set(name, lk().text(SET_NAME_WORK));
   }
   // The set name stands between quotes with all its 20 characters.
   const std::string setName = quoted(lk().text(SET_NAME_WORK));
@@ -239,7 +240,6 @@ bool VKSEX::entryTest() {
     entryTestSave_ = {std::string(100, kBlank), std::string(100, kBlank)};
   }
   flushPending();
-  return true;
 }
 
 void VKSEX::accessNumbers() {
