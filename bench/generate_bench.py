@@ -56,9 +56,9 @@ def write_design(text_dir, statements):
     m = lambda code, seq, text: design_line("M", PROGRAM, code, seq, text)
     def sequential_file(owner, title, fields):
         """A fixed-block file of 100 characters and its record layout."""
-        lines = [g(owner, "A1", 0, title), g(owner, "P2", 0, "FB"), g(owner, "P3", 0, "100"),
-                 g(owner, "X3", 0, "M1")]
-        return lines + [g(owner, "X3", n, "05" + name.ljust(30) + picture)
+        lines = [g(owner, "A1", 0, title), g(owner, "P2", 0, "F"), g(owner, "P3", 0, "100"),
+                 g(owner, "X3", 0, "05C")]
+        return lines + [g(owner, "X3", n, "10" + name.ljust(30) + picture)
                         for n, (name, picture) in enumerate(fields, 1)]
 
     ab = sequential_file("ABGCU", "CUSTOMER MASTER (SEQUENTIAL)",
@@ -74,7 +74,7 @@ def write_design(text_dir, statements):
         m("LN", 0, "NO"),
     ]
     body = []  # the designer's statements: main line, then the sections
-    sections = max(1, (statements - 12) // SECTION_SIZE)
+    sections = max(1, (statements - 10) // (SECTION_SIZE + 1))
     main = [("SC", "M1-MAINLINE"), ("DS", "!CUSTOMER LIST STARTED!"), ("GT", "ABGCU"),
             ("DU", "ABJCU-STATUS".ljust(30) + "EQ!10!")]
     main += [("DO", "P%04d-CHECKS" % s) for s in range(1, sections + 1)]
@@ -88,7 +88,7 @@ def write_design(text_dir, statements):
             n += 1
             body += statement_block(n)
         body.append(("ES", ""))
-    for seq, (code, text) in enumerate(body[:max(statements, len(main))]):
+    for seq, (code, text) in enumerate(body):  # every performed section is written whole
         ab.append(m("X3", seq, code + text))
     files = {
         "JLJAB.TXT": ab,

@@ -370,6 +370,7 @@ class Vrxac : public Program, public DocumentStorage {
 
   // --- record layout and the layout-text decoder (record_layout.cpp) ---
   void decodeLayoutText();   // the jljad text -> the layout fields
+  void setValueMarks();      // the value text -> layoutStarMark, layoutYzMark
   void collectAttributes();  // the item's attribute records that follow it
   void expandDataElement();  // a "DD" reference -> the line in place, or tableDefinitions
   const std::string* findDataElement(std::string_view name);  // the element object of a 30-character name

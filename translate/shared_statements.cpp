@@ -5,6 +5,7 @@
 
 #include "common/numeric.h"
 #include "common/records.h"
+#include "platform/loader/gen_program.h"
 
 namespace vrx::shared {
 
@@ -103,11 +104,16 @@ void computeStatement(StatementHost& host) {
     pending = second.empty() ? first + "," : first + " " + second + ",";
     if (!r.is(SENTENCE_END, ".")) replaceAll(pending, ',', ' ');
   }
-  // With no continuation line the head line was the whole statement.
   if (started) {
     replaceAll(pending, ',', !sizeError && !cobolTwo ? '.' : ' ');
     replaceAll(pending, '`', ',');
     put(host, pending);
+  } else {
+    // The expression stands on the lines after the statement; without one
+    // the head line alone is no statement (an expression written on the
+    // statement line itself is taken as the receiving field and cut).
+    writeForcedError(r, "COMPUTE HAS NO EXPRESSION LINE",
+                     [&host](std::string_view name) { host.callByName(name); });
   }
   shiftIndent(r, -1);
   if (cobolTwo) put(host, r.is(SENTENCE_END, ".") ? "END-COMPUTE." : "END-COMPUTE");  // WRITE-END-COMPUTE

@@ -588,8 +588,11 @@ bool StatementGenerator::optionHolds(Option option) const {
 bool StatementGenerator::rowTakes(const Row& row, std::string_view code) const {
   switch (row.match) {
     case Match::Codes:
+      // Every statement passes this test for row after row: compare the
+      // two characters in place rather than through a string compare.
+      if (code.size() != 2) return false;
       for (std::size_t i = 0; i + 1 < row.codes.size(); i += 2)
-        if (row.codes.substr(i, 2) == code) return true;
+        if (row.codes[i] == code[0] && row.codes[i + 1] == code[1]) return true;
       return false;
     case Match::FirstLetterM: return code[0] == 'M';
     case Match::SignAndDigit: return (code[0] == '+' || code[0] == '-') && code[1] >= '0' && code[1] <= '9';

@@ -10,11 +10,13 @@
 namespace vrx {
 
 namespace {
-constexpr std::array<std::string_view, 56> kAccessCodes = {
-    "AK", "SK", "DK", "FK", "LK", "FN", "LN", "FF", "LF", "FL", "LL", "FP", "LP", "FG",
-    "LG", "FR", "FC", "LC", "FH", "LH", "FS", "LS", "FM", "LM", "GT", "PT", "GM", "PM",
-    "DT", "ET", "RB", "UT", "SO", "DF", "PJ", "AF", "AL", "DL", "OB", "DG", "FX", "LX",
-    "FA", "CO", "CC", "GX", "FD", "PO", "PN", "PA", "GA", "SX", "HA", "UE", "CV", "AX"};
+// The two-character access codes one after the other: every design record
+// of the scan is tested against them, so the test compares characters.
+constexpr std::string_view kAccessCodes =
+    "AKSKDKFKLKFNLNFFLFFLLLFPLPFG"
+    "LGFRFCLCFHLHFSLSFMLMGTPTGMPM"
+    "DTETRBUTSODFPJAFALDLOBDGFXLX"
+    "FACOCCGXFDPOPNPAGASXHAUECVAX";
 constexpr std::array<std::string_view, 14> kIdmsOptionWords = {
     "POINTER", "GET", "DBKEY", "CURR", "EMPTY", "NOTEMPTY", "MEM", "NOTMEM", "PERMANEN",
     "SELECTIV", "ALL", "SEQ", "EXCLUSIV", "FINDCURR"};
@@ -24,7 +26,10 @@ bool messageOrNsa(std::string_view operand) {
 }  // namespace
 
 bool VKR1E::accessCode(std::string_view code) {
-  return std::find(kAccessCodes.begin(), kAccessCodes.end(), code) != kAccessCodes.end();
+  if (code.size() != 2) return false;
+  for (std::size_t i = 0; i < kAccessCodes.size(); i += 2)
+    if (kAccessCodes[i] == code[0] && kAccessCodes[i + 1] == code[1]) return true;
+  return false;
 }
 bool VKR1E::storedAccessCode(std::string_view code) { return code != "CV" && accessCode(code); }
 bool VKR1E::paragraphAccessCode(std::string_view code) {

@@ -373,6 +373,28 @@ TEST_F(DocumentChapters, DataElementReferencesExpand) {
   EXPECT_NE(last.find("58- 58 ALPHANUM"), std::string::npos) << last;
 }
 
+TEST_F(DocumentChapters, UsageRecordsChangeTheDefinition) {
+  const auto m = document("expansion");
+  ASSERT_EQ(rc, 0);
+  // a usage word that is an edit type is the definition (its stored size in
+  // a batch file); "P" makes a numeric field unsigned packed, "B" binary
+  const std::size_t first = indexOf(m, printed("  1. 05 USE-DATE                MMDDYY      1-  6"));
+  ASSERT_LT(first, m.size());
+  EXPECT_EQ(m[first + 1], printed("  2. 05 USE-COUNT               Q,  5       7-  9 UNSI PAC"));
+  EXPECT_EQ(m[first + 2], printed("  3. 05 USE-CODE                B,  4      10- 11 BINARY"));
+}
+
+TEST_F(DocumentChapters, AScreenShowsAnElementsDisplayForm) {
+  const auto m = document("expansion");
+  ASSERT_EQ(rc, 0);
+  // on the screen's own page: a packed edit type loses its "P" (the
+  // display size of a TP object), a packed type letter "P" becomes "9"
+  const std::size_t date = indexOf(m, printed("  4.D05 RUN-DATE                MMDDYY     39- 46"));
+  ASSERT_LT(date, m.size());
+  EXPECT_EQ(m[date + 1].substr(0, 50), printed("  5.D05 RATE                    PCT        47- 52"));
+  EXPECT_EQ(m[date + 2], printed("  6.D05 AMOUNT                  9,  5, 2   53- 61 SIGN NUM"));
+}
+
 TEST_F(DocumentChapters, LayoutSources) {
   const auto m = document("expansion");
   ASSERT_EQ(rc, 0);
@@ -459,6 +481,9 @@ TEST_F(DocumentChapters, TarvoSamplesOfReportsAndScreens) {
   const std::size_t middle = indexOf(m, printed("123456789012345678901234567890123456789012345"));
   ASSERT_LT(middle, m.size());
   EXPECT_EQ(m[middle - 1], printed("         111111111122222222223333333333444444"));
+  // a reference to a composite element: the reference's skip, then its
+  // components as the report's field items
+  EXPECT_EQ(m[middle + 2], printed("MIDDLE XXXXNNN"));
   // "H" third in the name and no width record: 132 columns, three rulers
   const std::size_t wide = indexOf(m, printed(ruler(1, 132)));
   ASSERT_LT(wide, m.size());
