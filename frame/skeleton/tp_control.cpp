@@ -159,7 +159,10 @@ bool VKRCX::dliAccessOrDatabase() {
 // The DL/I interface block for online IMS programs and for programs that
 // reach a DL/I data base.
 void VKRCX::dliInterfaceBlock() {
-  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase()) return;
+  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase()) {
+    sortReturnCodeItem();
+    return;
+  }
   commentBlock("XC106");
   // The code is set with the common records and changed by no program.
   expandBlock(lk().blank(DLI_BLOCK_CODE) ? std::string_view("XP156") : lk().text(DLI_BLOCK_CODE));
@@ -169,6 +172,19 @@ void VKRCX::dliInterfaceBlock() {
   call("VKRK4");
   lk().set(FLD_VALUE, "PSB-NAME");
   item("X008   ", lk().text(TEXT_WORK).substr(0, ITEM_VALUE.len));
+}
+
+// The end of a sort keeps SORT-RETURN in the data-access return code; a
+// program with a sort but without the data-access block gets that item
+// alone, as the block names it.
+void VKRCX::sortReturnCodeItem() {
+  bool sorts = false;
+  for (std::string_view kind : {"H2", "HB", "HK", "HS"}) sorts = sorts || readProgramRecords(kind);
+  if (!sorts) return;
+  const char asIs = lk().ch(NAME_PREFIX_OFF_SW);
+  lk().set(NAME_PREFIX_OFF_SW, 'X');
+  standardItem("10", "DMSXX-RETURN-CODE", "900500 ");
+  lk().set(NAME_PREFIX_OFF_SW, asIs);
 }
 
 void VKRCX::runControlBlocks() {

@@ -74,6 +74,36 @@ TEST_F(FrameAreas, TpControlOfABatchProgramEndsWithTheDisplayAreas) {
   EXPECT_TRUE(lk().blank(W_QUALIFY_OFF_SW));
 }
 
+// The end of a sort keeps SORT-RETURN in DMSXX-RETURN-CODE: a program with
+// a sort of any of the four groups gets that item, under its own name, when
+// no data-access block declares it.
+TEST_F(FrameAreas, ASortWithoutTheDataAccessBlockGetsItsReturnCodeItem) {
+  const std::vector<std::string> tail = {"VKX8 XC107", "VKT4A XX-DISPLAY-ALL", "VKT5 10  X001",
+                                         "VKT5 10 XX-DISPLAY X132"};
+  const std::vector<std::string> item = {"VKT5 10 DMSXX-RETURN-CODE 900500"};
+  struct Case {
+    const char* sortKind;  // blank: no sort
+    bool getsItem;
+  };
+  // The records add up from case to case: the kinds that give no item come first.
+  for (const Case& c : {Case{"  ", false}, Case{"H9", false}, Case{"HS", true}, Case{"H2", true}}) {
+    initialRecords();
+    batch();
+    if (c.sortKind[0] != ' ') design.design('M', "ABXPR", c.sortKind, 0, "ABSSO");
+    EXPECT_EQ(run(&VKRCX::tpMonitorControl), c.getsItem ? item + tail : tail) << c.sortKind;
+  }
+  // The item keeps its name: no W prefix, and the as-is switch is put back.
+  initialRecords();
+  batch();
+  design.design('M', "ABXPR", "H2", 0, "ABSSO");
+  design.write(lk());
+  CallRecorder recorder({"VKT5"});
+  VKRCX& p = program<VKRCX>("VKRCX");
+  p.perform(records.params(), [&p] { p.tpMonitorControl(); });
+  ASSERT_FALSE(recorder.calls().empty());
+  EXPECT_EQ(recorder.calls().front().records->linkage().ch(NAME_PREFIX_OFF_SW), 'X');
+}
+
 TEST_F(FrameAreas, TpControlOfAnOnlineCicsProgram) {
   onlineCics();
   lk().set(DLI_OPTION_SW, "Y");  // DB2-SQL-OPTION
@@ -118,6 +148,7 @@ TEST_F(FrameAreas, ImsRecordCountersAndTheDliInterfaceBlock) {
     lk().set(BLOCK_INDEX, "00");  // IO-PCB-COUNT
     lk().set(PSB_NAME, "ABXPSB");
     lk().set(FIELD_CLASS_WORD, "X999XYZ");
+    design.design('M', "ABXPR", "H2", 0, "ABSSO");  // the block holds the sort's return code
     const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
     const std::vector<std::string> expected =
         std::vector<std::string>{"VKX6 XP152", "VKX6 XP165", "VKX6 XP137", "VKT5 10 TRANSID X009XYZ = 'ABXPR'",

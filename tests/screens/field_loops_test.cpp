@@ -553,6 +553,25 @@ TEST_F(FieldLoops, IspfClearSectionsOfAnOnlineDialog) {
   EXPECT_EQ(count("VKVXY SCG-CLEAR-OCCURS-ABGS1"), 1u);
 }
 
+// A panel line has no attribute or flag item of its own, and the reset
+// sets attributes only: every name the sections move to stands in the
+// panel's records.
+TEST_F(FieldLoops, IspfLinesGetNoAttributeMovesAndTheResetSetsFlagsOnly) {
+  lk().set(TP_MONITOR_OPTION, "ISPF. ");
+  object("A2", 0, "ABSS1", {"", "ISPF", "ABGS1", "ABSS1"});
+  lk().set(SCREEN_OBJECT_ENTRY.entry(1, 93).part(1, 8), "ABGS1");
+  layout("ABGS1", {layoutLine("10", "01"), layoutLine("15", "CODE", "N004"), layoutLine("15", "NAME", "X010")});
+  run();
+  for (const std::string& c : between("VKVXY SCG-CLEAR @ABGS1", "VKT9")) {
+    EXPECT_EQ(c.find("GNAME-01-"), std::string::npos) << c;
+  }
+  std::vector<std::string> resets;
+  for (const std::string& c : between("VKVXY SCG-RESET-ABGS1", "VKT9"))
+    if (c.starts_with("VKVXY M ")) resets.push_back(c);
+  EXPECT_EQ(resets, (std::vector<std::string>{"VKVXY M WNAME-NORMAL-PROT / GNAME-CODE-F",
+                                              "VKVXY M WNAME-NORMAL-PROT / GNAME-NAME-F"}));
+}
+
 TEST_F(FieldLoops, NoClearSectionsOutsideIspf) {
   lk().set(TP_MONITOR_OPTION, "CICS. ");
   object("A2", 0, "ABSS1", {"", "CICS", "ABGS1", "ABSS1"});
