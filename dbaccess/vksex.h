@@ -199,6 +199,7 @@ class VKSEX final : public GenProgram {
   // An entry without a name and without an "R1" record tests the unit's
   // own name, the one its access statement moves.
   void entryTest();
+  void sqlEntryTest();
   void accessNumbers();
   void entryFields();
   Field entryField(access_entry::Part p) const;

@@ -82,7 +82,10 @@ void VKSEX::writeEntry(uint32_t number) {
     callProgram("VKT1A");
   }
   do {
-    if (!tv()) entryTest();
+    if (tv())
+      sqlEntryTest();
+    else
+      entryTest();
     accessNumbers();
     entryFields();
     if (!chooseStatement(false)) return;
@@ -239,6 +242,19 @@ void VKSEX::entryTest() {
   } else {
     entryTestSave_ = {std::string(100, kBlank), std::string(100, kBlank)};
   }
+  flushPending();
+}
+
+// A table view's access is taken by its code and the object the access
+// statement names in DMSXX-SQL-NAME. The table view's entries would
+// otherwise all run, one after the other, at every call of the section: a
+// fetch would update, a close would fetch. The open and close entries
+// carry no statement of their own and get no test.
+void VKSEX::sqlEntryTest() {
+  if (codeIs({"CC", "CO"})) return;
+  setPending(1, "IF", "DMSXX-ROUTINE", "= ", quoted(entryText(access_entry::kAccessCode)));
+  setPending(2, "IF", "DMSXX-SQL-NAME", "= ", quoted(lk().text(entryField(access_entry::kObjectName))));
+  entryTestSave_ = {std::string(100, kBlank), std::string(100, kBlank)};
   flushPending();
 }
 

@@ -134,12 +134,25 @@ TEST_F(AccessSection, AnObjectWithoutEntriesGetsNoTest) {
   EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
 }
 
-TEST_F(AccessSection, ProgramLevelTvHasNoCommentNoTestAndNoSelectedMark) {
+// A table view's entries are told apart by the code and the SQL name the
+// access statement moves; without the test every entry would run at every
+// call. No comment and no selected mark.
+TEST_F(AccessSection, ProgramLevelTvTestsCodeAndSqlNameWithNoCommentAndNoSelectedMark) {
   lk().set(ACCESS_KIND_WORD, "TV");
   table({{"FK", "ABG01", "CUSTOMER", "DB", {{43, "X"}, {44, "0000000012"}}}});
   run();
-  EXPECT_EQ(entryRequests(), (std::vector<std::string>{"ND|DMSXX-ACCESS-NBR|EQ|\"0000000012\""}));
+  EXPECT_EQ(entryRequests(), (std::vector<std::string>{"IF|DMSXX-ROUTINE|= |\"FK\"",
+                                                       "IF|DMSXX-SQL-NAME|= |\"CUSTOMER            \"",
+                                                       "ND|DMSXX-ACCESS-NBR|EQ|\"0000000012\""}));
   EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
+}
+
+// The open and close entries have no statement of their own: no test.
+TEST_F(AccessSection, ProgramLevelTvOpenAndCloseEntriesGetNoTest) {
+  lk().set(ACCESS_KIND_WORD, "TV");
+  table({{"CO", "ABG01", "CUSTOMER"}, {"CC", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_TRUE(entryRequests().empty());
 }
 
 TEST_F(AccessSection, SqlCursorEntriesComeFirst) {
