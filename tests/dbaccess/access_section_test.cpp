@@ -175,7 +175,7 @@ TEST_F(AccessSection, AddWithOptionNoTestsTheNameWithNoInPositionsNineToSixteen)
   EXPECT_EQ(after("IF|DMSXX-ROUTINE"), "IF|DMSXX-SET-NAME|= |\"CUSTOMERNO      YY  \"");
 }
 
-TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
+TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrTheUnitsOwnName) {
   design.design('L', "ABG01", "R1", 0, "CUSTOMER-RECORD");
   table({{"FK", "ABG01", ""}});
   lk().set(SLOT_A_NAME, "");  // no object data name either
@@ -187,7 +187,9 @@ TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
   table({{"FK", "ABJ01", ""}});  // no R1 record under ABJ01
   design.write(lk());
   callProgram("VKSEX");
-  for (const std::string& r : requests()) EXPECT_EQ(r.find("DMSXX-ROUTINE"), std::string::npos) << r;
+  // The access statement moved the unit's own name to DMSXX-SET-NAME; the
+  // test compares it, and the entry is written, not dropped.
+  EXPECT_EQ(after("IF|DMSXX-ROUTINE"), "IF|DMSXX-SET-NAME|= |\"ABJ01               \"");
 }
 
 TEST_F(AccessSection, ConversationOptionsAndCodes) {
