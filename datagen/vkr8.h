@@ -243,7 +243,7 @@ class VKR8 final : public GenProgram {
   Item commentRecord();
   Item itemFilters();
   // END-ISPF-LINE (ispf_lines.cpp)
-  void endIspfLine();
+  void endIspfLine(bool screenEnd = false);
   void openLineGroup(long long line);
   void rowFiller(long long length);
   void endAttribute();
