@@ -284,7 +284,7 @@ void Vrxac::elementaryLine(Text<66>& line, std::string_view element) {
   }
   const std::string dc = first("DC");
   const std::string db = screen ? first("DB") : std::string();
-  for (const std::string& condition : {dc, db}) {
+  for (const std::string& condition : {db, dc}) {  // in key order, the later replacing
     if (condition.empty()) continue;
     line.putField(48, 49, "88");
     line.putField(50, 66, condition);
@@ -321,7 +321,8 @@ void Vrxac::expandDataElement() {
   if (!element) return;  // an ordinary line
   const std::string top = *element;
   parserCarryOver = 'D';
-  if (dictionaryName.is("IBMTAR")) return;
+  // the IBMTAR dictionary adds no table lines for elementary elements
+  const bool elementaryLines = !dictionaryName.is("IBMTAR");
 
   // screens and inputs show an element's "DP" lines after its own
   const bool promptLines = formKind == 'G' || formKind == 'I';
@@ -336,12 +337,12 @@ void Vrxac::expandDataElement() {
   };
 
   if (elementRecords(top, "E1").empty()) {
-    // an elementary element fills the "DD" line in place
+    // an elementary element fills the "DD" line in place (no table line)
     Text<66> line = ddLine;
     line.putField(3, 32, withSuffix(name));
     elementaryLine(line, top);
     std::copy(line.c.begin(), line.c.end(), jljad.record.begin() + 1 + kKeyLength);
-    if (promptLines && !elementRecords(top, "DP").empty()) {
+    if (elementaryLines && promptLines && !elementRecords(top, "DP").empty()) {
       tableDefinitions.push_back(line);  // its own line first, then its prompt lines
       addPromptLines(top);
       tableDefinitionCount = static_cast<int>(tableDefinitions.size());
@@ -362,6 +363,7 @@ void Vrxac::expandDataElement() {
         line.put(1, levelText(lineLevel));
         line.putField(3, 32, withSuffix(shownName));
         const auto components = elementRecords(object, "E1");
+        if (components.empty() && !elementaryLines) return;
         if (components.empty() || open >= kOpenComposites) {
           if (components.empty()) {
             elementaryLine(line, object);
@@ -445,22 +447,28 @@ void Vrxac::recordLayout() {
   accessMethod.clear();
 }
 
-void Vrxac::layoutLines(char kind, std::string_view object) {
-  const bool db2 = formKind == 'L' && databaseMethod.is("DB2.");
-  recordLayoutHeading();
-  formIndexEntry(trimRight(indexTitle.view()), "FILE LAYOUT");
-  // the report's per-object state starts again with each layout
+// The report's per-object state starts again with each layout and each
+// request area: line numbers, levels, OCCURS groups, positions; the
+// where-used list names the page's object.
+void Vrxac::startLayoutState() {
   ddLineNumber = 0;
   levelCount = 0;
   for (auto& slot : occursSlots) {
     slot.level.clear();
     slot.factor = 0;
   }
-  if (db2) db2ColumnFlag = kBlank;
+  if (formKind == 'L' && databaseMethod.is("DB2.")) db2ColumnFlag = kBlank;
   fieldStart = fieldEnd = 0;
   nameSuffix.clear();
-  whereUsedObject = formObject.view();  // the where-used list names the page's object
+  whereUsedObject = formObject.view();
   whereUsedUsage = "DE";
+}
+
+void Vrxac::layoutLines(char kind, std::string_view object) {
+  const bool db2 = formKind == 'L' && databaseMethod.is("DB2.");
+  recordLayoutHeading();
+  formIndexEntry(trimRight(indexTitle.view()), "FILE LAYOUT");
+  startLayoutState();
 
   layoutCollecting = 'X';
   startJljad(kind, object, "X3");

@@ -377,6 +377,7 @@ class Vrxac : public Program, public DocumentStorage {
   std::vector<std::string> elementRecords(std::string_view element, std::string_view code);
   void elementaryLine(Text<66>& line, std::string_view element);
   void recordLayoutHeading();
+  void startLayoutState();  // the data definition report's per-object state, for a layout or request area
   void layoutLines(char kind, std::string_view object);
 
   // --- the TARVO sample (tarvo_sample.cpp) ---

@@ -156,10 +156,24 @@ bool VKRCX::dliAccessOrDatabase() {
   return lk().is(DATABASE_OPTION_COPY, "DLIDB2.") || lk().is(DATABASE_OPTION_COPY, "HLPIDB2.");
 }
 
-// The DL/I interface block for online IMS programs and for programs that
-// reach a DL/I data base.
+// The access section of a VSAM or indexed file tests and sets the fields
+// of the data-access block (DMSXX-ROUTINE, -SET-NAME, -DATA-BASE ...) as a
+// data base's does, so a program that reaches such a file needs the block.
+bool VKRCX::keyedFileAccess() {
+  const long long count = std::min<long long>(lk().num(ACCESS_TABLE_COUNT), kLastAccessEntry);
+  for (long long n = 1; n <= count; ++n) {
+    const std::string_view kind =
+        lk().text(ACCESS_ENTRY.entry(static_cast<uint32_t>(n), kAccessEntryWidth)).substr(kAccessEntryWidth - 2);
+    for (std::string_view k : {"VI", "VS", "RR", "RS", "IR", "IS"})
+      if (kind == k) return true;
+  }
+  return false;
+}
+
+// The DL/I interface block for online IMS programs, for programs that
+// reach a DL/I data base and for those that reach a VSAM or indexed file.
 void VKRCX::dliInterfaceBlock() {
-  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase()) {
+  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase() && !keyedFileAccess()) {
     sortReturnCodeItem();
     return;
   }

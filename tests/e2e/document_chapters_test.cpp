@@ -309,14 +309,19 @@ TEST_F(DocumentChapters, ExtendedWhereUsedListsTheDefinitions) {
 TEST_F(DocumentChapters, RequestAreaOfADatacomDatabase) {
   const auto m = document("datacom");
   ASSERT_EQ(rc, 0);
-  const std::size_t head = indexOf(m, printed("DATABASE                                          REQUEST AREA"));
+  const std::string title = printed("DATABASE                                          REQUEST AREA");
+  const std::size_t head = indexOf(m, title, indexOf(m, title) + 1);  // the second database's
   ASSERT_LT(head, m.size());
   // the stored text's lines as layout lines, its "#####" from the first key,
-  // then a line per key element named "RA-..." (the "*" key passed over)
+  // then a line per key element named "RA-..." (the "*" key passed over);
+  // numbered and placed from 1 again after the first database's lines
   EXPECT_EQ(m[head + 1], printed("  1. 01 CUSTK-REQUEST-AREA"));
   EXPECT_EQ(m[head + 2], printed("  2. 05 RA-FUNCTION             X,  4       1-  4 ALPHANUM"));
   EXPECT_EQ(m[head + 3], printed("  3. 05 RA-CUSTKEY              X, 10       5- 14 ALPHANUM"));
   EXPECT_NE(m[head + 4].find("TITLE:"), std::string::npos) << m[head + 4];
+  // the where-used list names each database's own request area
+  EXPECT_TRUE(has(m, printed("   4. DE CUSTK-REQUEST-AREA            DBCUS")));
+  EXPECT_TRUE(has(m, printed("   8. DE RA-CUSTKEY                    DBCUS     X010")));
 }
 
 TEST_F(DocumentChapters, FieldCardsAreKeptBesideTheManual) {
@@ -393,6 +398,24 @@ TEST_F(DocumentChapters, AScreenShowsAnElementsDisplayForm) {
   ASSERT_LT(date, m.size());
   EXPECT_EQ(m[date + 1].substr(0, 50), printed("  5.D05 RATE                    PCT        47- 52"));
   EXPECT_EQ(m[date + 2], printed("  6.D05 AMOUNT                  9,  5, 2   53- 61 SIGN NUM"));
+  // a screen element's condition (DC) comes after its validation (DB) and replaces it
+  EXPECT_EQ(m[date + 3].find("STATE-CHECK"), std::string::npos) << m[date + 3];
+  EXPECT_NE(m[date + 3].find(" PI 'Y'"), std::string::npos) << m[date + 3];
+}
+
+TEST_F(DocumentChapters, TheIbmtarDictionaryAddsNoElementaryLines) {
+  const auto m = document("expansion", "$EXPAND\nZIBMTAR");
+  ASSERT_EQ(rc, 0);
+  // a composite keeps its group line and its FILLER, not its elements; an
+  // element named at the top still fills its own line, without prompt lines
+  const std::size_t group = indexOf(m, printed("  1.D05 ADDRESS-OLD"));
+  ASSERT_LT(group, m.size());
+  EXPECT_EQ(m[group + 1], printed("  2.D10 FILLER                  X,  2       1-  2 ALPHANUM"));
+  EXPECT_FALSE(contains(m, " STREET-OLD "));
+  EXPECT_EQ(m[group + 3], printed("  4.D05 STREET                  X, 20       3- 22 ALPHANUM"));
+  const std::size_t own = indexOf(m, printed("  2.D05 STREET                  X, 20       9- 28 ALPHANUM"));
+  ASSERT_LT(own, m.size());
+  EXPECT_EQ(m[own + 1].find("STREET-PROMPT"), std::string::npos) << m[own + 1];
 }
 
 TEST_F(DocumentChapters, LayoutSources) {

@@ -1,6 +1,7 @@
 // The frame driver's TP-monitor control items, program areas, end of
 // working storage and linkage section: what each configuration hands the
 // line writers and block expanders, with the real VKIO reading the design.
+#include <algorithm>
 #include <cstdlib>
 
 #include "frame/skeleton/vkrcx.h"
@@ -157,6 +158,25 @@ TEST_F(FrameAreas, ImsRecordCountersAndTheDliInterfaceBlock) {
         std::vector<std::string>{"VKX8 XC106", "VKX6 XP156", "VKT5 10 PSB-NAME X008 = \"ABXPSB\"", "VKX8 XC107",
                                  "VKT4A XX-DISPLAY-ALL", "VKX6 XP166"};
     EXPECT_EQ(got, expected) << c.alternates;
+  }
+}
+
+// A batch program without a data base that reaches a VSAM or indexed file
+// gets the data-access block its access section uses; one that reaches
+// only sequential files does not.
+TEST_F(FrameAreas, KeyedFileAccessBringsTheDataAccessBlock) {
+  struct Case {
+    const char* kind;
+    bool block;
+  };
+  for (const Case& c : {Case{"VI", true}, Case{"RR", true}, Case{"IS", true}, Case{"SE", false}}) {
+    initialRecords();
+    batch();
+    lk().setNum(ACCESS_TABLE_COUNT, 2);
+    lk().set(ACCESS_ENTRY.entry(2, 193).part(192, 2), c.kind);
+    const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
+    const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
+    EXPECT_EQ(block, c.block) << c.kind;
   }
 }
 
