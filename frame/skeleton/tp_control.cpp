@@ -171,9 +171,12 @@ bool VKRCX::keyedFileAccess() {
 }
 
 // The DL/I interface block for online IMS programs, for programs that
-// reach a DL/I data base and for those that reach a VSAM or indexed file.
+// reach a DL/I data base, for those that reach a VSAM or indexed file and
+// for those that hold an APPC conversation (its statements and its access
+// section set and test the same fields).
 void VKRCX::dliInterfaceBlock() {
-  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase() && !keyedFileAccess()) {
+  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase() && !keyedFileAccess() &&
+      !lk().is(APPC_SW, "X")) {
     sortReturnCodeItem();
     return;
   }

@@ -180,6 +180,19 @@ TEST_F(FrameAreas, KeyedFileAccessBringsTheDataAccessBlock) {
   }
 }
 
+// An APPC conversation's statements and access section set and test the
+// data-access block too: a batch program that holds one gets it.
+TEST_F(FrameAreas, AppcConversationBringsTheDataAccessBlock) {
+  for (const char sw : {'X', ' '}) {
+    initialRecords();
+    batch();
+    lk().set(APPC_SW, sw);
+    const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
+    const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
+    EXPECT_EQ(block, sw == 'X') << "APPC-SW '" << sw << "'";
+  }
+}
+
 TEST_F(FrameAreas, RbNoKeepsTheIdmsAreaSwitchesOut) {
   for (const char* rb : std::vector<const char*>{"NO", "YES", nullptr}) {
     initialRecords();
