@@ -818,4 +818,20 @@ void serviceReload(StatementHost& host) {
   put(host, "SERVICE RELOAD " + name + (r.is(SENTENCE_END, ".") ? "." : ""));
 }
 
+// A program of an SQL data base commits through the precompiler: a bare
+// COMMIT is a statement neither it nor the compiler knows. Other programs
+// keep the word.
+std::string_view commitTemplate(const GenLinkage& r) {
+  const bool sql = r.is(DATABASE_OPTION, "DB2.") || r.is(DATABASE_OPTION, "ORACLE.") ||
+                   r.is(DATABASE_OPTION, "SYBASE.") || r.is(DATABASE_OPTION_COPY, "DLIDB2.") ||
+                   r.is(DATABASE_OPTION_COPY, "HLPIDB2.");
+  const bool period = r.is(SENTENCE_END, ".");
+  if (r.blank(STATEMENT_OPERAND_1)) {
+    if (sql) return period ? "EXEC SQL COMMIT END-EXEC." : "EXEC SQL COMMIT END-EXEC";
+    return period ? "COMMIT." : "COMMIT";
+  }
+  if (sql) return period ? "EXEC SQL COMMIT % END-EXEC." : "EXEC SQL COMMIT % END-EXEC";
+  return period ? "COMMIT %." : "COMMIT %";
+}
+
 }  // namespace vrx::shared

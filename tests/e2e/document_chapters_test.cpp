@@ -49,11 +49,14 @@ class DocumentChapters : public ::testing::Test {
   ~DocumentChapters() override { unsetenv("VRX_CLOCK"); }
 
   // Documents the fixture design, its control card replaced when `card` is
-  // given; the manual's lines, trimmed.
-  std::vector<std::string> document(std::string_view fixture, std::string_view card = {}) {
+  // given, into the output folder `output` (a new one when not given); the
+  // manual's lines, trimmed.
+  std::vector<std::string> document(std::string_view fixture, std::string_view card = {},
+                                    std::string output = {}) {
     const fs::path source = fs::path(VRX_SOURCE_DIR) / "tests/fixtures/document" / fixture;
-    const std::string run = "run" + std::to_string(++runs);
-    const fs::path text = dir.path() / (run + "-text");
+    ++runs;
+    const std::string run = output.empty() ? "run" + std::to_string(runs) : output;
+    const fs::path text = dir.path() / ("text" + std::to_string(runs));
     fs::create_directories(text);
     for (const auto& e : fs::directory_iterator(source)) fs::copy_file(e.path(), text / e.path().filename());
     if (!card.empty()) {
@@ -344,6 +347,16 @@ TEST_F(DocumentChapters, FieldCardsAreKeptBesideTheManual) {
   ASSERT_LT(narrative, m.size());
   EXPECT_EQ(m[narrative + 1], "");
   EXPECT_EQ(m[narrative + 2], printed("  THREE SHORT WORDS"));
+}
+
+TEST_F(DocumentChapters, ARunWithoutCardsLeavesNoCardFile) {
+  // an earlier run's cards in the same output folder do not pass for this run's
+  document("cards", {}, "same");
+  ASSERT_EQ(rc, 0);
+  ASSERT_TRUE(fs::exists(dir.file("same/JLJCL.CRD")));
+  document("cards", "$CARDS                                                     V", "same");
+  ASSERT_EQ(rc, 0);
+  EXPECT_FALSE(fs::exists(dir.file("same/JLJCL.CRD")));
 }
 
 bool contains(const std::vector<std::string>& lines, std::string_view text) {
