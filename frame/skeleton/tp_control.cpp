@@ -144,6 +144,10 @@ void VKRCX::ioPcbRecordCounters() {
 
 bool VKRCX::dliAccessOrDatabase() {
   const long long count = std::min<long long>(lk().num(ACCESS_TABLE_COUNT), kLastAccessEntry);
+  // The access sections of an online CICS program (its files read through
+  // EXEC CICS) work in the same block (routine, set name, data-base type):
+  // any entry of the access table past the work entry asks for it there.
+  if (count >= 2 && online() && lk().is(TP_MONITOR_OPTION, "CICS. ")) return true;
   bool access = false;
   for (long long n = 1; n <= count && !access; ++n) {
     const std::string_view kind =
