@@ -27,6 +27,7 @@ bool underTpMonitor(const GenLinkage& lk) {
 }  // namespace
 
 VKR8::UnitStep VKR8::controlRecord() {
+  unitStatusName_.clear();
   lk().set(TEMPLATE_LINE, "#####C");
   lk().move(OPERAND_SLOT_1, PROGRAM_PREFIX);
   lk().move(XREF_NAME, PROGRAM_PREFIX);
@@ -43,7 +44,7 @@ VKR8::UnitStep VKR8::controlRecord() {
   const bool cics = lk().is(TP_MONITOR, "CICS");
   const bool ims = lk().is(TP_MONITOR, "IMS");
   item("10OP-CODE", "X001");
-  item("10STATUS", "X002");
+  statusItem();
   if (lk().is(COMPANION_WRITTEN_SW, "X")) unitLength();
   if (!ims) item("10XSND-TYPE", "X009");
   if (cics) item("10CRSR", "X001");

@@ -47,10 +47,15 @@ VKR8::UnitStep VKR8::fileWorkItems() {
   }
 
   if (lk().is(CURRENT_ACCESS_CODE, "TV")) item("10FIND-STATUS", "X002");
-  item("10STATUS", "X002");
+  // A unit whose J and G prefixes are one (a screen, a DL/I segment) has its
+  // status item already among its work items: a second would make the name
+  // ambiguous, and STATUS-CODE can only redefine the item right before it,
+  // so both are left out.
+  const bool repeated = statusItemWritten(lk().text(NAME_PREFIX));
+  if (!repeated) item("10STATUS", "X002");
   const bool appcKind = lk().is(ACCESS_KIND, "APPC");
   const bool appcRecord = lk().is(APPC_RECORD_SW, "X");
-  if (!appcRecord && !appcKind) {
+  if (!repeated && !appcRecord && !appcKind) {
     lk().set(ITEM_NO_PREFIX_SW, 'X');
     lk().set(ITEM_CLAUSE_KIND, "RE");
     item("10STATUS-CODE", "X002");

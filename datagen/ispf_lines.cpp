@@ -29,7 +29,7 @@ std::string twoDigits(long long n) {
 
 }  // namespace
 
-void VKR8::endIspfLine() {
+void VKR8::endIspfLine(bool screenEnd) {
   lk().set(NUMBER_WORK_2, lk().text(ITEM_NAME).substr(0, 2));
   lk().set(LINE_BREAK_SW, 'N');
   lk().move(SAVED_LEVEL, ITEM_LEVEL);
@@ -38,7 +38,11 @@ void VKR8::endIspfLine() {
   long long line = digitsOr(lk(), ISPF_LINE_NUMBER);
   long long column = digitsOr(lk(), FIELD_COLUMN);
   const bool lastRow = lk().is(NEXT_LINE_ROW, "24") && line == kLastRow && column < width;
-  if (!lastRow) {
+  if (screenEnd) {
+    // The end of the panel: the last line is closed and every row after it
+    // filled, so the panel's record spans the whole screen.
+    lk().set(NEXT_LINE_ROW, twoDigits(kLastRow + 1));
+  } else if (!lastRow) {
     const std::string_view row = lk().text(NUMBER_WORK_2);
     if (!allDigits(row) || row >= std::string_view("25")) return;
     lk().set(NEXT_LINE_ROW, row);

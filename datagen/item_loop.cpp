@@ -130,7 +130,9 @@ void VKR8::groupEnd() {
   if ((lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.")) &&
       lk().is(DLI_PARAGRAPH_SW, "X"))
     closeDliUnit();
-  if (lk().is(TP_MONITOR, "ISPF")) endIspfLine();
+  // The closing call reads no next row from the last item's name: it ends
+  // the panel, when the unit laid one out line by line.
+  if (lk().is(TP_MONITOR, "ISPF") && !lk().blank(ISPF_LINE_NAME)) endIspfLine(true);
 }
 
 }  // namespace vrx

@@ -99,6 +99,7 @@ void VKR8::resetItemFields() {
   lk().set(DEPENDING_NAME_SW, 'X');
   lk().move(NAME_PREFIX, PROGRAM_PREFIX);
   lk().set(ISPF_LINE_NUMBER, "01");
+  lk().clear(ISPF_LINE_NAME);  // no panel line open yet
 }
 
 // The unit steps before the unit's records. A frame call writes no unit

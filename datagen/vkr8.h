@@ -133,6 +133,12 @@ class VKR8 final : public GenProgram {
 
   // --- work items of a unit without TP monitor (work_items.cpp)
   UnitStep workItems();
+  // The unit's "STATUS" item under the prefix in force; the control record
+  // keeps the full name, so that a later status item of the same unit that
+  // would repeat it is known (a unit whose J and G prefixes are one).
+  void statusItem();
+  bool statusItemWritten(std::string_view prefix) const;
+  std::string unitStatusName_;
   void communicationAreaConstant();
   void relationalControls();
   void subUnitTable();
@@ -237,7 +243,7 @@ class VKR8 final : public GenProgram {
   Item commentRecord();
   Item itemFilters();
   // END-ISPF-LINE (ispf_lines.cpp)
-  void endIspfLine();
+  void endIspfLine(bool screenEnd = false);
   void openLineGroup(long long line);
   void rowFiller(long long length);
   void endAttribute();

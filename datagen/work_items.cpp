@@ -57,7 +57,7 @@ VKR8::UnitStep VKR8::workItems() {
   lk().set(ITEM_PICTURE_CODE.part(2, 3), "003");
   itemNamed("ITER", std::string(lk().text(ITEM_PICTURE_CODE)));
   itemNamed("OP-CODE", "X001");
-  if (!lk().is(ACCESS_KIND, "TABLE")) itemNamed("STATUS", "X002");
+  if (!lk().is(ACCESS_KIND, "TABLE")) statusItem();
   if (isOneOf(lk(), ACCESS_KIND, {"VS", "RR", "RS"}) ||
       (lk().is(ACCESS_KIND, "VI") && lk().is(DIALECT_OPTION, "COBOL-II."))) {
     itemNamed("VSAM-STATUS", "");
@@ -80,6 +80,16 @@ VKR8::UnitStep VKR8::workItems() {
                            isOneOf(lk(), ACCESS_KIND, {"VI", "VS", "RR", "RS", "IR", "IS"});
   itemNamed("OPEN-SW", "X001", openAtStart ? "!1!" : "");
   return UnitStep::QueueItems;
+}
+
+void VKR8::statusItem() {
+  lk().set(ITEM_LEVEL, "10");
+  itemNamed("STATUS", "X002");
+  unitStatusName_ = std::string(trimRight(lk().text(NAME_PREFIX))) + "-STATUS";
+}
+
+bool VKR8::statusItemWritten(std::string_view prefix) const {
+  return unitStatusName_ == std::string(trimRight(prefix)) + "-STATUS";
 }
 
 // "CDA": "<<<", the program prefix and ">>>" between quotes.

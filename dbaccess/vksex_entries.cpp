@@ -82,10 +82,10 @@ void VKSEX::writeEntry(uint32_t number) {
     callProgram("VKT1A");
   }
   do {
-    if (!tv() && !entryTest()) {
-      unnamedAccessEnd();
-      return;
-    }
+    if (tv())
+      sqlEntryTest();
+    else
+      entryTest();
     accessNumbers();
     entryFields();
     if (!chooseStatement(false)) return;
@@ -160,7 +160,7 @@ void VKSEX::conversationOptions() {
   }
 }
 
-bool VKSEX::entryTest() {
+void VKSEX::entryTest() {
   const bool appc = kind("APPC");
   const bool logical = lk().ch(LOGICAL_RECORD_SW) == 'L';
   std::string code = entryText(access_entry::kAccessCode);
@@ -186,12 +186,16 @@ bool VKSEX::entryTest() {
         break;
       }
     }
-    if (!found) {
-      lk().clear(STATEMENT_QUEUE);
-      return false;
+    if (found) {
+      lk().set(SET_NAME_WORK, lk().text(JLGAD_TEXT).substr(0, 20));
+      lk().set(name, lk().text(SET_NAME_WORK));
+    } else {
+      // Without an "R1" record the access statement moved the unit's own
+      // name to DMSXX-SET-NAME: the test compares the same name, and the
+      // access (unqualified, its name left blank) is written rather than
+      // dropped without a word.
+      lk().set(SET_NAME_WORK, lk().text(entryField(access_entry::kAreaWord)));
     }
-    lk().set(SET_NAME_WORK, lk().text(JLGAD_TEXT).substr(0, 20));
-    lk().set(name, lk().text(SET_NAME_WORK));
   }
   // The set name stands between quotes with all its 20 characters.
   const std::string setName = quoted(lk().text(SET_NAME_WORK));
@@ -239,7 +243,19 @@ bool VKSEX::entryTest() {
     entryTestSave_ = {std::string(100, kBlank), std::string(100, kBlank)};
   }
   flushPending();
-  return true;
+}
+
+// A table view's access is taken by its code and the object the access
+// statement names in DMSXX-SQL-NAME. The table view's entries would
+// otherwise all run, one after the other, at every call of the section: a
+// fetch would update, a close would fetch. The open and close entries
+// carry no statement of their own and get no test.
+void VKSEX::sqlEntryTest() {
+  if (codeIs({"CC", "CO"})) return;
+  setPending(1, "IF", "DMSXX-ROUTINE", "= ", quoted(entryText(access_entry::kAccessCode)));
+  setPending(2, "IF", "DMSXX-SQL-NAME", "= ", quoted(lk().text(entryField(access_entry::kObjectName))));
+  entryTestSave_ = {std::string(100, kBlank), std::string(100, kBlank)};
+  flushPending();
 }
 
 void VKSEX::accessNumbers() {

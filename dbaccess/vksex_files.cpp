@@ -207,7 +207,9 @@ void VKSEX::fileReadStatement() {
   restoreDesignKey(saved);
 
   lk().set(SENTENCE_END, '.');
-  std::string from = lk().ch(RECORD_FORMAT) == 'V' ? "JNAME-R" : record;
+  // The record read is the file's record area (<J>-R); the J prefix alone
+  // names the file, which is no data item to move.
+  std::string from = lk().ch(RECORD_FORMAT) == 'V' ? "JNAME-R" : record + "-R";
   std::string line = "MOVE % TO ?-C.", to = unit;
   if (!lk().blank(WSCPY_SW)) {  // WORK-RECORD-SW
     line = "MOVE % TO ?.";

@@ -42,7 +42,7 @@ void VKSEX::firstCallLogic() {
   }
   if (hlpi() && online() && monitor("CICS.") && !fileKeys) {
     setPending(1, "IF", "DMSXX-OPEN-SW", "NE", "!1!");
-    setPending(2, "M ", "!1!", "  ", "IT");
+    setPending(2, "M ", "!1!", "IT", "");  // operand 2 "IT" from column 33
     setPending(3, "MZ", tally(), "", "");
     flushPending();
     statement("1P", lk().text(PSB_NAME));
@@ -102,14 +102,16 @@ void VKSEX::fileOpen() {
     lk().clear(MISC1_VALUE);
     lk().clear(MISC2_VALUE);
   }
-  if (lk().ch(EXT_INIT_OPTION) != 'Y') {
+  // Only an external file ("Y") declares its EXT-INIT-SW; the others have
+  // nothing to initialise once.
+  if (lk().ch(EXT_INIT_OPTION) == 'Y') {
     statement("IF", "JNAME-EXT-INIT-SW", "NE", "!INITIALIZE!");
-    statement("M ", "!INITIALIZE!", "  ", "IT");
+    statement("M ", "!INITIALIZE!", "IT");  // operand 2 "IT" from column 33
     statement("II", "GNAMEC");
     statement("E-", "");
   }
   setPending(1, "IF", "JNAME-OPEN-SW", "NE", "!1!");
-  if (!appc) setPending(2, "M ", "!1!", "  ", "IT");
+  if (!appc) setPending(2, "M ", "!1!", "IT", "");  // operand 2 "IT" from column 33
   flushPending();
   if (!kind("RR") && !appc) statement("MZ", "JNAME-COUNT");
   if (!appc) statement("+1", "JNAME-ITER");

@@ -115,8 +115,11 @@ bool VKSEX::sqlStatement() {
     if (!closing.empty()) block(closing);
     if (code == "FN" || code == "FA") fetchRows();
   }
-  // The statement ends its sentence.
+  // The statement ends its sentence. Its last line is the designer's
+  // text or a block's line, which carries no period of its own: the open
+  // entry test is closed here, or the next entry would stand inside it.
   lk().set(SENTENCE_END, '.');
+  if (!lk().is(CONDITION_DEPTH, "00")) callProgram("VKWXX");
   lk().set(STATEMENT_LINE, "ES");
   callProgram("VKVXY");
   clauseLines();
@@ -330,6 +333,10 @@ void VKSEX::fetchRows() {
     return std::string(lk().text(TEXT_WORK).substr(0, 30));
   };
   lk().set(MISC4_VALUE, rowsName());
+  // The cursor's state item (the close statement moves CLOSE to it): the
+  // G prefix and the object name, as the close statement names it.
+  const std::string objectName(trimRight(lk().text(MISC2_VALUE).substr(0, 18)));
+  lk().set(VAR1_VALUE, std::string(trimRight(lk().text(GNAME_PREFIX))) + "-" + objectName);
   block("XP616");
   lk().set(MISC4_VALUE, lk().text(SAVED_TABLE_NAME));
   for (uint32_t n = 1; n <= kFetchLines; ++n) {
@@ -342,6 +349,7 @@ void VKSEX::fetchRows() {
   lk().set(MISC4_VALUE, lk().text(MISC3_VALUE));
   lk().set(MISC3_VALUE, rowsName());
   block("XP617");
+  lk().clear(VAR1_VALUE);
   lk().set(MISC3_VALUE, lk().text(MISC4_VALUE));
   block("XP625");
 }

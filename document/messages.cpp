@@ -67,12 +67,18 @@ void Vrxac::endOfRun() {
 }
 
 // The definition cards are output, not scratch: the run's card file goes
-// beside the manual as JLJCL.CRD before the work folder is removed.
+// beside the manual as JLJCL.CRD before the work folder is removed. A run
+// that wrote no cards leaves no card file there (an earlier run's would
+// pass for this one's).
 void Vrxac::keepCardFile() {
   std::error_code ec;
+  if (workFolder.empty() || nameManual.empty()) return;
   const std::string cards = workPath(jljcl.name);
-  if (workFolder.empty() || !std::filesystem::exists(cards, ec)) return;
   const std::filesystem::path kept = std::filesystem::path(nameManual).parent_path() / kCardFileName;
+  if (!std::filesystem::exists(cards, ec)) {
+    std::filesystem::remove(kept, ec);
+    return;
+  }
   std::filesystem::copy_file(cards, kept, std::filesystem::copy_options::overwrite_existing, ec);
   if (ec) message("JLJCL NOT KEPT AS " + kept.string().substr(0, 60));
 }

@@ -56,6 +56,22 @@ bool dataNameValue(std::string_view value) {
   return true;
 }
 
+// A D1 type shown on a screen: an edit type the table stores packed or
+// binary shows its display form (its last letter "P", "U" or "Q" goes);
+// any other type letter "P" is shown as "9", "Q" and "U" as "N".
+std::string screenType(std::string definition, std::string_view storage) {
+  if (storage == "ZP" || storage == "ZU" || storage == "ZQ") {
+    const std::size_t last = definition.find_last_not_of(' ');
+    if (last != std::string::npos && std::string_view("PUQ").find(definition[last]) != std::string_view::npos)
+      definition[last] = ' ';
+    return definition;
+  }
+  if (!storage.empty()) return definition;  // another edit type keeps its name
+  if (definition[0] == 'P') definition[0] = '9';
+  if (definition[0] == 'Q' || definition[0] == 'U') definition[0] = 'N';
+  return definition;
+}
+
 constexpr std::size_t kExpansionLines = 900;
 constexpr int kOpenComposites = 30;
 constexpr char kLayoutKinds[] = {'F', 'G', 'I', 'K', 'L', 'M'};
@@ -80,7 +96,12 @@ void Vrxac::decodeLayoutText() {
   redefinesFlag = kBlank;
   valueKind = kBlank;
   valueClauseCode.clear();
-  if (nullRule(definitionLevel.view())) return;
+  layoutComment.clear();
+  if (definitionLevel.is("* ")) layoutComment = t.cols(3, 66);
+  if (nullRule(definitionLevel.view())) {
+    setValueMarks();
+    return;
+  }
 
   const std::string_view clause = definitionClause.view();
   const bool valueClause = clause == "VA" || clause == "VH" || clause == "VD" || clause == "VU";
@@ -96,6 +117,14 @@ void Vrxac::decodeLayoutText() {
   }
   if (code == "OC" || code == "RO") definitionOccurs = t.cols(50, 54);
   if (code == "RE" || code == "RO") redefinesFlag = 'X';
+  setValueMarks();
+}
+
+void Vrxac::setValueMarks() {
+  const std::string_view value = definitionValue.view();
+  const bool star = equalsPadded(value, "E*") || equalsPadded(value, "D*") || equalsPadded(value, "C*");
+  layoutStarMark = star ? "E*" : "";
+  layoutYzMark = equalsPadded(value, "Y*") || equalsPadded(value, "Z*") ? 'X' : kBlank;
 }
 
 // The item's attribute records that follow it, up to the first record of
@@ -130,7 +159,12 @@ void Vrxac::collectAttributes() {
     } else if (code == "PI") {
       pictureText = a.substr(2, 30);
     } else if (code == "US") {
-      // the usage word: its type letter (and, when it has more, its size)
+      // the usage word: an edit type's name is the definition; then its
+      // type letter (and, when it has more, its size)
+      editTypeEntry.clear();
+      editTypeEntry.putField(1, 8, a.substr(2, 8));
+      lookUpEditType();
+      if (editTypeResult.blank()) definitionAttribute1 = a.substr(2, 7);
       const char u = a[2];
       if (u == 'P')
         definitionAttribute1.setCol(1, definitionAttribute1.col(1) == 'N' ? 'Q' : 'P');
@@ -142,6 +176,7 @@ void Vrxac::collectAttributes() {
   jljadHeld = jljad;
   jljad = item;
   jljadPushBack = 'Y';
+  setValueMarks();
 }
 
 void Vrxac::parseDataDefinition() {
@@ -149,6 +184,8 @@ void Vrxac::parseDataDefinition() {
   // text's line) has no attribute records after it
   const bool inHand = jljad.record == jljadLastRead && tableDefinitionIndex == 0;
   const Text<66> t(jljad.text().substr(0, 66));
+  // a report's own level, which the lines of an element it names take
+  if (formKind == 'F' && parserCarryOver != 'D' && tableDefinitionIndex == 0) reportLevel = t.cols(1, 2);
   if (parserCarryOver != 'D' && tableDefinitionIndex == 0 && itemLevel(t.cols(1, 2)) && t.cols(33, 34) == "DD" &&
       isBlank(t.cols(35, 38))) {
     expandDataElement();
@@ -208,9 +245,11 @@ void Vrxac::elementaryLine(Text<66>& line, std::string_view element) {
   };
   const std::string d1 = first("D1");
   std::string definition = d1.empty() ? std::string("*******") : padded(d1, 7).substr(0, 7);
-  if (screen) {
-    if (definition[0] == 'P') definition[0] = '9';
-    if (definition[0] == 'Q' || definition[0] == 'U') definition[0] = 'N';
+  if (screen && !d1.empty()) {
+    editTypeEntry.clear();
+    editTypeEntry.putField(1, 8, definition);
+    lookUpEditType();
+    definition = screenType(definition, editTypeResult.blank() ? editTypeEntry.cols(26, 27) : std::string_view());
   }
   line.putField(33, 39, definition);
   const std::string d2 = first("D2");
@@ -245,7 +284,7 @@ void Vrxac::elementaryLine(Text<66>& line, std::string_view element) {
   }
   const std::string dc = first("DC");
   const std::string db = screen ? first("DB") : std::string();
-  for (const std::string& condition : {dc, db}) {
+  for (const std::string& condition : {db, dc}) {  // in key order, the later replacing
     if (condition.empty()) continue;
     line.putField(48, 49, "88");
     line.putField(50, 66, condition);
@@ -282,7 +321,8 @@ void Vrxac::expandDataElement() {
   if (!element) return;  // an ordinary line
   const std::string top = *element;
   parserCarryOver = 'D';
-  if (dictionaryName.is("IBMTAR")) return;
+  // the IBMTAR dictionary adds no table lines for elementary elements
+  const bool elementaryLines = !dictionaryName.is("IBMTAR");
 
   // screens and inputs show an element's "DP" lines after its own
   const bool promptLines = formKind == 'G' || formKind == 'I';
@@ -297,12 +337,12 @@ void Vrxac::expandDataElement() {
   };
 
   if (elementRecords(top, "E1").empty()) {
-    // an elementary element fills the "DD" line in place
+    // an elementary element fills the "DD" line in place (no table line)
     Text<66> line = ddLine;
     line.putField(3, 32, withSuffix(name));
     elementaryLine(line, top);
     std::copy(line.c.begin(), line.c.end(), jljad.record.begin() + 1 + kKeyLength);
-    if (promptLines && !elementRecords(top, "DP").empty()) {
+    if (elementaryLines && promptLines && !elementRecords(top, "DP").empty()) {
       tableDefinitions.push_back(line);  // its own line first, then its prompt lines
       addPromptLines(top);
       tableDefinitionCount = static_cast<int>(tableDefinitions.size());
@@ -323,8 +363,12 @@ void Vrxac::expandDataElement() {
         line.put(1, levelText(lineLevel));
         line.putField(3, 32, withSuffix(shownName));
         const auto components = elementRecords(object, "E1");
+        if (components.empty() && !elementaryLines) return;
         if (components.empty() || open >= kOpenComposites) {
-          if (components.empty()) elementaryLine(line, object);
+          if (components.empty()) {
+            elementaryLine(line, object);
+            if (formKind == 'F') line.putField(1, 2, reportLevel.view());  // a report's item level
+          }
           add(line);
           if (components.empty()) addPromptLines(object);
           return;
@@ -403,22 +447,28 @@ void Vrxac::recordLayout() {
   accessMethod.clear();
 }
 
-void Vrxac::layoutLines(char kind, std::string_view object) {
-  const bool db2 = formKind == 'L' && databaseMethod.is("DB2.");
-  recordLayoutHeading();
-  formIndexEntry(trimRight(indexTitle.view()), "FILE LAYOUT");
-  // the report's per-object state starts again with each layout
+// The report's per-object state starts again with each layout and each
+// request area: line numbers, levels, OCCURS groups, positions; the
+// where-used list names the page's object.
+void Vrxac::startLayoutState() {
   ddLineNumber = 0;
   levelCount = 0;
   for (auto& slot : occursSlots) {
     slot.level.clear();
     slot.factor = 0;
   }
-  if (db2) db2ColumnFlag = kBlank;
+  if (formKind == 'L' && databaseMethod.is("DB2.")) db2ColumnFlag = kBlank;
   fieldStart = fieldEnd = 0;
   nameSuffix.clear();
-  whereUsedObject = formObject.view();  // the where-used list names the page's object
+  whereUsedObject = formObject.view();
   whereUsedUsage = "DE";
+}
+
+void Vrxac::layoutLines(char kind, std::string_view object) {
+  const bool db2 = formKind == 'L' && databaseMethod.is("DB2.");
+  recordLayoutHeading();
+  formIndexEntry(trimRight(indexTitle.view()), "FILE LAYOUT");
+  startLayoutState();
 
   layoutCollecting = 'X';
   startJljad(kind, object, "X3");

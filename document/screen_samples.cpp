@@ -294,7 +294,7 @@ void Vrxac::restOfScreenCode() {
 // and external names filled in, then the layout line of each key element.
 void Vrxac::requestArea() {
   chapterPage();
-  fieldStart = fieldEnd = 0;
+  startLayoutState();
   formIndexEntry(trimRight(chapterWord.view()), "REQUEST AREA");
   Text<150> visible;
   visible.put(1, chapterWord.view());

@@ -109,6 +109,8 @@
 //                             (printLetter() is the front matter's PRINT-LETTER, which performs both)
 //   keepLinesTogether()    <- PAGE-BLOCK-STEP;  suppressSwitch "H" <- the new-page request
 //   layoutPrefix           <- the prefix field of RECORD-LAYOUT-LINE
+//   layoutComment / layoutStarMark / layoutYzMark <- LAYOUT-COMMENT / -STAR-MARK / -YZ-MARK
+//   reportLevel            <- the report's level the field-line step keeps for the sample
 //   substitutionValue / textLine <- MACRO-FILL-SOURCE / the line as FILL-TEXT-LINE takes them
 //   writeRunRecord()       <- WRITE-RUN-RECORD, STATISTICS chapter (control-card column 53,
 //                             STATISTICS-OPTION, ACTION-HISTORY-OPTION)
@@ -669,6 +671,14 @@ struct DocumentStorage {
   bool elementNamesRead = false;
   std::vector<std::pair<std::string, std::string>> elementNames;
   std::string nameSuffix, suffixLevel;
+  // layout fields no printed line shows: a "* " record's text and the
+  // value marks ("E*" for a value "E*", "D*" or "C*"; "X" for "Y*" or
+  // "Z*"); a report layout's own positions 1-2, the level the lines of an
+  // element it refers to take
+  Text<64> layoutComment;
+  Text<2> layoutStarMark;
+  char layoutYzMark = ' ';
+  Text<2> reportLevel;
 
   // the TARVO sample (tarvo_sample.cpp): the layout's width, the line being
   // built and its column, the screen line numbers, the pending line's

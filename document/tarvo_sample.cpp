@@ -204,10 +204,13 @@ void Vrxac::buildSampleLines() {
     samplePlacingStopped = false;  // a statement cut at column 202 stops only itself
     if (jljad.text()[2] == 'H') ++headingNameCount;
     if (lineCounter >= pageLength) chapterPage();
+    // a reference read from the design stands for its expansion's first
+    // line; the lines after it come one a statement
+    const bool fromDesign = tableDefinitionCount == 0;
     parserCarryOver = kBlank;
     parseDataDefinition();
     parserCarryOver = kBlank;
-    if (tableDefinitionCount != 0) nextTableDefinition();
+    if (fromDesign && tableDefinitionCount != 0) nextTableDefinition();
 
     occursCount = 1;
     const std::string level(definitionLevel.view());

@@ -370,12 +370,14 @@ class Vrxac : public Program, public DocumentStorage {
 
   // --- record layout and the layout-text decoder (record_layout.cpp) ---
   void decodeLayoutText();   // the jljad text -> the layout fields
+  void setValueMarks();      // the value text -> layoutStarMark, layoutYzMark
   void collectAttributes();  // the item's attribute records that follow it
   void expandDataElement();  // a "DD" reference -> the line in place, or tableDefinitions
   const std::string* findDataElement(std::string_view name);  // the element object of a 30-character name
   std::vector<std::string> elementRecords(std::string_view element, std::string_view code);
   void elementaryLine(Text<66>& line, std::string_view element);
   void recordLayoutHeading();
+  void startLayoutState();  // the data definition report's per-object state, for a layout or request area
   void layoutLines(char kind, std::string_view object);
 
   // --- the TARVO sample (tarvo_sample.cpp) ---

@@ -43,6 +43,11 @@ void GenerationRun::sortSection(std::string_view group, std::string_view ownSect
   lk().set(STATEMENT_TARGET, sortText.substr(0, 30));
   statement("SCY-SORT");
   templated("DS!##### OPEN FOR SORTING!", sortText);
+  // Without the sort-file record the SD has no record and both procedures
+  // would name a blank unit: a design error, said in the program.
+  if (isBlank(sortFilePrefix))
+    forcedError("SORT " + std::string(trimRight(sortText.substr(0, 5))) + " HAS NO SORT FILE RECORD " +
+                std::string(kind(8)));
   const bool ownCode = siteIs(lk(), Site::SortOwnCode);
   if (ownCode) sortOwnCode(ownSection);
 

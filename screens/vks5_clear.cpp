@@ -111,8 +111,9 @@ void VKS5::clearGroup() {
     call("VKIO    PJLGAZ");
     lk().setNum(OCCURRENCE_COUNTER, lk().num(CLEAR_OCCURS) + 1);
   }
-  // The group's flag gets its initial value.
-  clearAttributes(false, "");
+  // A screen line has no companions of its own (no "-P" or "-F" item
+  // stands in the record for a level-10 line), so it gets no attribute
+  // moves: they would name items no record declares.
 }
 
 void VKS5::clearField() {
@@ -196,11 +197,10 @@ void VKS5::writeResetSection() {
     }
   }
 
-  walkClearLines([this, &prefix] {
+  walkClearLines([this] {
     if (lk().is(FIELD_NAME, "FILLER") || lk().is(FIELD_LEVEL, "10")) return;
     const std::string name = trimmed(str(CLEAR_FIELD_NAME).substr(0, 30));
     if (name == "TRAN-CD") return;
-    const bool numeric = numericEditType();
     const char mark = lk().ch(ATTRIBUTE_MARK);
     const bool protectedMark =
         lk().is(ATTRIBUTE_MARK_2, "W*") || lk().is(ATTRIBUTE_MARK_2, "EC") || lk().is(ATTRIBUTE_MARK_2, "E*");
@@ -212,27 +212,16 @@ void VKS5::writeResetSection() {
       if (mark == 'H') return "M WNAME-HIGHLIGHT";
       return normalProtected ? "M WNAME-NORMAL-PROT" : "M WNAME-NORMAL";
     };
-    const bool inError = !lk().is(ATTRIBUTE_MARK_2, "W*");  // output fields are never in error
+    // The reset sets attributes only: a value copy of a field in error
+    // would be read from a work item that no record declares.
     if (!repeatedGroup()) {
-      if (inError) {
-        const std::string xname = suffixed(name, numeric ? "-Z-X" : "-X");
-        request("M WNAME-" + xname.substr(0, 24), "GNAME-" + xname);
-      }
       request(flagValue(), "GNAME-" + suffixed(name, "-F"));
       return;
     }
     const auto occurs = static_cast<uint32_t>(lk().num(CLEAR_OCCURS));
     for (uint32_t i = 1; i <= occurs; ++i) {
       lk().set(CLEAR_SUBSCRIPT, twoDigitText(i));
-      const std::string sub = str(CLEAR_SUBSCRIPT);
-      if (inError) {
-        if (numeric) {
-          request(filled("M WNAME-?-%-X (?)", name, trimmed(prefix), sub), filled("GNAME-%-Z-X (?)", name, sub));
-        } else {
-          request(filled("M WNAME-?-% (?)", name, trimmed(prefix), sub), filled("GNAME-% (?)", name, sub));
-        }
-      }
-      request(flagValue(), filled("GNAME-%-F (?)", name, sub));
+      request(flagValue(), filled("GNAME-%-F (?)", name, str(CLEAR_SUBSCRIPT)));
     }
   });
   call("VKT9          ");

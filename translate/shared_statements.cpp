@@ -5,6 +5,7 @@
 
 #include "common/numeric.h"
 #include "common/records.h"
+#include "platform/loader/gen_program.h"
 
 namespace vrx::shared {
 
@@ -103,11 +104,16 @@ void computeStatement(StatementHost& host) {
     pending = second.empty() ? first + "," : first + " " + second + ",";
     if (!r.is(SENTENCE_END, ".")) replaceAll(pending, ',', ' ');
   }
-  // With no continuation line the head line was the whole statement.
   if (started) {
     replaceAll(pending, ',', !sizeError && !cobolTwo ? '.' : ' ');
     replaceAll(pending, '`', ',');
     put(host, pending);
+  } else {
+    // The expression stands on the lines after the statement; without one
+    // the head line alone is no statement (an expression written on the
+    // statement line itself is taken as the receiving field and cut).
+    writeForcedError(r, "COMPUTE HAS NO EXPRESSION LINE",
+                     [&host](std::string_view name) { host.callByName(name); });
   }
   shiftIndent(r, -1);
   if (cobolTwo) put(host, r.is(SENTENCE_END, ".") ? "END-COMPUTE." : "END-COMPUTE");  // WRITE-END-COMPUTE
@@ -810,6 +816,22 @@ void serviceReload(StatementHost& host) {
   if (r.is(DIALECT_OPTION, "COBOL-II.")) return;
   const std::string name(trimRight(r.text(OPERAND_1_COPY)));
   put(host, "SERVICE RELOAD " + name + (r.is(SENTENCE_END, ".") ? "." : ""));
+}
+
+// A program of an SQL data base commits through the precompiler: a bare
+// COMMIT is a statement neither it nor the compiler knows. Other programs
+// keep the word.
+std::string_view commitTemplate(const GenLinkage& r) {
+  const bool sql = r.is(DATABASE_OPTION, "DB2.") || r.is(DATABASE_OPTION, "ORACLE.") ||
+                   r.is(DATABASE_OPTION, "SYBASE.") || r.is(DATABASE_OPTION_COPY, "DLIDB2.") ||
+                   r.is(DATABASE_OPTION_COPY, "HLPIDB2.");
+  const bool period = r.is(SENTENCE_END, ".");
+  if (r.blank(STATEMENT_OPERAND_1)) {
+    if (sql) return period ? "EXEC SQL COMMIT END-EXEC." : "EXEC SQL COMMIT END-EXEC";
+    return period ? "COMMIT." : "COMMIT";
+  }
+  if (sql) return period ? "EXEC SQL COMMIT % END-EXEC." : "EXEC SQL COMMIT % END-EXEC";
+  return period ? "COMMIT %." : "COMMIT %";
 }
 
 }  // namespace vrx::shared

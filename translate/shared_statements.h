@@ -18,6 +18,10 @@ void conversionLines(StatementHost& host);
 // of the statement source.
 void computeStatement(StatementHost& host);
 
+// COMMIT ("CM"): the template of its line ("%" the operand when one is
+// given), with the sentence's period when it ends.
+std::string_view commitTemplate(const GenLinkage& r);
+
 // The statement's separator line, when the comment option asks for one.
 void closeStatementComment(StatementHost& host);
 

@@ -131,6 +131,14 @@ void VKRGX::accessWords() {
   if (lk().blank(ACCESS_KIND)) lk().set(ACCESS_KIND, "SEQ");
 
   const std::string word(lk().text(ACCESS_KIND).substr(0, 6));
+  // TABLE-ACCESS-MODE: VKACC sets it only when a second data base chose
+  // the access; a table view of a program with one SQL data base is as
+  // much a relational table, and a later file that is none must not keep
+  // the mode of the one before.
+  if (kindIs({"TV"}))
+    lk().set(ACCESS_KIND_WORD, "TV");
+  else if (lk().is(ACCESS_KIND_WORD, "TV"))
+    lk().clear(ACCESS_KIND_WORD);
   lk().set(FILE_TP_WORD, word);   // TP-CONTEXT-WORD
   lk().set(DATABASE_KIND, word);  // DATABASE-KIND-WORD
   if (online && isAny(word, {"VS", "VI", "RR", "RS", "IR", "IS"}))

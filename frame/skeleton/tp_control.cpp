@@ -144,6 +144,10 @@ void VKRCX::ioPcbRecordCounters() {
 
 bool VKRCX::dliAccessOrDatabase() {
   const long long count = std::min<long long>(lk().num(ACCESS_TABLE_COUNT), kLastAccessEntry);
+  // The access sections of an online CICS program (its files read through
+  // EXEC CICS) work in the same block (routine, set name, data-base type):
+  // any entry of the access table past the work entry asks for it there.
+  if (count >= 2 && online() && lk().is(TP_MONITOR_OPTION, "CICS. ")) return true;
   bool access = false;
   for (long long n = 1; n <= count && !access; ++n) {
     const std::string_view kind =
@@ -156,10 +160,27 @@ bool VKRCX::dliAccessOrDatabase() {
   return lk().is(DATABASE_OPTION_COPY, "DLIDB2.") || lk().is(DATABASE_OPTION_COPY, "HLPIDB2.");
 }
 
-// The DL/I interface block for online IMS programs and for programs that
-// reach a DL/I data base.
+// The access section of a VSAM or indexed file tests and sets the fields
+// of the data-access block (DMSXX-ROUTINE, -SET-NAME, -DATA-BASE ...) as a
+// data base's does, so a program that reaches such a file needs the block.
+bool VKRCX::keyedFileAccess() {
+  const long long count = std::min<long long>(lk().num(ACCESS_TABLE_COUNT), kLastAccessEntry);
+  for (long long n = 1; n <= count; ++n) {
+    const std::string_view kind =
+        lk().text(ACCESS_ENTRY.entry(static_cast<uint32_t>(n), kAccessEntryWidth)).substr(kAccessEntryWidth - 2);
+    for (std::string_view k : {"VI", "VS", "RR", "RS", "IR", "IS"})
+      if (kind == k) return true;
+  }
+  return false;
+}
+
+// The DL/I interface block for online IMS programs, for programs that
+// reach a DL/I data base and for those that reach a VSAM or indexed file.
 void VKRCX::dliInterfaceBlock() {
-  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase()) return;
+  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase() && !keyedFileAccess()) {
+    sortReturnCodeItem();
+    return;
+  }
   commentBlock("XC106");
   // The code is set with the common records and changed by no program.
   expandBlock(lk().blank(DLI_BLOCK_CODE) ? std::string_view("XP156") : lk().text(DLI_BLOCK_CODE));
@@ -169,6 +190,19 @@ void VKRCX::dliInterfaceBlock() {
   call("VKRK4");
   lk().set(FLD_VALUE, "PSB-NAME");
   item("X008   ", lk().text(TEXT_WORK).substr(0, ITEM_VALUE.len));
+}
+
+// The end of a sort keeps SORT-RETURN in the data-access return code; a
+// program with a sort but without the data-access block gets that item
+// alone, as the block names it.
+void VKRCX::sortReturnCodeItem() {
+  bool sorts = false;
+  for (std::string_view kind : {"H2", "HB", "HK", "HS"}) sorts = sorts || readProgramRecords(kind);
+  if (!sorts) return;
+  const char asIs = lk().ch(NAME_PREFIX_OFF_SW);
+  lk().set(NAME_PREFIX_OFF_SW, 'X');
+  standardItem("10", "DMSXX-RETURN-CODE", "900500 ");
+  lk().set(NAME_PREFIX_OFF_SW, asIs);
 }
 
 void VKRCX::runControlBlocks() {

@@ -92,6 +92,8 @@ class VKRCX final : public FrameProgram {
   void imsControlItems();
   void dliInterfaceBlock();
   bool dliAccessOrDatabase();
+  bool keyedFileAccess();
+  void sortReturnCodeItem();
   void runControlBlocks();
   // The level-10 IO-PCB-nn-REC-CNT counters from 02 to IO-PCB-COUNT.
   void ioPcbRecordCounters();

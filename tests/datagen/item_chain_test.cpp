@@ -224,8 +224,23 @@ TEST_F(IspfLineTest, LineEndGetsItsEndAttributeAndFiller) {
   EXPECT_NE(std::search(w.begin(), w.end(), closing.begin(), closing.end()), w.end())
       << ::testing::PrintToString(w);
   EXPECT_NE(std::find(w.begin(), w.end(), "15  X080"), w.end());
-  EXPECT_EQ(std::string(lk().text(END_FIELD_INDEX)), "0001");  // END-ATTRIBUTE-COUNT
+  // The end of the panel closes its last line (B ends at column 2) too.
+  EXPECT_EQ(std::string(lk().text(END_FIELD_INDEX)), "0002");  // END-ATTRIBUTE-COUNT
   EXPECT_EQ(std::string(lk().text(END_FIELD_ENTRY.entry(1, 9))), "UNIT101  ");
+  EXPECT_EQ(std::string(lk().text(END_FIELD_ENTRY.entry(2, 9))), "UNIT10300");  // a later line: its repeat made two digits
+}
+
+// The end of the panel fills every row after its last line, so the record
+// spans the 24 rows of the screen the dialog is handed.
+TEST_F(IspfLineTest, PanelEndFillsTheRowsAfterTheLastLine) {
+  panel();
+  runVkr8();
+  const Strings w = written();
+  const Strings closing{"15 END-03-F X001", "15  X077"};
+  EXPECT_NE(std::search(w.begin(), w.end(), closing.begin(), closing.end()), w.end())
+      << ::testing::PrintToString(w);
+  // Row 02 between the lines and rows 04 to 24 after the last one.
+  EXPECT_EQ(std::count(w.begin(), w.end(), "15  X080"), 22) << ::testing::PrintToString(w);
 }
 
 TEST_F(IspfLineTest, FullEndAttributeTableWarnsAndTakesNoEntry) {

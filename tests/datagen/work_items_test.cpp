@@ -252,5 +252,17 @@ TEST_F(WorkItemsTest, NoStatusCodeWhenTheProgramWantsTheConversationRecord) {
   EXPECT_FALSE(has(unitItems("UNIT1"), "10 STATUS-CODE X002"));
 }
 
+// A screen or a DL/I segment has one prefix for its J and G families: its
+// status item stands once, and no STATUS-CODE follows the open switch (a
+// REDEFINES must follow the item it redefines).
+TEST_F(WorkItemsTest, OnePrefixGivesOneStatusItem) {
+  lk().set(J_FAMILY_PREFIX, kPrefix);
+  unitRecord("A2", 0, "UNIT1", {"ZZ", "", "", "OTHER"});
+  runVkr8();
+  const Strings items = unitItems("UNIT1");
+  EXPECT_EQ(std::count(items.begin(), items.end(), "10 STATUS X002"), 1);
+  EXPECT_FALSE(has(items, "10 STATUS-CODE X002"));
+}
+
 }  // namespace
 }  // namespace vrx::test

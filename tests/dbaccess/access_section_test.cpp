@@ -134,12 +134,25 @@ TEST_F(AccessSection, AnObjectWithoutEntriesGetsNoTest) {
   EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
 }
 
-TEST_F(AccessSection, ProgramLevelTvHasNoCommentNoTestAndNoSelectedMark) {
+// A table view's entries are told apart by the code and the SQL name the
+// access statement moves; without the test every entry would run at every
+// call. No comment and no selected mark.
+TEST_F(AccessSection, ProgramLevelTvTestsCodeAndSqlNameWithNoCommentAndNoSelectedMark) {
   lk().set(ACCESS_KIND_WORD, "TV");
   table({{"FK", "ABG01", "CUSTOMER", "DB", {{43, "X"}, {44, "0000000012"}}}});
   run();
-  EXPECT_EQ(entryRequests(), (std::vector<std::string>{"ND|DMSXX-ACCESS-NBR|EQ|\"0000000012\""}));
+  EXPECT_EQ(entryRequests(), (std::vector<std::string>{"IF|DMSXX-ROUTINE|= |\"FK\"",
+                                                       "IF|DMSXX-SQL-NAME|= |\"CUSTOMER            \"",
+                                                       "ND|DMSXX-ACCESS-NBR|EQ|\"0000000012\""}));
   EXPECT_TRUE(recorder.callsOf("VKT1A").empty());
+}
+
+// The open and close entries have no statement of their own: no test.
+TEST_F(AccessSection, ProgramLevelTvOpenAndCloseEntriesGetNoTest) {
+  lk().set(ACCESS_KIND_WORD, "TV");
+  table({{"CO", "ABG01", "CUSTOMER"}, {"CC", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_TRUE(entryRequests().empty());
 }
 
 TEST_F(AccessSection, SqlCursorEntriesComeFirst) {
@@ -162,7 +175,7 @@ TEST_F(AccessSection, AddWithOptionNoTestsTheNameWithNoInPositionsNineToSixteen)
   EXPECT_EQ(after("IF|DMSXX-ROUTINE"), "IF|DMSXX-SET-NAME|= |\"CUSTOMERNO      YY  \"");
 }
 
-TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
+TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrTheUnitsOwnName) {
   design.design('L', "ABG01", "R1", 0, "CUSTOMER-RECORD");
   table({{"FK", "ABG01", ""}});
   lk().set(SLOT_A_NAME, "");  // no object data name either
@@ -174,7 +187,9 @@ TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
   table({{"FK", "ABJ01", ""}});  // no R1 record under ABJ01
   design.write(lk());
   callProgram("VKSEX");
-  for (const std::string& r : requests()) EXPECT_EQ(r.find("DMSXX-ROUTINE"), std::string::npos) << r;
+  // The access statement moved the unit's own name to DMSXX-SET-NAME; the
+  // test compares it, and the entry is written, not dropped.
+  EXPECT_EQ(after("IF|DMSXX-ROUTINE"), "IF|DMSXX-SET-NAME|= |\"ABJ01               \"");
 }
 
 TEST_F(AccessSection, ConversationOptionsAndCodes) {

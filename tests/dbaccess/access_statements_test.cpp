@@ -173,15 +173,29 @@ TEST_F(AccessStatements, FileOpenModeByPassAndExtendRecord) {
     run();
     EXPECT_TRUE(has(std::string("VKWAX ABJ01>") + c.mode));
   }
-  // The batch file's open logic in order: the counter, the open switch,
-  // the open, the blocks and the record move.
+  // The batch file's open logic in order: the counter, the open switch
+  // (the move's target "IT" is operand 2 from its first column), the open,
+  // the blocks and the record move. A file that is not external declares
+  // no EXT-INIT-SW and gets no initialisation block.
   EXPECT_EQ(slice("MS|JNAME-STATUS", "VKWAX"),
-            (Lines{"MS|JNAME-STATUS|  |DMSXX-INTERNAL-STATUS", "IF|JNAME-EXT-INIT-SW|NE|!INITIALIZE!",
-                   "M |!INITIALIZE!|  |IT", "II|GNAMEC", "E-", "IF|JNAME-OPEN-SW|NE|!1!", "M |!1!|  |IT",
+            (Lines{"MS|JNAME-STATUS|  |DMSXX-INTERNAL-STATUS", "IF|JNAME-OPEN-SW|NE|!1!", "M |!1!|IT",
                    "MZ|JNAME-COUNT", "+1|JNAME-ITER"}));
   EXPECT_EQ(slice("VKX7 XP820", "MS|GNAME-STATUS"),
             (Lines{"VKX7 XP820 HANDLE", "IF|JNAME-OP-CODE|= |!C!", "VKX7 XP868 HANDLE", "XT", "ES",
                    "M |GNAME|  |JNAME-R"}));
+}
+
+// An external file ("Y" in its file record, the byte the data structure
+// reads to declare <J>-EXT-INIT-SW) is initialised once.
+TEST_F(AccessStatements, ExternalFileIsInitialisedOnce) {
+  lk().set(ACCESS_KIND, "VI");
+  lk().set(FILE_KEYS_SW, "X");
+  lk().set(EXT_INIT_OPTION, 'Y');
+  table({});
+  lk().set(JLGAB_KEY.part(10, 2), "C2");  // PASS-TYPE
+  run();
+  EXPECT_EQ(slice("IF|JNAME-EXT-INIT-SW", "IF|JNAME-OPEN-SW"),
+            (Lines{"IF|JNAME-EXT-INIT-SW|NE|!INITIALIZE!", "M |!INITIALIZE!|IT", "II|GNAMEC", "E-"}));
 }
 
 TEST_F(AccessStatements, ConversationOpenHasNoSwitchMoveAndNoCounter) {
@@ -617,6 +631,33 @@ TEST_F(SqlStatements, FetchIntoLinesFollowTheRowsBlock) {
                    "PUT :ABW01-CITY", "VKX7 XP617"}));
 }
 
+// A table view of a program with one SQL data base: the entry is taken by
+// its code and SQL name, the cursor's fetch block names the cursor's state
+// item (G prefix and object name) for the close, and the entry's sentence
+// is closed after the statement, whose last line has no period of its own.
+TEST_F(SqlStatements, TableViewEntryIsTestedAndClosedAndItsCursorStateNamed) {
+  lk().set(ACCESS_KIND_WORD, "TV");
+  lk().set(CONDITION_DEPTH, "01");  // the entry's test, as the statement generator leaves it
+  statementText("CUSTCURS", "*CURSOR", {"FETCH CUSTCURS INTO :WNAME-NAME", "SELECT NAME FROM CUSTTAB"});
+  std::string stateItem;
+  standIns_.push_back(std::make_unique<StandIn>("VKX7", [&](Params p) -> int16_t {
+    const GenLinkage l(p);
+    log.push_back("VKX7 " + trimmed(l.text(MEMBER_NAME)));
+    if (l.is(MEMBER_NAME, "XP616")) stateItem = trimmed(l.text(VAR1_VALUE));
+    return 0;
+  }));
+  table({{"FN", "ABG01", "CUSTCURS"}});
+  run();
+  EXPECT_EQ(slice("IF|DMSXX-ROUTINE", "VKX7 XP615"),
+            (Lines{"IF|DMSXX-ROUTINE|= |\"FN\"", "IF|DMSXX-SQL-NAME|= |\"CUSTCURS            \""}));
+  EXPECT_EQ(stateItem, "ABG01-CUSTCURS");
+  EXPECT_TRUE(lk().blank(VAR1_VALUE));
+  const Lines end = slice("VKX7 XP625");
+  ASSERT_GE(end.size(), 3u);
+  EXPECT_EQ(end[1], "PUT .");
+  EXPECT_EQ(end[2], "ES");
+}
+
 // The INTO list keeps 200 lines; the words of the lines beyond are dropped,
 // not run into the last line kept.
 TEST_F(SqlStatements, FetchIntoLinesBeyondTheTableAreNotKept) {
@@ -679,10 +720,11 @@ TEST_F(AccessStatements, ReadWithTheDesignersMovesAndTheCopyMove) {
   table({{"FK", "ABG01", "CUSTOMER"}});
   lk().set(OPERAND_2_SAVE, "");
   run();
-  // The key lookup leaves the key part count "0": no KEY IS line.
+  // The key lookup leaves the key part count "0": no KEY IS line. The
+  // record is moved from the file's record area.
   EXPECT_EQ(slice("PUT READ", "VKX7"), (Lines{"PUT READ ABJ01",
                                              "PUT MOVE ABJ01-CUST-TOTAL TO ABG01-CUST-TOTAL",
-                                             "PUT MOVE ABJ01 TO ABG01-C."}));
+                                             "PUT MOVE ABJ01-R TO ABG01-C."}));
   // The name register holds the key name VKSEX3 found.
   EXPECT_EQ(trimmed(lk().text(RECORD_NAME)), "ABJ01-CUST-KEY");
 }

@@ -45,6 +45,33 @@ TEST(LayoutText, TheFieldsOfOneText) {
   }
 }
 
+TEST(LayoutText, CommentTextAndValueMarks) {
+  struct Case {
+    std::string text;
+    std::string comment, star;
+    char yz;
+  };
+  const Case kCases[] = {
+      {"* THE CUSTOMER RECORD", "THE CUSTOMER RECORD", "", ' '},
+      {layoutText("05", "CUST-MARK", "X001", "VA", "E*"), "", "E*", ' '},
+      {layoutText("05", "CUST-DARK", "X001", "VD", "D*"), "", "E*", ' '},
+      {layoutText("05", "CUST-Y", "X001", "VU", "Y*"), "", "", 'X'},
+      {layoutText("05", "CUST-Z", "X001", "VA", "Z*"), "", "", 'X'},
+      {layoutText("05", "CUST-MORE", "X003", "VA", "E*X"), "", "", ' '},  // a mark is followed by blanks
+      {layoutText("05", "CUST-PIC", "X002", "", "E*"), "", "", ' '},      // a picture, not a value
+  };
+  for (const auto& c : kCases) {
+    Vrxac p;
+    p.layoutStarMark = "E*";
+    p.layoutYzMark = 'X';
+    p.jljad.record = designRecord('K', "FILE1", "X3", 0, c.text);
+    p.decodeLayoutText();
+    EXPECT_EQ(std::string(trimRight(p.layoutComment.view())), c.comment) << c.text;
+    EXPECT_EQ(std::string(trimRight(p.layoutStarMark.view())), c.star) << c.text;
+    EXPECT_EQ(p.layoutYzMark, c.yz) << c.text;
+  }
+}
+
 TEST(LayoutText, ANullRuleTakesOnlyItsKind) {
   Vrxac p;
   p.jljad.record = designRecord('L', "TABLE1", "X3", 0, "*V");

@@ -81,5 +81,35 @@ TEST_F(SortSectionsTest, InputProcedureParagraphsWithoutKeys) {
                                             "RPXXH-HEADER-LINE", "GO010"}));
 }
 
+// A sort whose group has no sort-file record (kind 8) would release and
+// return a blank unit: the design error stands in the program and the run
+// ends with the forced-error code.
+class SortWithoutSortFile : public ProcedureTest {
+ protected:
+  SortWithoutSortFile() { firstCard("ABXPR"); }
+  void expectOneForcedError(std::string_view what) {
+    EXPECT_EQ(runDriver(), 4000);
+    const auto all = sourceTexts();
+    auto at = std::find(all.begin(), all.end(), "FORCED COBOL ERROR");
+    ASSERT_LT(at + 2, all.end());
+    EXPECT_EQ(*(at + 1), what);
+    EXPECT_EQ(*(at + 2), "CHECK TARVO SYNTAX");
+    EXPECT_EQ(std::count(all.begin(), all.end(), "FORCED COBOL ERROR"), 1) << "a whole sort has no error";
+    EXPECT_NE(std::find(messages.begin(), messages.end(), what), messages.end()) << "and the print file says it";
+  }
+};
+
+TEST_F(SortWithoutSortFile, TheFirstSort) {
+  design('M', "ABXPR", "H2", 0, "ABXS1");
+  expectOneForcedError("SORT ABXS1 HAS NO SORT FILE RECORD H9");
+}
+
+TEST_F(SortWithoutSortFile, ASecondSortAfterAWholeOne) {
+  design('M', "ABXPR", "H2", 0, "ABXS1");
+  design('M', "ABXPR", "H9", 0, "ABXF1");
+  design('M', "ABXPR", "HB", 0, "ABXS2");
+  expectOneForcedError("SORT ABXS2 HAS NO SORT FILE RECORD HI");
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -49,11 +49,14 @@ class DocumentChapters : public ::testing::Test {
   ~DocumentChapters() override { unsetenv("VRX_CLOCK"); }
 
   // Documents the fixture design, its control card replaced when `card` is
-  // given; the manual's lines, trimmed.
-  std::vector<std::string> document(std::string_view fixture, std::string_view card = {}) {
+  // given, into the output folder `output` (a new one when not given); the
+  // manual's lines, trimmed.
+  std::vector<std::string> document(std::string_view fixture, std::string_view card = {},
+                                    std::string output = {}) {
     const fs::path source = fs::path(VRX_SOURCE_DIR) / "tests/fixtures/document" / fixture;
-    const std::string run = "run" + std::to_string(++runs);
-    const fs::path text = dir.path() / (run + "-text");
+    ++runs;
+    const std::string run = output.empty() ? "run" + std::to_string(runs) : output;
+    const fs::path text = dir.path() / ("text" + std::to_string(runs));
     fs::create_directories(text);
     for (const auto& e : fs::directory_iterator(source)) fs::copy_file(e.path(), text / e.path().filename());
     if (!card.empty()) {
@@ -309,14 +312,19 @@ TEST_F(DocumentChapters, ExtendedWhereUsedListsTheDefinitions) {
 TEST_F(DocumentChapters, RequestAreaOfADatacomDatabase) {
   const auto m = document("datacom");
   ASSERT_EQ(rc, 0);
-  const std::size_t head = indexOf(m, printed("DATABASE                                          REQUEST AREA"));
+  const std::string title = printed("DATABASE                                          REQUEST AREA");
+  const std::size_t head = indexOf(m, title, indexOf(m, title) + 1);  // the second database's
   ASSERT_LT(head, m.size());
   // the stored text's lines as layout lines, its "#####" from the first key,
-  // then a line per key element named "RA-..." (the "*" key passed over)
+  // then a line per key element named "RA-..." (the "*" key passed over);
+  // numbered and placed from 1 again after the first database's lines
   EXPECT_EQ(m[head + 1], printed("  1. 01 CUSTK-REQUEST-AREA"));
   EXPECT_EQ(m[head + 2], printed("  2. 05 RA-FUNCTION             X,  4       1-  4 ALPHANUM"));
   EXPECT_EQ(m[head + 3], printed("  3. 05 RA-CUSTKEY              X, 10       5- 14 ALPHANUM"));
   EXPECT_NE(m[head + 4].find("TITLE:"), std::string::npos) << m[head + 4];
+  // the where-used list names each database's own request area
+  EXPECT_TRUE(has(m, printed("   4. DE CUSTK-REQUEST-AREA            DBCUS")));
+  EXPECT_TRUE(has(m, printed("   8. DE RA-CUSTKEY                    DBCUS     X010")));
 }
 
 TEST_F(DocumentChapters, FieldCardsAreKeptBesideTheManual) {
@@ -339,6 +347,16 @@ TEST_F(DocumentChapters, FieldCardsAreKeptBesideTheManual) {
   ASSERT_LT(narrative, m.size());
   EXPECT_EQ(m[narrative + 1], "");
   EXPECT_EQ(m[narrative + 2], printed("  THREE SHORT WORDS"));
+}
+
+TEST_F(DocumentChapters, ARunWithoutCardsLeavesNoCardFile) {
+  // an earlier run's cards in the same output folder do not pass for this run's
+  document("cards", {}, "same");
+  ASSERT_EQ(rc, 0);
+  ASSERT_TRUE(fs::exists(dir.file("same/JLJCL.CRD")));
+  document("cards", "$CARDS                                                     V", "same");
+  ASSERT_EQ(rc, 0);
+  EXPECT_FALSE(fs::exists(dir.file("same/JLJCL.CRD")));
 }
 
 bool contains(const std::vector<std::string>& lines, std::string_view text) {
@@ -371,6 +389,46 @@ TEST_F(DocumentChapters, DataElementReferencesExpand) {
   ASSERT_FALSE(last.empty());
   EXPECT_EQ(last.find("REDEFINES"), std::string::npos) << last;
   EXPECT_NE(last.find("58- 58 ALPHANUM"), std::string::npos) << last;
+}
+
+TEST_F(DocumentChapters, UsageRecordsChangeTheDefinition) {
+  const auto m = document("expansion");
+  ASSERT_EQ(rc, 0);
+  // a usage word that is an edit type is the definition (its stored size in
+  // a batch file); "P" makes a numeric field unsigned packed, "B" binary
+  const std::size_t first = indexOf(m, printed("  1. 05 USE-DATE                MMDDYY      1-  6"));
+  ASSERT_LT(first, m.size());
+  EXPECT_EQ(m[first + 1], printed("  2. 05 USE-COUNT               Q,  5       7-  9 UNSI PAC"));
+  EXPECT_EQ(m[first + 2], printed("  3. 05 USE-CODE                B,  4      10- 11 BINARY"));
+}
+
+TEST_F(DocumentChapters, AScreenShowsAnElementsDisplayForm) {
+  const auto m = document("expansion");
+  ASSERT_EQ(rc, 0);
+  // on the screen's own page: a packed edit type loses its "P" (the
+  // display size of a TP object), a packed type letter "P" becomes "9"
+  const std::size_t date = indexOf(m, printed("  4.D05 RUN-DATE                MMDDYY     39- 46"));
+  ASSERT_LT(date, m.size());
+  EXPECT_EQ(m[date + 1].substr(0, 50), printed("  5.D05 RATE                    PCT        47- 52"));
+  EXPECT_EQ(m[date + 2], printed("  6.D05 AMOUNT                  9,  5, 2   53- 61 SIGN NUM"));
+  // a screen element's condition (DC) comes after its validation (DB) and replaces it
+  EXPECT_EQ(m[date + 3].find("STATE-CHECK"), std::string::npos) << m[date + 3];
+  EXPECT_NE(m[date + 3].find(" PI 'Y'"), std::string::npos) << m[date + 3];
+}
+
+TEST_F(DocumentChapters, TheIbmtarDictionaryAddsNoElementaryLines) {
+  const auto m = document("expansion", "$EXPAND\nZIBMTAR");
+  ASSERT_EQ(rc, 0);
+  // a composite keeps its group line and its FILLER, not its elements; an
+  // element named at the top still fills its own line, without prompt lines
+  const std::size_t group = indexOf(m, printed("  1.D05 ADDRESS-OLD"));
+  ASSERT_LT(group, m.size());
+  EXPECT_EQ(m[group + 1], printed("  2.D10 FILLER                  X,  2       1-  2 ALPHANUM"));
+  EXPECT_FALSE(contains(m, " STREET-OLD "));
+  EXPECT_EQ(m[group + 3], printed("  4.D05 STREET                  X, 20       3- 22 ALPHANUM"));
+  const std::size_t own = indexOf(m, printed("  2.D05 STREET                  X, 20       9- 28 ALPHANUM"));
+  ASSERT_LT(own, m.size());
+  EXPECT_EQ(m[own + 1].find("STREET-PROMPT"), std::string::npos) << m[own + 1];
 }
 
 TEST_F(DocumentChapters, LayoutSources) {
@@ -459,6 +517,9 @@ TEST_F(DocumentChapters, TarvoSamplesOfReportsAndScreens) {
   const std::size_t middle = indexOf(m, printed("123456789012345678901234567890123456789012345"));
   ASSERT_LT(middle, m.size());
   EXPECT_EQ(m[middle - 1], printed("         111111111122222222223333333333444444"));
+  // a reference to a composite element: the reference's skip, then its
+  // components as the report's field items
+  EXPECT_EQ(m[middle + 2], printed("MIDDLE XXXXNNN"));
   // "H" third in the name and no width record: 132 columns, three rulers
   const std::size_t wide = indexOf(m, printed(ruler(1, 132)));
   ASSERT_LT(wide, m.size());

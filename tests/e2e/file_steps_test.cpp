@@ -1,8 +1,8 @@
 // The driver's own file lines in a whole generation: vrx on a batch design
 // with an input file (group ABGIN, no P1 option: a sequential file), a
-// report (ABHSA), a sort file (ABRSO) and two procedures. The file
-// resolvers name each file by its prefixes: the input's J prefix ABJIN,
-// the report's K prefix ABKSA, the sort file's R name ABRSO.
+// report (ABHSA), a sort file (ABRSO, over the input) and two procedures.
+// The file resolvers name each file by its prefixes: the input's J prefix
+// ABJIN, the report's K prefix ABKSA, the sort file's R name ABRSO.
 #include <algorithm>
 #include <filesystem>
 

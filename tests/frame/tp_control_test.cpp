@@ -1,6 +1,7 @@
 // The frame driver's TP-monitor control items, program areas, end of
 // working storage and linkage section: what each configuration hands the
 // line writers and block expanders, with the real VKIO reading the design.
+#include <algorithm>
 #include <cstdlib>
 
 #include "frame/skeleton/vkrcx.h"
@@ -74,6 +75,36 @@ TEST_F(FrameAreas, TpControlOfABatchProgramEndsWithTheDisplayAreas) {
   EXPECT_TRUE(lk().blank(W_QUALIFY_OFF_SW));
 }
 
+// The end of a sort keeps SORT-RETURN in DMSXX-RETURN-CODE: a program with
+// a sort of any of the four groups gets that item, under its own name, when
+// no data-access block declares it.
+TEST_F(FrameAreas, ASortWithoutTheDataAccessBlockGetsItsReturnCodeItem) {
+  const std::vector<std::string> tail = {"VKX8 XC107", "VKT4A XX-DISPLAY-ALL", "VKT5 10  X001",
+                                         "VKT5 10 XX-DISPLAY X132"};
+  const std::vector<std::string> item = {"VKT5 10 DMSXX-RETURN-CODE 900500"};
+  struct Case {
+    const char* sortKind;  // blank: no sort
+    bool getsItem;
+  };
+  // The records add up from case to case: the kinds that give no item come first.
+  for (const Case& c : {Case{"  ", false}, Case{"H9", false}, Case{"HS", true}, Case{"H2", true}}) {
+    initialRecords();
+    batch();
+    if (c.sortKind[0] != ' ') design.design('M', "ABXPR", c.sortKind, 0, "ABSSO");
+    EXPECT_EQ(run(&VKRCX::tpMonitorControl), c.getsItem ? item + tail : tail) << c.sortKind;
+  }
+  // The item keeps its name: no W prefix, and the as-is switch is put back.
+  initialRecords();
+  batch();
+  design.design('M', "ABXPR", "H2", 0, "ABSSO");
+  design.write(lk());
+  CallRecorder recorder({"VKT5"});
+  VKRCX& p = program<VKRCX>("VKRCX");
+  p.perform(records.params(), [&p] { p.tpMonitorControl(); });
+  ASSERT_FALSE(recorder.calls().empty());
+  EXPECT_EQ(recorder.calls().front().records->linkage().ch(NAME_PREFIX_OFF_SW), 'X');
+}
+
 TEST_F(FrameAreas, TpControlOfAnOnlineCicsProgram) {
   onlineCics();
   lk().set(DLI_OPTION_SW, "Y");  // DB2-SQL-OPTION
@@ -93,6 +124,20 @@ TEST_F(FrameAreas, TpControlOfAnOnlineCicsProgram) {
   EXPECT_EQ(got, expected);
   EXPECT_EQ(lk().text(MEMBER_WORDS), padded("DB2SQL", 10));  // KEYWORD-SLOT-1
   EXPECT_EQ(lk().text(W_QUALIFY_OFF_SW), "X") << "the LN record YES";
+}
+
+// The access sections of an online CICS program work in the access block
+// (DMSXX-ROUTINE, -SET-NAME ...), whatever the data base: any access entry
+// past the work entry brings it in.
+TEST_F(FrameAreas, OnlineCicsAccessEntryBringsTheAccessBlock) {
+  for (long long count : {1LL, 2LL}) {
+    initialRecords();
+    onlineCics();
+    lk().setNum(ACCESS_TABLE_COUNT, count);
+    const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
+    const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
+    EXPECT_EQ(block, count == 2) << count;
+  }
 }
 
 TEST_F(FrameAreas, ImsRecordCountersAndTheDliInterfaceBlock) {
@@ -118,6 +163,7 @@ TEST_F(FrameAreas, ImsRecordCountersAndTheDliInterfaceBlock) {
     lk().set(BLOCK_INDEX, "00");  // IO-PCB-COUNT
     lk().set(PSB_NAME, "ABXPSB");
     lk().set(FIELD_CLASS_WORD, "X999XYZ");
+    design.design('M', "ABXPR", "H2", 0, "ABSSO");  // the block holds the sort's return code
     const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
     const std::vector<std::string> expected =
         std::vector<std::string>{"VKX6 XP152", "VKX6 XP165", "VKX6 XP137", "VKT5 10 TRANSID X009XYZ = 'ABXPR'",
@@ -126,6 +172,25 @@ TEST_F(FrameAreas, ImsRecordCountersAndTheDliInterfaceBlock) {
         std::vector<std::string>{"VKX8 XC106", "VKX6 XP156", "VKT5 10 PSB-NAME X008 = \"ABXPSB\"", "VKX8 XC107",
                                  "VKT4A XX-DISPLAY-ALL", "VKX6 XP166"};
     EXPECT_EQ(got, expected) << c.alternates;
+  }
+}
+
+// A batch program without a data base that reaches a VSAM or indexed file
+// gets the data-access block its access section uses; one that reaches
+// only sequential files does not.
+TEST_F(FrameAreas, KeyedFileAccessBringsTheDataAccessBlock) {
+  struct Case {
+    const char* kind;
+    bool block;
+  };
+  for (const Case& c : {Case{"VI", true}, Case{"RR", true}, Case{"IS", true}, Case{"SE", false}}) {
+    initialRecords();
+    batch();
+    lk().setNum(ACCESS_TABLE_COUNT, 2);
+    lk().set(ACCESS_ENTRY.entry(2, 193).part(192, 2), c.kind);
+    const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
+    const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
+    EXPECT_EQ(block, c.block) << c.kind;
   }
 }
 

@@ -57,5 +57,17 @@ TEST_F(Compute, ExpressionAfterOnSizeErrorHasNoPeriod) {
   EXPECT_EQ(texts(), (Lines{"COMPUTE CUSTM-A =", "CUSTM-B", "ON SIZE ERROR", "MOVE 0 TO CUSTM-A"}));
 }
 
+// The expression belongs on the lines after the statement; a statement
+// that carries it on its own line (or has none) is no COMPUTE.
+TEST_F(Compute, WithoutExpressionLinesTheProgramCarriesAForcedError) {
+  blocks({{"XP100", {statementLine("CP", "CUSTM-A = CUSTM-B + CUSTM-C"), statementLine("M", "A", "B")}}});
+  generateBlock("XP100");
+  const Lines lines = texts();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 4),
+            (Lines{"FORCED COBOL ERROR", "COMPUTE HAS NO EXPRESSION LINE", "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -94,6 +94,14 @@ TEST_F(Direct, OneLineStatements) {
                             "COMMIT WORK", "ON SIZE ERROR"}));
 }
 
+// The main line's COMMIT of a DB2 program goes through the precompiler.
+TEST_F(Direct, CommitOfAnSqlDataBaseIsAnSqlStatement) {
+  lk().set(DATABASE_OPTION, "DB2.");
+  statement("CM");
+  statement(statementLine("CM", "WORK"), ' ');
+  EXPECT_EQ(texts(), (Lines{"EXEC SQL COMMIT END-EXEC.", "EXEC SQL COMMIT WORK END-EXEC"}));
+}
+
 TEST_F(Direct, FreeLineGetsAPeriodOnlyWhenItHasNone) {
   lk().set(CONDITION_DEPTH, "01");
   lk().set(LINE_AREA_CODE, '3');

@@ -186,16 +186,26 @@ TEST_F(Vkt9ShortForms, RawLinesAndTheirSentenceEnd) {
 
 TEST_F(Vkt9ShortForms, Commit) {
   struct Case {
+    const char* database;  // DATABASE-OPTION, then the second option
+    const char* second;
     const char* operand;
     const char* mark;
     const char* line;
   };
-  const Case cases[] = {{"", ".", "COMMIT."},
-                        {"", " ", "COMMIT"},
-                        {"WORK-TASK", ".", "COMMIT WORK-TASK."},
-                        {"WORK-TASK", " ", "COMMIT WORK-TASK"}};
+  // An SQL data base commits through the precompiler: a bare COMMIT is no
+  // statement it or the compiler knows.
+  const Case cases[] = {{"", "", "", ".", "COMMIT."},
+                        {"", "", "", " ", "COMMIT"},
+                        {"DL1.", "", "WORK-TASK", ".", "COMMIT WORK-TASK."},
+                        {"", "", "WORK-TASK", " ", "COMMIT WORK-TASK"},
+                        {"DB2.", "", "", ".", "EXEC SQL COMMIT END-EXEC."},
+                        {"ORACLE.", "", "", " ", "EXEC SQL COMMIT END-EXEC"},
+                        {"SYBASE.", "", "WORK", ".", "EXEC SQL COMMIT WORK END-EXEC."},
+                        {"DL1.", "DLIDB2.", "WORK", " ", "EXEC SQL COMMIT WORK END-EXEC"}};
   Lines expected;
   for (const Case& c : cases) {
+    lk().set(DATABASE_OPTION, c.database);
+    lk().set(DATABASE_OPTION_COPY, c.second);
     lk().set(SENTENCE_END, c.mark);
     lk().set(CONDITION_DEPTH, "01");
     lk().set(LINE_AREA_CODE, "2");

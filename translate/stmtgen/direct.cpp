@@ -79,11 +79,10 @@ void StatementGenerator::nextSentenceStatement() {
 
 void StatementGenerator::commitStatement() {
   const GenLinkage& r = lk();
-  const bool period = r.is(SENTENCE_END, ".");
   if (r.blank(STATEMENT_OPERAND_1))
-    put(period ? "COMMIT." : "COMMIT");
+    put(shared::commitTemplate(r));
   else
-    putWith(period ? "COMMIT %." : "COMMIT %", r.text(STATEMENT_OPERAND_1));
+    putWith(shared::commitTemplate(r), r.text(STATEMENT_OPERAND_1));
 }
 
 // The ON line never carries the sentence end.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared_statements.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -137,13 +138,8 @@ VKT9::Go VKT9::rawLine() {
 // "CM": COMMIT, of the operand when one is given.
 VKT9::Go VKT9::commit() {
   const GenLinkage& r = lk();
-  const bool period = r.is(SENTENCE_END, ".");
-  if (r.blank(STATEMENT_OPERAND_1)) {
-    putTemplate(period ? vkt9::kCommitPeriod : vkt9::kCommit);
-  } else {
-    r.move(OPERAND_SLOT_1, STATEMENT_OPERAND_1);
-    putTemplate(period ? vkt9::kCommitOfPeriod : vkt9::kCommitOf);
-  }
+  if (!r.blank(STATEMENT_OPERAND_1)) r.move(OPERAND_SLOT_1, STATEMENT_OPERAND_1);
+  putTemplate(shared::commitTemplate(r));
   return Go::End;
 }
 

@@ -45,10 +45,6 @@ inline constexpr std::string_view kImsMonitor = "IMS.  ";
 inline constexpr std::string_view kEqualSpace = "= ";
 inline constexpr std::string_view kSpaceOrDollar = "SPACE OR !$!";
 inline constexpr std::string_view kHighlight = "H?";
-inline constexpr std::string_view kCommit = "COMMIT";
-inline constexpr std::string_view kCommitPeriod = "COMMIT.";
-inline constexpr std::string_view kCommitOf = "COMMIT %";
-inline constexpr std::string_view kCommitOfPeriod = "COMMIT %.";
 
 // Paragraph and section lines.
 inline constexpr std::string_view kExitParagraph = "%-EXIT. EXIT.";

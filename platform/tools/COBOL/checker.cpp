@@ -216,6 +216,34 @@ int runCobc(const Check& check, const std::string& source, const std::vector<std
 // Each live EXEC SQL ... END-EXEC statement becomes comment lines ("*" in
 // column 7), followed in the procedure division by the call that stands for
 // it; every other line is copied.
+// The SQL communication area: what the DB2 precompiler gives a COBOL
+// program for its INCLUDE SQLCA.
+constexpr const char* kSqlca[] = {
+    "       01  SQLCA.",
+    "           05  SQLCAID              PIC X(8).",
+    "           05  SQLCABC              PIC S9(9) COMP-4.",
+    "           05  SQLCODE              PIC S9(9) COMP-4.",
+    "           05  SQLERRM.",
+    "               49  SQLERRML         PIC S9(4) COMP-4.",
+    "               49  SQLERRMC         PIC X(70).",
+    "           05  SQLERRP              PIC X(8).",
+    "           05  SQLERRD              PIC S9(9) COMP-4 OCCURS 6 TIMES.",
+    "           05  SQLWARN.",
+    "               10  SQLWARN0         PIC X.",
+    "               10  SQLWARN1         PIC X.",
+    "               10  SQLWARN2         PIC X.",
+    "               10  SQLWARN3         PIC X.",
+    "               10  SQLWARN4         PIC X.",
+    "               10  SQLWARN5         PIC X.",
+    "               10  SQLWARN6         PIC X.",
+    "               10  SQLWARN7         PIC X.",
+    "           05  SQLEXT.",
+    "               10  SQLWARN8         PIC X.",
+    "               10  SQLWARN9         PIC X.",
+    "               10  SQLWARNA         PIC X.",
+    "               10  SQLSTATE         PIC X(5).",
+};
+
 bool asksForXdb(const std::vector<std::string>& words) {
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string& w = words[i];
@@ -244,20 +272,35 @@ int xdbPreprocess(const std::string& source) {
     out.write(record);
   };
   bool procedure = false, inStatement = false;
+  std::string statement;  // the words of the statement in hand, one blank apart
   for (std::string line : files::readLines(*host)) {
     line = padded(line, 80);
     const bool live = line[6] != '*';
     if (live && line.find("PROCEDURE DIVISION") != std::string::npos) procedure = true;
-    if (!inStatement && live && line.find("EXEC SQL") != std::string::npos) inStatement = true;
+    if (!inStatement && live && line.find("EXEC SQL") != std::string::npos) {
+      inStatement = true;
+      statement.clear();
+    }
     if (!inStatement) {
       put(line);
       continue;
     }
     const std::size_t end = line.find("END-EXEC");
+    for (std::size_t i = 7; i < 72;) {
+      while (i < 72 && line[i] == ' ') ++i;
+      std::size_t j = i;
+      while (j < 72 && line[j] != ' ') ++j;
+      if (j > i) statement += (statement.empty() ? "" : " ") + line.substr(i, j - i);
+      i = j;
+    }
     line[6] = '*';
     put(line);
     if (end == std::string::npos) continue;
     inStatement = false;
+    // The communication area the include names, as the SQL preprocessor
+    // puts it in the program's storage.
+    if (!procedure && statement.rfind("EXEC SQL INCLUDE SQLCA END-EXEC", 0) == 0)
+      for (const char* l : kSqlca) put(l);
     if (procedure) put(std::string("           CALL 'SQLXDB'") + (line[end + 8] == '.' ? "." : ""));
   }
   out.close();
