@@ -133,6 +133,20 @@ TEST_F(FrameAreas, TpControlOfAnOnlineCicsProgram) {
   EXPECT_EQ(lk().text(W_QUALIFY_OFF_SW), "X") << "the LN record YES";
 }
 
+// The access sections of an online CICS program work in the access block
+// (DMSXX-ROUTINE, -SET-NAME ...), whatever the data base: any access entry
+// past the work entry brings it in.
+TEST_F(FrameAreas, OnlineCicsAccessEntryBringsTheAccessBlock) {
+  for (long long count : {1LL, 2LL}) {
+    initialRecords();
+    onlineCics();
+    lk().setNum(ACCESS_TABLE_COUNT, count);
+    const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
+    const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
+    EXPECT_EQ(block, count == 2) << count;
+  }
+}
+
 TEST_F(FrameAreas, ImsRecordCountersAndTheDliInterfaceBlock) {
   struct Case {
     const char* alternates;  // ALT-IO-PCB-COUNT, ALT-MOD-IO-PCB-COUNT
@@ -184,6 +198,19 @@ TEST_F(FrameAreas, KeyedFileAccessBringsTheDataAccessBlock) {
     const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
     const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
     EXPECT_EQ(block, c.block) << c.kind;
+  }
+}
+
+// An APPC conversation's statements and access section set and test the
+// data-access block too: a batch program that holds one gets it.
+TEST_F(FrameAreas, AppcConversationBringsTheDataAccessBlock) {
+  for (const char sw : {'X', ' '}) {
+    initialRecords();
+    batch();
+    lk().set(APPC_SW, sw);
+    const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
+    const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
+    EXPECT_EQ(block, sw == 'X') << "APPC-SW '" << sw << "'";
   }
 }
 
