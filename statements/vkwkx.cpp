@@ -34,6 +34,14 @@ class VKWKX final : public SortTransfer {
     // RELEASE-NAME-SAVE, RELEASE-KEYWORD-SAVE: the sort file and the data.
     const std::string sortFile(lk().text(BASE_NAME_BLOCK).substr(0, kSavedName));
     const std::string data(lk().text(OPERAND_2).substr(0, kSavedName));
+    // A release that names no sort file or no record area would move a
+    // blank name: the design error is said in the program instead.
+    if (isBlank(sortFile) || isBlank(data)) {
+      forcedError(isBlank(sortFile)
+                      ? std::string("SORT RELEASE NAMES NO SORT FILE")
+                      : "SORT RELEASE " + std::string(trimRight(sortFile)) + " NAMES NO RECORD AREA");
+      return;
+    }
 
     const std::string dataArea = filled("%-C", lk().text(OPERAND_2));
     lk().set(BASE_NAME_BLOCK, std::string_view(dataArea).substr(0, BASE_NAME_BLOCK.len));

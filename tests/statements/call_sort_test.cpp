@@ -164,6 +164,29 @@ TEST_F(CallSort, ReleaseMovesTheRecordFirst) {
   EXPECT_EQ(got[4], "MOVE ABGIN-C TO ABSRT-R");
 }
 
+// A designer's release without its sort file or its record area: no MOVE
+// of a blank name, the forced error in its place.
+TEST_F(CallSort, ReleaseWithoutItsNamesIsADesignError) {
+  struct Case {
+    const char* sortFile;
+    const char* data;
+    const char* what;
+  };
+  const Case cases[] = {{"ABSRT", "", "SORT RELEASE ABSRT NAMES NO RECORD AREA"},
+                        {"", "ABGIN", "SORT RELEASE NAMES NO SORT FILE"}};
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    lk().set(BASE_NAME_BLOCK, c.sortFile);
+    lk().set(OPERAND_2, c.data);
+    callProgram("VKWKX");
+    expected.insert(expected.end(), {"FORCED COBOL ERROR", c.what, "CHECK TARVO SYNTAX"});
+  }
+  std::vector<std::string> got;
+  for (const SourceLine& l : lines()) got.push_back(std::string(trim(l.text())));
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
 TEST_F(CallSort, ReturnOpensItsAtEndBranch) {
   lk().set(BASE_NAME_BLOCK, "ABSRT");
   lk().set(LINE_AREA_CODE, "2");
