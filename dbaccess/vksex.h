@@ -79,9 +79,6 @@ class VKSEX final : public GenProgram {
   // The key conditions of one record type, "IF" then "ND".
   void recordTypeConditions(const RecordTypeTable::RecordType& t);
   void endRecordTypeSentence();
-  // An entry without a name ends as an access that wrote nothing: the loop
-  // takes the next entry.
-  void unnamedAccessEnd() {}
 
   // --- file and conversation entries (vksex_files.cpp) ---
   void conversationVerb();
@@ -199,8 +196,9 @@ class VKSEX final : public GenProgram {
   bool selectEntry();
   void commentLine();
   void conversationOptions();
-  // False when the entry ends as an unnamed access.
-  bool entryTest();
+  // An entry without a name and without an "R1" record tests the unit's
+  // own name, the one its access statement moves.
+  void entryTest();
   void sqlEntryTest();
   void accessNumbers();
   void entryFields();

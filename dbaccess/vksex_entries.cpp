@@ -82,12 +82,10 @@ void VKSEX::writeEntry(uint32_t number) {
     callProgram("VKT1A");
   }
   do {
-    if (tv()) {
+    if (tv())
       sqlEntryTest();
-    } else if (!entryTest()) {
-      unnamedAccessEnd();
-      return;
-    }
+    else
+      entryTest();
     accessNumbers();
     entryFields();
     if (!chooseStatement(false)) return;
@@ -162,7 +160,7 @@ void VKSEX::conversationOptions() {
   }
 }
 
-bool VKSEX::entryTest() {
+void VKSEX::entryTest() {
   const bool appc = kind("APPC");
   const bool logical = lk().ch(LOGICAL_RECORD_SW) == 'L';
   std::string code = entryText(access_entry::kAccessCode);
@@ -188,12 +186,16 @@ bool VKSEX::entryTest() {
         break;
       }
     }
-    if (!found) {
-      lk().clear(STATEMENT_QUEUE);
-      return false;
+    if (found) {
+      lk().set(SET_NAME_WORK, lk().text(JLGAD_TEXT).substr(0, 20));
+      lk().set(name, lk().text(SET_NAME_WORK));
+    } else {
+      // Without an "R1" record the access statement moved the unit's own
+      // name to DMSXX-SET-NAME: the test compares the same name, and the
+      // access (unqualified, its name left blank) is written rather than
+      // dropped without a word.
+      lk().set(SET_NAME_WORK, lk().text(entryField(access_entry::kAreaWord)));
     }
-    lk().set(SET_NAME_WORK, lk().text(JLGAD_TEXT).substr(0, 20));
-    lk().set(name, lk().text(SET_NAME_WORK));
   }
   // The set name stands between quotes with all its 20 characters.
   const std::string setName = quoted(lk().text(SET_NAME_WORK));
@@ -241,7 +243,6 @@ bool VKSEX::entryTest() {
     entryTestSave_ = {std::string(100, kBlank), std::string(100, kBlank)};
   }
   flushPending();
-  return true;
 }
 
 // A table view's access is taken by its code and the object the access

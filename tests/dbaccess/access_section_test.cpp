@@ -175,7 +175,7 @@ TEST_F(AccessSection, AddWithOptionNoTestsTheNameWithNoInPositionsNineToSixteen)
   EXPECT_EQ(after("IF|DMSXX-ROUTINE"), "IF|DMSXX-SET-NAME|= |\"CUSTOMERNO      YY  \"");
 }
 
-TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
+TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrTheUnitsOwnName) {
   design.design('L', "ABG01", "R1", 0, "CUSTOMER-RECORD");
   table({{"FK", "ABG01", ""}});
   lk().set(SLOT_A_NAME, "");  // no object data name either
@@ -187,7 +187,9 @@ TEST_F(AccessSection, UnnamedEntryTakesTheRecordNameOrEndsWithoutTest) {
   table({{"FK", "ABJ01", ""}});  // no R1 record under ABJ01
   design.write(lk());
   callProgram("VKSEX");
-  for (const std::string& r : requests()) EXPECT_EQ(r.find("DMSXX-ROUTINE"), std::string::npos) << r;
+  // The access statement moved the unit's own name to DMSXX-SET-NAME; the
+  // test compares it, and the entry is written, not dropped.
+  EXPECT_EQ(after("IF|DMSXX-ROUTINE"), "IF|DMSXX-SET-NAME|= |\"ABJ01               \"");
 }
 
 TEST_F(AccessSection, ConversationOptionsAndCodes) {
@@ -257,6 +259,18 @@ TEST_F(AccessSection, AlternateNameTableOverflowsAfterTwoHundred) {
   console.clear();
   callProgram("VKSEX");
   EXPECT_FALSE(console.contains("ALTERNATE NAME TABLE OVERFLOW "));
+}
+
+// The conversation units of the C2 list go into the option table from its
+// first entry, whatever the binary index held before (blanks at the start
+// of a run), so the OPEN generator finds them.
+TEST_F(AccessSection, ConversationUnitsFillTheOptionTableFromItsFirstEntry) {
+  design.design('M', "ABX01", "C2", 0, "ABGPC           APPC  FE");
+  design.design('M', "ABX01", "C2", 1, "ABGPB           APPC  BE");
+  lk().set(TABLE_INDEX, "  ");
+  table({});
+  run();
+  EXPECT_EQ(std::string(lk().text(FILE_OPTION_TABLE.part(1, 14))), "ABGPCFEABGPBBE");
 }
 
 TEST_F(AccessSection, DesignerStartAndEndLinesStandBehindAJumpAndBeforeTheirLabel) {
