@@ -196,9 +196,11 @@ void VKRCX::dliInterfaceBlock() {
 }
 
 // The end of a sort keeps SORT-RETURN in the data-access return code; a
-// program with a sort but without the data-access block gets that item
-// alone, as the block names it.
+// program with a sort but without a data-access block (the DL/I one here,
+// the SQL one of a DB2 program's standard storage) gets that item alone,
+// as the blocks name it.
 void VKRCX::sortReturnCodeItem() {
+  if (lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.")) return;
   bool sorts = false;
   for (std::string_view kind : {"H2", "HB", "HK", "HS"}) sorts = sorts || readProgramRecords(kind);
   if (!sorts) return;

@@ -93,6 +93,13 @@ TEST_F(FrameAreas, ASortWithoutTheDataAccessBlockGetsItsReturnCodeItem) {
     if (c.sortKind[0] != ' ') design.design('M', "ABXPR", c.sortKind, 0, "ABSSO");
     EXPECT_EQ(run(&VKRCX::tpMonitorControl), c.getsItem ? item + tail : tail) << c.sortKind;
   }
+  // A DB2 program's standard storage declares it in its SQL access block.
+  for (const char* db : {"DB2.", "DLIDB2."}) {
+    initialRecords();
+    batch();
+    lk().set(std::string_view(db) == "DB2." ? DATABASE_OPTION : DATABASE_OPTION_COPY, db);
+    EXPECT_EQ(run(&VKRCX::tpMonitorControl), tail) << db;
+  }
   // The item keeps its name: no W prefix, and the as-is switch is put back.
   initialRecords();
   batch();
