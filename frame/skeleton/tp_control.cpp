@@ -175,9 +175,12 @@ bool VKRCX::keyedFileAccess() {
 }
 
 // The DL/I interface block for online IMS programs, for programs that
-// reach a DL/I data base and for those that reach a VSAM or indexed file.
+// reach a DL/I data base, for those that reach a VSAM or indexed file and
+// for those that hold an APPC conversation (its statements and its access
+// section set and test the same fields).
 void VKRCX::dliInterfaceBlock() {
-  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase() && !keyedFileAccess()) {
+  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase() && !keyedFileAccess() &&
+      !lk().is(APPC_SW, "X")) {
     sortReturnCodeItem();
     return;
   }
@@ -193,9 +196,11 @@ void VKRCX::dliInterfaceBlock() {
 }
 
 // The end of a sort keeps SORT-RETURN in the data-access return code; a
-// program with a sort but without the data-access block gets that item
-// alone, as the block names it.
+// program with a sort but without a data-access block (the DL/I one here,
+// the SQL one of a DB2 program's standard storage) gets that item alone,
+// as the blocks name it.
 void VKRCX::sortReturnCodeItem() {
+  if (lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.")) return;
   bool sorts = false;
   for (std::string_view kind : {"H2", "HB", "HK", "HS"}) sorts = sorts || readProgramRecords(kind);
   if (!sorts) return;
