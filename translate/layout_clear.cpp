@@ -245,7 +245,9 @@ void LayoutStatements::clearWalk(bool columnsOnly, bool db2, bool idms) {
     }
     // Group items are cleared through their elementary fields.
     if (isBlank(editType)) continue;
-    clearField(level, name, editType, db2, idms, cics || ims || ispf);
+    // A G layout is a screen's only in an online program: a batch program
+    // under the same monitor option clears its files' fields.
+    clearField(level, name, editType, db2, idms, (cics || ims || ispf) && r.is(LINK_SWITCH, "X"));
   }
 }
 

@@ -159,6 +159,25 @@ TEST_F(Vkt9Clear, ScreenLinesUnderCics) {
   EXPECT_EQ(m.back().target, "CUSTM-CUST-AFTER");
 }
 
+// A G layout is a map's in an online program, whose level-05 and -10
+// fields the CLEAR passes over; a batch program under the same monitor
+// option (CICS is the default) clears its file record's fields.
+TEST_F(Vkt9Clear, GLayoutFieldsAreMapFieldsOnlyOnline) {
+  kind_ = 'G';
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  layout({field("01", "CUSTREC"), field("10", "CUST-NAME", "X030"), field("10", "CUST-AMT", "N007")});
+  for (const char* online : {" ", "X"}) {
+    lk().set(TP_PROGRAM_SW, online);
+    calls.clear();
+    lk().set(SENTENCE_END, ".");
+    dispatch(st("CL", "CUSTMREC"));
+    if (*online == 'X')
+      EXPECT_TRUE(moves().empty());
+    else
+      EXPECT_EQ(moves(), (std::vector<Move>{{"SPACES", "CUSTM-CUST-NAME", "."}, {"ZEROS", "CUSTM-CUST-AMT", "."}}));
+  }
+}
+
 TEST_F(Vkt9Clear, ValueReplacementAfterDecisionHead) {
   layout({field("01", "CUSTREC"), field("05", "CUST-KEY", "X010"), field("05", "CUST-AMT", "N007"),
           field("05", "CUST-PCT", "PCT")});
