@@ -222,6 +222,12 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void correspondingStatement();
   void updateCorresponding();
 
+  // ACCEPT with field editing, trim and eliminate, string building
+  // (translate/stmtgen/edit_statements.cpp).
+  void acceptStatement();
+  void trimStatement();
+  void stringBuilding();
+
   // Leading zeros and item updates.
   void leadingZeros();
   void updateItem();
@@ -282,6 +288,9 @@ class StatementGenerator : public GenProgram, public StatementHost {
   std::array<std::string, 5> pendingVerbContext_;
   bool leaveWithoutEnd_ = false;
   ListState list_;  // the statement ends without the end of statement
+  // The statement being generated owns the blank-coded lines after it (?X):
+  // the statements it composes take none of them as a continued list.
+  bool ownLinesFollow_ = false;
   int composedDepth_ = 0;  // composed statements being generated
   static constexpr int kComposedDepthLimit = 16;
   StatementServices services_{*this};

@@ -52,6 +52,7 @@ int indentOf(const GenLinkage& r) {
 bool StatementGenerator::takesContinuedList(std::string_view code) const {
   const GenLinkage& r = lk();
   if (!r.is(GENERATION_MODE, "X") && !r.is(GENERATION_MODE, "Y")) return false;
+  if (ownLinesFollow_) return false;
   if (isCondition(code)) return true;
   for (const ListHead& h : kHeads)
     if (h.code == code) return true;
