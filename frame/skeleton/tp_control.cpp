@@ -173,7 +173,11 @@ bool VKRCX::keyedFileAccess() {
 // The DL/I interface block for online IMS programs, for programs that
 // reach a DL/I data base and for those that reach a VSAM or indexed file.
 void VKRCX::dliInterfaceBlock() {
-  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase() && !keyedFileAccess()) {
+  // A batch message program runs the IMS message loop, whose access
+  // section tests DMSXX-ROUTINE like an online one.
+  const bool bmp = lk().is(TP_MONITOR_OPTION, "IMS.  ") && readOption("RI") &&
+                   lk().text(JLGAB_TEXT).substr(0, 3) == "BMP";
+  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !bmp && !dliAccessOrDatabase() && !keyedFileAccess()) {
     sortReturnCodeItem();
     return;
   }
