@@ -9,12 +9,6 @@
 
 namespace vrx {
 
-void moveText(std::span<char> dst, std::string_view src) {
-  const std::size_t n = std::min(dst.size(), src.size());
-  std::copy_n(src.data(), n, dst.data());
-  std::fill(dst.begin() + static_cast<std::ptrdiff_t>(n), dst.end(), kBlank);
-}
-
 std::string padded(std::string_view src, std::size_t width) {
   std::string out(width, kBlank);
   moveText(out, src);
@@ -45,18 +39,6 @@ std::string_view trimRight(std::string_view text) {
 std::string_view trimLeft(std::string_view text) {
   const auto start = text.find_first_not_of(kBlank);
   return start == std::string_view::npos ? std::string_view{} : text.substr(start);
-}
-
-bool equalsPadded(std::string_view field, std::string_view value) {
-  if (value.size() > field.size()) return false;
-  // Byte by byte, ending at the first difference: the values compared are
-  // short and most comparisons fail at their first character.
-  const char* f = field.data();
-  for (const char c : value)
-    if (*f++ != c) return false;
-  for (const char* end = field.data() + field.size(); f != end; ++f)
-    if (*f != kBlank) return false;
-  return true;
 }
 
 void putDigits(std::span<char> dst, long long value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -13,7 +14,23 @@ namespace vrx {
 inline constexpr char kBlank = ' ';
 
 // MOVE of alphanumeric text: left-justified, blank-padded, cut at the width.
-void moveText(std::span<char> dst, std::string_view src);
+// Inline: most moves are of a few characters, and the call would cost more.
+// GCC 12 at -O3 takes the bounds of a string temporary for the span's and
+// warns of writes it cannot make (the sizes are the span's own).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
+inline void moveText(std::span<char> dst, std::string_view src) {
+  const std::size_t n = dst.size() < src.size() ? dst.size() : src.size();
+  if (n != 0) std::memmove(dst.data(), src.data(), n);
+  if (dst.size() != n) std::memset(dst.data() + n, kBlank, dst.size() - n);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 inline void fillBlanks(std::span<char> dst) { moveText(dst, {}); }
 
 // The value blank-padded (or cut) to `width` characters.
@@ -25,7 +42,17 @@ std::string_view trimLeft(std::string_view text);
 inline std::string_view trim(std::string_view t) { return trimLeft(trimRight(t)); }
 
 // Full-width comparison: `value` is taken blank-padded to the field's width.
-bool equalsPadded(std::string_view field, std::string_view value);
+// Byte by byte, ending at the first difference: the values compared are
+// short and most comparisons fail at their first character.
+inline bool equalsPadded(std::string_view field, std::string_view value) {
+  if (value.size() > field.size()) return false;
+  const char* f = field.data();
+  for (const char c : value)
+    if (*f++ != c) return false;
+  for (const char* end = field.data() + field.size(); f != end; ++f)
+    if (*f != kBlank) return false;
+  return true;
+}
 // Whether the field equals one of the words, trailing blanks aside.
 inline bool oneOfPadded(std::string_view field, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words)

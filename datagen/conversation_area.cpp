@@ -187,8 +187,10 @@ VKR8::UnitStep VKR8::conversationArea() {
         heldValue(partnerValue_);
         break;
       case Value::SyncLevel:
+        // An APPC sync level is a binary number: without a value it starts
+        // at ZERO (SPACES is no value of a COMPUTATIONAL item).
         if (isBlank(syncLevelValue_))
-          lk().set(ITEM_VALUE_TEXT, "SPACES");
+          lk().set(ITEM_VALUE_TEXT, appc ? "ZERO" : "SPACES");
         else if (appc)
           lk().set(ITEM_VALUE_TEXT, syncLevelValue_);
         else

@@ -157,6 +157,9 @@ void VKSEX::buildAlternateNames() {
   const std::string saved = saveDesignKey();
   std::string owner(lk().text(WNAME_PREFIX));
   owner[2] = 'X';
+  // The conversation units are entered from the table's first entry: the
+  // index is binary and starts out as whatever its bytes held (blanks).
+  lk().setNum(TABLE_INDEX, 0);
   for (std::string_view list : {"A2", "B2", "C2"}) {
     setDesignKey(lk(), JLGAD_KEY, 'M', owner, list, 0);  // sequence: packed zero
     lk().set(JLGAD_START_SW, '1');

@@ -287,14 +287,18 @@ void VKS5::writeCursor() {
   request("ISCNAME-CRSR");
   request("NDWNAME-TPXX-ANY-ERROR", "EQSPACES");
   const std::string mapL = suffixed(str(MAP_NAME), "-L");
-  const bool registerMode = lk().ch(NAME_MODE_SW) == 'X';
-  const std::string target = registerMode ? filled("CNAME-%", mapL) : mapL;
-  if (subscripted) {
+  // The length item is named as the map's record declares its fields: with
+  // the map's prefix, or, when the object's "LN" record asks for names
+  // without prefix, qualified by the record "<prefix>-C30". The qualified
+  // form ends its sentence on the OF line only (one period).
+  const bool qualified = lk().ch(NAME_MODE_SW) == 'X';
+  const std::string target = qualified ? mapL : filled("CNAME-%", mapL);
+  if (subscripted || qualified) {
     request("M WNAME-IC", target);
   } else {
     requestEnded("M WNAME-IC", target);
   }
-  if (!registerMode) filledRequest(subscripted ? "9XOF %-C30" : "9XOF %-C30.", str(OBJECT_PREFIX));
+  if (qualified) filledRequest(subscripted ? "9XOF %-C30" : "9XOF %-C30.", str(OBJECT_PREFIX));
   if (subscripted) {
     std::string line = str(CURSOR_SUBSCRIPT);
     const std::size_t at = line.find(") ");

@@ -261,7 +261,7 @@ F(DETAIL_LINE_COUNT,0x004a,  3, Packed)
 F(PAGE_FOOT_LINE_COUNT,0x004d, 3, Packed)
 F(ALIGN_LINE_COUNT, 0x0050,  3, Packed)
 F(FINAL_LINE_COUNT, 0x0053,  3, Packed)
-F(LINE_IMAGE_COUNT, 0x0486,  3, Digits)  // image records ("A ") of the report line being built
+F(LINE_IMAGE_COUNT, 0x0486,  3, Digits)  // image records ("A " constants, "B " fields) of the report line being built
 F(REPORT_LINE_MARK, 0x09b0,  1, Text)    // blanked at the end of a report line group
 F(LINE_NUMBER,      0x15ea,  3, Digits)  // number of the footing line in hand
 F(LINE_TYPE_CODE,   0x233b,  1, Text)    // "D" detail, "F" footing, "H" heading, "A", "P"

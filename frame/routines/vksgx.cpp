@@ -15,6 +15,7 @@ void VKSGX::mainLine() {
   tableFunctionUsage();
   tableRoutines();
   translateAndDisplayRoutines();
+  addressRoutine();
   optionSelectedRoutines();
   if (!checkpointRoutine()) return;
   restartRoutine();
@@ -28,6 +29,17 @@ void VKSGX::banner() {
   lk().set(CONTENTS_LEVEL, '2');                // AREA-NAME-KIND
   lk().set(TEMPLATE_LINE, "S Y S T E M   R O U T I N E S");
   call("VKTA");
+}
+
+// The CICS prologue performs B1-ESTABLISH-ADDRESS (but for a scratchpad
+// program of the second special site), so the section must exist. The
+// linkage items the frame declares for CICS (DFHEIBLK, DFHCOMMAREA) are
+// addressed by the translator on entry, so the section has nothing to do.
+void VKSGX::addressRoutine() {
+  if (lk().ch(TP_PROGRAM_SW) != 'X' || !lk().is(TP_MONITOR_OPTION, "CICS.")) return;
+  if (siteIs(frame::SiteSetting::Value2) && lk().is(PROGRAM_STYLE, "SCRATCHPAD")) return;
+  statement("SCB1-ESTABLISH-ADDRESS");
+  statement("**DFHEIBLK AND DFHCOMMAREA ARE ADDRESSED ON ENTRY");
 }
 
 void VKSGX::expand(std::string_view code) {

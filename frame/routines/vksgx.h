@@ -25,6 +25,8 @@ class VKSGX final : public FrameProgram {
   void tableRoutines();
   // The translate-table routine and the display routine X1-DISPLAY.
   void translateAndDisplayRoutines();
+  // B1-ESTABLISH-ADDRESS, which the CICS prologue performs.
+  void addressRoutine();
   void optionSelectedRoutines();
   // The DL/I checkpoint routine (X9-RESET-WS, X9-CHECKPOINT). False when
   // the program needs no further routine.

@@ -144,6 +144,10 @@ void VKRCX::ioPcbRecordCounters() {
 
 bool VKRCX::dliAccessOrDatabase() {
   const long long count = std::min<long long>(lk().num(ACCESS_TABLE_COUNT), kLastAccessEntry);
+  // The access sections of an online CICS program (its files read through
+  // EXEC CICS) work in the same block (routine, set name, data-base type):
+  // any entry of the access table past the work entry asks for it there.
+  if (count >= 2 && online() && lk().is(TP_MONITOR_OPTION, "CICS. ")) return true;
   bool access = false;
   for (long long n = 1; n <= count && !access; ++n) {
     const std::string_view kind =
@@ -171,13 +175,16 @@ bool VKRCX::keyedFileAccess() {
 }
 
 // The DL/I interface block for online IMS programs, for programs that
-// reach a DL/I data base and for those that reach a VSAM or indexed file.
+// reach a DL/I data base, for those that reach a VSAM or indexed file and
+// for those that hold an APPC conversation (its statements and its access
+// section set and test the same fields).
 void VKRCX::dliInterfaceBlock() {
   // A batch message program runs the IMS message loop, whose access
   // section tests DMSXX-ROUTINE like an online one.
   const bool bmp = lk().is(TP_MONITOR_OPTION, "IMS.  ") && readOption("RI") &&
                    lk().text(JLGAB_TEXT).substr(0, 3) == "BMP";
-  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !bmp && !dliAccessOrDatabase() && !keyedFileAccess()) {
+  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !bmp && !dliAccessOrDatabase() && !keyedFileAccess() &&
+      !lk().is(APPC_SW, "X")) {
     sortReturnCodeItem();
     return;
   }
@@ -193,9 +200,11 @@ void VKRCX::dliInterfaceBlock() {
 }
 
 // The end of a sort keeps SORT-RETURN in the data-access return code; a
-// program with a sort but without the data-access block gets that item
-// alone, as the block names it.
+// program with a sort but without a data-access block (the DL/I one here,
+// the SQL one of a DB2 program's standard storage) gets that item alone,
+// as the blocks name it.
 void VKRCX::sortReturnCodeItem() {
+  if (lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.")) return;
   bool sorts = false;
   for (std::string_view kind : {"H2", "HB", "HK", "HS"}) sorts = sorts || readProgramRecords(kind);
   if (!sorts) return;

@@ -268,7 +268,10 @@ void VKS1::footingLines(char code) {
 
 void VKS1::lineRecord() {
   const std::string level = str(FIELD_LEVEL);
+  // A field is part of the line's image as much as a constant: the line
+  // record holds both, and a line of fields alone must be printed too.
   if (level == "B ") {
+    lk().setNum(LINE_IMAGE_COUNT, lk().num(LINE_IMAGE_COUNT) + 1);
     field();
     return;
   }

@@ -315,6 +315,43 @@ TEST_F(CicsSqlTest, XdbSampleReplacesThePreparedSourceForTheCheckAndIsRestored) 
   EXPECT_EQ(files::readLines((app / "$$$.$$$").string()).size(), sql.size() + 1);
 }
 
+// INCLUDE SQLCA gives the program the communication area, as the SQL
+// preprocessor does: SQLCODE and SQLSTATE are known to the check, also when
+// the include spans lines.
+TEST_F(CicsSqlTest, XdbGivesTheIncludedCommunicationArea) {
+  const std::vector<std::string> sql = {
+      col(8, "IDENTIFICATION DIVISION."),
+      col(8, "PROGRAM-ID. PAYROLL."),
+      col(8, "DATA DIVISION."),
+      col(8, "WORKING-STORAGE SECTION."),
+      col(8, "01  WS-ID PIC 9(4)."),
+      col(12, "EXEC SQL INCLUDE SQLCA END-EXEC."),
+      col(8, "01  WS-CODE PIC S9(9) COMP."),
+      col(8, "01  WS-STATE PIC X(5)."),
+      col(8, "PROCEDURE DIVISION."),
+      col(12, "EXEC SQL"),
+      col(14, "DELETE FROM PAY WHERE ID = :WS-ID"),
+      col(12, "END-EXEC."),
+      col(12, "MOVE SQLCODE TO WS-CODE."),
+      col(12, "MOVE SQLSTATE TO WS-STATE."),
+      col(12, "STOP RUN."),
+  };
+  for (const bool split : {false, true}) {
+    std::vector<std::string> source = sql;
+    if (split) {
+      source[5] = col(12, "EXEC SQL");
+      source.insert(source.begin() + 6, {col(14, "INCLUDE SQLCA"), col(12, "END-EXEC.")});
+    }
+    SCOPED_TRACE(split ? "over three lines" : "on one line");
+    writeLines(app / "PAYROLL.$$$", source);
+    vrxan(record("G3  1Y 01", "C:\\APP\\PAYROLL.CBL"), "n");
+    const auto check = log("check.log");
+    EXPECT_NE(findBlock(check, {"01 00 " + col(8, "01  SQLCA.")}), std::string::npos) << fileText(dir.file("check.log"));
+    EXPECT_EQ(count(check, "COBC ibm STATUS 0"), 1u) << fileText(dir.file("check.log"));
+    fs::remove(dir.file("check.log"));
+  }
+}
+
 TEST_F(CicsSqlTest, XdbCommandThatCannotHoldItsOptionIsNotRunAndTheCheckEndsInError) {
   // "COBOL.EXE " + the prepared source + the option passes 80 characters.
   const fs::path deep = app / "SQLPROGRAMS" / "PAYROLL2026";

@@ -124,6 +124,27 @@ TEST_F(UnitStepsTest, AppcUnitGetsItsProfileRecordFirst) {
   EXPECT_FALSE(holds(items, "15 OPEN-SW X001"));
 }
 
+// An APPC sync level is binary: without an "A8" value its three items
+// start at ZERO; a CPI-C one is a character and starts at SPACES.
+class SyncLevelTest : public UnitStepsTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(SyncLevelTest, WithoutValueStartsAtItsKindsEmptyValue) {
+  const auto& [kind, value] = GetParam();
+  if (std::string_view(kind) == "APPC") lk().set(APPC_SW, 'X');  // APPC-RECORD-SW: its record is wanted
+  unitRecord("A2", 0, "CONV1", {kind, "", "", "CONVERSATION"});
+  runVkr8();
+  int seen = 0;
+  for (const auto& call : unitCalls("CONV1")) {
+    if (call.trimmed(ITEM_NAME).find("SYNCLEVEL") == std::string::npos) continue;
+    EXPECT_EQ(call.trimmed(ITEM_VALUE_TEXT), value) << call.trimmed(ITEM_NAME);
+    ++seen;
+  }
+  EXPECT_EQ(seen, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SyncLevelTest,
+                         ::testing::Values(std::pair{"APPC", "ZERO"}, std::pair{"CPI-C", "SPACES"}));
+
 TEST_F(UnitStepsTest, TableViewGetsOpenSwitchesAfterItsFirstItem) {
   lk().set(CURRENT_ACCESS_CODE, "TV");
   unitRecord("A2", 0, kPrefix, {"TV", "", "", "VIEW"});

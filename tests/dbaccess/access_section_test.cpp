@@ -261,6 +261,18 @@ TEST_F(AccessSection, AlternateNameTableOverflowsAfterTwoHundred) {
   EXPECT_FALSE(console.contains("ALTERNATE NAME TABLE OVERFLOW "));
 }
 
+// The conversation units of the C2 list go into the option table from its
+// first entry, whatever the binary index held before (blanks at the start
+// of a run), so the OPEN generator finds them.
+TEST_F(AccessSection, ConversationUnitsFillTheOptionTableFromItsFirstEntry) {
+  design.design('M', "ABX01", "C2", 0, "ABGPC           APPC  FE");
+  design.design('M', "ABX01", "C2", 1, "ABGPB           APPC  BE");
+  lk().set(TABLE_INDEX, "  ");
+  table({});
+  run();
+  EXPECT_EQ(std::string(lk().text(FILE_OPTION_TABLE.part(1, 14))), "ABGPCFEABGPBBE");
+}
+
 TEST_F(AccessSection, DesignerStartAndEndLinesStandBehindAJumpAndBeforeTheirLabel) {
   lk().set(ACCESS_TYPE_LETTER, "L");  // OBJECT-KIND
   design.design('L', "CUSTF", "GB", 0, "START LINE 1");

@@ -631,6 +631,33 @@ TEST_F(SqlStatements, FetchIntoLinesFollowTheRowsBlock) {
                    "PUT :ABW01-CITY", "VKX7 XP617"}));
 }
 
+// A table view of a program with one SQL data base: the entry is taken by
+// its code and SQL name, the cursor's fetch block names the cursor's state
+// item (G prefix and object name) for the close, and the entry's sentence
+// is closed after the statement, whose last line has no period of its own.
+TEST_F(SqlStatements, TableViewEntryIsTestedAndClosedAndItsCursorStateNamed) {
+  lk().set(ACCESS_KIND_WORD, "TV");
+  lk().set(CONDITION_DEPTH, "01");  // the entry's test, as the statement generator leaves it
+  statementText("CUSTCURS", "*CURSOR", {"FETCH CUSTCURS INTO :WNAME-NAME", "SELECT NAME FROM CUSTTAB"});
+  std::string stateItem;
+  standIns_.push_back(std::make_unique<StandIn>("VKX7", [&](Params p) -> int16_t {
+    const GenLinkage l(p);
+    log.push_back("VKX7 " + trimmed(l.text(MEMBER_NAME)));
+    if (l.is(MEMBER_NAME, "XP616")) stateItem = trimmed(l.text(VAR1_VALUE));
+    return 0;
+  }));
+  table({{"FN", "ABG01", "CUSTCURS"}});
+  run();
+  EXPECT_EQ(slice("IF|DMSXX-ROUTINE", "VKX7 XP615"),
+            (Lines{"IF|DMSXX-ROUTINE|= |\"FN\"", "IF|DMSXX-SQL-NAME|= |\"CUSTCURS            \""}));
+  EXPECT_EQ(stateItem, "ABG01-CUSTCURS");
+  EXPECT_TRUE(lk().blank(VAR1_VALUE));
+  const Lines end = slice("VKX7 XP625");
+  ASSERT_GE(end.size(), 3u);
+  EXPECT_EQ(end[1], "PUT .");
+  EXPECT_EQ(end[2], "ES");
+}
+
 // The INTO list keeps 200 lines; the words of the lines beyond are dropped,
 // not run into the last line kept.
 TEST_F(SqlStatements, FetchIntoLinesBeyondTheTableAreNotKept) {

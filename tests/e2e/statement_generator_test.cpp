@@ -71,8 +71,9 @@ std::vector<std::string> paragraph(const std::vector<std::string>& source, std::
 }
 
 // A batch design made from the bundled example: its overhead, options and
-// library, the program ABXPR with these procedure statements (X3) and these
-// user working-storage items after the example's own.
+// library, the program ABXPR with these procedure statements (X3), these
+// user working-storage items after the example's own and these design
+// records in place of the example's files and report.
 class Design {
  public:
   Design(const std::vector<std::string>& procedure, const std::vector<std::string>& items,
@@ -80,8 +81,13 @@ class Design {
     namespace fs = std::filesystem;
     fs::copy(std::string(VRX_SOURCE_DIR) + "/examples/sample-batch", dir.file("text"), fs::copy_options::recursive);
     std::vector<std::string> records;
-    for (const std::string& line : files::readLines(dir.file("text/JLJAB.TXT")))
-      if (line.compare(0, 12, " MABXPR   X3") != 0) records.push_back(line);
+    for (const std::string& line : files::readLines(dir.file("text/JLJAB.TXT"))) {
+      const bool unitOwner = line.size() > 1 && std::string_view("FGIKL").find(line[1]) != std::string_view::npos;
+      const std::string kind = line.size() > 11 ? line.substr(10, 2) : "";
+      const bool programPart = line.compare(0, 10, " MABXPR   ") == 0 &&
+                               (kind == "X3" || kind == "A2" || kind == "B2" || kind == "C2" || kind == "D2");
+      if (!unitOwner && !programPart) records.push_back(line);
+    }
     int n = 0;
     for (const std::string& statement : procedure) {
       char seq[8];
@@ -270,8 +276,31 @@ TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
   ASSERT_EQ(process::run({vrx, "import", std::string(VRX_SOURCE_DIR) + "/examples/sample-batch", dir.file("d")}), 0);
   ASSERT_EQ(process::run({vrx, "generate", dir.file("d")}), 0);
   const auto source = files::readLines(dir.file("d/ABXPR.CBL"));
+  // The start DISPLAY, the priming read, the loop, the final line of the
+  // report and the count DISPLAYs.
   EXPECT_EQ(paragraph(source, "M1-MAINLINE-010"),
-            (std::vector<std::string>{"MOVE 'SAMPLE PROGRAM ABXPR STARTED' TO XX-DISPLAY.", "PERFORM X1-DISPLAY."}));
+            (std::vector<std::string>{"MOVE 'SAMPLE PROGRAM ABXPR STARTED' TO XX-DISPLAY.", "PERFORM X1-DISPLAY.",
+                                      "PERFORM G-GET-ABGCU.", "PERFORM M1-MAINLINE-01.", "MOVE 'X' TO ABFPR-FINAL-SW.",
+                                      "PERFORM H-REPORT-ABHPR.", "MOVE 'CUSTOMERS READ:' TO XX-DISPLAY.",
+                                      "PERFORM X1-DISPLAY.", "MOVE ABXPR-READ-COUNT TO XX-DISPLAY.",
+                                      "PERFORM X1-DISPLAY."}));
+  // The loop reads on while the file has records; each record is counted
+  // and listed.
+  const auto loop = paragraph(source, "M1-MAINLINE-01-010");
+  ASSERT_FALSE(loop.empty());
+  EXPECT_EQ(loop.front(), "IF ABGCU-STATUS NOT = 'E '");
+  for (std::string_view line : {"ADD 1 TO ABXPR-READ-COUNT", "PERFORM H-REPORT-ABHPR", "PERFORM G-GET-ABGCU",
+                                "GO TO M1-MAINLINE-01-010"})
+    EXPECT_NE(std::find(loop.begin(), loop.end(), line), loop.end()) << line;
+  const auto read = paragraph(source, "G-READ-ABJCU-010");
+  EXPECT_NE(std::find(read.begin(), read.end(), "READ ABJCU INTO ABGCU-C"), read.end());
+  // The detail line is printed through the report file's write paragraph.
+  const auto detail = paragraph(source, "H-ABHPR-D-01-START");
+  EXPECT_NE(std::find(detail.begin(), detail.end(), "MOVE ABEPR-D-01 TO ABFPR-PRINT-DATA"), detail.end());
+  const auto write = paragraph(source, "G-WRITE-ABKPR-010");
+  const std::vector<std::string> print = {"WRITE ABKPR-R FROM ABFPR-PRINT-RECORD", "AFTER ADVANCING ABFPR-CCN LINES."};
+  EXPECT_NE(std::search(write.begin(), write.end(), print.begin(), print.end()), write.end())
+      << ::testing::PrintToString(write);
   const auto eoj = paragraph(source, "Z1-EOJ-010");
   EXPECT_NE(std::find(eoj.begin(), eoj.end(), "MOVE 'ABXPR - EOJ' TO XX-DISPLAY."), eoj.end());
   EXPECT_EQ(process::run({"/usr/bin/cobc", "-fsyntax-only", "-std=ibm", dir.file("d/ABXPR.CBL")}), 0);

@@ -186,6 +186,43 @@ TEST_F(Access, AccessKindAndItsWords) {
   }
 }
 
+// TABLE-ACCESS-MODE: a table view is accessed as a relational table also
+// in a program of one SQL data base (where VKACC chooses nothing); a file
+// resolved after it does not keep the mode, while the mixed program's "DB"
+// choice stays.
+TEST_F(Access, TableViewSetsTheTableAccessModeAndOtherFilesClearIt) {
+  struct Case {
+    const char* what;
+    const char* recordClass;
+    const char* p1;
+    const char* second;  // SECOND-DATABASE-OPTION
+    const char* before;  // the mode an earlier file left
+    const char* mode;
+  };
+  const Case cases[] = {
+      {"table view by its record class", "TV", nullptr, "", "", "TV"},
+      {"table view by the group's P1", "", "TV", "", "", "TV"},
+      {"a sequential file after a table view", "", nullptr, "", "TV", ""},
+      {"an indexed file after a table view", "VS", nullptr, "", "TV", ""},
+      {"a DL/I access of a mixed program", "", "DB", "DLIDB2.", "TV", "DB"},
+      {"a table view of a mixed program", "", "TV", "DLIDB2.", "DB", "TV"},
+  };
+  for (const Case& c : cases) {
+    resolve(
+        usage("ABGCU", {}, c.recordClass),
+        [&](DesignFiles& d) {
+          if (c.p1) d.design('G', "ABGCU", "P1", 0, c.p1);
+        },
+        [&] {
+          lk().set(DATABASE_OPTION, "DB2.");
+          lk().set(DATABASE_OPTION_COPY, c.second);
+          lk().set(ACCESS_KIND_WORD, c.before);
+        });
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(text(ACCESS_KIND_WORD), c.mode);
+  }
+}
+
 TEST_F(Access, P1OptionStandsForTheFileUsageText) {
   resolve(usage("ABGCU", {}, {}, "EXT.NAME"), [](DesignFiles& d) { d.design('G', "ABGCU", "P1", 0, "DE"); });
   EXPECT_EQ(text(ACCESS_KIND), "DB");

@@ -122,6 +122,41 @@ TEST_F(DisplayRoutines, FormsOfTheDisplayRoutine) {
   }
 }
 
+// The CICS prologue performs B1-ESTABLISH-ADDRESS, so an online CICS
+// program gets the section, in every dialect: the translator addresses
+// DFHEIBLK and DFHCOMMAREA, the only linkage items of its frame.
+TEST_F(DisplayRoutines, AddressRoutineOfAnOnlineCicsProgram) {
+  struct Case {
+    const char* tp;
+    char online;
+    const char* dialect;
+    std::vector<std::string> events;
+    long long returnCode;
+  };
+  const std::vector<Case> cases = {
+      {"CICS.", 'X', "COBOL-II.",
+       {"S SCB1-ESTABLISH-ADDRESS", "S **DFHEIBLK AND DFHCOMMAREA ARE ADDRESSED ON ENTRY"}, 0},
+      {"CICS.", 'X', "ANS COBOL.",
+       {"S SCB1-ESTABLISH-ADDRESS", "S **DFHEIBLK AND DFHCOMMAREA ARE ADDRESSED ON ENTRY"}, 0},
+      {"CICS.", ' ', "COBOL-II.", {}, 0},
+      {"IMS.", 'X', "COBOL-II.", {}, 0},
+  };
+  for (const Case& c : cases) {
+    initialRecords();
+    events.clear();
+    lk().set(TP_MONITOR_OPTION, c.tp);
+    lk().set(TP_PROGRAM_SW, c.online);
+    lk().set(DIALECT_OPTION, c.dialect);
+    lk().setNum(RETURN_CODE_OVERRIDE, 0);
+    perform(&VKSGX::addressRoutine);
+    std::vector<std::string> statements;
+    for (const std::string& e : events)
+      if (e.rfind("S ", 0) == 0) statements.push_back(e);
+    EXPECT_EQ(statements, c.events) << c.tp << c.online << c.dialect;
+    EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), c.returnCode) << c.dialect;
+  }
+}
+
 class OptionRoutines : public SystemRoutinesTest {};
 
 TEST_F(OptionRoutines, EachSwitchItsRoutinesInOrder) {

@@ -93,6 +93,13 @@ TEST_F(FrameAreas, ASortWithoutTheDataAccessBlockGetsItsReturnCodeItem) {
     if (c.sortKind[0] != ' ') design.design('M', "ABXPR", c.sortKind, 0, "ABSSO");
     EXPECT_EQ(run(&VKRCX::tpMonitorControl), c.getsItem ? item + tail : tail) << c.sortKind;
   }
+  // A DB2 program's standard storage declares it in its SQL access block.
+  for (const char* db : {"DB2.", "DLIDB2."}) {
+    initialRecords();
+    batch();
+    lk().set(std::string_view(db) == "DB2." ? DATABASE_OPTION : DATABASE_OPTION_COPY, db);
+    EXPECT_EQ(run(&VKRCX::tpMonitorControl), tail) << db;
+  }
   // The item keeps its name: no W prefix, and the as-is switch is put back.
   initialRecords();
   batch();
@@ -124,6 +131,20 @@ TEST_F(FrameAreas, TpControlOfAnOnlineCicsProgram) {
   EXPECT_EQ(got, expected);
   EXPECT_EQ(lk().text(MEMBER_WORDS), padded("DB2SQL", 10));  // KEYWORD-SLOT-1
   EXPECT_EQ(lk().text(W_QUALIFY_OFF_SW), "X") << "the LN record YES";
+}
+
+// The access sections of an online CICS program work in the access block
+// (DMSXX-ROUTINE, -SET-NAME ...), whatever the data base: any access entry
+// past the work entry brings it in.
+TEST_F(FrameAreas, OnlineCicsAccessEntryBringsTheAccessBlock) {
+  for (long long count : {1LL, 2LL}) {
+    initialRecords();
+    onlineCics();
+    lk().setNum(ACCESS_TABLE_COUNT, count);
+    const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
+    const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
+    EXPECT_EQ(block, count == 2) << count;
+  }
 }
 
 TEST_F(FrameAreas, ImsRecordCountersAndTheDliInterfaceBlock) {
@@ -177,6 +198,19 @@ TEST_F(FrameAreas, KeyedFileAccessBringsTheDataAccessBlock) {
     const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
     const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
     EXPECT_EQ(block, c.block) << c.kind;
+  }
+}
+
+// An APPC conversation's statements and access section set and test the
+// data-access block too: a batch program that holds one gets it.
+TEST_F(FrameAreas, AppcConversationBringsTheDataAccessBlock) {
+  for (const char sw : {'X', ' '}) {
+    initialRecords();
+    batch();
+    lk().set(APPC_SW, sw);
+    const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
+    const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
+    EXPECT_EQ(block, sw == 'X') << "APPC-SW '" << sw << "'";
   }
 }
 

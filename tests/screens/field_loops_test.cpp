@@ -374,8 +374,7 @@ TEST_F(FieldLoops, CicsSendSection) {
                                       "VKVXY PG900",
                                       "VKVXY ISCNAME-CRSR",
                                       "VKVXY NDWNAME-TPXX-ANY-ERROR / EQSPACES",
-                                      "VKVXY M WNAME-IC / ABMAP1-L",
-                                      "VKVXY 9XOF ABCS1-C30",
+                                      "VKVXY M WNAME-IC / CNAME-ABMAP1-L",
                                       "VKVXY DOG-WRITE @ABCS1"}));
   EXPECT_EQ(count("VKVXZ"), 0u);  // designer lines belong to the receive section
   EXPECT_EQ(describedCalls.back(), "VKT9");
@@ -427,10 +426,26 @@ TEST_F(FieldLoops, MapNameWithAParenthesisDropsTheCursorSubscript) {
   layout("ABCS1", {layoutLine("15", "NAME", "X030")});
   lk().set(CURSOR_SUBSCRIPT, "(L I) ");
   run();
+  EXPECT_EQ(between("VKVXY ISCNAME-CRSR", "VKVXY ES"),
+            (std::vector<std::string>{"VKVXY ISCNAME-CRSR", "VKVXY NDWNAME-TPXX-ANY-ERROR / EQSPACES",
+                                      "VKVXY M WNAME-IC / CNAME-ABMAP(CURS)-L", "VKVXY ES"}));
+  EXPECT_TRUE(lk().blank(CURSOR_SUBSCRIPT));
+}
+
+// The cursor's length item is named as the map's record names its fields:
+// with the prefix (above), or unprefixed and qualified by the "-C30"
+// record when the program's "LN" record asks for names without prefix;
+// the qualified MOVE ends its sentence on the OF line alone.
+TEST_F(FieldLoops, CursorLengthItemOfUnprefixedNamesIsQualified) {
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  object("B2", 0, "ABSC1", {"", "CICS", "ABCS1", "ABSC1"});
+  files.design('G', "ABCS1", "R0", 0, "ABMAP1");
+  layout("ABCS1", {layoutLine("15", "NAME", "X030")});
+  lk().set(W_QUALIFY_OFF_SW, 'X');  // NAME-MODE-SW
+  run();
   EXPECT_EQ(between("VKVXY ISCNAME-CRSR", "VKVXY 9XOF ABCS1-C30."),
             (std::vector<std::string>{"VKVXY ISCNAME-CRSR", "VKVXY NDWNAME-TPXX-ANY-ERROR / EQSPACES",
-                                      "VKVXY M WNAME-IC / ABMAP(CURS)-L", "VKVXY ES", "VKVXY 9XOF ABCS1-C30."}));
-  EXPECT_TRUE(lk().blank(CURSOR_SUBSCRIPT));
+                                      "VKVXY M WNAME-IC / ABMAP1-L", "VKVXY 9XOF ABCS1-C30."}));
 }
 
 TEST_F(FieldLoops, ImsSendOfTwoSegments) {

@@ -80,8 +80,9 @@ class ReportSection : public GenTest {
       return int16_t{0};
     });
     callProgram("VKS1");
+    recorded = recorder.calls();
     Calls out;
-    for (const RecordedCall& c : recorder.calls()) out.push_back(describe(c));
+    for (const RecordedCall& c : recorded) out.push_back(describe(c));
     return out;
   }
 
@@ -119,6 +120,7 @@ class ReportSection : public GenTest {
 
   std::unique_ptr<DesignFiles> files;
   std::set<std::string> composite;  // edit types the field table splits
+  std::vector<RecordedCall> recorded;  // the last run's calls
   long long reports_ = 0, layout_ = 0, controls_ = 0;
 };
 
@@ -170,6 +172,32 @@ TEST_F(ReportSection, DetailLinesNamedAsTheDriverNamesTheirRecords) {
   EXPECT_TRUE(has(calls, "MZFNAME-AMOUNT"));
   EXPECT_TRUE(has(calls, "MSFNAME-TEXT"));
   EXPECT_FALSE(has(calls, "MSFNAME-AMOUNT"));
+}
+
+// A line of fields without constants is printed all the same: VKS2 gets
+// a line with an image, for the detail line as for the footing line; a
+// line with neither writes only its paragraph end.
+TEST_F(ReportSection, LineOfFieldsAloneIsPrinted) {
+  report("ABHR1");
+  line('D', "*1 ");
+  field("CUST-NO", "N006", 'N');
+  field("CUST-NAME", "X030", 'X');
+  line('D', "*1 ");
+  line('F', "F2 ");
+  field("TOTAL", "N007", 'N');
+  run();
+  // VKS2 is recorded, not run, so the count is not set back to "000" after
+  // each line: each line's own count is the growth since the line before.
+  std::vector<long long> counts;
+  long long before = 0;
+  for (const RecordedCall& c : recorded) {
+    if (c.program != "VKS2") continue;
+    const long long now = c.records->linkage().num(LINE_IMAGE_COUNT);
+    counts.push_back(now - before);
+    before = now;
+  }
+  // D-01 (two fields), D-02 (empty), the final line (one field).
+  EXPECT_EQ(counts, (std::vector<long long>{2, 0, 1}));
 }
 
 TEST_F(ReportSection, HeadingFieldOfClassPKeepsItsName) {

@@ -187,6 +187,18 @@ TEST_F(VkvexAccessTest, SentenceEndAndDesignRecordAfterTheStatement) {
   EXPECT_EQ(lk().text(JLGAD_START_SW), "N");
 }
 
+// An access of a batch program's file whose kind names no access method
+// has nothing to generate: the program says so (code 4000, print file)
+// and performs no paragraph.
+TEST_F(VkvexAccessTest, AccessOfAFileOfNoKnownKindIsAForcedError) {
+  design();
+  access = "VSAM";
+  statement("LK", "CUSTF");
+  EXPECT_EQ(statements(),
+            (Lines{"FORCED COBOL ERROR", "LK CUSTF: ACCESS KIND VSAM NOT KNOWN", "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
 // A file named by columns 1-8 of an entry that also carries columns 9-16
 // is no file of the program.
 TEST_F(VkvexAccessTest, ShortNameOfAnEntryWithALongNameIsAProductError) {

@@ -233,6 +233,15 @@ void VKVEX::dispatch() {
       const bool defined = oneOf(r.text(ACCESS_KIND), {"VI", "VS", "RS", "RR", "IS", "IR", "DB", "DBU", "DBL",
                                                         "", "TPS", "GS", "GI", "LIST", "TABLE", "LINKT", "TV",
                                                         "APPC", "CPI-C", "EHLLAPI", "NPIPE"});
+      // An access of a file whose kind names no access method (a "VSAM" in
+      // place of VI or VS) has nothing to generate: said in the program,
+      // never left out. Gets and puts go on as messages.
+      if (!screen && !defined && r.blank(TP_PROGRAM_SW) && !codeIs({"GT", "GM", "PT", "PM"})) {
+        forcedError(std::string(code()) + " " + std::string(trimRight(r.text(BASE_NAME_BLOCK).substr(0, 8))) +
+                    ": ACCESS KIND " + std::string(trimRight(r.text(ACCESS_KIND))) + " NOT KNOWN");
+        accessStatementEnd();
+        return;
+      }
       if (screen || !defined) {  // 21
         terminalFile();
         accessStatementEnd();
