@@ -34,14 +34,29 @@ void readFirst(const GenLinkage& lk, std::string_view kind, std::string_view nam
 
 }  // namespace
 
+// The unit's design lines stand under class "L", or, for a unit whose
+// layout stands under another class (the unit start takes the first of
+// G, I, K, L that holds one), under that class: read under "L" alone, such
+// a unit's table had no name, creator or DDL type of its own and was
+// declared with no columns, which is no SQL.
+std::string VKR8::tableUnitKind(std::string_view prefix) {
+  for (const char* kind : {"L", "G", "I", "K"}) {
+    readFirst(lk(), kind, prefix, "X3");
+    callVkio("GJLGAD");
+    if (lk().blank(JLGAD_FOUND_SW)) return kind;
+  }
+  return "L";
+}
+
 void VKR8::declareDb2Table() {
   lk().set(FD_TEXT_SUPPRESS_SW, 'X');
   lk().clear(SQL_QUALIFIER_WORD);  // SQL-CREATOR
   const std::string prefix(lk().text(PROGRAM_PREFIX));
+  const std::string unitKind = tableUnitKind(prefix);
 
   // The creator of the unit's tables: the unit's "T1" line, else the
   // program's.
-  designKey(lk(), "L", prefix);
+  designKey(lk(), unitKind, prefix);
   if (firstRecord("T1") && !lk().blank(DESIGN_RECORD_DATA.part(33, 34)))
     lk().set(SQL_QUALIFIER_WORD, lk().text(DESIGN_RECORD_DATA).substr(32, 9));
   if (lk().blank(SQL_QUALIFIER_WORD)) {
@@ -80,7 +95,7 @@ void VKR8::declareDb2Table() {
   lk().clear(SQL_TABLE_NAME);
   lk().clear(SQL_OBJECT_TYPE);
   // The object type and the table's name from the unit's "R2" line.
-  readFirst(lk(), "L", prefix, "R2");
+  readFirst(lk(), unitKind, prefix, "R2");
   callVkio("GJLGAD");
   const std::string defaultName = std::string(trimRight(prefix)) + "_TBL";
   if (!lk().blank(JLGAD_FOUND_SW)) {
@@ -115,7 +130,7 @@ void VKR8::declareDb2Table() {
   if (count >= 1 && count <= 5)
     lk().move(TV_TABLE.entry(static_cast<uint32_t>(count), 35).part(6, 30), SQL_TABLE_NAME);
 
-  readFirst(lk(), "L", prefix, "R3");
+  readFirst(lk(), unitKind, prefix, "R3");
   callVkio("GJLGAD");
   lk().clear(SQL_DDL_TYPE);
   if (lk().blank(JLGAD_FOUND_SW)) lk().set(SQL_DDL_TYPE, lk().text(DESIGN_RECORD_DATA).substr(0, 6));
@@ -162,7 +177,6 @@ void VKR8::declareDb2Table() {
 // lines give; the last clause closes the list.
 void VKR8::db2ColumnList() {
   const std::string prefix(lk().text(PROGRAM_PREFIX));
-  readFirst(lk(), "L", prefix, "X3");
   auto next = [this] {
     callVkio("GJLGAD");
     lk().set(JLGAD_START_SW, 'N');
@@ -172,8 +186,9 @@ void VKR8::db2ColumnList() {
     const std::string_view code = lk().text(DESIGN_RECORD_CODE);
     return code[0] == '0' && code[1] >= '1' && code[1] <= '9';
   };
-  // The level lines at the start give no columns.
+  readFirst(lk(), tableUnitKind(prefix), prefix, "X3");
   bool have = next();
+  // The level lines at the start give no columns.
   while (have && levelLine()) have = next();
   if (!have) return;
   lk().set(SQL_COLUMN_LINE, "(");

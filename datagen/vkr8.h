@@ -283,6 +283,8 @@ class VKR8 final : public GenProgram {
   void db2ColumnType();
   void setDecimalComma();
   std::string sqlColumnName_ = std::string(18, ' ');
+  // The key class of a table unit's design lines (G, I, K or L).
+  std::string tableUnitKind(std::string_view prefix);
 
   // --- ad hoc table declarations (adhoc_tables.cpp)
   void declareAdhocTables();

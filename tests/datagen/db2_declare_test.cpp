@@ -212,6 +212,22 @@ TEST_F(Db2DeclareTest, CreatorObjectTypeAndTableName) {
                                                "UNIT4UNIT5_TBL"}));
 }
 
+// A table unit whose layout stands under class "G" (the unit start takes
+// the first class that holds one): its name, creator, DDL type and columns
+// are read there, not under "L" alone.
+TEST_F(Db2DeclareTest, UnitUnderAnotherKeyClassTakesItsLinesFromThere) {
+  unitRecord("A2", 0, kPrefix, {"TV", "", "DB2", "ORDERS TABLE", 'G'});
+  layout('G', kPrefix, {line("05", "ORDER-ROW"), line("10", "ORDER-NO", "P00700")});
+  design.design('G', kPrefix, "T1", 0, std::string(32, ' ') + "PROD");
+  design.design('G', kPrefix, "R2", 0, "TABLE" + std::string(27, ' ') + "ORDERS");
+  design.design('G', kPrefix, "R3", 0, "ALTER");
+  runVkr8();
+  EXPECT_EQ(comments(), (std::vector<std::string>{"ABCDE TABLE DECLARE", "TARVO SQL DDL TYPE = ALTER"}));
+  EXPECT_EQ(generated(), (std::vector<std::string>{at(18, "EXEC SQL"), at(20, "DECLARE PROD.ORDERS TABLE"),
+                                                   column('(', "ORDER_NO", "DECIMAL(007)"),
+                                                   column(' ', "", "NOT NULL)"), at(18, "END-EXEC.")}));
+}
+
 TEST_F(Db2DeclareTest, ProgramCreatorWhenTheUnitHasNone) {
   defaultTable();
   design.design('M', kProgram, "T1", 0, std::string(32, ' ') + "OWNER");
