@@ -228,6 +228,9 @@ void VKSEX::keyRangeRequests() {
     lk().clear(SRBA_VALUE);
     if (!lk().blank(W_QUALIFY_OFF_SW)) {  // NAME-MODE-SW
       lk().set(RDFLD_VALUE, lk().text(KEY_DATA_NAME));
+    } else if (lk().blank(SECOND_NAME)) {
+      // No qualifier: the key name alone (a dangling OF is not COBOL).
+      lk().set(RDFLD_VALUE, lk().text(RECORD_NAME));
     } else {
       // The key name, "OF" and its qualifier, squeezed.
       const Field words = SUBSCRIPT_JOIN_AREA;

@@ -751,6 +751,28 @@ TEST_F(AccessStatements, TeleprocessingObjectsGetKeyRangeBlocks) {
   EXPECT_EQ(lk().text(SRBA_VALUE), "RBA");
 }
 
+// An indexed teleprocessing object's key field: the key name alone, or
+// the name, OF and its qualifier when the key lookup gives one (a work
+// record); never a dangling OF.
+TEST_F(AccessStatements, KeyFieldOfAnIndexedTeleprocessingObject) {
+  lk().set(ACCESS_KIND, "VI");
+  lk().set(FILE_TP_WORD, "TVI");
+  lk().set(SLOT_A_NAME, "CUSTOMER");
+  design.design('L', "ABG01", "R1", 0, padded("CUSTOMER", 32) + "*");
+  design.design('L', "ABG01", "R1", 1, "CUST-KEY");
+  table({{"FK", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_TRUE(hasPrefix("VKX7 XP871"));
+  EXPECT_EQ(trimmed(lk().text(RDFLD_VALUE)), "ABJ01-CUST-KEY");
+
+  log.clear();
+  lk().set(WSCPY_SW, 'X');  // WORK-RECORD-SW
+  lk().set(RECORD_QUALIFIER, "ABG01-WORK");
+  table({{"FK", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(trimmed(lk().text(RDFLD_VALUE)), "CUST-KEY OF ABG01-WORK");
+}
+
 TEST_F(AccessStatements, GenericObjectTakesTheRecordPrefixAfterTheSlash) {
   lk().set(ACCESS_KIND, "GS");
   table({{"FK", "ABG01", "CUSTOMER/ABJ09"}});
