@@ -216,6 +216,12 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void searchKeyEntry();
   void searchKeyEntryAt(uint32_t n);
 
+  // CLEAR, the corresponding statements and update corresponding
+  // (translate/layout_statements.h, shared with VKT9).
+  void clearStatement();
+  void correspondingStatement();
+  void updateCorresponding();
+
   // Leading zeros and item updates.
   void leadingZeros();
   void updateItem();

@@ -159,6 +159,25 @@ TEST_F(Vkt9Clear, ScreenLinesUnderCics) {
   EXPECT_EQ(m.back().target, "CUSTM-CUST-AFTER");
 }
 
+// A G layout is a map's in an online program, whose level-05 and -10
+// fields the CLEAR passes over; a batch program under the same monitor
+// option (CICS is the default) clears its file record's fields.
+TEST_F(Vkt9Clear, GLayoutFieldsAreMapFieldsOnlyOnline) {
+  kind_ = 'G';
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  layout({field("01", "CUSTREC"), field("10", "CUST-NAME", "X030"), field("10", "CUST-AMT", "N007")});
+  for (const char* online : {" ", "X"}) {
+    lk().set(TP_PROGRAM_SW, online);
+    calls.clear();
+    lk().set(SENTENCE_END, ".");
+    dispatch(st("CL", "CUSTMREC"));
+    if (*online == 'X')
+      EXPECT_TRUE(moves().empty());
+    else
+      EXPECT_EQ(moves(), (std::vector<Move>{{"SPACES", "CUSTM-CUST-NAME", "."}, {"ZEROS", "CUSTM-CUST-AMT", "."}}));
+  }
+}
+
 TEST_F(Vkt9Clear, ValueReplacementAfterDecisionHead) {
   layout({field("01", "CUSTREC"), field("05", "CUST-KEY", "X010"), field("05", "CUST-AMT", "N007"),
           field("05", "CUST-PCT", "PCT")});
@@ -173,6 +192,21 @@ TEST_F(Vkt9Clear, ValueReplacementAfterDecisionHead) {
   // "NULL" is SPACES or ZEROS by the class; other classes are left alone
   EXPECT_EQ(moves(), (std::vector<Move>{{"SPACES", "CUSTM-CUST-KEY", "."}, {"ZEROS", "CUSTM-CUST-AMT-X", "."}}));
   EXPECT_TRUE(lk().blank(CONDITION_HOLD_LINE));
+}
+
+// An IDMS record's group C stands for the record by its record name; a
+// layout without that name gets neither the condition nor the MOVE, so the
+// next statement never becomes the body of a lone IF.
+TEST_F(Vkt9Clear, IdmsGroupWithoutRecordNameGetsNoCondition) {
+  lk().set(DATABASE_OPTION, "IDMS.");
+  layout({field("01", "CUSTREC"), field("05", "CUST-KEY", "X010"), field("05", "C", "X010")});
+  lk().set(CONDITION_HOLD_LINE, padded("ABC", 32) + "XYZ");
+  dispatch(st("CL", "CUSTMREC"));
+  const auto conditions = callsOf("VKVAX");
+  ASSERT_EQ(conditions.size(), 1u);
+  EXPECT_EQ(conditions[0].operand1, "CUSTM-CUST-KEY");
+  EXPECT_EQ(moves(), (std::vector<Move>{{"XYZ", "CUSTM-CUST-KEY", "."}}));
+  EXPECT_EQ(lk().text(MESSAGE_LINE).substr(0, 5), "NO R2");
 }
 
 TEST_F(Vkt9Clear, RepairOfInvalidValues) {
