@@ -294,11 +294,13 @@ TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
     EXPECT_NE(std::find(loop.begin(), loop.end(), line), loop.end()) << line;
   const auto read = paragraph(source, "G-READ-ABJCU-010");
   EXPECT_NE(std::find(read.begin(), read.end(), "READ ABJCU INTO ABGCU-C"), read.end());
-  // The detail line is printed through the report file's write paragraph.
+  // The detail line is printed through the report file's write paragraph,
+  // which counts the lines of the page.
   const auto detail = paragraph(source, "H-ABHPR-D-01-START");
   EXPECT_NE(std::find(detail.begin(), detail.end(), "MOVE ABEPR-D-01 TO ABFPR-PRINT-DATA"), detail.end());
   const auto write = paragraph(source, "G-WRITE-ABKPR-010");
-  const std::vector<std::string> print = {"WRITE ABKPR-R FROM ABFPR-PRINT-RECORD", "AFTER ADVANCING ABFPR-CCN LINES."};
+  const std::vector<std::string> print = {"WRITE ABKPR-R FROM ABFPR-PRINT-RECORD", "AFTER ADVANCING ABFPR-CCN LINES.",
+                                          "ADD ABFPR-CCN TO ABFPR-LINE-CTR."};
   EXPECT_NE(std::search(write.begin(), write.end(), print.begin(), print.end()), write.end())
       << ::testing::PrintToString(write);
   const auto eoj = paragraph(source, "Z1-EOJ-010");
