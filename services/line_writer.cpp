@@ -8,6 +8,7 @@
 // counts the line.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/records.h"
 #include "platform/console/console.h"
@@ -89,19 +90,19 @@ void VKIO::writeLine() {
 
   // Escapes of the template language.
   Area line = r.bytes(JLGAZ_LINE);
-  for (std::size_t i = 0; i + 2 < line.size(); ++i) {
-    if (line[i] == '\'' && line[i + 1] == '`' && line[i + 2] == '\'') {
-      line[i + 1] = '?';
-      break;
+  if (std::memchr(line.data(), '`', line.size()) != nullptr) {
+    for (std::size_t i = 0; i + 2 < line.size(); ++i) {
+      if (line[i] == '\'' && line[i + 1] == '`' && line[i + 2] == '\'') {
+        line[i + 1] = '?';
+        break;
+      }
     }
   }
+  // Selects without branches, so the compiler can take the line many
+  // characters at a time: every generated line passes here.
   for (char& c : line) {
-    if (c == '`' || c == '\x01')
-      c = '%';
-    else if (c == '~')
-      c = '@';
-    else if (c == '\x02')
-      c = '!';
+    const char e = c;
+    c = (e == '`' || e == '\x01') ? '%' : e == '~' ? '@' : e == '\x02' ? '!' : e;
   }
 
   if (levelAdjustmentsApply()) adjustLevels();

@@ -91,11 +91,11 @@ void VKIO::putJlgaz() {
     }
   }
 
+  // Written as selects, without branches, so the compiler can take the line
+  // many characters at a time: every generated line passes here.
   for (std::size_t p = 0; p < kLine; ++p) {
-    if (line[p] == '~')
-      line[p] = ' ';
-    else if (line[p] == '!')
-      line[p] = '"';
+    const char c = line[p];
+    line[p] = c == '~' ? ' ' : c == '!' ? '"' : c;
   }
   const std::string_view system = r.text(SYSTEM_OPTION);
   for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {

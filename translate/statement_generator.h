@@ -187,20 +187,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void idmsSetTest();
 
   // MOVE, arithmetic and conditions with operand lists in continuation lines.
-  struct ListState {
-    std::string connector;
-    int indent = 2;
-    bool deeper = false;
-  };
   bool takesContinuedList(std::string_view code) const;
   bool continuedList();
-  bool readListLine(std::string& line);
-  bool blockContinuationFollows();
-  void putListLine(std::string_view text);
-  void setIndent(int level);
-  std::string buildListLine(std::string_view code, std::string_view line);
-  std::string divideResults(std::string_view code, const std::string& first, const std::string& second);
-  bool screenAttributeSource();
 
   // Data-base, checkpoint and conversation statements.
   enum class PendingLine : uint8_t { Done, Wait, GoOn };
@@ -215,6 +203,12 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void searchKeyList();
   void searchKeyEntry();
   void searchKeyEntryAt(uint32_t n);
+
+  // CLEAR, the corresponding statements and update corresponding
+  // (translate/layout_statements.h, shared with VKT9).
+  void clearStatement();
+  void correspondingStatement();
+  void updateCorresponding();
 
   // Leading zeros and item updates.
   void leadingZeros();
@@ -275,7 +269,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   char conversationPending_ = ' ';
   std::array<std::string, 5> pendingVerbContext_;
   bool leaveWithoutEnd_ = false;
-  ListState list_;  // the statement ends without the end of statement
   int composedDepth_ = 0;  // composed statements being generated
   static constexpr int kComposedDepthLimit = 16;
   StatementServices services_{*this};

@@ -157,6 +157,10 @@ void applyStartValues(const GenLinkage& lk) {
   lk.set(PARAGRAPH_OPEN, "0");
   lk.set(LOOP_COUNT, "00");
   lk.set(CLEAR_COUNT, "000");
+  // Clear paragraphs are numbered from 51, whether a CLEAR comes before
+  // or after the first paragraph's clear paragraphs are written.
+  lk.set(CLEAR_NUMBER_2, "50");
+  lk.set(CLEAR_PARAGRAPH_NUMBER, "50");
   for (const Field& f : {ADD_COUNT.entry(6, 3), SECTION_COUNT, ADD_COUNT.entry(9, 3), STAT_EXTRA_VERBS,
                          STAT_EXTRA_BYTES, STAT_BYTE_TOTAL})
     lk.setNum(f, 0);

@@ -194,6 +194,21 @@ TEST_F(Vkt9Clear, ValueReplacementAfterDecisionHead) {
   EXPECT_TRUE(lk().blank(CONDITION_HOLD_LINE));
 }
 
+// An IDMS record's group C stands for the record by its record name; a
+// layout without that name gets neither the condition nor the MOVE, so the
+// next statement never becomes the body of a lone IF.
+TEST_F(Vkt9Clear, IdmsGroupWithoutRecordNameGetsNoCondition) {
+  lk().set(DATABASE_OPTION, "IDMS.");
+  layout({field("01", "CUSTREC"), field("05", "CUST-KEY", "X010"), field("05", "C", "X010")});
+  lk().set(CONDITION_HOLD_LINE, padded("ABC", 32) + "XYZ");
+  dispatch(st("CL", "CUSTMREC"));
+  const auto conditions = callsOf("VKVAX");
+  ASSERT_EQ(conditions.size(), 1u);
+  EXPECT_EQ(conditions[0].operand1, "CUSTM-CUST-KEY");
+  EXPECT_EQ(moves(), (std::vector<Move>{{"XYZ", "CUSTM-CUST-KEY", "."}}));
+  EXPECT_EQ(lk().text(MESSAGE_LINE).substr(0, 5), "NO R2");
+}
+
 TEST_F(Vkt9Clear, RepairOfInvalidValues) {
   layout({field("01", "CUSTREC"), field("05", "CUST-KEY", "X010"), field("05", "CUST-AMT", "N007"),
           field("05", "CUST-DATE", "DATE"), field("05", "CUST-QTY", "9003")});

@@ -7,6 +7,7 @@
 
 #include "common/records.h"
 #include "translate/vkt9/templates.h"
+#include "translate/layout_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -325,15 +326,7 @@ void VKT9::dispatchBodyStatement() {
 // read again, then its request key and start switch given back, so the
 // next read brings the record after it.
 void VKT9::putReaderBack(bool jljad, std::string_view recordKey, std::string_view requestKey, char startSw) {
-  const GenLinkage& r = lk();
-  const Field key = jljad ? JLGAD_KEY : JLGAB_KEY;
-  const Field start = jljad ? JLGAD_START_SW : JLGAB_START_SW;
-  const std::string request(requestKey);
-  r.set(key, recordKey);
-  r.set(start, '1');
-  call(jljad ? "VKIO    GJLGAD" : "VKIO    GJLGAB");
-  r.set(key, request);
-  r.set(start, startSw);
+  shared::putReaderBack(*this, jljad, recordKey, requestKey, startSw);
 }
 
 // The next body record: the SQL text after "XQ" up to its "QQ" record, and

@@ -141,18 +141,10 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go spListStart();
   Go spListEntry();
 
-  // CORRESPONDING statements and update corresponding.
-  struct CorrespondingOperand {
-    std::string alias;      // the operand as written, when it begins with "@"
-    std::string qualifier;  // the resolved qualifier
-    std::string subscript;  // its first subscript
-    bool secondSubscript = false;
-  };
+  // CORRESPONDING statements and update corresponding
+  // (translate/layout_statements.h, shared with the statement generator).
   Go correspondingMoves();
   Go correspondingConditions();
-  Go corresponding();
-  void correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
-                         const CorrespondingOperand& source, const CorrespondingOperand& target, bool elementaryOnly);
   Go updateCorresponding();
 
   // Main-line steps and handlers of this program.
@@ -255,13 +247,8 @@ class VKT9 final : public GenProgram, public StatementHost {
   // IF DATE.
   Go ifDate();
 
-  // CLEAR.
+  // CLEAR (translate/layout_statements.h).
   Go clearStatement();
-  Go clearRecord();
-  void clearWalk(bool columnsOnly, bool db2, bool idms);
-  void registerClearTable(std::string_view itemLevel);
-  void clearField(std::string_view level, std::string_view name, std::string_view editType, bool db2, bool idms,
-                  bool screenMonitor);
 
   // Error-message statements.
   Go errorMessages();

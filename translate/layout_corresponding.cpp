@@ -5,15 +5,17 @@
 // names agree, qualifier parts ("LA", "TA", "LB", "TB") left out, become
 // one MOVE, arithmetic or condition line per pair through the verb's
 // generator. "MI" also clears every target field without a partner.
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "common/records.h"
 #include "common/text.h"
+#include "translate/layout_statements.h"
 #include "translate/vkt9/layout_fields.h"
-#include "translate/vkt9/vkt9.h"
 
-namespace vrx {
+namespace vrx::shared {
+
 
 namespace {
 
@@ -95,25 +97,24 @@ std::string text(const std::array<char, 40>& a) { return std::string(trimRight(s
 
 }  // namespace
 
-VKT9::Go VKT9::correspondingMoves() {
-  const Go go = corresponding();
+void LayoutStatements::correspondingMoves() {
+  corresponding();
   lk().clear(LIST_OPERAND_AREA);
-  return go;
 }
 
 // "OC" and "NC" never end the sentence: the condition stays open.
-VKT9::Go VKT9::correspondingConditions() {
+void LayoutStatements::correspondingConditions() {
   lk().clear(SENTENCE_END);
   return corresponding();
 }
 
-VKT9::Go VKT9::corresponding() {
+void LayoutStatements::corresponding() {
   const GenLinkage& r = lk();
   const std::string code(r.text(STATEMENT_CODE));
   const Verb* verb = nullptr;
   for (const Verb& v : kVerbs)
     if (v.code == code) verb = &v;
-  if (verb == nullptr) return Go::End;
+  if (verb == nullptr) return;
   const bool condition = code == "OC" || code == "NC";
 
   // 1. Operands.
@@ -124,13 +125,13 @@ VKT9::Go VKT9::corresponding() {
     CorrespondingOperand& o = which == 0 ? source : target;
     o.alias = trimRight(r.text(saved));
     r.set(GTNAME_WORK, r.text(saved));
-    services_.namePartIndex.fill(' ');
-    services_.resolveAtOperand();
-    const std::string name(trimRight(std::string_view(services_.resolvedName.data(), 30)));
-    o.qualifier = text(services_.resolvedQualifier[static_cast<std::size_t>(which)]);
-    o.subscript = text(services_.resolvedSubscript[static_cast<std::size_t>(which)][0]);
-    o.secondSubscript = !text(services_.resolvedSubscript[static_cast<std::size_t>(which)][1]).empty() ||
-                        services_.tooManySubscripts[static_cast<std::size_t>(which)] == 'X';
+    services.namePartIndex.fill(' ');
+    services.resolveAtOperand();
+    const std::string name(trimRight(std::string_view(services.resolvedName.data(), 30)));
+    o.qualifier = text(services.resolvedQualifier[static_cast<std::size_t>(which)]);
+    o.subscript = text(services.resolvedSubscript[static_cast<std::size_t>(which)][0]);
+    o.secondSubscript = !text(services.resolvedSubscript[static_cast<std::size_t>(which)][1]).empty() ||
+                        services.tooManySubscripts[static_cast<std::size_t>(which)] == 'X';
     r.set(saved, name);
     r.set(which == 0 ? STATEMENT_OPERAND_1 : STATEMENT_OPERAND_2, name);
     const Field verbOperand = which == 0 ? BASE_NAME_BLOCK : OPERAND_2;
@@ -238,12 +239,12 @@ VKT9::Go VKT9::corresponding() {
   r.set(FNAME_PREFIX, keptF);
   r.set(JNAME_PREFIX, keptJ);
   r.set(ACCESS_KIND, keptAccess);
-  return Go::End;
+  return;
 }
 
 // 5.-8. The walks: the target layout outside, the source layout inside,
 // for each target field until its partner is found.
-void VKT9::correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
+void LayoutStatements::correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
                              const CorrespondingOperand& source, const CorrespondingOperand& target,
                              bool elementaryOnly) {
   const GenLinkage& r = lk();
@@ -342,11 +343,11 @@ void VKT9::correspondingWalk(const std::string& record1, const std::string& reco
     for (;;) {
       if (reload) {
         reload = false;
-        services_.loadSourceTable();
+        services.loadSourceTable();
       }
       const long long index = r.num(SOURCE_TABLE_INDEX) + 1;
       r.setNum(SOURCE_TABLE_INDEX, index);
-      services_.fetchSourceItem();
+      services.fetchSourceItem();
       if (!r.blank(JLGAB_FOUND_SW) || r.num(sequenceOf(JLGAB_RECORD_KEY)) > sourceLast) break;
       const std::string item(r.text(JLGAB_TEXT.part(1, 66)));
       const long long sourceSequence = r.num(sequenceOf(JLGAB_RECORD_KEY));
@@ -459,4 +460,4 @@ void VKT9::correspondingWalk(const std::string& record1, const std::string& reco
   }
 }
 
-}  // namespace vrx
+}  // namespace vrx::shared

@@ -4,15 +4,17 @@
 // Fields inside OCCURS tables are not cleared in line: each table gets a
 // CLEAR-TABLE entry and a DO of the out-of-line paragraph that
 // GENERATE-CLEAR-PARAGRAPHS writes for it later.
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "common/records.h"
 #include "common/text.h"
+#include "translate/layout_statements.h"
 #include "translate/vkt9/layout_fields.h"
-#include "translate/vkt9/templates.h"
-#include "translate/vkt9/vkt9.h"
 
-namespace vrx {
+namespace vrx::shared {
+
 
 namespace {
 
@@ -44,7 +46,7 @@ std::string statement(std::string_view code, std::string_view operand1, std::str
 }  // namespace
 
 // CLEAR-RECORD
-VKT9::Go VKT9::clearRecord() {
+void LayoutStatements::clearRecord() {
   const GenLinkage& r = lk();
   const std::string keptG(r.text(GNAME_PREFIX)), keptC(r.text(CNAME_PREFIX)), keptF(r.text(FNAME_PREFIX));
   r.move(CLEAR_RECORD_NAME, BASE_NAME_BLOCK.part(1, 30));  // alias VERB-OPERAND-1
@@ -113,21 +115,20 @@ VKT9::Go VKT9::clearRecord() {
   r.set(GNAME_PREFIX, keptG);
   r.set(CNAME_PREFIX, keptC);
   r.set(FNAME_PREFIX, keptF);
-  return Go::End;
+  return;
 }
 
 // The dispatcher's "CL" row: the CLEAR, then the list operands used up.
-VKT9::Go VKT9::clearStatement() {
-  const Go go = clearRecord();
+void LayoutStatements::clearStatement() {
+  clearRecord();
   lk().clear(LIST_OPERAND_AREA);
-  return go;
 }
 
 // The field loop: one field line of the record per pass.
-void VKT9::clearWalk(bool columnsOnly, bool db2, bool idms) {
+void LayoutStatements::clearWalk(bool columnsOnly, bool db2, bool idms) {
   const GenLinkage& r = lk();
-  const bool cics = r.is(TP_MONITOR_OPTION, vkt9::kCicsMonitor);
-  const bool ims = r.is(TP_MONITOR_OPTION, vkt9::kImsMonitor);
+  const bool cics = r.is(TP_MONITOR_OPTION, "CICS. ");
+  const bool ims = r.is(TP_MONITOR_OPTION, "IMS.  ");
   const bool ispf = r.is(TP_MONITOR_OPTION, "ISPF. ");
   const char requestKind = r.ch(JLGAD_KEY);
   const long long lastSequence = r.num(FIELD_RANGE_TO);
@@ -252,7 +253,7 @@ void VKT9::clearWalk(bool columnsOnly, bool db2, bool idms) {
 
 // An OCCURS table of the record: its CLEAR-TABLE entry and the DO of the
 // out-of-line paragraph that clears it.
-void VKT9::registerClearTable(std::string_view itemLevel) {
+void LayoutStatements::registerClearTable(std::string_view itemLevel) {
   const GenLinkage& r = lk();
   r.set(CLEAR_TABLE_LEVEL, itemLevel);
   const long long n = r.num(CLEAR_COUNT) + 1;
@@ -277,7 +278,7 @@ void VKT9::registerClearTable(std::string_view itemLevel) {
 }
 
 // The statements of one field, by the subject of the decision line.
-void VKT9::clearField(std::string_view level, std::string_view name, std::string_view editType, bool db2,
+void LayoutStatements::clearField(std::string_view level, std::string_view name, std::string_view editType, bool db2,
                       bool idms, bool screenMonitor) {
   const GenLinkage& r = lk();
   const std::string prefix(trimRight(r.text(CLEAR_RECORD_NAME.part(1, 5))));
@@ -291,7 +292,7 @@ void VKT9::clearField(std::string_view level, std::string_view name, std::string
   const std::string holdLine(r.text(CONDITION_HOLD_LINE));
   auto endSentence = [&](std::string_view last) {
     r.set(STATEMENT_LINE, last);
-    services_.closeStatement();  // alias TRANSLATE-LAST-IN-SENTENCE
+    services.closeStatement();  // alias TRANSLATE-LAST-IN-SENTENCE
     r.set(CONDITION_HOLD_LINE, holdLine);
   };
   auto repairNumeric = [&](std::string_view field) {
@@ -331,8 +332,8 @@ void VKT9::clearField(std::string_view level, std::string_view name, std::string
       queue(2, statement("M ", "WNAME-ACCEPT-DATE-DY", "TBTXX-DATE-MMDDYY-DY"));
       queue(3, statement("M ", "WNAME-ACCEPT-DATE-YR", "TBTXX-DATE-MMDDYY-YR"));
       queue(4, statement("MD", "TBTXX-DATE-MMDDYY", date));
-      services_.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
-      endSentence(r.is(DIALECT_OPTION, vkt9::kCobolTwo) ? "MZWNAME-TALLY" : "MZTALLY");
+      services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+      endSentence(r.is(DIALECT_OPTION, "COBOL-II.") ? "MZWNAME-TALLY" : "MZTALLY");
     }
     return;
   }
@@ -379,6 +380,13 @@ void VKT9::clearField(std::string_view level, std::string_view name, std::string
     call("VKRKX         ");
     compared = trimRight(r.text(TEXT_WORK.part(1, 30)));
   }
+  // An IDMS record without its record name gets no statement at all: its
+  // IF alone would take the next statement as its body.
+  if (idms && cItem && r.blank(IDMS_R2_TEXT)) {
+    r.set(MESSAGE_LINE, "NO R2");
+    call("VKIO    X1DISP");
+    return;
+  }
   r.set(BASE_NAME_BLOCK, compared);
   r.set(OPERAND_2, "=");
   r.move(PREPARED_OPERAND_3, CONDITION_HOLD_LINE.part(1, 30));  // alias VERB-OPERAND-3
@@ -386,16 +394,11 @@ void VKT9::clearField(std::string_view level, std::string_view name, std::string
   std::string replacement(trimRight(r.text(CONDITION_HOLD_LINE.part(33, 30))));
   if (replacement == "NULL") replacement = numericClass(cls) ? "ZEROS" : "SPACES";
   if (idms && cItem) {
-    if (r.blank(IDMS_R2_TEXT)) {
-      r.set(MESSAGE_LINE, "NO R2");
-      call("VKIO    X1DISP");
-    } else {
-      moveTo(replacement, r.text(IDMS_R2_TEXT));
-    }
+    moveTo(replacement, r.text(IDMS_R2_TEXT));
     return;
   }
   r.set(SENTENCE_END, '.');
   moveTo(replacement, slotB(compared));
 }
 
-}  // namespace vrx
+}  // namespace vrx::shared

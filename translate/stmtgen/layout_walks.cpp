@@ -1,0 +1,24 @@
+// CL, the corresponding statements and UC: the layout walks the statement
+// translator writes too (translate/layout_statements.h).
+#include "common/records.h"
+#include "translate/layout_statements.h"
+#include "translate/statement_generator.h"
+
+namespace vrx {
+
+void StatementGenerator::clearStatement() { shared::LayoutStatements(*this, services_).clearStatement(); }
+
+// IC is the AND form of the condition over the pairs.
+void StatementGenerator::correspondingStatement() {
+  const GenLinkage& r = lk();
+  if (r.is(STATEMENT_CODE, "IC")) r.set(STATEMENT_CODE, "NC");
+  shared::LayoutStatements walks(*this, services_);
+  if (r.is(STATEMENT_CODE, "OC") || r.is(STATEMENT_CODE, "NC"))
+    walks.correspondingConditions();
+  else
+    walks.correspondingMoves();
+}
+
+void StatementGenerator::updateCorresponding() { shared::LayoutStatements(*this, services_).updateCorresponding(); }
+
+}  // namespace vrx
