@@ -91,4 +91,17 @@ void nextTransaction(StatementHost& host);
 // nothing is written.
 void serviceReload(StatementHost& host);
 
+// MOVE, the arithmetic statements and the conditions whose operand list
+// goes on in continuation lines (blank code, further operands), under an
+// extended-operand run (GENERATION-MODE "X" or "Y"): the whole statement
+// one operand a line, each continuation operand after the list's word (TO,
+// FROM, INTO, BY, the condition's relation), the last line carrying the
+// sentence end. Under ISPF the BMS attribute constants of a MOVE become
+// the program's attribute fields, and MOVE LOW-VALUES to the map performs
+// its reset and clear routines. True (STATEMENT-DONE-SWITCH "X") when the
+// statement was written; false, the reader as it was, when no
+// continuation line follows. `reportRegisters`: a continuation operand of
+// a report heading or footing may name a special register (VKVXZA).
+bool continuedOperandList(StatementHost& host, bool reportRegisters);
+
 }  // namespace vrx::shared

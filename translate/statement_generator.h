@@ -187,20 +187,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void idmsSetTest();
 
   // MOVE, arithmetic and conditions with operand lists in continuation lines.
-  struct ListState {
-    std::string connector;
-    int indent = 2;
-    bool deeper = false;
-  };
   bool takesContinuedList(std::string_view code) const;
   bool continuedList();
-  bool readListLine(std::string& line);
-  bool blockContinuationFollows();
-  void putListLine(std::string_view text);
-  void setIndent(int level);
-  std::string buildListLine(std::string_view code, std::string_view line);
-  std::string divideResults(std::string_view code, const std::string& first, const std::string& second);
-  bool screenAttributeSource();
 
   // Data-base, checkpoint and conversation statements.
   enum class PendingLine : uint8_t { Done, Wait, GoOn };
@@ -287,7 +275,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   char conversationPending_ = ' ';
   std::array<std::string, 5> pendingVerbContext_;
   bool leaveWithoutEnd_ = false;
-  ListState list_;  // the statement ends without the end of statement
   // The statement being generated owns the blank-coded lines after it (?X):
   // the statements it composes take none of them as a continued list.
   bool ownLinesFollow_ = false;

@@ -28,7 +28,7 @@ TEST_F(ContinuedLists, MoveToEachOperandOfTheList) {
 
 TEST_F(ContinuedLists, DivideGivingARoundedResultAndTheRemainder) {
   block({statementLine("/", "CUSTM-A"), statementLine("", "CUSTM-R")});
-  EXPECT_EQ(texts(), (Lines{"DIVIDE CUSTM-A", "GIVING CUSTM-R ROUNDED", "REMAINDER CUSTW-REMAINDER."}));
+  EXPECT_EQ(texts(), (Lines{"DIVIDE CUSTM-A", "INTO CUSTM-R", "GIVING CUSTM-R ROUNDED", "REMAINDER CUSTW-REMAINDER."}));
 }
 
 // A line with a code after the statement leaves it to its verb generator;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared_statements.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -33,9 +34,9 @@ VKT9::Go VKT9::verbPreparation() {
   return Go::On;
 }
 
-// The LENGTH OF / ADDRESS OF operand forms are the extended-operand
-// statements' work; until they are built the statement goes on unchanged.
-void VKT9::extendedOperandStep() {}
+// A statement whose operands go on in continuation lines is written whole
+// (STATEMENT-DONE-SWITCH "X"); without one it goes on to its verb.
+void VKT9::extendedOperandStep() { shared::continuedOperandList(*this, true); }
 
 VKT9::Go VKT9::callVerb(std::string_view program) {
   call(padded(program, 14));
