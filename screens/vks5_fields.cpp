@@ -313,7 +313,9 @@ bool VKS5::skipsLine(const std::string& text) {
     if (!sending_) request(text.substr(0, 64));  // a comment line of the section
     return true;
   }
-  return oneOf(code, {"*D", "*E", "OC", "VA", "PI"});
+  // A record header of the layout (M1, MR, M2) opens a record: it is no
+  // designer statement ("M1" would be handed on as a MOVE with no target).
+  return oneOf(code, {"*D", "*E", "OC", "VA", "PI", "M1", "MR", "M2"});
 }
 
 // Closes, groups, loop heads and segments; true when the line needs no

@@ -236,6 +236,16 @@ TEST_F(FieldLoops, GroupWithoutFieldsWritesNoLoop) {
   EXPECT_NE(blockCall("XT225"), nullptr);
 }
 
+// A record header in the layout (M1, MR, M2) opens a record: the receive
+// loop hands it on as no designer statement ("M1" became MOVE 1 TO.).
+TEST_F(FieldLoops, RecordHeadersAreNoDesignerLines) {
+  object("A2", 0, "ABSS1", {"", "ISPF", "ABGS1", "ABSS1"});
+  layout("ABGS1", {"M1", layoutLine("05", "NAME", "X030"), "MR", layoutLine("05", "CODE", "X004"), "M2",
+                   "MOVE NAME TO WORK."});
+  run();
+  EXPECT_EQ(count("VKVXZ"), 1u);  // the designer's own line only
+}
+
 TEST_F(FieldLoops, ImsMessageOfTwoSegments) {
   object("A2", 0, "ABSI1", {"", "IMS", "ABGI1", "ABSI1"});
   const Field entry = SCREEN_OBJECT_ENTRY.entry(1, 93);
