@@ -93,5 +93,17 @@ TEST_F(EditStatements, StringBuildingFromTheLinesAfterIt) {
       << ::testing::PrintToString(texts());
 }
 
+// Given as a template with its operand in slot 1, the statements it
+// composes are generated from their own lines, not from the template.
+TEST_F(EditStatements, StringBuildingGivenAsATemplate) {
+  StandIn vkvxx("VKVXX");
+  lk().set(TEMPLATE_LINE, statementLine("?X", "%"));
+  lk().set(OPERAND_SLOT_1, "CUSTM-TEXT");
+  lk().set(SENTENCE_END, '.');
+  callProgram("VKVXY");
+  EXPECT_EQ(texts(), (Lines{"MOVE ZEROS TO ABWXX-SUB2.", "MOVE SPACES TO ABWXX-STRINGB.",
+                            "MOVE ABWXX-STRINGB TO CUSTM-TEXT."}));
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -66,7 +66,7 @@ void StatementGenerator::acceptStatement() {
   if (!prompt.empty()) generateComposed(statementLine("DS", prompt));
   // Back to the section's first paragraph on "<", out on "*".
   queueLines(r, {"MSXX-ACCEPT", "DOX2-ACCEPT", statementLine("IF", "XX-ACCEPT", "= !<!")});
-  services_.emitQueue();
+  emitComposedQueue();
   r.set(STATEMENT_LINE, statementLine("GO", trimRight(r.text(FIRST_PARAGRAPH_NUMBER))));
   services_.closeStatement();
   generateComposed(statementLine("IF", "XX-ACCEPT", "= !*!"));
@@ -90,7 +90,7 @@ void StatementGenerator::acceptStatement() {
   // An entry too long for the field is asked for again.
   queueLines(r, {"MSIND1", statementLine("M ", acceptLength(editWord, length, decimals), "SUB1"),
                  "DOX9-LENGTH-CHECK", "NSIND1"});
-  services_.emitQueue();
+  emitComposedQueue();
   r.set(STATEMENT_LINE, statementLine("GO", trimRight(r.text(CURRENT_PARAGRAPH_NUMBER))));
   services_.closeStatement();
   const char cls = editWord[0];
@@ -98,7 +98,7 @@ void StatementGenerator::acceptStatement() {
   queueLines(r, {statementLine("M ", "XX-ACCEPT", "XX-RIGHT-ADJUST"), "DOX9-RIGHT-ADJUST",
                  "NNXX-RIGHT-ADJUST-N", "DS!NUMERIC REQUIRED!",
                  statementLine("GO", trimRight(r.text(CURRENT_PARAGRAPH_NUMBER))), "EL"});
-  services_.emitQueue();
+  emitComposedQueue();
   r.set(STATEMENT_LINE, statementLine("M ", "XX-RIGHT-ADJUST-N", field));
   services_.closeStatement();
 }
@@ -112,7 +112,7 @@ void StatementGenerator::trimStatement() {
   const std::string routine = code == "TM" ? "DOX9-TRIM" : code == "TN" ? "DOX9-ELIMINATE-SPACES" : "DOX9-ELIMINATE-ZEROS";
   queueLines(r, {statementLine("M ", first, "WNAME-WORK100"), routine,
                  statementLine("M ", "WNAME-WORK100", second.empty() ? first : second)});
-  services_.emitQueue();
+  emitComposedQueue();
 }
 
 // ?X: the values of the lines after the statement, one a line, joined in
@@ -124,7 +124,7 @@ void StatementGenerator::stringBuilding() {
   const bool trim = equalsPadded(r.text(OPERAND_2).substr(0, 30), "TRIM");
   call("VKVXX         ");
   queueLines(r, {"MZWNAME-SUB2", "MSWNAME-STRINGB"});
-  services_.emitQueue();
+  emitComposedQueue();
   // The values are read first and generated after the reading position
   // is given back, so no statement written in between moves it.
   const bool block = r.is(RECORD_SOURCE_CODE, "T");  // alias STATEMENT-SOURCE
