@@ -48,8 +48,13 @@ void VKRCX::linkageItems() {
     pcbRecordScan();
     if (lk().is(TP_MONITOR_OPTION, "IMS.  ")) {
       const bool hlpiOnline = online() && lk().is(IDMS_SCHEMA_SW, "X");
-      if (hlpiOnline || lk().is(TP_ACCESS_SW, "X") || lk().is(LINKAGE_POINTER_MODE, "X") || riKind_ == "BMP")
+      if (hlpiOnline || lk().is(TP_ACCESS_SW, "X") || lk().is(LINKAGE_POINTER_MODE, "X") || riKind_ == "BMP") {
         call("VKRCX4");
+        // VKRCX4 writes the IO-PCB mask under its own names and leaves the
+        // switch set; the data-base PCB masks that follow take their
+        // prefix, as the access paragraphs name them (<J>-STATUS-PCB).
+        lk().set(NAME_PREFIX_OFF_SW, ' ');
+      }
     }
   }
   if (online() && lk().is(TP_MONITOR_OPTION, "ISPF. ")) ispfPassedAreas();
