@@ -200,6 +200,8 @@ TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
       "INTO :ABGCM-CUST-NAME",
       "FROM CUSTOMER",
       "END-EXEC",
+      // the site library's block after a direct SQL statement (XP632)
+      "MOVE SQLCODE TO DMSXX-RETURN-CODE",
       "MOVE 'DONE' TO ABCCI-MESSAGE",
       // an attention-key condition
       "IF EIBAID = DFHPF3",
