@@ -129,7 +129,8 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"1P1T1C", true, &VKT9::dliScheduling},  // under DL/I
     {"RL", false, &VKT9::notGenerated},
     {"B*K*R*U*V*SY", true, &VKT9::terminalKeys},  // under CICS or IMS
-    {"H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", false, &VKT9::notGenerated},
+    // screen field attributes ("DZ" with the other IDMS map codes)
+    {"H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DPDZ", false, &VKT9::fieldAttributeStatement},
     {"MF", true, &VKT9::idmsMapField},  // under IDMS
     {"TMTNTZBTET", false, &VKT9::notGenerated},
     {"9X", false, &VKT9::rawLine},
