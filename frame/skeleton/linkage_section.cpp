@@ -16,7 +16,13 @@ constexpr uint32_t kCommentLines = 50;
 
 void VKRCX::linkageSection() {
   const bool system = lk().is(SYSTEM_OPTION, "OS.") || lk().is(SYSTEM_OPTION, "DOS.");
-  if (system && (lk().is(IDMS_SCHEMA_SW, "X") || lk().is(DISPLAY_SET_USED_SW, "X") || online()))  // HLPI, PARM-AREA
+  // A DL/I program's PCB masks are linkage items too: without the header
+  // they would stand in working storage.
+  const bool dli = lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION, "DLIDB2.") ||
+                   lk().is(DATABASE_OPTION_COPY, "DLIDB2.");
+  if (dli) pcbPresentTest();
+  const bool dliMasks = dli && pcbPresentSw_ == 'Y';
+  if (system && (lk().is(IDMS_SCHEMA_SW, "X") || lk().is(DISPLAY_SET_USED_SW, "X") || online() || dliMasks))  // HLPI, PARM-AREA
     linkageHeader();
   linkageItems();
 }
@@ -48,8 +54,12 @@ void VKRCX::linkageItems() {
     pcbRecordScan();
     if (lk().is(TP_MONITOR_OPTION, "IMS.  ")) {
       const bool hlpiOnline = online() && lk().is(IDMS_SCHEMA_SW, "X");
-      if (hlpiOnline || lk().is(TP_ACCESS_SW, "X") || lk().is(LINKAGE_POINTER_MODE, "X") || riKind_ == "BMP")
+      if (hlpiOnline || lk().is(TP_ACCESS_SW, "X") || lk().is(LINKAGE_POINTER_MODE, "X") || riKind_ == "BMP") {
         call("VKRCX4");
+        // VKRCX4 marks its block done in the byte that also keeps names as
+        // they are: the PCB masks after it take their prefixes again.
+        lk().set(NAME_PREFIX_OFF_SW, ' ');
+      }
     }
   }
   if (online() && lk().is(TP_MONITOR_OPTION, "ISPF. ")) ispfPassedAreas();

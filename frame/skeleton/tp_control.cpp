@@ -179,7 +179,11 @@ bool VKRCX::keyedFileAccess() {
 // for those that hold an APPC conversation (its statements and its access
 // section set and test the same fields).
 void VKRCX::dliInterfaceBlock() {
-  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !dliAccessOrDatabase() && !keyedFileAccess() &&
+  // A batch message program runs the IMS message loop, whose access
+  // section tests DMSXX-ROUTINE like an online one.
+  const bool bmp = lk().is(TP_MONITOR_OPTION, "IMS.  ") && readOption("RI") &&
+                   lk().text(JLGAB_TEXT).substr(0, 3) == "BMP";
+  if (!(online() && lk().is(TP_MONITOR_OPTION, "IMS.  ")) && !bmp && !dliAccessOrDatabase() && !keyedFileAccess() &&
       !lk().is(APPC_SW, "X")) {
     sortReturnCodeItem();
     return;

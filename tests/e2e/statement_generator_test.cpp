@@ -288,10 +288,13 @@ TEST(StatementGeneration, BundledExampleDisplaysItsStartAndItsEnd) {
   // and listed.
   const auto loop = paragraph(source, "M1-MAINLINE-01-010");
   ASSERT_FALSE(loop.empty());
-  EXPECT_EQ(loop.front(), "IF ABGCU-STATUS NOT = 'E '");
-  for (std::string_view line : {"ADD 1 TO ABXPR-READ-COUNT", "PERFORM H-REPORT-ABHPR", "PERFORM G-GET-ABGCU",
-                                "GO TO M1-MAINLINE-01-010"})
+  const std::vector<std::string> test = {"IF ABGCU-STATUS NOT = 'E '", "NEXT SENTENCE", "ELSE",
+                                         "GO TO M1-MAINLINE-01-EXIT."};
+  EXPECT_TRUE(std::equal(test.begin(), test.end(), loop.begin(), loop.begin() + std::min(loop.size(), test.size())))
+      << ::testing::PrintToString(loop);
+  for (std::string_view line : {"ADD 1 TO ABXPR-READ-COUNT.", "PERFORM H-REPORT-ABHPR.", "PERFORM G-GET-ABGCU."})
     EXPECT_NE(std::find(loop.begin(), loop.end(), line), loop.end()) << line;
+  EXPECT_EQ(loop.back(), "GO TO M1-MAINLINE-01-010.");
   const auto read = paragraph(source, "G-READ-ABJCU-010");
   EXPECT_NE(std::find(read.begin(), read.end(), "READ ABJCU INTO ABGCU-C"), read.end());
   // The detail line is printed through the report file's write paragraph,

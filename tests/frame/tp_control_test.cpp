@@ -214,6 +214,22 @@ TEST_F(FrameAreas, AppcConversationBringsTheDataAccessBlock) {
   }
 }
 
+// A batch message program (option RI "BMP") runs the IMS message loop,
+// whose access section tests DMSXX-ROUTINE: it gets the data-access block
+// without a data-base access; another batch IMS program does not.
+TEST_F(FrameAreas, BatchMessageProgramGetsTheDataAccessBlock) {
+  for (const char* kind : {"BMP", "DLI"}) {
+    initialRecords();
+    batch();
+    lk().set(TP_MONITOR_OPTION, "IMS.  ");
+    lk().set(DATABASE_OPTION, "DL1.");
+    design.design('M', "ABXPR", "RI", 0, kind);
+    const std::vector<std::string> got = run(&VKRCX::tpMonitorControl);
+    const bool block = std::find(got.begin(), got.end(), "VKX6 XP156") != got.end();
+    EXPECT_EQ(block, std::string_view(kind) == "BMP") << kind;
+  }
+}
+
 TEST_F(FrameAreas, RbNoKeepsTheIdmsAreaSwitchesOut) {
   for (const char* rb : std::vector<const char*>{"NO", "YES", nullptr}) {
     initialRecords();
@@ -384,6 +400,27 @@ TEST_F(FrameAreas, AlternatePcbUsingEntriesByTheirCount) {
     for (const SourceLine& l : src.lines(lk())) got.emplace_back(trim(l.text()));
     EXPECT_EQ(got, c.entries) << c.count;
   }
+}
+
+// A batch DL/I program with a PCB has a linkage section: its header stands
+// before the masks. The IO-PCB block of VKRCX4 marks itself done in the byte
+// that keeps names as they are; the masks after it take their prefix again.
+TEST_F(FrameAreas, BatchDliPcbMasksStandUnderTheLinkageHeaderWithTheirPrefix) {
+  batch();
+  lk().set(DATABASE_OPTION, "DL1.");
+  lk().set(TP_MONITOR_OPTION, "IMS.  ");
+  lk().set(TP_ACCESS_SW, 'X');
+  design.design('M', "ABXPR", "R8", 0, padded("ABHCD", 32) + "01");
+  design.write(lk());
+  CallRecorder recorder({"VKX6", "VKTA", "VKT1C"});
+  VKRCX& p = program<VKRCX>("VKRCX");
+  p.perform(records.params(), [&p] { p.linkageSection(); });
+  const std::vector<std::string> texts = sourceTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(trimRight(texts[0]), "LINKAGE SECTION.");
+  ASSERT_FALSE(recorder.callsOf("VKX6").empty());
+  EXPECT_EQ(trimRight(recorder.callsOf("VKX6")[0].records->linkage().text(MEMBER_NAME)), "XP153");
+  EXPECT_EQ(lk().ch(NAME_PREFIX_OFF_SW), ' ');
 }
 
 TEST_F(FrameAreas, NoPcbLinesForOtherDataBaseWords) {

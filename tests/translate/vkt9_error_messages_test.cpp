@@ -72,7 +72,9 @@ TEST_F(Vkt9ErrorMessages, FieldInError) {
     const char* held = std::string_view(nesting) == "01" ? " " : ".";
     EXPECT_EQ(handed(), (std::vector<Handed>{{"VKV1", "\"X\"", "ABXPR-TPXX-ANY-ERROR", held},
                                              {"VKV1", "!X!", "AMOUNT-E", held},
-                                             {"VKV2", "+1", "ABXPR-VERIFY-COUNT", held}}))
+                                             {"VKV2", "+1", "ABXPR-VERIFY-COUNT", held},
+                                             // highlighting off: the tally cleared in its place
+                                             {"VKV1", "ZEROS", "TALLY", "."}}))
         << nesting;
     EXPECT_EQ(lk().text(SENTENCE_END), ".") << nesting;
   }

@@ -140,8 +140,9 @@ TEST_F(Vkt9ShortForms, KeptOperandsWriteNothing) {
   dispatch(st("RH", "SCREEN-FIELD", "MSG-FIELD"));
   EXPECT_TRUE(lk().blank(QUOTED_OPERAND));
   EXPECT_EQ(lk().text(RH_OPERAND_2), padded("MSG-FIELD", 30));
-  // each "RH" writes only its error-message moves through the verbs
-  EXPECT_EQ(programs(), (std::vector<std::string>{"VKV1", "VKV1", "VKV2", "VKV1", "VKV1", "VKV2"}));
+  // each "RH" writes its error-message moves through the verbs, then,
+  // highlighting off, clears the tally
+  EXPECT_EQ(programs(), (std::vector<std::string>{"VKV1", "VKV1", "VKV2", "VKV1", "VKV1", "VKV1", "VKV2", "VKV1"}));
   EXPECT_TRUE(written().empty());
 }
 

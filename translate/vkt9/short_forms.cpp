@@ -119,10 +119,6 @@ VKT9::Go VKT9::rejectHighlight() {
   return Go::End;
 }
 
-// The screen-attribute statements are their own family's work; until it
-// is built "RH" writes only its error-message moves.
-void VKT9::screenAttributeStep() {}
-
 // "9X": the designer's COBOL text as it stands; when it ends a sentence
 // inside open scopes without a period of its own, the period follows.
 VKT9::Go VKT9::rawLine() {

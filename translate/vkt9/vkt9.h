@@ -198,6 +198,16 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go rejectHighlight();
   void errorMessageStep();
   void screenAttributeStep();
+  Go fieldAttributeStatement();
+  void composeStatement(std::string_view line);
+  Go dateArithmetic();
+  Go decisionTable();
+  Go trimOrStateStatement();
+  Go pcbStatement();
+  void fieldAttributes();
+  std::string suffixedName(std::string_view name, std::string_view suffix);
+  std::string joinedSubscript(std::string_view name, std::string_view subscript);
+  void attributeMove(std::string_view source, std::string_view target);
   Go rawLine();
   Go commit();
 
