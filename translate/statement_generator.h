@@ -170,7 +170,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void acceptStatus();
   void dateArithmetic();
   void testHeader();
-  void testLine();
   void blockCall();
   void closeFile();
   void copyStatement();
