@@ -876,8 +876,7 @@ int indentOf(const GenLinkage& r) {
 
 class OperandList {
  public:
-  OperandList(StatementHost& host, bool reportRegisters)
-      : host_(host), r_(host.records()), reportRegisters_(reportRegisters) {}
+  explicit OperandList(StatementHost& host) : host_(host), r_(host.records()) {}
   bool run();
 
  private:
@@ -891,7 +890,6 @@ class OperandList {
 
   StatementHost& host_;
   const GenLinkage& r_;
-  const bool reportRegisters_;
   std::string connector_;
   int indent_ = 2;
   bool deeper_ = false;
@@ -1020,7 +1018,7 @@ bool OperandList::run() {
 // lines are put here).
 std::string OperandList::buildLine(std::string_view code) {
   const GenLinkage& r = r_;
-  if (reportRegisters_ && (r.is(SCREEN_TEXT_SW, "H") || r.is(SCREEN_TEXT_SW, "F"))) {
+  if (r.is(SCREEN_TEXT_SW, "H") || r.is(SCREEN_TEXT_SW, "F")) {
     // A heading or footing operand may be a special register.
     r.move(SUBST_WORD, STATEMENT_OPERAND_2);  // alias PREFIX-NAME
     r.set(REQUEST_CHAR_7, '2');
@@ -1108,8 +1106,8 @@ bool OperandList::screenAttributeSource() {
 
 }  // namespace
 
-bool continuedOperandList(StatementHost& host, bool reportRegisters) {
-  return OperandList(host, reportRegisters).run();
+bool continuedOperandList(StatementHost& host) {
+  return OperandList(host).run();
 }
 
 }  // namespace vrx::shared

@@ -101,9 +101,9 @@ void serviceReload(StatementHost& host);
 // the program's attribute fields, and MOVE LOW-VALUES to the map performs
 // its reset and clear routines. True (STATEMENT-DONE-SWITCH "X") when the
 // statement was written; false, the reader as it was, when no
-// continuation line follows. `reportRegisters`: a continuation operand of
-// a report heading or footing may name a special register (VKVXZA).
-bool continuedOperandList(StatementHost& host, bool reportRegisters);
+// continuation line follows. In a report heading or footing line each
+// continuation operand is handed to VKVXZA first (special registers).
+bool continuedOperandList(StatementHost& host);
 
 // How a family has one statement it composed translated in its place.
 using ComposeStatement = std::function<void(std::string_view)>;
