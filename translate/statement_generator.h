@@ -86,6 +86,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // generated program (NOT-GENERATED).
   void pendingFamily() { services_.statementNotGenerated(); }
   bool recognisedBeforeVerbs();
+  void idmsRetrieval();  // F$, L$
   void imsRollbackBlock();
 
   // --- statement families (translate/stmtgen/) ---
