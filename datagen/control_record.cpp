@@ -53,6 +53,10 @@ VKR8::UnitStep VKR8::controlRecord() {
     item("10MOD-SW", "X001");
     item("10XMSG-IN", "N002");
     item("10XMSG-OUT", "N002");
+    // The send section moves the DL/I function to <unit>-IMS-OP-CODE; the
+    // parameter form's member XP112 brings its own, every other IMS unit
+    // gets it here.
+    if (!lk().is(SCREEN_EXTRA_SW, "X")) item("10IMS-OP-CODE", "X004");
     if (printerTypeUnit()) item("10PURGE-FLAG", "X001");
   }
   itemNamed("SUB1", "S004");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -306,13 +307,21 @@ bool StatementGenerator::recognisedBeforeVerbs() {
 // Under IMS the rollback block comes first; the statement then goes on to
 // the access row as it was.
 void StatementGenerator::imsRollbackBlock() {
+  keepingStatement([this] {
+    lk().set(MEMBER_NAME, "XP981");
+    callProgram("VKX7");
+  });
+}
+
+// A stored block generated for the statement writes its own statements
+// over the statement's fields; they are given back for its end.
+void StatementGenerator::keepingStatement(const std::function<void()>& generate) {
   const GenLinkage& r = lk();
   const Field kept[] = {STATEMENT_LINE, BASE_NAME_BLOCK, OPERAND_2,     PREPARED_OPERAND_3, OPERAND_1_COPY,
                         OPERAND_2_COPY, OPERAND_3_COPY,  SENTENCE_END, STATEMENT_CODE_COPY};
   std::vector<std::string> saved;
   for (const Field& f : kept) saved.emplace_back(r.text(f));
-  r.set(MEMBER_NAME, "XP981");
-  callProgram("VKX7");
+  generate();
   for (std::size_t n = 0; n < std::size(kept); ++n) r.set(kept[n], saved[n]);
 }
 
@@ -520,13 +529,13 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("CPCE", None, computeStatement, "COMPUTE"),
     ROW("DS", None, displayStatement, "DISPLAY"),
     ROW("DB", None, displayStatement, "DISPLAY"),
-    PENDING("AC", None, "ACCEPT with field editing"),
+    ROW("AC", None, acceptStatement, "ACCEPT with field editing"),
     ROW("AS", None, acceptStatus, "accept-status list"),
     PENDING("GTPTFR", IdmsDc, "IDMS-DC get, put and free"),
     ROW("CS", None, closeFile, "close a file"),
     ROW("GTGMPTPM", None, getPutMessage, "get and put of messages"),
-    PENDING("PU", None, "PCB statement"),
-    PENDING("RD", None, "stored message blocks"),
+    ROW("PU", None, pcbStatement, "PCB statement"),
+    ROW("RD", None, receiveBlock, "stored message blocks"),
     PENDING("RQWQUQDQSQ", Cics, "temporary-storage and transient-data queues"),
     PENDING("RQWQDQSQ", IdmsDc, "IDMS-DC queues"),
     ROW("RP", None, reportPerform, "report PERFORM"),
@@ -550,13 +559,13 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     PENDING("B*K*R*U*V*SY", CicsOrIms, "extended attributes"),
     PENDING("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, "screen-field attributes"),
     PENDING("MF", IdmsDc, "screen-field attributes"),
-    PENDING("TMTNTZ", None, "trim and eliminate"),
+    ROW("TMTNTZ", None, trimStatement, "trim and eliminate"),
     ROW("BT", None, transactionState, "transaction state"),
     ROW("9X", None, freeLineStatement, "free COBOL line"),
     ROW("?S", None, selectStatement, "SELECT"),
     ROW("OFRR?RWRWSRSCF", None, fileStatement, "file statements"),
-    PENDING("?G", None, "generic-key positioning"),
-    PENDING("?X", None, "string building"),
+    ROW("?G", None, genericKeyStart, "generic-key positioning"),
+    ROW("?X", None, stringBuilding, "string building"),
     ROW("CM", None, commitStatement, "COMMIT"),
     ROW("ES", None, endOfSentence, "end of sentence"),
     ROW("E-", None, endIfStatement, "END-IF"),

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,9 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // StatementHost
   const GenLinkage& records() const override { return lk(); }
   void callByName(std::string_view callName) override { call(callName); }
-  void translateStatement() override { generateStatement(); }
+  // A statement a family or service composes (STATEMENT-LINE as they set
+  // it), bounded in depth like the family's own composed statements.
+  void translateStatement() override;
 
  protected:
   void run() override;
@@ -88,6 +91,12 @@ class StatementGenerator : public GenProgram, public StatementHost {
   bool recognisedBeforeVerbs();
   void idmsRetrieval();  // F$, L$
   void imsRollbackBlock();
+  void keepingStatement(const std::function<void()>& generate);
+  // RD and PU: stored blocks (translate/block_statements.h).
+  void receiveBlock();
+  // ?G: START on a generic key (translate/stmtgen/generic_key.cpp).
+  void genericKeyStart();
+  void pcbStatement();
 
   // --- statement families (translate/stmtgen/) ---
   // TEMPLATE-LINE := `text`, put through VKIO (slots fill "%" and "?").
@@ -96,6 +105,10 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // Another statement of the design language, generated through
   // this program's statement procedure.
   void generateComposed(std::string_view line);
+  // The lines of STATEMENT-QUEUE as composed statements: the operand slots
+  // the caller filled are used up, so none of them is filled again.
+  void emitComposedQueue();
+  void clearOperandSlots();
 
   // Prelude: the END-CALL of an open C2 call; continuation lines of open
   // statements and the closing of those statements (true: complete).
@@ -158,7 +171,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void acceptStatus();
   void dateArithmetic();
   void testHeader();
-  void testLine();
   void blockCall();
   void closeFile();
   void copyStatement();
@@ -210,6 +222,12 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void clearStatement();
   void correspondingStatement();
   void updateCorresponding();
+
+  // ACCEPT with field editing, trim and eliminate, string building
+  // (translate/stmtgen/edit_statements.cpp).
+  void acceptStatement();
+  void trimStatement();
+  void stringBuilding();
 
   // Leading zeros and item updates.
   void leadingZeros();
@@ -270,6 +288,9 @@ class StatementGenerator : public GenProgram, public StatementHost {
   char conversationPending_ = ' ';
   std::array<std::string, 5> pendingVerbContext_;
   bool leaveWithoutEnd_ = false;
+  // The statement being generated owns the blank-coded lines after it (?X):
+  // the statements it composes take none of them as a continued list.
+  bool ownLinesFollow_ = false;
   int composedDepth_ = 0;  // composed statements being generated
   static constexpr int kComposedDepthLimit = 16;
   StatementServices services_{*this};

@@ -24,8 +24,10 @@ TEST_F(ControlRecordTest, ItemsFollowTheUnitsTpMonitor) {
   Strings panel = ispf;
   panel.push_back("05 C");
   EXPECT_EQ(unitItems("ISPF1"), panel);
-  EXPECT_EQ(unitItems("IMS01"), (Strings{"10 OP-CODE X001", "10 STATUS X002", "10 MOD-SW X001",
-                                         "10 XMSG-IN N002", "10 XMSG-OUT N002", "10 SUB1 S004"}));
+  // An IMS unit's op code is the one the send section moves the DL/I
+  // function to (a unit of the parameter form takes it from XP112).
+  EXPECT_EQ(unitItems("IMS01"), (Strings{"10 OP-CODE X001", "10 STATUS X002", "10 MOD-SW X001", "10 XMSG-IN N002",
+                                         "10 XMSG-OUT N002", "10 IMS-OP-CODE X004", "10 SUB1 S004"}));
   // Every control record is "01  " with the prefix and "C", entered in the
   // cross reference.
   const std::vector<Call> records = callsOf("VKT4A");
@@ -49,7 +51,8 @@ TEST_F(ControlRecordTest, ImsUnitGetsModuleSwitchesAndThePassGoesOn) {
   runVkr8();
   EXPECT_EQ(unitItems("IMS01"),
             (Strings{"10 OP-CODE X001", "10 STATUS X002", "10 MODA1-MOD-SW X001", "10 MB-MOD-SW X001",
-                     "10 MOD-SW X001", "10 XMSG-IN N002", "10 XMSG-OUT N002", "10 SUB1 S004"}));
+                     "10 MOD-SW X001", "10 XMSG-IN N002", "10 XMSG-OUT N002", "10 IMS-OP-CODE X004",
+                     "10 SUB1 S004"}));
   // The units after the IMS unit are still read in their passes.
   EXPECT_EQ(headings().size(), 3u);
   EXPECT_NE(headings()[1].find("AFTER IMS"), std::string::npos);
@@ -124,6 +127,9 @@ TEST_F(ControlRecordTest, ImsMembersTransactionCountAndNoPrefixSwitch) {
   design.design('G', "IMS01", "LN", 0, "YES");
   design.design('M', kProgram, "R9", 0, "3");
   runVkr8();
+  // The parameter form's XP112 brings the op code: none of the unit's own.
+  const Strings items = unitItems("IMS01");
+  EXPECT_EQ(std::find(items.begin(), items.end(), "10 IMS-OP-CODE X004"), items.end());
   // The IMS message area member XT455 comes last.
   const std::vector<Call> members = callsOf("VKX6");
   ASSERT_EQ(members.size(), 3u);

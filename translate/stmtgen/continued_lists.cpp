@@ -25,6 +25,7 @@ bool isListCode(std::string_view code) {
 bool StatementGenerator::takesContinuedList(std::string_view code) const {
   const GenLinkage& r = lk();
   if (!r.is(GENERATION_MODE, "X") && !r.is(GENERATION_MODE, "Y")) return false;
+  if (ownLinesFollow_) return false;
   return isListCode(code);
 }
 
@@ -32,7 +33,7 @@ bool StatementGenerator::takesContinuedList(std::string_view code) const {
 bool StatementGenerator::continuedList() {
   const std::string code(lk().text(STATEMENT_CODE_COPY));
   if (!takesContinuedList(code)) return false;
-  return shared::continuedOperandList(*this, false);
+  return shared::continuedOperandList(*this);
 }
 
 }  // namespace vrx

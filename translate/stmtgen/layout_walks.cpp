@@ -6,12 +6,19 @@
 
 namespace vrx {
 
-void StatementGenerator::clearStatement() { shared::LayoutStatements(*this, services_).clearStatement(); }
+
+// The walks compose statements of their own: the operand slots the caller
+// filled are used up first.
+void StatementGenerator::clearStatement() {
+  clearOperandSlots();
+  shared::LayoutStatements(*this, services_).clearStatement();
+}
 
 // IC is the AND form of the condition over the pairs.
 void StatementGenerator::correspondingStatement() {
   const GenLinkage& r = lk();
   if (r.is(STATEMENT_CODE, "IC")) r.set(STATEMENT_CODE, "NC");
+  clearOperandSlots();
   shared::LayoutStatements walks(*this, services_);
   if (r.is(STATEMENT_CODE, "OC") || r.is(STATEMENT_CODE, "NC"))
     walks.correspondingConditions();
@@ -19,6 +26,9 @@ void StatementGenerator::correspondingStatement() {
     walks.correspondingMoves();
 }
 
-void StatementGenerator::updateCorresponding() { shared::LayoutStatements(*this, services_).updateCorresponding(); }
+void StatementGenerator::updateCorresponding() {
+  clearOperandSlots();
+  shared::LayoutStatements(*this, services_).updateCorresponding();
+}
 
 }  // namespace vrx

@@ -35,13 +35,33 @@ void StatementGenerator::generateComposed(std::string_view line) {
   }
   ++composedDepth_;
   const std::string outer(r.text(STATEMENT_LINE));
-  r.clear(OPERAND_SLOT_1);
-  r.clear(OPERAND_SLOT_2);
-  r.clear(OPERAND_SLOT_3);
+  clearOperandSlots();
   r.set(STATEMENT_LINE, line);
   generateStatement();
   r.set(STATEMENT_LINE, outer);
   --composedDepth_;
+}
+
+void StatementGenerator::translateStatement() {
+  if (composedDepth_ >= kComposedDepthLimit) {
+    services_.forcedError("STATEMENT " + std::string(lk().text(STATEMENT_CODE)) + " NOT GENERATED");
+    return;
+  }
+  ++composedDepth_;
+  generateStatement();
+  --composedDepth_;
+}
+
+void StatementGenerator::clearOperandSlots() {
+  const GenLinkage& r = lk();
+  r.clear(OPERAND_SLOT_1);
+  r.clear(OPERAND_SLOT_2);
+  r.clear(OPERAND_SLOT_3);
+}
+
+void StatementGenerator::emitComposedQueue() {
+  clearOperandSlots();
+  services_.emitQueue();
 }
 
 void StatementGenerator::displayStatement() {

@@ -5,40 +5,19 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/block_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
 
 namespace {
-const Field STORED_BLOCK_NAME = MEMBER_NAME;
-const Field BLOCK_OPERAND = HOLD_FIELD_MARK;  // alias BASE-NAME
-const Field J_NAME_WORK = MISC_VALUE;
 const Field SP_LIST = STATUS_LIST;
 const Field SP_LIST_COUNT = COMMENT_LINE_INDEX;  // alias COMMENT-LINE-COUNT
 constexpr long long kSpEntries = 15;
 }  // namespace
 
 VKT9::Go VKT9::receiveBlock() {
-  const GenLinkage& r = lk();
-  if (isIms()) {
-    r.move(BLOCK_OPERAND, OPERAND_1_COPY);  // alias SAVED-OPERAND-1
-    // The installation whose alternate DL/I blocks are the "XU" ones.
-    const bool alternate = r.is(SITE_OPTION, "ALT-DLI-SITE.");
-    if (r.blank(OPERAND_2_COPY)) {
-      r.set(STORED_BLOCK_NAME, alternate ? "XU912" : "XT215");
-    } else {
-      r.move(J_NAME_WORK, OPERAND_2_COPY.part(1, 5));
-      r.set(J_NAME_WORK.part(3, 1), 'J');
-      r.set(STORED_BLOCK_NAME, alternate ? "XU911" : "XT210");
-    }
-  } else if (isCics()) {
-    r.move(BLOCK_OPERAND, OPERAND_1_COPY);
-    r.set(STORED_BLOCK_NAME, "XT217");
-  } else {
-    return Go::End;
-  }
-  call("VKX7          ");
-  closeStatementComment();
+  shared::receiveBlock(*this);
   return Go::End;
 }
 

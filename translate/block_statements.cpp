@@ -1,0 +1,58 @@
+#include "translate/block_statements.h"
+
+#include <string>
+
+#include "common/records.h"
+#include "common/text.h"
+#include "translate/shared_statements.h"
+
+namespace vrx::shared {
+
+namespace {
+const Field STORED_BLOCK_NAME = MEMBER_NAME;  // alias TEXT-BLOCK-CODE
+const Field BLOCK_OPERAND = HOLD_FIELD_MARK;
+const Field BLOCK_SHORT_VALUE = MISC_VALUE;
+
+// The unit of a name with "J" as its third character.
+std::string jUnit(std::string_view name) {
+  std::string unit = padded(name.substr(0, std::min<std::size_t>(5, name.size())), 5);
+  unit[2] = 'J';
+  return unit;
+}
+}  // namespace
+
+void receiveBlock(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  if (r.is(TP_MONITOR_OPTION, "IMS.")) {
+    r.move(BLOCK_OPERAND, OPERAND_1_COPY);
+    // The installation whose alternate DL/I blocks are the "XU" ones.
+    const bool alternate = r.is(SITE_OPTION, "ALT-DLI-SITE.");
+    if (r.blank(OPERAND_2_COPY)) {
+      r.set(STORED_BLOCK_NAME, alternate ? "XU912" : "XT215");
+    } else {
+      r.set(BLOCK_SHORT_VALUE, jUnit(r.text(OPERAND_2_COPY)));
+      r.set(STORED_BLOCK_NAME, alternate ? "XU911" : "XT210");
+    }
+  } else if (r.is(TP_MONITOR_OPTION, "CICS.")) {
+    r.move(BLOCK_OPERAND, OPERAND_1_COPY);
+    r.set(STORED_BLOCK_NAME, "XT217");
+  } else {
+    return;
+  }
+  host.callByName("VKX7          ");
+  closeStatementComment(host);
+}
+
+void pcbBlock(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const std::string pcb(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30))));  // alias PREPARED-OPERAND-1
+  if (pcb == "IO-PCB-AREA") {
+    r.set(STORED_BLOCK_NAME, "XP809");
+  } else {
+    r.set(BLOCK_SHORT_VALUE, jUnit(pcb));
+    r.set(STORED_BLOCK_NAME, "XP982");
+  }
+  host.callByName("VKX7          ");
+}
+
+}  // namespace vrx::shared
