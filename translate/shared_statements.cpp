@@ -876,8 +876,7 @@ int indentOf(const GenLinkage& r) {
 
 class OperandList {
  public:
-  OperandList(StatementHost& host, bool reportRegisters)
-      : host_(host), r_(host.records()), reportRegisters_(reportRegisters) {}
+  explicit OperandList(StatementHost& host) : host_(host), r_(host.records()) {}
   bool run();
 
  private:
@@ -891,7 +890,6 @@ class OperandList {
 
   StatementHost& host_;
   const GenLinkage& r_;
-  const bool reportRegisters_;
   std::string connector_;
   int indent_ = 2;
   bool deeper_ = false;
@@ -1020,7 +1018,7 @@ bool OperandList::run() {
 // lines are put here).
 std::string OperandList::buildLine(std::string_view code) {
   const GenLinkage& r = r_;
-  if (reportRegisters_ && (r.is(SCREEN_TEXT_SW, "H") || r.is(SCREEN_TEXT_SW, "F"))) {
+  if (r.is(SCREEN_TEXT_SW, "H") || r.is(SCREEN_TEXT_SW, "F")) {
     // A heading or footing operand may be a special register.
     r.move(SUBST_WORD, STATEMENT_OPERAND_2);  // alias PREFIX-NAME
     r.set(REQUEST_CHAR_7, '2');
@@ -1108,8 +1106,71 @@ bool OperandList::screenAttributeSource() {
 
 }  // namespace
 
-bool continuedOperandList(StatementHost& host, bool reportRegisters) {
-  return OperandList(host, reportRegisters).run();
+bool continuedOperandList(StatementHost& host) {
+  return OperandList(host).run();
+}
+
+}  // namespace vrx::shared
+
+namespace vrx::shared {
+
+void dateArithmetic(StatementHost& host, const ComposeStatement& compose) {
+  const GenLinkage& r = host.records();
+  const Field dateArithmeticSwitch = DAY_ONE_OPTION;
+  const bool add = r.text(STATEMENT_CODE)[0] == '+';
+  r.set(dateArithmeticSwitch, 'Y');
+  const char savedEnd = r.ch(SENTENCE_END);
+  if (!r.is(CONDITION_DEPTH, "00")) r.clear(SENTENCE_END);
+  const std::string first(trimRight(r.text(BASE_NAME_BLOCK).substr(0, 30)));
+  const std::string second(trimRight(r.text(OPERAND_2).substr(0, 30)));
+  std::string shown = second;
+  if (second.starts_with("@")) {
+    r.set(TOKEN_REFERENCE, r.text(OPERAND_2).substr(0, 12));
+    host.callByName("VKIO    GTOKEN");
+    shown = trimRight(r.text(TOKEN_NAME));
+  }
+  r.set(COMMENT_LINE.entry(1, 62), add ? "ADD DATE" : "SUBTRACT DATE");
+  r.set(COMMENT_LINE.entry(2, 62), first);
+  r.set(COMMENT_LINE.entry(3, 62), (add ? "     TO " : "         FROM ") + shown);
+  r.set(COMMENT_STYLE, '2');  // alias COMMENT-MODE
+  r.setNum(HELD_COMMENT_COUNT, 3);
+  host.callByName("VKT1A         ");
+  r.setNum(HELD_COMMENT_COUNT, 0);
+  host.callByName("VKVXX         ");
+  host.callByName("VKWUX         ");
+  // Each statement carries the sentence end in force.
+  for (const std::string& statement :
+       {statementLine("MD", second, "TBTXX-DAYS-2"), statementLine("MD", first, "TBTXX-DAYS-SINCE"),
+        statementLine(add ? "+ " : "- ", "TBTXX-DAYS-SINCE", "TBTXX-DAYS-2"),
+        statementLine("MD", "TBTXX-DAYS-2", second)})
+    compose(statement);
+  if (!r.is(SENTENCE_END, ".")) {
+    r.set(SENTENCE_END, savedEnd);
+    if (savedEnd == '.') host.callByName("VKWXX         ");
+  }
+  closeStatementComment(host);
+  r.set(dateArithmeticSwitch, 'N');
+}
+
+void decisionTable(StatementHost& host, const ComposeStatement& compose) {
+  const GenLinkage& r = host.records();
+  if (r.is(STATEMENT_CODE, "TH")) {
+    r.set(REMEMBERED_TEST, r.text(BASE_NAME_BLOCK).substr(0, 30));
+    r.set(REMEMBERED_RELATION, r.text(OPERAND_2).substr(0, 2));
+    r.set(REMEMBERED_VALUE, r.text(PREPARED_OPERAND_3).substr(0, 30));
+    return;
+  }
+  const std::string value(trimRight(r.text(OPERAND_1_COPY)));
+  const std::string target(trimRight(r.text(OPERAND_2_COPY)));
+  const std::string relation(r.text(REMEMBERED_RELATION));
+  // A transfer entry only where the program has a TP monitor to go to.
+  if (relation == "NT" && r.blank(TP_PROGRAM_SW)) return;
+  const bool action = relation == "NT" || relation == "GO" || relation == "DO";
+  const std::string test(trimRight(r.text(REMEMBERED_TEST)));
+  const std::string field(trimRight(r.text(REMEMBERED_VALUE)));
+  compose(padded("IF" + test, 32) + (action ? std::string("= ") : relation) + value);
+  r.set(SENTENCE_END, '.');
+  compose(action ? statementLine(relation, target) : statementLine("M ", target, field));
 }
 
 // "1P" (schedule the PSB), "1T" (terminate it) and "1C" (take a checkpoint)

@@ -2,6 +2,7 @@
 // (VKX7) write the same way, on the host's records through its calls.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -105,8 +106,22 @@ void serviceReload(StatementHost& host);
 // the program's attribute fields, and MOVE LOW-VALUES to the map performs
 // its reset and clear routines. True (STATEMENT-DONE-SWITCH "X") when the
 // statement was written; false, the reader as it was, when no
-// continuation line follows. `reportRegisters`: a continuation operand of
-// a report heading or footing may name a special register (VKVXZA).
-bool continuedOperandList(StatementHost& host, bool reportRegisters);
+// continuation line follows. In a report heading or footing line each
+// continuation operand is handed to VKVXZA first (special registers).
+bool continuedOperandList(StatementHost& host);
+
+// How a family has one statement it composed translated in its place.
+using ComposeStatement = std::function<void(std::string_view)>;
+
+// "+D", "-D": days added to or subtracted from a date field of any edit
+// format, through the day counts of the program's date work area (the
+// three-line comment, then four composed statements); inside an open
+// condition the period follows them.
+void dateArithmetic(StatementHost& host, const ComposeStatement& compose);
+
+// "TH" remembers the decision table's subject, action and result; each
+// "TS" writes an IF on the subject and its action (the entry's GO, DO or
+// NT, or a MOVE of its second operand to the result).
+void decisionTable(StatementHost& host, const ComposeStatement& compose);
 
 }  // namespace vrx::shared

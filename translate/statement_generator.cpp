@@ -563,7 +563,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("9X", None, freeLineStatement, "free COBOL line"),
     ROW("?S", None, selectStatement, "SELECT"),
     ROW("OFRR?RWRWSRSCF", None, fileStatement, "file statements"),
-    PENDING("?G", None, "generic-key positioning"),
+    ROW("?G", None, genericKeyStart, "generic-key positioning"),
     ROW("?X", None, stringBuilding, "string building"),
     ROW("CM", None, commitStatement, "COMMIT"),
     ROW("ES", None, endOfSentence, "end of sentence"),

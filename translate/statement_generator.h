@@ -93,6 +93,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void keepingStatement(const std::function<void()>& generate);
   // RD and PU: stored blocks (translate/block_statements.h).
   void receiveBlock();
+  // ?G: START on a generic key (translate/stmtgen/generic_key.cpp).
+  void genericKeyStart();
   void pcbStatement();
 
   // --- statement families (translate/stmtgen/) ---
@@ -169,7 +171,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void acceptStatus();
   void dateArithmetic();
   void testHeader();
-  void testLine();
   void blockCall();
   void closeFile();
   void copyStatement();

@@ -259,7 +259,8 @@ void VKS1::writeControlSection() {
   writeBreakTest();
   writeFootingPerforms();
   writeFinal();
-  if (lk().ch(REPORT_RESET_SW) == 'X') request(named("DOH-RESET-#####"));
+  // The detail paragraph's header follows: the PERFORM ends its sentence.
+  if (lk().ch(REPORT_RESET_SW) == 'X') sentence(named("DOH-RESET-#####"));
   writeHeadingBlock();
   lk().set(CURRENT_LINE_TYPE, 'D');
   lk().set(FIRST_LINE_SW, 'X');

@@ -75,7 +75,9 @@ void VKS1::resetMove() {
     setRegisters(str(F_CLASS_PREFIX), name, str(F_CLASS_PREFIX), suffixed(name, suffix));
     request("M A@@@@@", "B@@@@@");
   } else {
-    request("M FNAME-" + name, name + suffix);
+    // The copy is the report's field too: without its prefix the name
+    // would be declared nowhere.
+    request("M FNAME-" + name, "FNAME-" + name + suffix);
   }
 }
 

@@ -307,9 +307,12 @@ TEST_F(ReportSection, HeadingLineFieldsTakeTheLineSuffix) {
                    "M1FNAME-CNT-SPACES-CTL", "DOH-SPACE @ABHR1", "VKT9"}));
   // A field of a heading line: the reset section moves it to its copy.
   EXPECT_EQ(slice(calls, "SCH-RESET-ABHR1", "VKT9"),
-            (Calls{"SCH-RESET-ABHR1", req("M FNAME-TITLE", "TITLE-H"), req("M FNAME-RUN-DATE", "RUN-DATE-H"),
+            (Calls{"SCH-RESET-ABHR1", req("M FNAME-TITLE", "FNAME-TITLE-H"), req("M FNAME-RUN-DATE", "FNAME-RUN-DATE-H"),
                    "VKT9"}));
   EXPECT_TRUE(has(calls, "DOH-RESET-ABHR1"));
+  // The control section's PERFORM before the detail line's paragraph header
+  // ends its sentence.
+  EXPECT_TRUE(has(calls, "DOH-RESET-ABHR1 (.)"));
 }
 
 TEST_F(ReportSection, FootingLinesOfTheirLevel) {

@@ -1,5 +1,7 @@
 // VKX7 and VKVXY: MOVE, the arithmetic statements and the conditions whose
 // operands go on in continuation lines.
+#include "common/design_key.h"
+#include "tests/support/generated_lines.h"
 #include "tests/translate/stmtgen_fixture.h"
 
 namespace vrx::test {
@@ -82,6 +84,57 @@ TEST_F(ContinuedLists, MainProcedureStatementWithItsList) {
   procedure({statementLine("M", "CUSTM-A"), statementLine("", "CUSTM-B"), statementLine("", "CUSTM-C")});
   const Lines lines = texts();
   EXPECT_EQ(lines, (Lines{"MOVE CUSTM-A", "TO CUSTM-B", "TO CUSTM-C."}));
+}
+
+// Report heading and footing lines: VKV0C hands each line it reads to
+// VKVXZA, and the list gives every continuation operand 2 to VKVXZA ("2")
+// before the line is built.
+class ReportLineLists : public ContinuedLists {
+ protected:
+  ReportLineLists() : files(dir) {
+    lk().set(HNAME_PREFIX, "ABHR1");
+    lk().set(FNAME_PREFIX, "ABFR1");
+    files.dictionary("ABHR1-TOTAL", "N07", {}, {}, 'H');
+    files.dictionary("ABHR1-PAGE-CTR", "N05", {}, {}, 'H');
+  }
+  // The statements of a report line, each read from JLJAD first as the
+  // report generator's feeder hands them to VKVXY.
+  void reportLine(char lineKind, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) files.design('F', "ABHR1", "X3", i, lines[i]);
+    files.write(lk());
+    lk().set(SCREEN_TEXT_SW, lineKind);  // REPORT-LINE-KIND
+    setDesignKey(lk(), JLGAD_KEY, 'F', "ABHR1", "X3", 0);
+    lk().set(JLGAD_START_SW, '1');
+    vkio("GJLGAD");
+    lk().set(JLGAD_START_SW, 'N');
+    lk().set(RECORD_SOURCE_CODE, 'D');
+    lk().set(BLOCK_GENERATION_SW, 'D');
+    statement(std::string(lk().text(JLGAD_TEXT).substr(0, 64)));
+  }
+  DesignFiles files;
+};
+
+TEST_F(ReportLineLists, HeadingOperandsTakeTheLineCopyAndTheRegistersKeepTheirNames) {
+  reportLine('H', {statementLine("M", "WNAME-COUNT"), statementLine("", "FNAME-TOTAL"),
+                   statementLine("", "FNAME-PAGE-CTR"), statementLine("M", "WNAME-A", "WNAME-B")});
+  EXPECT_EQ(texts(), (Lines{"MOVE CUSTW-COUNT", "TO ABFR1-TOTAL-H", "TO ABFR1-PAGE-CTR."}));
+}
+
+TEST_F(ReportLineLists, EachContinuationOperandTwoGoesToTheRegisterStep) {
+  struct Case {
+    char lineKind;
+    bool handed;
+  };
+  for (const Case c : {Case{'H', true}, Case{'F', true}, Case{' ', false}}) {
+    CallRecorder recorder({"VKVXZA"});
+    reportLine(c.lineKind, {statementLine("M", "WNAME-COUNT"), statementLine("", "FNAME-TOTAL", "WNAME-X"),
+                            statementLine("", "FNAME-SUM")});
+    std::vector<std::string> handed;
+    for (const RecordedCall& call : recorder.callsOf("VKVXZA"))
+      if (call.records->linkage().ch(REQUEST_CHAR_7) == '2')
+        handed.push_back(std::string(trimRight(call.records->linkage().text(SUBST_WORD))));
+    EXPECT_EQ(handed, c.handed ? Lines({"CUSTW-X", ""}) : Lines{}) << c.lineKind;
+  }
 }
 
 }  // namespace

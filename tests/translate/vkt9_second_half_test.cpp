@@ -69,13 +69,13 @@ TEST_F(Vkt9SecondHalf, FamiliesNotWrittenYetAreReportedAndGenerationGoesOn) {
   // one row of each kind: a plain row, a row with a condition that holds,
   // the close family behind its file operand, the IDMS routes
   lk().set(TP_MONITOR_OPTION, "CICS. ");
-  dispatch(st("TH", "TABLE-1"));
+  dispatch(st("EN", "TABLE-1"));
   dispatch(st("RQ", "QUEUE-1"));
   dispatch(st("CS", "CUST-FILE"));
   EXPECT_EQ(vkt9.closeFileName(), padded("CUST-FILE", 30));
   lk().set(DATABASE_OPTION, "IDMS.");
   dispatch(st("LI", "EMP-SET"));
-  Lines expected = kNotGenerated("TH");
+  Lines expected = kNotGenerated("EN");
   for (std::string_view code : {"RQ", "CS", "LI"})
     for (const auto& line : kNotGenerated(code)) expected.push_back(line);
   EXPECT_EQ(written(), expected);

@@ -33,7 +33,7 @@ bool StatementGenerator::takesContinuedList(std::string_view code) const {
 bool StatementGenerator::continuedList() {
   const std::string code(lk().text(STATEMENT_CODE_COPY));
   if (!takesContinuedList(code)) return false;
-  return shared::continuedOperandList(*this, false);
+  return shared::continuedOperandList(*this);
 }
 
 }  // namespace vrx

@@ -34,7 +34,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"", true, &VKT9::verbPreparation},
     {"M MN", false, &VKT9::moveVerb},
     {"MD", false, &VKT9::editMoveVerb},
-    {"+D-D", false, &VKT9::notGenerated},  // date arithmetic
+    {"+D-D", false, &VKT9::dateArithmetic},
     {"+ +R+L+M", false, &VKT9::addVerb},
     {"- -R-L-M", false, &VKT9::subtractVerb},
     {"X XRXEXM", false, &VKT9::multiplyVerb},
@@ -81,7 +81,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"OCNC", false, &VKT9::correspondingConditions},
     {"UC", false, &VKT9::updateCorresponding},
     {"UPU9", false, &VKT9::updateIfPresent},
-    {"THTS", false, &VKT9::notGenerated},
+    {"THTS", false, &VKT9::decisionTable},
     {"XLXT", false, &VKT9::loopJump},
     {"XP", false, &VKT9::notGenerated},
     {"SL", false, &VKT9::loopStartJump},
@@ -102,7 +102,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"GTPTFR", true, &VKT9::idmsGetPut},  // under IDMS, ends only when the get/put was done
     {"CS", false, &VKT9::closeStatement},
     {"GTGMPTPM", false, &VKT9::getPutMessage},
-    {"PU", false, &VKT9::notGenerated},
+    {"PU", false, &VKT9::pcbStatement},
     {"RD", false, &VKT9::receiveBlock},
     {"RQWQUQDQSQ", true, &VKT9::cicsQueue},  // under CICS
     {"RQWQDQSQ", true, &VKT9::idmsQueue},    // under IDMS
@@ -132,7 +132,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     // screen field attributes ("DZ" with the other IDMS map codes)
     {"H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DPDZ", false, &VKT9::fieldAttributeStatement},
     {"MF", true, &VKT9::idmsMapField},  // under IDMS
-    {"TMTNTZBTET", false, &VKT9::notGenerated},
+    {"TMTNTZBTET", false, &VKT9::trimOrStateStatement},
     {"9X", false, &VKT9::rawLine},
     {"?S", false, &VKT9::fileStatement},
     {"OF", false, &VKT9::fileStatement},

@@ -36,7 +36,7 @@ VKT9::Go VKT9::verbPreparation() {
 
 // A statement whose operands go on in continuation lines is written whole
 // (STATEMENT-DONE-SWITCH "X"); without one it goes on to its verb.
-void VKT9::extendedOperandStep() { shared::continuedOperandList(*this, true); }
+void VKT9::extendedOperandStep() { shared::continuedOperandList(*this); }
 
 VKT9::Go VKT9::callVerb(std::string_view program) {
   call(padded(program, 14));

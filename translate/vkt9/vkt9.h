@@ -199,6 +199,11 @@ class VKT9 final : public GenProgram, public StatementHost {
   void errorMessageStep();
   void screenAttributeStep();
   Go fieldAttributeStatement();
+  void composeStatement(std::string_view line);
+  Go dateArithmetic();
+  Go decisionTable();
+  Go trimOrStateStatement();
+  Go pcbStatement();
   void fieldAttributes();
   std::string suffixedName(std::string_view name, std::string_view suffix);
   std::string joinedSubscript(std::string_view name, std::string_view subscript);

@@ -1,0 +1,109 @@
+// Decision table, trim, transaction state, PCB and date arithmetic: the
+// statements each composes, translated in its place, and the stored blocks
+// handed to the statement generator.
+#include "tests/translate/vkt9_block.h"
+
+namespace vrx::test {
+namespace {
+
+class Vkt9TableState : public Vkt9Block {
+ protected:
+  Vkt9TableState() {
+    lk().set(CONDITION_DEPTH, "00");
+    lk().set(SENTENCE_END, ".");
+    lk().set(WNAME_PREFIX, "ABXPR");
+    standIns.push_back(std::make_unique<StandIn>("VKX7", [this](Params p) {
+      GenLinkage l(p);
+      blocks.push_back(std::string(trimRight(l.text(MEMBER_NAME))) + "|" + std::string(l.text(MISC_VALUE)));
+      return int16_t{0};
+    }));
+    writeDesign();
+  }
+  std::vector<std::string> blocks;
+};
+
+TEST_F(Vkt9TableState, EachEntryIsAnIfAndItsAction) {
+  struct Case {
+    std::string head, entry;
+    std::vector<std::string> composed;
+  };
+  const Case cases[] = {
+      {st("TH", "A", "GO"), st("TS", "1", "P100"), {st("TS", "1", "P100"), st("IF", "A", "= 1"), st("GO", "P100")}},
+      {st("TH", "A", "EQB"), st("TS", "5", "X"), {st("TS", "5", "X"), st("IF", "A", "EQ5"), st("M ", "X", "B")}},
+      // a transfer entry writes nothing in a program without a TP monitor
+      {st("TH", "A", "NT"), st("TS", "1", "TRN1"), {st("TS", "1", "TRN1")}},
+  };
+  for (const Case& c : cases) {
+    dispatch(c.head);
+    EXPECT_EQ(composed(c.entry), c.composed) << c.head;
+  }
+  // The action closes the sentence.
+  const std::vector<TranslatorCall> moves = callsOf("VKV1");
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].sentenceEnd, ".");
+  EXPECT_EQ(moves[0].operand1, "X");
+  EXPECT_EQ(moves[0].operand2, "B");
+}
+
+TEST_F(Vkt9TableState, TrimThroughTheWorkField) {
+  struct Case {
+    std::string statement;
+    std::vector<std::string> composed;
+  };
+  const Case cases[] = {
+      {st("TZ", "A"), {st("M ", "A", "WNAME-WORK100"), "DOX9-ELIMINATE-ZEROS", st("M ", "WNAME-WORK100", "A")}},
+      {st("TM", "A", "B"), {st("M ", "A", "WNAME-WORK100"), "DOX9-TRIM", st("M ", "WNAME-WORK100", "B")}},
+      {st("TN", "A"), {st("M ", "A", "WNAME-WORK100"), "DOX9-ELIMINATE-SPACES", st("M ", "WNAME-WORK100", "A")}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> seen = composed(c.statement);
+    seen.erase(seen.begin());
+    EXPECT_EQ(seen, c.composed) << c.statement;
+  }
+}
+
+// ("ET" is a message statement's code, taken by the message row before
+// this one.)
+TEST_F(Vkt9TableState, TransactionStatePerformsItsParagraph) {
+  dispatch(st("BT", "UNIT1"));
+  const std::vector<TranslatorCall> comments = callsOf("VKT1A");
+  ASSERT_EQ(comments.size(), 1u);
+  EXPECT_EQ(comments[0].commentLine1.substr(0, 23), "ENTER TRANSACTION STATE");
+  const std::vector<TranslatorCall> performs = callsOf("VKV8");
+  ASSERT_EQ(performs.size(), 1u);
+  EXPECT_EQ(performs[0].operand1, "G-BEGIN-UNIT1");
+}
+
+TEST_F(Vkt9TableState, PcbStoredBlocks) {
+  dispatch(st("PU", "IO-PCB-AREA"));
+  dispatch(st("PU", "ABCDE-PCB"));
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0].substr(0, 6), "XP809|");
+  EXPECT_EQ(blocks[1], "XP982|ABJDE");
+}
+
+TEST_F(Vkt9TableState, DateArithmeticThroughDayCounts) {
+  EXPECT_EQ(composed(st("+D", "10", "DUE-DATE")),
+            (std::vector<std::string>{st("+D", "10", "DUE-DATE"), st("MD", "DUE-DATE", "TBTXX-DAYS-2"),
+                                      st("MD", "10", "TBTXX-DAYS-SINCE"), st("+ ", "TBTXX-DAYS-SINCE", "TBTXX-DAYS-2"),
+                                      st("MD", "TBTXX-DAYS-2", "DUE-DATE")}));
+  const std::vector<TranslatorCall> comments = callsOf("VKT1A");
+  ASSERT_EQ(comments.size(), 1u);
+  EXPECT_EQ(comments[0].commentLine1.substr(0, 8), "ADD DATE");
+  EXPECT_TRUE(lk().is(DAY_ONE_OPTION, "N"));  // DATE-ARITHMETIC-SWITCH
+  EXPECT_TRUE(callsOf("VKWXX").empty());
+}
+
+// Inside an open condition the four statements run without the mark; the
+// period follows them.
+TEST_F(Vkt9TableState, NestedDateArithmeticOwesThePeriod) {
+  lk().set(CONDITION_DEPTH, "01");
+  const std::vector<std::string> seen = composed(st("-D", "5", "DUE-DATE"));
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[3], st("- ", "TBTXX-DAYS-SINCE", "TBTXX-DAYS-2"));
+  for (const TranslatorCall& c : callsOf("VKWVX")) EXPECT_EQ(c.sentenceEnd, " ");
+  EXPECT_EQ(callsOf("VKWXX").size(), 1u);
+}
+
+}  // namespace
+}  // namespace vrx::test
