@@ -86,13 +86,19 @@ void VRXAN::installLibraries() {
 
 std::string VRXAN::nameFoundLibrary(std::string_view libraryFileName) {
   findOnPath(libraryFileName);
-  std::string text = foundPath_;
+  // Not found: the bare name, which the checker looks for in the current
+  // folder; the path of an earlier search would name another library.
+  std::string text = searchStatus_ == 0 ? foundPath_ : padded(libraryFileName, foundPath_.size());
   // The path without the extension of its file name, then ")".
   const std::size_t stop = text.find('.', paths::fileNameStart(trimRight(text)));
   if (stop != std::string::npos) text.replace(stop, std::string::npos, text.size() - stop, ' ');
   const std::size_t blank = text.find(' ');
   if (blank != std::string::npos) text[blank] = ')';
-  return padded("PREPROCESS(" + text.substr(0, 30), 41);
+  // The whole path: a library found in a folder deeper than 30 characters
+  // cut to 30 named a program that does not exist, and the check stopped.
+  // The directive record holds the path field's 88 characters.
+  const std::string directive = "PREPROCESS(" + std::string(trimRight(text));
+  return directive.size() < 41 ? padded(directive, 41) : directive;
 }
 
 void VRXAN::removeLibraries() {

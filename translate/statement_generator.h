@@ -93,6 +93,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void keepingStatement(const std::function<void()>& generate);
   // RD and PU: stored blocks (translate/block_statements.h).
   void receiveBlock();
+  // ?G: START on a generic key (translate/stmtgen/generic_key.cpp).
+  void genericKeyStart();
   void pcbStatement();
 
   // --- statement families (translate/stmtgen/) ---
@@ -163,6 +165,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void gobackStatement();
   void nextTransaction();
   void serviceReload();
+  void dliSchedule();
   void transactionState();
   void copyOrDliStatement();
   void acceptStatus();

@@ -315,14 +315,37 @@ TEST_F(VrxanTest, CommandsOfEachTarget) {
 
 TEST_F(VrxanTest, CicsTargetNamesVrxp2ByItsFoundPath) {
   writeLines(app / "PAYROLL.O$$", kPrepared);
+  // Found in a folder deeper than 30 characters: the directive names the
+  // whole path without its extension, and ")"; a path cut at 30 would name
+  // no program.
+  const fs::path deep = dir.path() / "site-libraries";
+  fs::create_directories(deep);
+  fs::create_symlink(fs::path(VRX_BIN_DIR) / "VRXP2.so", deep / "VRXP2.so");
+  settings["PATH"] = deep.string() + ":" + settings["PATH"];
   vrxan(record("G3  1Y 10", "C:\\APP\\PAYROLL.CBL"), "n");
-  // The path without its extension and ")" in a name part of 30 characters.
-  const std::string found = std::string(VRX_BIN_DIR) + "/VRXP2)";
-  EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()).back(), "PREPROCESS(" + found.substr(0, 30));
+  const std::string found = (deep / "VRXP2").string() + ")";
+  ASSERT_GT(found.size(), 30u);
+  EXPECT_EQ(files::readLines((app / "PAYROLL.D$$").string()).back(), "PREPROCESS(" + found);
   // VRXP1 and VRXP3 would be copied, but VRXP2 is the one named.
   EXPECT_EQ(log("command.log"),
             (std::vector<std::string>{"CICSTRAN C:\\USERQTR\\WRK\\PAYROLL COBOL2",
                                       "COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"}));
+}
+
+TEST_F(VrxanTest, CicsTargetNamesVrxp2BareWhenThePathDoesNotFindIt) {
+  writeLines(app / "PAYROLL.O$$", kPrepared);
+  // The tools alone on PATH: the search for VRXP2 fails after the one for
+  // VRXP1 found it, and the directive must not name VRXP1's path.
+  const fs::path tools = dir.path() / "tools";
+  fs::create_directories(tools);
+  for (const char* tool : {"COBOL", "CICSTRAN", "MCSTAR01"})
+    fs::create_symlink(fs::path(VRX_BIN_DIR) / tool, tools / tool);
+  writeLines(tools / "VRXP1.so", {"one"});
+  settings["PATH"] = tools.string() + ":/usr/bin:/bin";
+  vrxan(record("G3  1Y 10", "C:\\APP\\PAYROLL.CBL"), "n");
+  const auto directives = files::readLines((app / "PAYROLL.D$$").string());
+  ASSERT_FALSE(directives.empty());
+  EXPECT_EQ(directives.back(), "PREPROCESS(VRXP2)");
 }
 
 TEST_F(VrxanTest, NoCicsRegionProgramShowsTheStartError) {

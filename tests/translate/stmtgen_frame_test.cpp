@@ -37,12 +37,12 @@ TEST_F(Frame, StatementOfAFamilyNotBuiltIsReportedNotDropped) {
 }
 
 // A filled slot would otherwise fill the "?" of the code.
-TEST_F(Frame, ACodeWithPlaceholderCharactersIsReportedAsWrittenAndTheSlotsKept) {
-  lk().set(TEMPLATE_LINE, statementLine("?G", "%"));
+TEST_F(Frame, APendingStatementGivenAsATemplateIsReportedAndTheSlotsKept) {
+  lk().set(TEMPLATE_LINE, statementLine("RL", "%"));
   lk().set(OPERAND_SLOT_1, "CUSTM-A");
   lk().set(SENTENCE_END, '.');
   callProgram("VKVXY");
-  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STATEMENT ?G NOT GENERATED", "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STATEMENT RL NOT GENERATED", "CHECK TARVO SYNTAX"}));
   EXPECT_TRUE(lk().is(OPERAND_SLOT_1, "CUSTM-A"));
 }
 
