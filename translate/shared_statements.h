@@ -77,6 +77,11 @@ void execSqlStatement(StatementHost& host);
 // prepared operands.
 void keyCondition(StatementHost& host);
 
+// DL/I PSB scheduling ("1P"), termination ("1T") and checkpoint ("1C"):
+// EXEC DLI under HLPI; else the PSB name moved and, outside IMS, the call
+// of the DL/I interface with the UIB status test and the PCB address.
+void dliSchedule(StatementHost& host);
+
 // A statement line of the design's own form: code, operand 1 in columns
 // 3-32, operand 2 from column 33.
 std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2 = {});

@@ -554,7 +554,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
         None, accessStatement, "data-access and message statements"),
     ROW("CACDEPCNC2", None, callStatement, "CALL, ENTRY, CANCEL, LINK"),
     PENDING("QOQFQNQGQLQEQPQDQRQXQY", Dl1, "qualification statements"),
-    PENDING("1P1T1C", Dl1Schedule, "PSB scheduling and checkpoint"),
+    ROW("1P1T1C", Dl1Schedule, dliSchedule, "PSB scheduling and checkpoint"),
     PENDING("RL", None, "relational access"),
     PENDING("B*K*R*U*V*SY", CicsOrIms, "extended attributes"),
     PENDING("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, "screen-field attributes"),

@@ -166,6 +166,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void gobackStatement();
   void nextTransaction();
   void serviceReload();
+  void dliSchedule();
   void transactionState();
   void copyOrDliStatement();
   void acceptStatus();
