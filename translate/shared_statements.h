@@ -78,6 +78,11 @@ void execSqlStatement(StatementHost& host);
 // prepared operands.
 void keyCondition(StatementHost& host);
 
+// DL/I PSB scheduling ("1P"), termination ("1T") and checkpoint ("1C"):
+// EXEC DLI under HLPI; else the PSB name moved and, outside IMS, the call
+// of the DL/I interface with the UIB status test and the PCB address.
+void dliSchedule(StatementHost& host);
+
 // A statement line of the design's own form: code, operand 1 in columns
 // 3-32, operand 2 from column 33.
 std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2 = {});
@@ -124,5 +129,23 @@ void dateArithmetic(StatementHost& host, const ComposeStatement& compose);
 // "TS" writes an IF on the subject and its action (the entry's GO, DO or
 // NT, or a MOVE of its second operand to the result).
 void decisionTable(StatementHost& host, const ComposeStatement& compose);
+
+}  // namespace vrx::shared
+
+namespace vrx::shared {
+
+// IDMS FIND / OBTAIN ("F$") and FIND KEEP / OBTAIN KEEP ("L$") ... WITHIN
+// the set of operand 2: a first operand whose first eight characters are
+// digits (blanks counting as zeros) is a data-base key, found when the
+// word POINTER follows it, else obtained; any other is a record name. The
+// set carries the sentence's period.
+void idmsRetrieval(StatementHost& host);
+
+// The IDMS data-manipulation statements under the IDMS data base: READY
+// ("RY"), CONNECT ("LI") and DISCONNECT ("UL") with the data-base error
+// frame around the last two, BIND ("BI"), KEEP ("KP"), ACCEPT ("AI"),
+// RETURN ("RN") and ROLLBACK ("RB"), the continuation clauses read from
+// the lines after the statement.
+void idmsStatement(StatementHost& host, StatementServices& services);
 
 }  // namespace vrx::shared

@@ -12,6 +12,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "common/sentence_state.h"
+#include "translate/shared_statements.h"
 
 namespace vrx {
 
@@ -289,7 +290,7 @@ bool StatementGenerator::recognisedBeforeVerbs() {
   const std::string_view code = r.text(STATEMENT_CODE);
   if (r.is(DATABASE_OPTION, "IDMS.")) {
     if (oneOfPadded(code, {"LI", "RY", "UL", "BI", "KP", "AI", "RN", "RB"})) {
-      pendingFamily();  // the IDMS statements
+      shared::idmsStatement(*this, services_);
       return true;
     }
   } else if (r.is(TP_MONITOR_OPTION, "IMS.") && code == "RB") {
@@ -489,7 +490,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("1C1R1B", Ims, imsCheckpoint, "checkpoint, restart and rollback"),
     ROW("SC", None, sectionStatement, "section start"),
     ROW("O$", None, onStatement, "ON"),
-    PENDING("F$L$", None, "IDMS find and obtain"),
+    ROW("F$L$", None, idmsRetrieval, "IDMS find and obtain"),
     ROW("SE", None, setTrueStatement, "SET TO TRUE"),
     ROW("EVWNEE", None, evaluateFamily, "EVALUATE, WHEN, END-EVALUATE"),
     ROW("IISGUNSA", None, openStatementFamily, "INITIALIZE, STRING, UNSTRING, SET"),
@@ -535,7 +536,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("GTGMPTPM", None, getPutMessage, "get and put of messages"),
     ROW("PU", None, pcbStatement, "PCB statement"),
     ROW("RD", None, receiveBlock, "stored message blocks"),
-    PENDING("RQWQUQDQSQ", Cics, "temporary-storage and transient-data queues"),
+    ROW("RQWQUQDQSQ", Cics, cicsQueueStatement, "temporary-storage and transient-data queues"),
     PENDING("RQWQDQSQ", IdmsDc, "IDMS-DC queues"),
     ROW("RP", None, reportPerform, "report PERFORM"),
     ROW("IYIRNYNRI\x9B", None, idmsSetTest, "IDMS set and indicator tests"),
@@ -552,8 +553,8 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMGTPTGMPMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX",
         None, accessStatement, "data-access and message statements"),
     ROW("CACDEPCNC2", None, callStatement, "CALL, ENTRY, CANCEL, LINK"),
-    PENDING("QOQFQNQGQLQEQPQDQRQXQY", Dl1, "qualification statements"),
-    PENDING("1P1T1C", Dl1Schedule, "PSB scheduling and checkpoint"),
+    ROW("QOQFQNQGQLQEQPQDQRQXQY", Dl1, qualificationStatement, "qualification statements"),
+    ROW("1P1T1C", Dl1Schedule, dliSchedule, "PSB scheduling and checkpoint"),
     PENDING("RL", None, "relational access"),
     PENDING("B*K*R*U*V*SY", CicsOrIms, "extended attributes"),
     PENDING("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, "screen-field attributes"),

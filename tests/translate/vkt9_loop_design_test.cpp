@@ -77,12 +77,14 @@ TEST(Vkt9LoopDesign, TheLoopParagraphHoldsEveryBodyStatementAndCompiles) {
   // Each statement's lines, in the order of the body.
   const std::vector<std::string> expected = {
       "M1-MAINLINE-01-010.",
+      // a loop until end of file: it leaves when the condition holds
       "IF ABJCU-STATUS = '10'",
+      "GO TO M1-MAINLINE-01-EXIT.",
       "IF ABGCU-CUST-AMOUNT GREATER ZERO",
       "MOVE ABGCU-CUST-NAME TO ABGNW-CUST-NAME",
       "ELSE",
       "MOVE 'UNKNOWN' TO ABGNW-CUST-NAME",
-      "END-IF",
+      "END-IF.",
       // UP: the test, the clear, the ELSE and the move
       "IF ABGCU-CUST-CITY NOT = SPACES",
       "IF ABGCU-CUST-CITY = '$'",
@@ -157,23 +159,23 @@ TEST(Vkt9LoopDesign, TheLoopParagraphHoldsEveryBodyStatementAndCompiles) {
 }
 
 // CALL with a USING list (a "%" line skipped), CANCEL, and a CALL without
-// parameters, inside the loop's condition.
+// parameters, in the loop's body.
 TEST(Vkt9LoopDesign, CallsAndCancelInTheLoopBody) {
   const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "fixtures" / "vkt9-loop-calls", "ABXLC");
   const std::vector<std::string> expected = {
       "M1-MAINLINE-01-010.",
       "IF ABJCU-STATUS = '10'",
+      "GO TO M1-MAINLINE-01-EXIT.",
       "CALL 'PROGX' USING",
       "BY REFERENCE",
       "ABGCU-CUST-NO",
       "BY CONTENT",
-      "ABGCU-CUST-NAME",
-      "CANCEL PROGX",
-      "CALL 'PROGY'",
-      "PERFORM G-PUT-ABGNW",
-      "PERFORM G-GET-ABGCU",
-      "GO TO M1-MAINLINE-01-010",
-      ".",
+      "ABGCU-CUST-NAME.",
+      "CANCEL PROGX.",
+      "CALL 'PROGY'.",
+      "PERFORM G-PUT-ABGNW.",
+      "PERFORM G-GET-ABGCU.",
+      "GO TO M1-MAINLINE-01-010.",
   };
   EXPECT_EQ(run.body, expected);
   EXPECT_TRUE(run.errors.empty()) << run.errors.front();
@@ -189,12 +191,13 @@ TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
   const std::vector<std::string> expected = {
       "M1-MAINLINE-01-010.",
       "IF ABCCI-CUST-NO = ZERO",
+      "GO TO M1-MAINLINE-01-EXIT.",
       "EXEC CICS RETURN",
       "TRANSID ('ABCD')",
       "SET (ADDRESS OF ABCCI-CUST-NAME)",
       "LENGTH (LENGTH OF ABCCI-CUST-NAME)",
       "ERASE",
-      "END-EXEC",
+      "END-EXEC.",
       "EXEC SQL",
       "SELECT CUST_NAME",
       "INTO :ABGCM-CUST-NAME",
@@ -202,7 +205,7 @@ TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
       "END-EXEC",
       // the site library's block after a direct SQL statement (XP632)
       "MOVE SQLCODE TO DMSXX-RETURN-CODE",
-      "MOVE 'DONE' TO ABCCI-MESSAGE",
+      "MOVE 'DONE' TO ABCCI-MESSAGE.",
       // an attention-key condition
       "IF EIBAID = DFHPF3",
       "MOVE 'BYE' TO ABCCI-MESSAGE",
@@ -210,9 +213,8 @@ TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
       "MOVE 'ABCD' TO ABWCI-WHERE-TO-GO",
       "MOVE ABWCI-WHERE-TO-GO TO ABWCI-TRANSID",
       "PERFORM Z1-EOJ",
-      "END-IF",
-      "GO TO M1-MAINLINE-01-010",
-      ".",
+      "END-IF.",
+      "GO TO M1-MAINLINE-01-010.",
   };
   EXPECT_EQ(run.body, expected);
 }

@@ -31,6 +31,9 @@ void StatementGenerator::nextTransaction() { shared::nextTransaction(*this); }
 // SR: compilers before COBOL II reload a service by name.
 void StatementGenerator::serviceReload() { shared::serviceReload(*this); }
 
+// 1P, 1T, 1C: the DL/I PSB, as the statement translator writes it.
+void StatementGenerator::dliSchedule() { shared::dliSchedule(*this); }
+
 // BT: the program's begin paragraph of the named unit.
 void StatementGenerator::transactionState() {
   const GenLinkage& r = lk();

@@ -106,6 +106,12 @@ void VKT9::generateLoopParagraphs() {
       dispatchText(vkt9::kNextSentence);
       r.set(STATEMENT_LINE, vkt9::kExitJump);
       services_.closeStatement();  // alias TRANSLATE-LAST-IN-SENTENCE
+    } else if (code == "DU") {
+      // A loop until the condition holds leaves as soon as it holds: the
+      // jump to the exit is the condition's own statement. Without it the
+      // body stood inside the IF and ran only while the condition held.
+      r.set(STATEMENT_LINE, vkt9::kExitJump);
+      services_.closeStatement();
     }
     if (code == "DI") {
       r.setNum(DI_PENDING_COUNT, r.num(DI_PENDING_COUNT) + 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -46,8 +47,13 @@ VKT9::Go VKT9::idmsGetPut() { return notGeneratedWhen(isIdmsMonitor()); }
 // CICS queue statements and IDMS queue statements.
 VKT9::Go VKT9::cicsQueue() { return notGeneratedWhen(isCics()); }
 VKT9::Go VKT9::idmsQueue() { return notGeneratedWhen(isIdmsMonitor()); }
-// Qualification and DL/I scheduling statements, under DL/I only.
+// Qualification statements, under DL/I only.
 VKT9::Go VKT9::qualification() { return notGeneratedWhen(isDliKind(false)); }
-VKT9::Go VKT9::dliScheduling() { return notGeneratedWhen(isDliKind(true)); }
+// The PSB statements are written as the statement generator writes them.
+VKT9::Go VKT9::dliScheduling() {
+  if (!isDliKind(true)) return Go::On;
+  shared::dliSchedule(*this);
+  return Go::End;
+}
 
 }  // namespace vrx
