@@ -556,7 +556,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("QOQFQNQGQLQEQPQDQRQXQY", Dl1, qualificationStatement, "qualification statements"),
     ROW("1P1T1C", Dl1Schedule, dliSchedule, "PSB scheduling and checkpoint"),
     PENDING("RL", None, "relational access"),
-    PENDING("B*K*R*U*V*SY", CicsOrIms, "extended attributes"),
+    ROW("B*K*R*U*V*SY", CicsOrIms, extendedAttribute, "extended attributes"),
     PENDING("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, "screen-field attributes"),
     PENDING("MF", IdmsDc, "screen-field attributes"),
     ROW("TMTNTZ", None, trimStatement, "trim and eliminate"),
