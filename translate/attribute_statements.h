@@ -12,4 +12,10 @@ namespace vrx::shared {
 // Nothing while the attribute switch is blank.
 void extendedAttribute(StatementHost& host);
 
+// H* C* B* L* D* (and "H?" of RH) outside IDMS-DC: the attribute
+// constants moved to the field's "-F" or "-L" item (under ISPF the
+// dialog's fields); then the error report of an RH. `imsCursorOnly`: under
+// IMS only C* has a constant here (L* and D* write nothing).
+void fieldAttribute(StatementHost& host, StatementServices& services, bool imsCursorOnly);
+
 }  // namespace vrx::shared

@@ -38,3 +38,42 @@ TEST_F(ExtendedAttributes, NothingWithTheSwitchBlank) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+class FieldAttributes : public StmtGenTest {
+ protected:
+  FieldAttributes() {
+    lk().set(SYSTEM_OPTION, "OS.");
+    lk().set(WNAME_PREFIX, "ABWXX");
+  }
+};
+
+// Under CICS the cursor and lock constants; codes that name no constant
+// outside IDMS-DC (P*), and under IMS L*, write nothing.
+TEST_F(FieldAttributes, ConstantsByCodeAndMonitor) {
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  statement(statementLine("C*", "FIELD"));
+  statement(statementLine("L*", "FIELD"));
+  statement(statementLine("P*", "FIELD"));
+  lk().set(TP_MONITOR_OPTION, "IMS.");
+  statement(statementLine("L*", "FIELD"));
+  statement(statementLine("C*", "FIELD"));
+  EXPECT_EQ(texts(), (Lines{"MOVE ABWXX-IC TO FIELD-L.", "MOVE ABWXX-LOCK TO FIELD-F.", "MOVE ABWXX-IC TO FIELD-L."}));
+}
+
+// A numeric field is highlighted through the -N constant, the cursor put
+// there first.
+TEST_F(FieldAttributes, HighlightOfANumericField) {
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  StandIn vkwux1("VKWUX1", [](Params p) {
+    GenLinkage(p).set(LOOKUP_EDIT_TYPE, "AMT    ");
+    return int16_t{0};
+  });
+  statement(statementLine("H*", "AMOUNT"));
+  EXPECT_EQ(texts(), (Lines{"MOVE ABWXX-IC TO AMOUNT-L.", "MOVE ABWXX-HIGHLIGHT-N TO AMOUNT-F."}));
+}
+
+}  // namespace
+}  // namespace vrx::test
