@@ -111,6 +111,13 @@ void serviceReload(StatementHost& host);
 // continuation operand is handed to VKVXZA first (special registers).
 bool continuedOperandList(StatementHost& host);
 
+// "?G": START of the current file (the last "?S" statement's) on its key:
+// INVALID KEY for an indexed file, else KEY NOT LESS and the key the
+// statement names, a name that is no key of the record reported in the
+// program; the "NF" status on a key not found. `statusWithoutKeyClause`:
+// the status move also for a file without a key clause.
+void startOnKey(StatementHost& host, bool statusWithoutKeyClause);
+
 // How a family has one statement it composed translated in its place.
 using ComposeStatement = std::function<void(std::string_view)>;
 

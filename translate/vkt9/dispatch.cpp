@@ -136,7 +136,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"9X", false, &VKT9::rawLine},
     {"?S", false, &VKT9::fileStatement},
     {"OF", false, &VKT9::fileStatement},
-    {"?G", false, &VKT9::notGenerated},
+    {"?G", false, &VKT9::startStatement},
     {"RR?R", false, &VKT9::fileStatement},
     {"WR", false, &VKT9::fileStatement},
     {"WSRSCF", false, &VKT9::fileStatement},

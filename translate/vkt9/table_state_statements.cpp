@@ -1,7 +1,8 @@
 // Date arithmetic ("+D", "-D"), the decision table ("TH", "TS"), trim
-// ("TM", "TN", "TZ"), transaction state ("BT", "ET"), ACCEPT ("AC") and the
-// PCB statement ("PU"): each expands into statements of its own, translated in its place,
-// or hands a stored block to the statement generator.
+// ("TM", "TN", "TZ"), transaction state ("BT", "ET"), ACCEPT ("AC"), START
+// on a key ("?G") and the PCB statement ("PU"): each expands into statements
+// of its own, translated in its place, or hands a stored block to the
+// statement generator.
 #include <string>
 
 #include "common/records.h"
@@ -68,6 +69,12 @@ VKT9::Go VKT9::trimOrStateStatement() {
 // translated in its place.
 VKT9::Go VKT9::acceptStatement() {
   shared::acceptStatement(*this, services_, [this](std::string_view line) { composeStatement(line); }, true);
+  return Go::End;
+}
+
+// "?G": the status move only on the key's INVALID KEY.
+VKT9::Go VKT9::startStatement() {
+  shared::startOnKey(*this, false);
   return Go::End;
 }
 

@@ -205,6 +205,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go trimOrStateStatement();
   Go pcbStatement();
   Go acceptStatement();
+  Go startStatement();
   Go loopRestatement();
   Go stringStatement();
   void fieldAttributes();
