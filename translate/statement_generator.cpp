@@ -552,7 +552,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMGTPTGMPMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX",
         None, accessStatement, "data-access and message statements"),
     ROW("CACDEPCNC2", None, callStatement, "CALL, ENTRY, CANCEL, LINK"),
-    PENDING("QOQFQNQGQLQEQPQDQRQXQY", Dl1, "qualification statements"),
+    ROW("QOQFQNQGQLQEQPQDQRQXQY", Dl1, qualificationStatement, "qualification statements"),
     ROW("1P1T1C", Dl1Schedule, dliSchedule, "PSB scheduling and checkpoint"),
     PENDING("RL", None, "relational access"),
     PENDING("B*K*R*U*V*SY", CicsOrIms, "extended attributes"),
