@@ -16,14 +16,7 @@ class Vkt9Qualification : public Vkt9Test {
     lk().set(DATABASE_OPTION, "DL1.");
     lk().set(CONDITION_DEPTH, "00");
   }
-  std::vector<std::string> steps() {
-    std::vector<std::string> out;
-    for (const TranslatorCall& c : calls) {
-      if (c.program == "VKT1A") out.push_back("* " + c.commentLine1);
-      if (c.program == "VKV1") out.push_back("MOVE " + c.operand1 + " TO " + c.operand2);
-    }
-    return out;
-  }
+  std::vector<std::string> steps() const { return writerSteps(); }
 };
 
 TEST_F(Vkt9Qualification, EachCodeItsCommentAndMove) {
