@@ -85,6 +85,8 @@ class VKSEX final : public GenProgram {
   void fileAccess();
   void fileStatement();
   void fileReadStatement();
+  void readWithoutTypes(const std::string& readLine, const std::string& slot1, const std::string& slot2, bool keyed);
+  void recordCopyMove();
   void keyRangeRequests();
   void idmsDesignerLines();
 

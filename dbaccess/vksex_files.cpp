@@ -9,6 +9,7 @@
 
 #include "common/design_key.h"
 #include "dbaccess/vksex.h"
+#include "statements/record_types.h"
 
 namespace vrx {
 
@@ -174,15 +175,34 @@ void VKSEX::fileStatement() {
   }
 }
 
-// The READ line prepared in TEMPLATE-LINE, its KEY IS clause, the
-// designer's "OD" moves and the move of the record to its "-C" copy.
+// The record-type chain, or else the READ line prepared in TEMPLATE-LINE
+// with its KEY IS clause and the designer's "OD" moves; then the move of
+// the record to its "-C" copy.
 void VKSEX::fileReadStatement() {
   const std::string code(lk().text(NUMBER_WORK_2));
   const std::string readLine(lk().text(TEMPLATE_LINE)), slot1(lk().text(OPERAND_SLOT_1)),
       slot2(lk().text(OPERAND_SLOT_2));
-  putText(trimRight(readLine), trimRight(slot1), trimRight(slot2));
   const char parts = lk().ch(KEY_PART_COUNT);  // KEY-PART-COUNT
-  if ((code == "FK" || code == "LK") && parts >= '1' && parts <= '9') {
+  const bool keyed = (code == "FK" || code == "LK") && parts >= '1' && parts <= '9';
+  RecordTypeChain::Statement chain;
+  chain.read = true;
+  chain.verb = "READ";
+  chain.positioning = trimRight(slot2);
+  chain.keyedRead = keyed;
+  const std::size_t types =
+      RecordTypeChain(lk(), recordTypeTable_, [this](std::string_view callName) { callProgram(callName); })
+          .write(chain);
+  if (types == 0) readWithoutTypes(readLine, slot1, slot2, keyed);
+  recordCopyMove();
+}
+
+// A file without record types in the chain: the READ line (the access
+// section asks for no other statement here), its KEY IS clause and the
+// designer's "OD" moves.
+void VKSEX::readWithoutTypes(const std::string& readLine, const std::string& slot1, const std::string& slot2,
+                             bool keyed) {
+  putText(trimRight(readLine), trimRight(slot1), trimRight(slot2));
+  if (keyed) {
     indent(+1);
     putText("KEY IS %.", trimRight(lk().text(KEY_DATA_NAME)));
     indent(-1);
@@ -205,7 +225,11 @@ void VKSEX::fileReadStatement() {
     putText("MOVE % TO ?", field, target);
   }
   restoreDesignKey(saved);
+}
 
+// The record read goes to its copy.
+void VKSEX::recordCopyMove() {
+  const std::string unit(trimRight(lk().text(GNAME_PREFIX))), record(trimRight(lk().text(JNAME_PREFIX)));
   lk().set(SENTENCE_END, '.');
   // The record read is the file's record area (<J>-R); the J prefix alone
   // names the file, which is no data item to move.

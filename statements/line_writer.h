@@ -27,10 +27,16 @@ class LineWriter : public GenProgram {
   void putWithOperand(std::string_view templ, std::string_view operand);
   void putLine() { call("VKIO    PJLGAZ"); }
   // LINE-AREA-CODE one level deeper (+1) or back (-1), kept within "0"-"9".
-  void stepLevel(int by) {
-    const char level = lk().ch(LINE_AREA_CODE);
-    if ((by > 0 && level < '9') || (by < 0 && level > '0')) lk().set(LINE_AREA_CODE, static_cast<char>(level + by));
+  void stepLevel(int by) { stepLevelOf(lk(), by); }
+
+ public:
+  // The same on the given records (for writers that are not programs).
+  static void stepLevelOf(const GenLinkage& lk, int by) {
+    const char level = lk.ch(LINE_AREA_CODE);
+    if ((by > 0 && level < '9') || (by < 0 && level > '0')) lk.set(LINE_AREA_CODE, static_cast<char>(level + by));
   }
+
+ protected:
 
   // A box line: position 23 and positions 24-64 all `fill`.
   void putBoxRule(char fill);

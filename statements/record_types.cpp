@@ -33,11 +33,15 @@ bool RecordTypeWriter::keyedVsam() const {
   return false;
 }
 
+void RecordTypeChain::putJoined(const GenLinkage& lk, const RecordTypeTable::Call& call, std::string_view text) {
+  lk.setNum(SQUEEZE_LIMIT, TEXT_WORK.len);
+  lk.set(TEXT_WORK, text);
+  lk.set(LINE_SOURCE_SW, 'J');  // PUT-MODE
+  call("VKIO    PJLGAZ");
+}
+
 void RecordTypeWriter::putJoined(std::string_view text) {
-  lk().setNum(SQUEEZE_LIMIT, TEXT_WORK.len);
-  lk().set(TEXT_WORK, text);
-  lk().set(LINE_SOURCE_SW, 'J');  // PUT-MODE
-  putLine();
+  RecordTypeChain::putJoined(lk(), [this](std::string_view name) { call(name); }, text);
 }
 
 bool RecordTypeWriter::sentenceEndsHere() const { return sentenceEnds(lk().ch(SENTENCE_END)); }
@@ -47,14 +51,19 @@ void RecordTypeWriter::endSentence() {
   closeSentenceWhenEnded(lk());
 }
 
-void RecordTypeWriter::moveStatement(std::string_view from, std::string_view to, char end) {
+void RecordTypeChain::moveStatement(const GenLinkage& lk, const RecordTypeTable::Call& call, std::string_view from,
+                                    std::string_view to, char end) {
   // The operands are built here: no subscript of the caller's statement.
-  lk().clear(SUBSCRIPT_1);
-  lk().clear(SUBSCRIPT_2);
-  lk().set(BASE_NAME_BLOCK, from);
-  lk().set(OPERAND_2, to.substr(0, OPERAND_2.len));
-  lk().set(SENTENCE_END, end);
+  lk.clear(SUBSCRIPT_1);
+  lk.clear(SUBSCRIPT_2);
+  lk.set(BASE_NAME_BLOCK, from);
+  lk.set(OPERAND_2, to.substr(0, OPERAND_2.len));
+  lk.set(SENTENCE_END, end);
   call("VKV1          ");
+}
+
+void RecordTypeWriter::moveStatement(std::string_view from, std::string_view to, char end) {
+  RecordTypeChain::moveStatement(lk(), [this](std::string_view name) { call(name); }, from, to, end);
 }
 
 void RecordTypeWriter::statusMove(std::string_view value, char end) {
@@ -84,25 +93,43 @@ void RecordTypeWriter::prepareRecordTypes() {
   typesLoaded_ = table_.prepare(lk(), [this](std::string_view callName) { call(callName); });
 }
 
-void RecordTypeWriter::conditionLine(const RecordTypeTable::RecordType& t, bool read, bool compact) {
-  const std::string savedStatement(lk().text(STATEMENT_LINE));
+void RecordTypeWriter::recordTypeChain(const ChainStatement& s) {
+  RecordTypeChain(lk(), table_, [this](std::string_view name) { call(name); }).write(s);
+}
+
+void RecordTypeChain::put(std::string_view templ, std::string_view operand) {
+  lk_.set(TEMPLATE_LINE, templ);
+  if (!operand.empty()) lk_.set(OPERAND_SLOT_1, operand);
+  call_("VKIO    PJLGAZ");
+}
+
+// The ELSE between two types, written by VKVPX outside join mode.
+void RecordTypeChain::elseLine() {
+  const char mode = lk_.ch(LINE_SOURCE_SW);
+  lk_.clear(LINE_SOURCE_SW);
+  call_("VKVPX         ");
+  lk_.set(LINE_SOURCE_SW, mode);
+}
+
+void RecordTypeChain::conditionLine(const RecordTypeTable::RecordType& t, bool read, bool compact) {
+  const std::string savedStatement(lk_.text(STATEMENT_LINE));
   for (std::size_t k = 0; k < RecordTypeTable::kKeysPerType; ++k) {
     const RecordTypeTable::Key& key = t.keys[k];
     if (isBlank(key.name)) break;
-    const RecordTypeTable::Condition c = table_.conditionOf(lk(), key, k == 0, read, compact);
-    if (k > 0) lk().set(STATEMENT_CODE, "ND");
-    RecordTypeTable::setRegisters(lk(), c);
-    lk().clear(SUBSCRIPT_1);
-    lk().clear(SUBSCRIPT_2);
-    lk().set(BASE_NAME_BLOCK, c.keyWord);
-    lk().set(OPERAND_2, c.value.empty() ? "" : "EQ");
-    lk().set(PREPARED_OPERAND_3, c.value);
-    call("VKVAX         ");
+    const RecordTypeTable::Condition c = table_.conditionOf(lk_, key, k == 0, read, compact);
+    if (k > 0) lk_.set(STATEMENT_CODE, "ND");
+    RecordTypeTable::setRegisters(lk_, c);
+    lk_.clear(SUBSCRIPT_1);
+    lk_.clear(SUBSCRIPT_2);
+    lk_.set(BASE_NAME_BLOCK, c.keyWord);
+    lk_.set(OPERAND_2, c.value.empty() ? "" : "EQ");
+    lk_.set(PREPARED_OPERAND_3, c.value);
+    call_("VKVAX         ");
   }
-  lk().set(STATEMENT_LINE, savedStatement);
+  lk_.set(STATEMENT_LINE, savedStatement);
 }
 
-void RecordTypeWriter::chainStatusMove(const ChainStatement& s) {
+void RecordTypeChain::statusMove(const Statement& s) {
   std::string value;
   const std::string_view clause = trimRight(s.clause);
   if (s.read) {
@@ -110,80 +137,73 @@ void RecordTypeWriter::chainStatusMove(const ChainStatement& s) {
     else if (clause == " INVALID KEY") value = "!NF!";
   } else {
     // The dialect option carries its period; the word alone means the same.
-    bool counting = lk().is(DIALECT_OPTION, "MBP-COBOL.") || lk().is(DIALECT_OPTION, "MBP-COBOL");
+    bool counting = lk_.is(DIALECT_OPTION, "MBP-COBOL.") || lk_.is(DIALECT_OPTION, "MBP-COBOL");
     for (std::string_view k : {"VS", "SEQ", "RS", "TAPE", "CARD", "DSKET"})
-      if (lk().is(ACCESS_KIND, k)) counting = true;
-    if (lk().is(OPERAND_2, "SEQ")) value.clear();
+      if (lk_.is(ACCESS_KIND, k)) counting = true;
+    if (lk_.is(OPERAND_2, "SEQ")) value.clear();
     else if (counting) value = "ZEROS";
     else if (clause == " INVALID KEY") value = "!IK!";
   }
   if (value.empty()) return;
-  stepLevel(+1);
+  LineWriter::stepLevelOf(lk_, +1);
   // Inside the chain the move ends no sentence: the ELSE of the next type
   // still belongs to the IF.
-  statusMove(value, ' ');
-  stepLevel(-1);
+  moveStatement(lk_, call_, value, std::string(trimRight(lk_.text(JNAME_PREFIX))) + "-STATUS", ' ');
+  LineWriter::stepLevelOf(lk_, -1);
 }
 
-void RecordTypeWriter::recordTypeChain(const ChainStatement& s) {
-  if (lk().is(OPERAND_2, "ID")) return;
-  if (!variableFormat() || isBlank(unitName()) || lookupFile() >= kNoFileEntry) return;
-  const std::string savedKeyword(lk().text(OPERAND_2));
-  const char savedEnd = lk().ch(SENTENCE_END);
-  ChainStatement st = s;
+std::size_t RecordTypeChain::write(const Statement& s) {
+  if (lk_.is(OPERAND_2, "ID")) return 0;
+  if (lk_.ch(RECORD_FORMAT) != 'V' || lk_.blank(GNAME_PREFIX) ||
+      RecordTypeTable::lookupFile(lk_) >= RecordTypeTable::kNoFileEntry)
+    return 0;
+  const std::string savedKeyword(lk_.text(OPERAND_2));
+  const char savedEnd = lk_.ch(SENTENCE_END);
+  Statement st = s;
   if (trimRight(st.clause) == ".") st.clause.clear();
-  const std::string j(trimRight(jPrefix()));
-  const std::string unit(trimRight(unitName()));
+  const std::string j(trimRight(lk_.text(JNAME_PREFIX)));
+  const std::string unit(trimRight(lk_.text(GNAME_PREFIX)));
   const auto& types = table_.types();
   const std::size_t count = std::min(types.size(), RecordTypeTable::kTypeLimit);
   for (std::size_t i = 0; i < count; ++i) {
     const RecordTypeTable::RecordType& t = types[i];
-    lk().setNum(CURRENT_RECORD_TYPE, static_cast<long long>(i + 1));
-    lk().setNum(RECORD_TYPE_LOOP, static_cast<long long>(i + 1));
-    lk().set(OPERAND_2, savedKeyword);
-    if (i > 0) {
-      const char mode = lk().ch(LINE_SOURCE_SW);
-      lk().clear(LINE_SOURCE_SW);
-      call("VKVPX         ");
-      lk().set(LINE_SOURCE_SW, mode);
-    }
+    lk_.setNum(CURRENT_RECORD_TYPE, static_cast<long long>(i + 1));
+    lk_.setNum(RECORD_TYPE_LOOP, static_cast<long long>(i + 1));
+    lk_.set(OPERAND_2, savedKeyword);
+    if (i > 0) elseLine();
     const std::string typeName(trimRight(std::string_view(t.name).substr(0, kTypeNameInKey)));
     if (st.read) {
       if (i == 0 && trimRight(st.clause) != " AT END") {
         std::string line = st.verb + " " + j;
         if (!isBlank(st.positioning)) line += " " + std::string(trim(st.positioning));
-        putJoined(line);
+        putJoined(lk_, call_, line);
         if (st.keyedRead) {
-          stepLevel(+1);
-          putWithOperand("KEY IS % ", lk().text(KEY_DATA_NAME));
-          stepLevel(-1);
+          LineWriter::stepLevelOf(lk_, +1);
+          put("KEY IS % ", lk_.text(KEY_DATA_NAME));
+          LineWriter::stepLevelOf(lk_, -1);
         }
         if (!isBlank(st.clause)) {
-          putText(trim(st.clause));
-          lk().set(OPERAND_2, savedKeyword);
-          chainStatusMove(st);
+          put(trim(st.clause));
+          lk_.set(OPERAND_2, savedKeyword);
+          statusMove(st);
         }
       }
       conditionLine(t, true, st.compact);
-      moveStatement(j + "-" + typeName, unit + "-" + typeName, ' ');
+      moveStatement(lk_, call_, j + "-" + typeName, unit + "-" + typeName, ' ');
     } else {
       conditionLine(t, false, st.compact);
-      putJoined(st.verb + " " + j + "-" + typeName + " FROM " + unit + "-" + typeName);
-      stepLevel(+1);
-      if (!isBlank(st.clause)) putText(trim(st.clause));
-      lk().set(OPERAND_2, savedKeyword);
-      chainStatusMove(st);
-      stepLevel(-1);
+      putJoined(lk_, call_, st.verb + " " + j + "-" + typeName + " FROM " + unit + "-" + typeName);
+      LineWriter::stepLevelOf(lk_, +1);
+      if (!isBlank(st.clause)) put(trim(st.clause));
+      lk_.set(OPERAND_2, savedKeyword);
+      statusMove(st);
+      LineWriter::stepLevelOf(lk_, -1);
     }
   }
-  if (count > 0) {
-    const char mode = lk().ch(LINE_SOURCE_SW);
-    lk().clear(LINE_SOURCE_SW);
-    call("VKVPX         ");
-    lk().set(LINE_SOURCE_SW, mode);
-  }
-  lk().set(OPERAND_2, savedKeyword);
-  lk().set(SENTENCE_END, savedEnd);
+  if (count > 0) elseLine();
+  lk_.set(OPERAND_2, savedKeyword);
+  lk_.set(SENTENCE_END, savedEnd);
+  return count;
 }
 
 }  // namespace vrx

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "common/record_types.h"
 #include "common/records.h"
@@ -15,12 +16,16 @@
 
 namespace vrx {
 
-class RecordTypeWriter : public LineWriter {
- protected:
-  static constexpr long long kNoFileEntry = RecordTypeTable::kNoFileEntry;
-
+// The record-type chain of a READ or WRITE on a file of variable format
+// in the file table: for each type of the unit its key condition, the
+// statement on the type's own area and its status move, the types joined
+// by ELSE. The READ/WRITE generators and the access-section generator
+// (VKSEX, the completion of a file read) write it, each on its own table,
+// through its own call step.
+class RecordTypeChain {
+ public:
   // The caller's statement as the chain repeats it.
-  struct ChainStatement {
+  struct Statement {
     bool read = false;         // direction "R", else "W"
     std::string verb;          // "READ", "WRITE", "REWRITE"
     std::string positioning;   // " NEXT" and the like, blank when none
@@ -28,6 +33,35 @@ class RecordTypeWriter : public LineWriter {
     bool keyedRead = false;    // an IS read with a key: "KEY IS" after the READ
     bool compact = false;      // the caller uses its compact statement area
   };
+
+  RecordTypeChain(const GenLinkage& lk, const RecordTypeTable& table, RecordTypeTable::Call call)
+      : lk_(lk), table_(table), call_(std::move(call)) {}
+  // The chain; nothing for DELETE or a file that is not of variable format
+  // in the file table. The number of types written.
+  std::size_t write(const Statement& s);
+
+  // Put WORK-LINE squeezed (PUT-MODE "J").
+  static void putJoined(const GenLinkage& lk, const RecordTypeTable::Call& call, std::string_view text);
+  // The MOVE from OPERAND-1 to OPERAND-2 by VKV1 with the given sentence end.
+  static void moveStatement(const GenLinkage& lk, const RecordTypeTable::Call& call, std::string_view from,
+                            std::string_view to, char end);
+
+ private:
+  void conditionLine(const RecordTypeTable::RecordType& t, bool read, bool compact);
+  void statusMove(const Statement& s);
+  void elseLine();
+  void put(std::string_view templ, std::string_view operand = {});
+
+  const GenLinkage& lk_;
+  const RecordTypeTable& table_;
+  RecordTypeTable::Call call_;
+};
+
+class RecordTypeWriter : public LineWriter {
+ protected:
+  static constexpr long long kNoFileEntry = RecordTypeTable::kNoFileEntry;
+
+  using ChainStatement = RecordTypeChain::Statement;
 
   // Step 1 of both generators: the file-table entry of the unit and, when
   // the load cache holds another unit, its record types.
@@ -70,9 +104,6 @@ class RecordTypeWriter : public LineWriter {
   bool typesLoaded_ = false;   // types loaded in this call
 
  private:
-  void conditionLine(const RecordTypeTable::RecordType& t, bool read, bool compact);
-  void chainStatusMove(const ChainStatement& s);
-
   RecordTypeTable table_;  // this program's own types and load cache
 };
 

@@ -12,6 +12,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "common/sentence_state.h"
+#include "translate/shared_statements.h"
 
 namespace vrx {
 
@@ -289,7 +290,7 @@ bool StatementGenerator::recognisedBeforeVerbs() {
   const std::string_view code = r.text(STATEMENT_CODE);
   if (r.is(DATABASE_OPTION, "IDMS.")) {
     if (oneOfPadded(code, {"LI", "RY", "UL", "BI", "KP", "AI", "RN", "RB"})) {
-      pendingFamily();  // the IDMS statements
+      shared::idmsStatement(*this, services_);
       return true;
     }
   } else if (r.is(TP_MONITOR_OPTION, "IMS.") && code == "RB") {
@@ -489,7 +490,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("1C1R1B", Ims, imsCheckpoint, "checkpoint, restart and rollback"),
     ROW("SC", None, sectionStatement, "section start"),
     ROW("O$", None, onStatement, "ON"),
-    PENDING("F$L$", None, "IDMS find and obtain"),
+    ROW("F$L$", None, idmsRetrieval, "IDMS find and obtain"),
     ROW("SE", None, setTrueStatement, "SET TO TRUE"),
     ROW("EVWNEE", None, evaluateFamily, "EVALUATE, WHEN, END-EVALUATE"),
     ROW("IISGUNSA", None, openStatementFamily, "INITIALIZE, STRING, UNSTRING, SET"),

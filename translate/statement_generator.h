@@ -89,6 +89,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // generated program (NOT-GENERATED).
   void pendingFamily() { services_.statementNotGenerated(); }
   bool recognisedBeforeVerbs();
+  void idmsRetrieval();  // F$, L$
   void imsRollbackBlock();
   void keepingStatement(const std::function<void()>& generate);
   // RD and PU: stored blocks (translate/block_statements.h).

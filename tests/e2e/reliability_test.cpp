@@ -71,7 +71,7 @@ int runVrx(const std::vector<std::string>& args, const std::string& log, rlim_t 
 }
 
 std::string designLine(int seq, const std::string& text) {
-  char digits[6];
+  char digits[12];  // room for any int: the optimiser checks the width
   std::snprintf(digits, sizeof digits, "%05d", seq);
   return " MRLXPR   X3" + std::string(digits) + text;
 }

@@ -90,7 +90,7 @@ class Design {
     }
     int n = 0;
     for (const std::string& statement : procedure) {
-      char seq[8];
+      char seq[12];  // room for any int: the optimiser checks the width
       std::snprintf(seq, sizeof seq, "%05d", 10 * n++);
       records.push_back(" MABXPR   X3" + std::string(seq) + statement);
     }

@@ -73,15 +73,15 @@ TEST_F(Vkt9SecondHalf, FamiliesNotWrittenYetAreReportedAndGenerationGoesOn) {
   dispatch(st("RQ", "QUEUE-1"));
   dispatch(st("CS", "CUST-FILE"));
   EXPECT_EQ(vkt9.closeFileName(), padded("CUST-FILE", 30));
-  lk().set(DATABASE_OPTION, "IDMS.");
-  dispatch(st("LI", "EMP-SET"));
+  lk().set(TP_MONITOR_OPTION, "IDMS. ");
+  dispatch(st("SI", "EMP-SET"));
   Lines expected = kNotGenerated("EN");
-  for (std::string_view code : {"RQ", "CS", "LI"})
+  for (std::string_view code : {"RQ", "CS", "SI"})
     for (const auto& line : kNotGenerated(code)) expected.push_back(line);
   EXPECT_EQ(written(), expected);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
-  EXPECT_EQ(lk().text(MESSAGE_LINE).substr(0, 30), padded("STATEMENT LI NOT GENERATED", 30));
+  EXPECT_EQ(lk().text(MESSAGE_LINE).substr(0, 30), padded("STATEMENT SI NOT GENERATED", 30));
   // the conditions that do not hold: nothing, and no later row either
   // (SERVICE RELOAD is no statement of COBOL II)
   lk().set(DIALECT_OPTION, "COBOL-II.");
