@@ -21,7 +21,7 @@ TEST_F(Frame, StatementOfAFamilyNotBuiltIsReportedNotDropped) {
   struct Case {
     std::string_view database, code;
   };
-  for (const Case c : {Case{"", "RL"}, Case{"DL1.", "QO"}}) {
+  for (const Case c : {Case{"", "RL"}, Case{"", "H*"}}) {
     SCOPED_TRACE(c.code);
     lk().set(DATABASE_OPTION, c.database);
     lk().setNum(RETURN_CODE_OVERRIDE, 0);
@@ -30,10 +30,10 @@ TEST_F(Frame, StatementOfAFamilyNotBuiltIsReportedNotDropped) {
   }
   const Lines lines = texts();
   EXPECT_EQ(lines, (Lines{"FORCED COBOL ERROR", "STATEMENT RL NOT GENERATED", "CHECK TARVO SYNTAX",
-                          "FORCED COBOL ERROR", "STATEMENT QO NOT GENERATED", "CHECK TARVO SYNTAX"}));
+                          "FORCED COBOL ERROR", "STATEMENT H* NOT GENERATED", "CHECK TARVO SYNTAX"}));
   for (const std::string& line : source()) EXPECT_EQ(firstColumn(line), 12u) << line;
   EXPECT_TRUE(printedLine("STATEMENT RL NOT GENERATED"));
-  EXPECT_TRUE(printedLine("STATEMENT QO NOT GENERATED"));
+  EXPECT_TRUE(printedLine("STATEMENT H* NOT GENERATED"));
 }
 
 // A filled slot would otherwise fill the "?" of the code.
