@@ -117,8 +117,9 @@ void LayoutStatements::corresponding() {
   if (verb == nullptr) return;
   const bool condition = code == "OC" || code == "NC";
 
-  // 1. Operands.
+  // 1. Operands. The "@" results of an earlier statement are not this one's.
   CorrespondingOperand source, target;
+  services.clearAtOperands();
   for (int which = 0; which < 2; ++which) {
     const Field saved = which == 0 ? OPERAND_1_COPY : OPERAND_2_COPY;
     if (r.ch(saved) != '@') continue;

@@ -536,7 +536,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("GTGMPTPM", None, getPutMessage, "get and put of messages"),
     ROW("PU", None, pcbStatement, "PCB statement"),
     ROW("RD", None, receiveBlock, "stored message blocks"),
-    PENDING("RQWQUQDQSQ", Cics, "temporary-storage and transient-data queues"),
+    ROW("RQWQUQDQSQ", Cics, cicsQueueStatement, "temporary-storage and transient-data queues"),
     PENDING("RQWQDQSQ", IdmsDc, "IDMS-DC queues"),
     ROW("RP", None, reportPerform, "report PERFORM"),
     ROW("IYIRNYNRI\x9B", None, idmsSetTest, "IDMS set and indicator tests"),

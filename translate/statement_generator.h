@@ -89,11 +89,14 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // generated program (NOT-GENERATED).
   void pendingFamily() { services_.statementNotGenerated(); }
   bool recognisedBeforeVerbs();
-  void idmsRetrieval();  // F$, L$
+  void idmsRetrieval();           // F$, L$
+  void qualificationStatement();  // QO, QF, QG ... (DL/I)
   void imsRollbackBlock();
   void keepingStatement(const std::function<void()>& generate);
   // RD and PU: stored blocks (translate/block_statements.h).
   void receiveBlock();
+  // SQ, WQ, RQ, UQ, DQ under CICS (translate/stmtgen/queue_statements.cpp).
+  void cicsQueueStatement();
   // ?G: START on a generic key (translate/stmtgen/generic_key.cpp).
   void genericKeyStart();
   void pcbStatement();

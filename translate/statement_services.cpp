@@ -37,10 +37,15 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 StatementServices::StatementServices(StatementHost& host) : host_(host) {
   savedKey.fill(' ');
+  clearAtOperands();
+}
+
+void StatementServices::clearAtOperands() {
   resolvedName.fill(' ');
   for (auto& q : resolvedQualifier) q.fill(' ');
   for (auto& operand : resolvedSubscript)
     for (auto& s : operand) s.fill(' ');
+  tooManySubscripts.fill(' ');
 }
 
 // --- emission services ---

@@ -95,6 +95,9 @@ class StatementServices {
   std::array<std::array<char, 30>, 2> resolvedQualifier{};
   std::array<std::array<std::array<char, 40>, 3>, 2> resolvedSubscript{};
   std::array<char, 2> tooManySubscripts{' ', ' '};
+  // Blank those results: each statement starts without the names, qualifiers
+  // and subscripts of an earlier one.
+  void clearAtOperands();
 
  private:
   const GenLinkage& lk() const { return host_.records(); }

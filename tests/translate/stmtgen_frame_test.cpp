@@ -19,21 +19,21 @@ class Frame : public StmtGenTest {
 
 TEST_F(Frame, StatementOfAFamilyNotBuiltIsReportedNotDropped) {
   struct Case {
-    std::string_view database, code;
+    std::string_view monitor, code;
   };
-  for (const Case c : {Case{"", "RL"}, Case{"", "H*"}}) {
+  for (const Case c : {Case{"", "RL"}, Case{"IDMS.", "SI"}}) {
     SCOPED_TRACE(c.code);
-    lk().set(DATABASE_OPTION, c.database);
+    lk().set(TP_MONITOR_OPTION, c.monitor);
     lk().setNum(RETURN_CODE_OVERRIDE, 0);
     statement(statementLine(c.code, "CUSTM-A", "CUSTM-B"));
     EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
   }
   const Lines lines = texts();
   EXPECT_EQ(lines, (Lines{"FORCED COBOL ERROR", "STATEMENT RL NOT GENERATED", "CHECK TARVO SYNTAX",
-                          "FORCED COBOL ERROR", "STATEMENT H* NOT GENERATED", "CHECK TARVO SYNTAX"}));
+                          "FORCED COBOL ERROR", "STATEMENT SI NOT GENERATED", "CHECK TARVO SYNTAX"}));
   for (const std::string& line : source()) EXPECT_EQ(firstColumn(line), 12u) << line;
   EXPECT_TRUE(printedLine("STATEMENT RL NOT GENERATED"));
-  EXPECT_TRUE(printedLine("STATEMENT H* NOT GENERATED"));
+  EXPECT_TRUE(printedLine("STATEMENT SI NOT GENERATED"));
 }
 
 // A filled slot would otherwise fill the "?" of the code.

@@ -26,6 +26,14 @@ class Vkt9Corresponding : public Vkt9Layouts {
         out.push_back({c.program, c.operand1, c.operand2, c.operand3, c.sentenceEnd});
     return out;
   }
+  // The name store JLJEX: records of entries, keyed by their first three
+  // digits.
+  void writeNameStore(const std::vector<std::string>& records) {
+    std::vector<std::string> padded3606;
+    for (const std::string& r : records) padded3606.push_back(padded(r, 3606));
+    ASSERT_EQ(files::writeIndexedFile(dir.file("JLJEX.FIL"), 3606, {0, 3}, padded3606).text(), "00");
+    lk().set(PATH_JLJEX, dir.file("JLJEX.FIL"));
+  }
   std::vector<std::string> conditionCodes;
 };
 
@@ -112,6 +120,41 @@ TEST_F(Vkt9Corresponding, InsideAnOpenIfOnePeriodEndsTheStatement) {
   dispatch(st("MC", "CUSTRREC", "ORDRRREC"));
   for (const Pair& p : pairs()) EXPECT_EQ(p.sentenceEnd, " ") << p.two;
   EXPECT_EQ(callsOf("VKWXX").size(), 1u);
+}
+
+// An "@" source whose name-store entries give it two subscripts: the
+// statement is refused after its comment, the layouts not positioned;
+// inside an open IF its held period is still written. With one subscript
+// the walk is made; without any the reference pairs as its name.
+TEST_F(Vkt9Corresponding, AnAtOperandWithASecondSubscriptWritesItsCommentOnly) {
+  layouts(kSource, kTarget);
+  const auto entry = [](char kind, std::string_view name) { return "00007" + std::string(1, kind) + padded(name, 30); };
+  writeNameStore({"001003" + entry('R', "CUSTRREC") + entry('S', "CUST-SUB-1") + entry('S', "CUST-SUB-2"),
+                  "002002" + entry('R', "CUSTRREC") + entry('S', "CUST-SUB-1")});
+  lk().set(CONDITION_DEPTH, "01");
+  lk().set(SENTENCE_END, ".");
+  {
+    CallRecorder positioning({"VKWPX"});
+    dispatch(st("MC", "@00007001001", "ORDRRREC"));
+    EXPECT_TRUE(positioning.callsOf("VKWPX").empty());
+  }
+  EXPECT_TRUE(pairs().empty());
+  ASSERT_EQ(callsOf("VKT1A").size(), 1u);
+  EXPECT_EQ(callsOf("VKT1A")[0].commentLine1, "START CORRESPONDING      MOVE");
+  EXPECT_EQ(callsOf("VKWXX").size(), 1u);
+  calls.clear();
+  CallRecorder positioning({"VKWPX"});
+  dispatch(st("MC", "@00007002001", "ORDRRREC"));
+  EXPECT_EQ(positioning.callsOf("VKWPX").size(), 1u);
+}
+
+TEST_F(Vkt9Corresponding, AnAtOperandWithoutSubscriptsPairsAsItsName) {
+  layouts(kSource, kTarget);
+  writeNameStore({"001001" "00007R" + padded("CUSTRREC", 30)});
+  lk().set(SENTENCE_END, ".");
+  dispatch(st("MC", "@00007001001", "ORDRRREC"));
+  ASSERT_EQ(pairs().size(), 3u);
+  EXPECT_EQ(pairs()[0], (Pair{"VKV1", "CUSTR-CUST-NAME", "ORDRR-CUST-NAME", "", "."}));
 }
 
 TEST_F(Vkt9Corresponding, ALongSourceLayoutIsWalkedInBlocks) {
