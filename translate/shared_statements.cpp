@@ -1272,7 +1272,7 @@ void dliSchedule(StatementHost& host) {
 // nothing. The key is the statement's second operand, else the first word
 // of the segment's first "R1" record, else none ("NOKEY"). The JLJAD reader
 // is put back on the record it stood on.
-void qualificationStatement(StatementHost& host) {
+void qualificationStatement(StatementHost& host, std::string_view code) {
   const GenLinkage& r = host.records();
   struct Kind {
     std::string_view code, comment, source;  // source: what the field gets
@@ -1290,7 +1290,6 @@ void qualificationStatement(StatementHost& host) {
       {"QR", "RELATIONAL/QUALIFICATION REST FOR %", "", false},
       {"QD", "RELATIONAL/QUALIFICATION DEFAULT FOR %", "", false},
   };
-  const std::string code(r.text(STATEMENT_CODE));
   const std::string segment(trimRight(r.text(STATEMENT_OPERAND_1)));
   std::string key(trimRight(r.text(STATEMENT_OPERAND_2)));
   const std::string savedRecord(r.text(JLGAD_RECORD_KEY)), savedRequest(r.text(JLGAD_KEY));

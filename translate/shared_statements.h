@@ -84,8 +84,9 @@ void dliSchedule(StatementHost& host);
 
 // DL/I qualification statements ("QO", "QF", "QG", "QL", "QE", "QX", "QY",
 // "QN", "QR", "QD", "QP"): the comment and the move to the segment's SSA
-// qualification or operator field.
-void qualificationStatement(StatementHost& host);
+// qualification or operator field; `code` is the statement's, or the one
+// the caller takes it for.
+void qualificationStatement(StatementHost& host, std::string_view code);
 
 // A statement line of the design's own form: code, operand 1 in columns
 // 3-32, operand 2 from column 33.

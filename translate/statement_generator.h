@@ -170,7 +170,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void nextTransaction();
   void serviceReload();
   void dliSchedule();
-  void qualificationStatement();
   void transactionState();
   void copyOrDliStatement();
   void acceptStatus();

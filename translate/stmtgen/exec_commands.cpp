@@ -34,9 +34,6 @@ void StatementGenerator::serviceReload() { shared::serviceReload(*this); }
 // 1P, 1T, 1C: the DL/I PSB, as the statement translator writes it.
 void StatementGenerator::dliSchedule() { shared::dliSchedule(*this); }
 
-// QO, QF, QG ...: a DL/I segment's SSA qualification and operator.
-void StatementGenerator::qualificationStatement() { shared::qualificationStatement(*this); }
-
 // BT: the program's begin paragraph of the named unit.
 void StatementGenerator::transactionState() {
   const GenLinkage& r = lk();

@@ -51,7 +51,7 @@ VKT9::Go VKT9::idmsQueue() { return notGeneratedWhen(isIdmsMonitor()); }
 // writes them.
 VKT9::Go VKT9::qualification() {
   if (!isDliKind(false)) return Go::On;
-  shared::qualificationStatement(*this);
+  shared::qualificationStatement(*this, lk().text(STATEMENT_CODE));
   return Go::End;
 }
 // The PSB statements are written as the statement generator writes them.
