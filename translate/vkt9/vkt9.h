@@ -204,6 +204,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go decisionTable();
   Go trimOrStateStatement();
   Go pcbStatement();
+  Go acceptStatement();
   Go loopRestatement();
   Go stringStatement();
   void fieldAttributes();
