@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "translate/statement_services.h"
 
@@ -118,6 +119,21 @@ bool continuedOperandList(StatementHost& host);
 
 // How a family has one statement it composed translated in its place.
 using ComposeStatement = std::function<void(std::string_view)>;
+
+// "AC": the field read from the terminal through the program's accept,
+// retry and check paragraphs (the statement itself as a comment, the
+// prompt displayed first), the entry's length checked by the field's edit
+// type and a numeric entry right-adjusted and tested; a field the data
+// dictionary lacks takes the entry as it is. `separatorAfterNumeric`: the
+// separator line also after the numeric statements.
+void acceptStatement(StatementHost& host, StatementServices& services, const ComposeStatement& compose,
+                     bool separatorAfterNumeric);
+
+// "?X": the values of the blank-coded lines after the statement (one a
+// line; a name beginning "@", "+" or "-" as a literal), the reading
+// position given back.
+std::vector<std::string> stringValues(StatementHost& host);
+
 
 // "+D", "-D": days added to or subtracted from a date field of any edit
 // format, through the day counts of the program's date work area (the

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/attribute_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
@@ -155,7 +156,11 @@ void StatementGenerator::defaultToZero() {
 void StatementGenerator::messageStatement() {
   const GenLinkage& r = lk();
   const std::string_view code = r.text(STATEMENT_CODE);
-  if (code == "RH") return;  // the error-flag family is not built yet
+  if (code == "RH") {
+    clearOperandSlots();
+    shared::markFieldInError(*this, services_, true);
+    return;
+  }
   r.move(OPERAND_2, MESSAGE_FIELD);
   if (code == "SM") {
     callProgram("VKV1");

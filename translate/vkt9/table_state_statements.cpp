@@ -1,6 +1,6 @@
 // Date arithmetic ("+D", "-D"), the decision table ("TH", "TS"), trim
-// ("TM", "TN", "TZ"), transaction state ("BT", "ET") and the PCB statement
-// ("PU"): each expands into statements of its own, translated in its place,
+// ("TM", "TN", "TZ"), transaction state ("BT", "ET"), ACCEPT ("AC") and the
+// PCB statement ("PU"): each expands into statements of its own, translated in its place,
 // or hands a stored block to the statement generator.
 #include <string>
 
@@ -61,6 +61,13 @@ VKT9::Go VKT9::trimOrStateStatement() {
   queue(2, routine);
   queue(3, shared::statementLine("M ", padded("WNAME-WORK100", 30), target.empty() ? source : target));
   services_.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  return Go::End;
+}
+
+// "AC": the statements of the program's accept and check paragraphs, each
+// translated in its place.
+VKT9::Go VKT9::acceptStatement() {
+  shared::acceptStatement(*this, services_, [this](std::string_view line) { composeStatement(line); }, true);
   return Go::End;
 }
 
