@@ -121,3 +121,24 @@ TEST_F(MarkInError, TallyModeOnlyClearsTheTally) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+class ReportMessage : public StmtGenTest {
+ protected:
+  ReportMessage() { lk().set(SYSTEM_OPTION, "OS."); }
+};
+
+// RM: the message, then operand 2 to the second message field; inside an
+// IF only the last MOVE ends the sentence.
+TEST_F(ReportMessage, SecondOperandToTheSecondMessageField) {
+  lk().set(ERROR_MESSAGE_FIELD, "ABWXX-MSG");
+  lk().set(ERROR_DATA_FIELD, "ABWXX-MSG-DATA");
+  lk().set(CONDITION_DEPTH, "01");
+  statement(statementLine("RM", "!BAD CODE!", "CUSTM-CODE"));
+  EXPECT_EQ(texts(), (Lines{"MOVE 'BAD CODE' TO ABWXX-MSG", "MOVE CUSTM-CODE TO ABWXX-MSG-DATA."}));
+}
+
+}  // namespace
+}  // namespace vrx::test

@@ -18,7 +18,6 @@ void VKT9::errorMessageStep() {
   const GenLinkage& r = lk();
   const std::string code(r.text(STATEMENT_CODE));
   const bool nested = !r.is(CONDITION_DEPTH, "00");  // alias NESTING-LEVEL
-  const std::string prefix(trimRight(r.text(WNAME_PREFIX)));
   auto verb = [&](std::string_view program, std::string_view one, std::string_view two) {
     r.set(BASE_NAME_BLOCK, one);
     r.set(OPERAND_2, two);
