@@ -40,10 +40,13 @@ void splitSubscript(const std::string& field, std::string& name, std::string& su
 }  // namespace
 
 namespace {
+const Field QUOTED_CHARACTER = SEPARATOR_LITERAL;  // alias QUOTED-X
+const Field FIELD_E_NAME = SUFFIX_NAME_E;          // alias ERROR-FLAG-NAME
+
 class FieldAttributes {
  public:
-  FieldAttributes(StatementHost& host, StatementServices& services, bool imsCursorOnly)
-      : host(host), services(services), imsCursorOnly(imsCursorOnly) {}
+  FieldAttributes(StatementHost& host, StatementServices& services, bool generatorForm)
+      : host(host), services(services), generatorForm(generatorForm) {}
   void run();
 
  private:
@@ -52,7 +55,7 @@ class FieldAttributes {
   void attributeMove(std::string_view source, std::string_view target);
   StatementHost& host;
   StatementServices& services;
-  const bool imsCursorOnly;
+  const bool generatorForm;
 };
 }  // namespace
 
@@ -85,7 +88,9 @@ void FieldAttributes::run() {
   const GenLinkage& r = host.records();
   if (r.is(STATEMENT_CODE, "H?")) {
     r.set(STATEMENT_CODE, "H*");
-    if (!r.is(HIGHLIGHT_SWITCH, "Y")) {
+    // The statement generator reads the switch as its tally mode ("Y": only
+    // the tally), the translator as its highlight switch ("Y": highlight).
+    if (r.is(HIGHLIGHT_SWITCH, "Y") == generatorForm) {
       r.set(STATEMENT_LINE, r.is(DIALECT_OPTION, "COBOL-II.") ? "MZWNAME-TALLY" : "MZTALLY");
       host.translateStatement();
       return;
@@ -114,7 +119,7 @@ void FieldAttributes::run() {
     const std::string kept(r.text(TEMPLATE_LINE));
     services.statementNotGenerated();
     r.set(TEMPLATE_LINE, kept);
-  } else if (code == "H*" || code == "C*" || code == "B*" || ((code == "L*" || code == "D*") && !(imsCursorOnly && ims))) {
+  } else if (code == "H*" || code == "C*" || code == "B*" || ((code == "L*" || code == "D*") && !(generatorForm && ims))) {
     // Each field on its own pass, with its own names.
     std::string field(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30))));
     for (int pass = 0; pass < 2 && !field.empty(); ++pass) {
@@ -188,7 +193,46 @@ void FieldAttributes::run() {
 }
 
 
-void fieldAttribute(StatementHost& host, StatementServices& services, bool imsCursorOnly) {
-  FieldAttributes(host, services, imsCursorOnly).run();
+void fieldAttribute(StatementHost& host, StatementServices& services, bool generatorForm) {
+  FieldAttributes(host, services, generatorForm).run();
+}
+
+void markFieldInError(StatementHost& host, StatementServices& services, bool generatorForm) {
+  const GenLinkage& r = host.records();
+  // A literal second operand is the message text of the error report.
+  const char first = r.ch(OPERAND_2);
+  if (first == '"' || first == '\'' || first == '!') {
+    r.move(QUOTED_OPERAND, OPERAND_2.part(1, 30));  // alias ERROR-TEXT
+    r.clear(OPERAND_2);
+  } else {
+    r.clear(QUOTED_OPERAND);
+  }
+  r.move(RH_FIELD, BASE_NAME_BLOCK.part(1, 30));  // alias ERROR-ITEM
+  r.move(RH_OPERAND_2, OPERAND_2.part(1, 30));
+  const std::string w(trimRight(r.text(WNAME_PREFIX)));
+  auto verb = [&](std::string_view program, std::string_view one, std::string_view two) {
+    r.clear(OPERAND_SLOT_1);
+    r.clear(OPERAND_SLOT_2);
+    r.set(BASE_NAME_BLOCK, one);
+    r.set(OPERAND_2, two);
+    host.callByName(padded(program, 14));
+  };
+  r.move(SAVED_SENTENCE_END, SENTENCE_END);
+  if (!r.is(CONDITION_DEPTH, "00")) r.clear(SENTENCE_END);
+  // QUOTED-X shares its middle character with the date separator.
+  r.set(QUOTED_CHARACTER.part(2, 1), 'X');
+  verb("VKV1", r.text(QUOTED_CHARACTER), w + "-TPXX-ANY-ERROR");
+  r.set(TEXT_WORK, r.text(RH_FIELD));  // alias NAME-WORK
+  host.callByName("VKWWX2        ");
+  verb("VKV1", "!X!", r.text(FIELD_E_NAME).substr(0, 40));
+  verb("VKV2", "+1", w + "-VERIFY-COUNT");
+  r.move(SENTENCE_END, SAVED_SENTENCE_END);
+  // Then the field highlighted and the error reported ("H?").
+  r.move(BASE_NAME_BLOCK, RH_FIELD);
+  r.move(OPERAND_2, RH_OPERAND_2);
+  r.set(STATEMENT_LINE, "H?");
+  r.move(STATEMENT_OPERAND_1, RH_FIELD);
+  r.move(STATEMENT_OPERAND_2, RH_OPERAND_2);
+  fieldAttribute(host, services, generatorForm);
 }
 }  // namespace vrx::shared

@@ -83,6 +83,12 @@ void keyCondition(StatementHost& host);
 // of the DL/I interface with the UIB status test and the PCB address.
 void dliSchedule(StatementHost& host);
 
+// DL/I qualification statements ("QO", "QF", "QG", "QL", "QE", "QX", "QY",
+// "QN", "QR", "QD", "QP"): the comment and the move to the segment's SSA
+// qualification or operator field; `code` is the statement's, or the one
+// the caller takes it for.
+void qualificationStatement(StatementHost& host, std::string_view code);
+
 // A statement line of the design's own form: code, operand 1 in columns
 // 3-32, operand 2 from column 33.
 std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2 = {});
