@@ -637,6 +637,37 @@ TEST_F(FileStepsTest, ReportConstantTakesItsGivenLength) {
   EXPECT_EQ(constants, (std::vector<std::string>{"X010   ", "X005   "}));
 }
 
+// Each line's comment names its kind and the number its line record
+// carries (a "*" line the count of the lines of its kind so far, another
+// its class character, a footing line its footing count), in the line
+// records and the print areas alike; never the rest of the line's name.
+TEST_F(FileStepsTest, ReportLineCommentsCarryTheLineNumber) {
+  program();
+  report(0, "ABHSA", "SA");
+  const char* layout[] = {"1 HEAD", "1 DETAIL", "1 DETAIL", "1 DETAIL", "1 FINAL"};
+  const char* classes[] = {"*", "*", "A", "*", "F"};
+  for (int n = 0; n < 5; ++n) design('F', "ABHSA", "X3", n, padded(layout[n], 32) + classes[n]);
+  script["VKRFX"] = [](const GenLinkage& l) {
+    const std::string text(l.text(JLGAD_TEXT));
+    l.set(ITEM_LEVEL, text.substr(0, 2));
+    l.set(FLD_VALUE, text.substr(2, 30));
+    l.set(FIELD_CLASS_WORD, text.substr(32, 7));
+  };
+  std::vector<std::string> comments;
+  script["VKT1A"] = [&](const GenLinkage& l) {
+    const std::string line(trimRight(l.text(COMMENT_LINE.entry(1, 62))));
+    // later comments leave the last line's text in place: one entry each
+    if (line.find(" LINE") != std::string::npos && (comments.empty() || comments.back() != line))
+      comments.push_back(line);
+  };
+  runDriver();
+  const std::vector<std::string> once = {"HEADING LINE 01", "DETAIL LINE 01", "DETAIL LINE A", "DETAIL LINE 03",
+                                         "FOOTING LINE 001"};
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(comments, twice);
+}
+
 // Only stored comment lines count: the M1 line (whose record name starts a
 // new record) and the "*D" line store none, so the one "**" comment line
 // waits for the data line alone.
