@@ -351,6 +351,9 @@ void GenerationRun::listFilesOfKind(std::string_view kind) {
       const char d = lk().ch(JLGAD_TEXT);
       if (d >= '0' && d <= '9') lk().set(DATA_WORD_DIGITS, std::string("00") + d);
     }
+    // The record area is each file's own: the work entry keeps the last
+    // file's name otherwise.
+    lk().clear(ACCESS_ENTRY_CLASS_TEXT);
     const bool x3 = lookUp(type, owner, "X3");
     const char recordType = lk().ch(keyType(JLGAD_RECORD_KEY));
     if (x3 && lk().text(JLGAD_TEXT).substr(0, 2) == "05" &&

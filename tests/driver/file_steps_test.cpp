@@ -741,6 +741,23 @@ TEST_P(RecordAreaTest, FdEntryNamesTheRecordTheLayoutDeclares) {
   EXPECT_EQ(std::string(trimRight(r.text(ACCESS_ENTRY.entry(2, 193)).substr(171, 20))), GetParam().area);
 }
 
+// Each file's record area comes from its own layout: a file after one whose
+// layout opens with a record header (or a named group of a class "K" unit)
+// does not keep that file's name.
+TEST_F(FileStepsTest, EachFdEntryNamesItsOwnRecordArea) {
+  program();
+  file("A2", 0, "ABGIN", kSeqFile);
+  file("A2", 1, "ABGNX", FileAttributes{"SEQ", "ABGNX", "NEXT INPUT", "", "", ""});
+  attribute("ABGIN", "X3", "M1", 0);
+  attribute("ABGIN", "X3", "10ORD-NO", 1);
+  attribute("ABGNX", "X3", "05C", 0);
+  runDriver();
+  const GenLinkage& r = driverRecords();
+  EXPECT_EQ(std::string(trimRight(r.text(ACCESS_ENTRY.entry(2, 193)).substr(171, 20))), "R001");
+  EXPECT_EQ(r.text(ACCESS_ENTRY.entry(3, 193)).substr(0, 7), "FDABGNX");
+  EXPECT_EQ(std::string(trimRight(r.text(ACCESS_ENTRY.entry(3, 193)).substr(171, 20))), "C");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layouts, RecordAreaTest,
     ::testing::Values(RecordAreaCase{{"05C", "10ORD-NO"}, "C"},
