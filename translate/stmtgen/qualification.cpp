@@ -39,15 +39,10 @@ void StatementGenerator::qualificationStatement() {
   // The segment's key record, the reading position kept around it.
   const std::string savedRecordKey(r.text(JLGAD_RECORD_KEY));
   const std::string savedSearchKey(r.text(JLGAD_KEY));
-  r.set(JLGAD_KEY.part(1, 1), 'L');
-  r.set(JLGAD_KEY.part(2, 8), r.text(STATEMENT_OPERAND_1).substr(0, 8));
-  r.set(JLGAD_KEY.part(10, 2), "R1");
-  putPacked(r.bytes(JLGAD_KEY.part(12, 3)), 0);
-  r.set(JLGAD_START_SW, '1');
-  call("VKIO    GJLGAD");
+  const bool found = readFirstDesignLine('L', r.text(STATEMENT_OPERAND_1), "R1");
   // The key record names the key field first; the rest of its text is
   // the field's other columns.
-  if (key.empty() && r.blank(JLGAD_FOUND_SW)) {
+  if (key.empty() && found) {
     const std::string_view text = r.text(JLGAD_TEXT).substr(0, 30);
     key = std::string(text.substr(0, text.find(' ')));
   }
@@ -65,11 +60,7 @@ void StatementGenerator::qualificationStatement() {
     if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");
   }
   // QP has no settled meaning: it writes nothing.
-  r.set(JLGAD_KEY, savedRecordKey);
-  r.set(JLGAD_START_SW, '1');
-  call("VKIO    GJLGAD");
-  r.set(JLGAD_START_SW, 'N');
-  r.set(JLGAD_KEY, savedSearchKey);
+  restoreDesignPosition(savedRecordKey, savedSearchKey);
 }
 
 }  // namespace vrx
