@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/records.h"
 #include "common/text.h"
@@ -214,10 +215,7 @@ void LayoutStatements::corresponding() {
   if (!refused) {
     // 4. Set-up.
     call("VKWPX         ");
-    if (record1.size() > 5 && record1[5] == '.')
-      writeNotGenerated();  // the record-list form of the source is not written yet
-    else
-      correspondingWalk(record1, record2, relation, source, target, elementaryOnly);
+    correspondingWalk(record1, record2, relation, source, target, elementaryOnly);
   }
 
   // 9. End of the statement.
@@ -243,6 +241,37 @@ void LayoutStatements::corresponding() {
   return;
 }
 
+// The records of a record list: up to five prefixes, each followed by a
+// period; each positioned by VKWPX as a source operand of its own (its
+// owner, base record and layout, the whole layout as its range). The
+// caller's operands and the keys VKWPX keeps for VKWSX are given back.
+std::vector<LayoutStatements::SourceRecord> LayoutStatements::listRecords(const std::string& list) {
+  const GenLinkage& r = lk();
+  std::vector<SourceRecord> records;
+  const std::string keptOperand1(r.text(BASE_NAME_BLOCK)), keptOperand2(r.text(OPERAND_2));
+  const std::string keptSourceKey(r.text(SAVED_JLGAB_KEY)), keptTargetKey(r.text(RT_KEY_SAVE));
+  const std::string keptMode(r.text(W_QUALIFY_OFF_SW)), keptMode1(r.text(OPERAND_1_NAME_MODE));
+  const std::string keptAccess(r.text(ACCESS_KIND));
+  for (std::size_t at = 0, n = 0; n < 5 && at + 5 <= list.size(); at += 6, ++n) {
+    const std::string prefix(trimRight(std::string_view(list).substr(at, 5)));
+    if (prefix.size() < 5) break;  // blank: the list is used up
+    r.set(BASE_NAME_BLOCK, prefix);
+    r.clear(OPERAND_2);
+    call("VKWPX         ");
+    records.push_back({prefix, std::string(r.text(JLGAB_KEY)), r.num(FIELD_RANGE_FROM), r.num(FIELD_RANGE_TO),
+                       r.is(NAME_CLASS_A_SWITCH, "X")});
+    if (at + 5 >= list.size() || list[at + 5] != '.') break;
+  }
+  r.set(BASE_NAME_BLOCK, keptOperand1);
+  r.set(OPERAND_2, keptOperand2);
+  r.set(SAVED_JLGAB_KEY, keptSourceKey);
+  r.set(RT_KEY_SAVE, keptTargetKey);
+  r.set(W_QUALIFY_OFF_SW, keptMode);
+  r.set(OPERAND_1_NAME_MODE, keptMode1);
+  r.set(ACCESS_KIND, keptAccess);
+  return records;
+}
+
 // 5.-8. The walks: the target layout outside, the source layout inside,
 // for each target field until its partner is found.
 void LayoutStatements::correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
@@ -258,7 +287,7 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
   const long long targetFirst = r.num(targetRangeFirst), targetLast = r.num(lastOf(OPERAND_2_RANGE));
   const long long sourceFirst = r.num(FIELD_RANGE_FROM), sourceLast = r.num(FIELD_RANGE_TO);
   const bool slotA = r.is(NAME_CLASS_A_SWITCH, "X"), slotB = r.is(NAME_CLASS_B_SWITCH, "X");
-  const char requestKind = r.ch(JLGAD_KEY), sourceKind = r.ch(JLGAB_KEY);
+  const char requestKind = r.ch(JLGAD_KEY);
   const std::string targetStart(r.text(JLGAD_KEY));
   const std::string la(trimRight(r.text(QUALIFIER_LA))), ta(trimRight(r.text(QUALIFIER_TA)));
   const std::string lb(trimRight(r.text(QUALIFIER_LB))), tb(trimRight(r.text(QUALIFIER_TB)));
@@ -281,6 +310,14 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
     call("VKRKX         ");
     return std::string(trimRight(r.text(TEXT_WORK.part(1, 45))));
   };
+  // The source records: the one VKWPX positioned, or each record of a
+  // record list ("ABGC1.ABGC2.", character 6 a period) positioned in turn.
+  const bool recordList = record1.size() > 5 && record1[5] == '.';
+  std::vector<SourceRecord> sourceRecords;
+  if (recordList)
+    sourceRecords = listRecords(record1);
+  else
+    sourceRecords.push_back({sourcePrefix, std::string(r.text(JLGAB_KEY)), sourceFirst, sourceLast, slotA});
   bool reload = true;  // LAYOUT-RELOAD-SWITCH: the first inner walk loads the table
   OccursStack targets;
   // Bounded by the target layout, once per block of 200 source records.
@@ -288,6 +325,8 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
     call("VKIO    GJLGAD");
     r.set(JLGAD_START_SW, 'N');
     if (!r.blank(JLGAD_FOUND_SW) || r.num(sequenceOf(JLGAD_RECORD_KEY)) > targetLast) {
+      // A record list loads each record's layout whole in its own walk.
+      if (recordList) r.clear(LAYOUT_MORE_SWITCH);
       if (!r.is(LAYOUT_MORE_SWITCH, "X")) return;
       reload = true;
       targets = OccursStack{};
@@ -336,11 +375,24 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
     if (ims && recordKey[0] == 'G' && imsName(name)) continue;
     if (oneOfPadded(level, {"88", "66", "67"})) continue;
 
-    // 6. The inner walk over the source layout.
+    // 6. The inner walk over the source layout; in record-list mode over
+    // each record of the list until the target item has its partner.
+    bool paired = false;
+    for (const SourceRecord& from : sourceRecords) {
+    if (paired) break;
+    const std::string& sourcePrefix = from.prefix;
+    const long long sourceFirst = from.first, sourceLast = from.last;
+    const bool slotA = from.slotA;
+    const char sourceKind = from.key[0];
+    if (recordList) {
+      // Each record's layout is loaded from its start, block by block.
+      r.set(JLGAB_KEY, from.key);
+      r.clear(LAYOUT_MORE_SWITCH);
+      reload = true;
+    }
     r.setNum(SOURCE_TABLE_INDEX, 0);
     r.set(JLGAB_START_SW, '1');
     OccursStack sources;
-    bool paired = false;
     for (;;) {
       if (reload) {
         reload = false;
@@ -349,6 +401,12 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
       const long long index = r.num(SOURCE_TABLE_INDEX) + 1;
       r.setNum(SOURCE_TABLE_INDEX, index);
       services.fetchSourceItem();
+      if (recordList && !r.blank(JLGAB_FOUND_SW) && r.is(LAYOUT_MORE_SWITCH, "X")) {
+        // The next block of this record's layout.
+        services.loadSourceTable();
+        r.setNum(SOURCE_TABLE_INDEX, 1);
+        services.fetchSourceItem();
+      }
       if (!r.blank(JLGAB_FOUND_SW) || r.num(sequenceOf(JLGAB_RECORD_KEY)) > sourceLast) break;
       const std::string item(r.text(JLGAB_TEXT.part(1, 66)));
       const long long sourceSequence = r.num(sequenceOf(JLGAB_RECORD_KEY));
@@ -436,7 +494,10 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
       }
       break;
     }
-    if (paired || code != "MI") continue;
+    }
+    // In record-list mode a field without a partner in any record of the
+    // list is left as it is.
+    if (paired || code != "MI" || recordList) continue;
 
     // 8. "MI": a target field without a partner is cleared.
     if (targets.set(1) || targets.set(0) != !target.subscript.empty()) continue;

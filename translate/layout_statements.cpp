@@ -16,14 +16,6 @@ void LayoutStatements::queue(int n, std::string_view statement) {
 
 void LayoutStatements::closeStatementComment() { shared::closeStatementComment(host); }
 
-// A form of the statement not written yet is reported where it stands.
-void LayoutStatements::writeNotGenerated() {
-  const GenLinkage& r = lk();
-  const std::string kept(r.text(TEMPLATE_LINE));
-  services.statementNotGenerated();
-  r.set(TEMPLATE_LINE, kept);
-}
-
 void putReaderBack(StatementHost& host, bool jljad, std::string_view recordKey, std::string_view requestKey,
                    char startSw) {
   const GenLinkage& r = host.records();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "translate/statement_services.h"
@@ -47,7 +48,6 @@ class LayoutStatements {
   void dispatchText(std::string_view statement);
   void queue(int n, std::string_view statement);
   void closeStatementComment();
-  void writeNotGenerated();
   void putReaderBack(bool jljad, std::string_view recordKey, std::string_view requestKey, char startSw);
   bool isIms() const;
   static bool codeMatches(std::string_view codes, std::string_view code);
@@ -59,6 +59,14 @@ class LayoutStatements {
   void clearField(std::string_view level, std::string_view name, std::string_view editType, bool db2, bool idms,
                   bool screenMonitor);
   void corresponding();
+  // A source record of the walk: its prefix, the key of its layout's first
+  // record, its range of layout records and its name mode.
+  struct SourceRecord {
+    std::string prefix, key;
+    long long first = 0, last = 0;
+    bool slotA = false;
+  };
+  std::vector<SourceRecord> listRecords(const std::string& list);
   void correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
                          const CorrespondingOperand& source, const CorrespondingOperand& target, bool elementaryOnly);
 

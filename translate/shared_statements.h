@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "translate/statement_services.h"
 
@@ -109,6 +110,11 @@ void serviceReload(StatementHost& host);
 // continuation line follows. In a report heading or footing line each
 // continuation operand is handed to VKVXZA first (special registers).
 bool continuedOperandList(StatementHost& host);
+
+// "?X": the values of the blank-coded lines after the statement (one a
+// line; a name beginning "@", "+" or "-" as a literal), the reading
+// position given back.
+std::vector<std::string> stringValues(StatementHost& host);
 
 // How a family has one statement it composed translated in its place.
 using ComposeStatement = std::function<void(std::string_view)>;

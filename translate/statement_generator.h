@@ -105,6 +105,10 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void keepingStatement(const std::function<void()>& generate);
   // RD and PU: stored blocks (translate/block_statements.h).
   void receiveBlock();
+  // SQ, WQ, RQ, UQ, DQ under CICS (translate/stmtgen/queue_statements.cpp).
+  void cicsQueueStatement();
+  // K* B* R* U* V* SY under CICS or IMS (translate/attribute_statements.h).
+  void extendedAttribute();
   // ?G: START on a generic key (translate/stmtgen/generic_key.cpp).
   void genericKeyStart();
   void pcbStatement();

@@ -133,6 +133,9 @@ F(ACCESS_TABLE_USED_SW,0x221e, 1, Text)  // "X" once VKRRX has been called
 F(JLKXX_CALL_COPY,  0x221f,  1, Text)    // copy of YES-OPTION-1; alias X1-DISPLAY-PERFORM-SWITCH ("Y"); alias ERROR-DISPLAY-SW
 F(JLLXY_RECORD_SW, 0x2220,  1, Text)      // "X": VKR8 expands member XP101 after the "A2" pass
 F(SCREEN_QUEUE_SW,  0x2222,  1, Text)    // "X": a CICS screen unit gets queue and storage items
+F(QUEUE_KIND,       0x2223, 10, Text)    // kind of queue the last SQ set: "GLOBAL TS ", "LOCAL TD  ", "JOB" ...
+F(QUEUE_TYPE,       0x222d,  2, Text)    // "TS" or "TD", from QUEUE-KIND
+F(QUEUE_NAME_OPERAND, 0x222f, 30, Text)  // queue name the last SQ gave (may be blank)
 F(RT_RECORD_SW,     0x224d,  1, Text)    // "X": a design record whose text begins RT, or a statement with a two-digit code
 F(RC_CODE_1,        0x224e,  5, Text)    // option RC text 1-5; alias XV-PREFIX-1
 F(RC_CODE_2,        0x2253,  5, Text)    // option RC text 33-37; alias XV-NAME-1

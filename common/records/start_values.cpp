@@ -161,6 +161,9 @@ void applyStartValues(const GenLinkage& lk) {
   // or after the first paragraph's clear paragraphs are written.
   lk.set(CLEAR_NUMBER_2, "50");
   lk.set(CLEAR_PARAGRAPH_NUMBER, "50");
+  // Queue statements before any SQ use a global temporary-storage queue.
+  lk.set(QUEUE_KIND, "GLOBAL TS ");
+  lk.set(QUEUE_TYPE, "TS");
   for (const Field& f : {ADD_COUNT.entry(6, 3), SECTION_COUNT, ADD_COUNT.entry(9, 3), STAT_EXTRA_VERBS,
                          STAT_EXTRA_BYTES, STAT_BYTE_TOTAL})
     lk.setNum(f, 0);

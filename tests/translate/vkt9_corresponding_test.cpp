@@ -157,6 +157,54 @@ TEST_F(Vkt9Corresponding, AnAtOperandWithoutSubscriptsPairsAsItsName) {
   EXPECT_EQ(pairs()[0], (Pair{"VKV1", "CUSTR-CUST-NAME", "ORDRR-CUST-NAME", "", "."}));
 }
 
+// A record list as the source ("CUSTA.CUSTB."): each target field takes its
+// partner from the first record of the list that has one, named with that
+// record's prefix; a field without a partner in any of them is left alone,
+// also by "MI".
+TEST_F(Vkt9Corresponding, ARecordListPairsEachFieldFromTheFirstRecordThatHasIt) {
+  layouts(kSource, kTarget);
+  const std::vector<std::string> first = {layoutField("01", "CUSTAREC"), layoutField("05", "CUST-NAME", "X030"),
+                                          layoutField("05", "CUST-NO", "9005")};
+  const std::vector<std::string> second = {layoutField("01", "CUSTBREC"), layoutField("05", "CUST-NO", "9005"),
+                                           layoutField("05", "CUST-CODE", "X004"), layoutField("05", "ORDR-QTY", "9003")};
+  for (std::size_t i = 0; i < first.size(); ++i) design.design('L', "CUSTAREC", "X3", static_cast<long long>(i), first[i]);
+  for (std::size_t i = 0; i < second.size(); ++i) design.design('L', "CUSTBREC", "X3", static_cast<long long>(i), second[i]);
+  writeDesign();
+  // The owner resolver: a record's layout by its prefix; the target's when
+  // there is a second operand.
+  std::vector<std::string> resolved;
+  StandIn owners("VKWPX", [&](Params p) {
+    GenLinkage l(p);
+    const std::string prefix(l.text(BASE_NAME_BLOCK).substr(0, 5));
+    resolved.push_back(prefix);
+    l.set(JLGAB_KEY, designKeyOf('L', prefix + "REC", "X3", 0));
+    l.set(JLGAB_START_SW, "1");
+    l.setNum(FIELD_RANGE_FROM, 0);
+    l.setNum(FIELD_RANGE_TO, 99999);
+    if (!l.blank(OPERAND_2)) {
+      l.set(JLGAD_KEY, designKeyOf('L', "ORDRREC", "X3", 0));
+      l.set(JLGAD_START_SW, "1");
+      l.setNum(Field{OPERAND_2_RANGE.rec, OPERAND_2_RANGE.off, 3, Enc::Packed}, 0);
+      l.setNum(Field{OPERAND_2_RANGE.rec, OPERAND_2_RANGE.off + 3, 3, Enc::Packed}, 5);
+    }
+    l.clear(OPERAND_1_NAME_MODE);
+    return int16_t{0};
+  });
+  lk().set(SENTENCE_END, ".");
+  for (std::string_view code : {"MC", "MI"}) {
+    calls.clear();
+    resolved.clear();
+    dispatch(st(code, "CUSTA.CUSTB.", "ORDRRREC"));
+    EXPECT_EQ(pairs(), (std::vector<Pair>{{"VKV1", "CUSTA-CUST-NAME", "ORDRR-CUST-NAME", "", "."},
+                                          {"VKV1", "CUSTB-CUST-CODE", "ORDRR-CUST-CODE-X", "", "."},
+                                          {"VKV1", "CUSTA-CUST-NO", "ORDRR-CUST-NO", "", "."},
+                                          {"VKV1", "CUSTB-ORDR-QTY", "ORDRR-ORDR-QTY", "", "."}}))
+        << code;
+    // the statement's operands once, then each record of the list once
+    EXPECT_EQ(resolved, (std::vector<std::string>{"CUSTA", "CUSTA", "CUSTB"})) << code;
+  }
+}
+
 TEST_F(Vkt9Corresponding, ALongSourceLayoutIsWalkedInBlocks) {
   std::vector<std::string> source = {layoutField("01", "CUSTREC")};
   for (int n = 1; n <= 230; ++n) source.push_back(layoutField("05", "F" + std::to_string(1000 + n), "X001"));

@@ -105,10 +105,12 @@ TEST_F(Vkt9SecondHalf, RowsThatEndOrChangeTheCode) {
   dispatch(st("B*", "FIELD-A"));
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
-  // with terminal keys the key statements (not written yet) are reported
+  // with extended attributes: the MOVE of the attribute's value name
   lk().set(EXTENDED_ATTRIBUTES_SW, "X");
   dispatch(st("B*", "FIELD-A"));
-  EXPECT_EQ(written(), kNotGenerated("B*"));
+  ASSERT_EQ(callsOf("VKV1").size(), 1u);
+  EXPECT_EQ(callsOf("VKV1")[0].operand1, "BLINKS");
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
   // "MF" under IDMS: the map prefix, then the screen-attribute statement
   lk().set(TP_MONITOR_OPTION, "IDMS. ");
   dispatch(st("MF", "MAPAB-FIELD"));

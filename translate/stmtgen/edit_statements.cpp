@@ -127,21 +127,7 @@ void StatementGenerator::stringBuilding() {
   emitComposedQueue();
   // The values are read first and generated after the reading position
   // is given back, so no statement written in between moves it.
-  const bool block = r.is(RECORD_SOURCE_CODE, "T");  // alias STATEMENT-SOURCE
-  const Field text = block ? JLGAT_TEXT : JLGAD_TEXT;
-  const Field endSw = block ? JLGAT_FOUND_SW : JLGAD_FOUND_SW;
-  std::vector<std::string> values;
-  call("VKV0B         ");
-  // Bounded by the lines of the statement source.
-  for (long lines = 0; lines < 100000; ++lines) {
-    call("VKV0C         ");
-    if (!r.blank(endSw) || (!block && r.is(JLGAD_RESULT, "E ")) || !r.blank(text.part(1, 2))) break;
-    std::string value(trimRight(r.text(text.part(3, 30))));
-    if (!value.empty() && (value[0] == '@' || value[0] == '+' || value[0] == '-'))
-      value = ("!" + value + "!").substr(0, 30);
-    values.push_back(value);
-  }
-  call("VKV0D         ");
+  const std::vector<std::string> values = shared::stringValues(*this);
   const bool keptOwnLines = ownLinesFollow_;
   ownLinesFollow_ = true;
   for (const std::string& value : values) {

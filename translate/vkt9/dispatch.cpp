@@ -66,7 +66,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"C$", false, &VKT9::notGenerated},
     {"D$", false, &VKT9::notGenerated},
     {"U$", false, &VKT9::scopeTerminator},
-    {"4 DWDUDI", false, &VKT9::notGenerated},  // loop restatement
+    {"4 DWDUDI", false, &VKT9::loopRestatement},
     {"NT", false, &VKT9::transferStatement},
     {"GO", false, &VKT9::goTo},
     {"IFP$", false, &VKT9::condition},
@@ -140,7 +140,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"RR?R", false, &VKT9::fileStatement},
     {"WR", false, &VKT9::fileStatement},
     {"WSRSCF", false, &VKT9::fileStatement},
-    {"?X", false, &VKT9::notGenerated},
+    {"?X", false, &VKT9::stringStatement},
     {"CM", false, &VKT9::commit},
     {"ES", false, &VKT9::sectionEnd},
     {"E-", false, &VKT9::scopeTerminator},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/attribute_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -38,12 +39,13 @@ VKT9::Go VKT9::qualifierEqual() {
 // "MF" is no figurative move: the row after this one is passed over.
 VKT9::Go VKT9::passFigurativeMove() { return Go::SkipNext; }
 
-// The terminal-key statements of CICS and IMS: written only when the
-// program uses terminal keys, and no later row takes them either way.
+// The extended attributes of a screen field under CICS and IMS: written
+// only when the program's screens have them, and no later row takes them
+// either way.
 VKT9::Go VKT9::terminalKeys() {
   const GenLinkage& r = lk();
   if (!isCics() && !isIms()) return Go::On;
-  if (!r.blank(CICS_IMS_KEY_SWITCH)) writeNotGenerated();
+  if (!r.blank(CICS_IMS_KEY_SWITCH)) shared::extendedAttribute(*this);
   return Go::End;
 }
 

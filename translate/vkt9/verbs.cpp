@@ -36,7 +36,9 @@ VKT9::Go VKT9::verbPreparation() {
 
 // A statement whose operands go on in continuation lines is written whole
 // (STATEMENT-DONE-SWITCH "X"); without one it goes on to its verb.
-void VKT9::extendedOperandStep() { shared::continuedOperandList(*this); }
+void VKT9::extendedOperandStep() {
+  if (!ownLinesFollow_) shared::continuedOperandList(*this);
+}
 
 VKT9::Go VKT9::callVerb(std::string_view program) {
   call(padded(program, 14));

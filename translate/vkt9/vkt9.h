@@ -204,6 +204,8 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go decisionTable();
   Go trimOrStateStatement();
   Go pcbStatement();
+  Go loopRestatement();
+  Go stringStatement();
   void fieldAttributes();
   std::string suffixedName(std::string_view name, std::string_view suffix);
   std::string joinedSubscript(std::string_view name, std::string_view subscript);
@@ -313,7 +315,10 @@ class VKT9 final : public GenProgram, public StatementHost {
   char conversationPending_ = ' ';  // CONVERSATION-PENDING: a conversation verb waits for its next line
   char statusListWork_[30] = {};    // STATUS-LIST-WORK: operand of an ACCEPT STATUS
   char closeFileName_[30] = {};     // CLOSE-FILE-NAME: file operand of a CLOSE statement
-  char evaluateSavedEnd_ = ' ';    // EVALUATE-SAVED-END: the outermost EVALUATE's sentence end
+  char evaluateSavedEnd_ = ' ';
+  // The statement in hand owns the blank-coded lines after it ("?X"): the
+  // statements it composes take none of them as continuation lines.
+  bool ownLinesFollow_ = false;    // EVALUATE-SAVED-END: the outermost EVALUATE's sentence end
 };
 
 }  // namespace vrx
