@@ -12,4 +12,17 @@ namespace vrx::shared {
 // Nothing while the attribute switch is blank.
 void extendedAttribute(StatementHost& host);
 
+// H* C* B* L* D* (and "H?" of RH) outside IDMS-DC: the attribute
+// constants moved to the field's "-F" or "-L" item (under ISPF the
+// dialog's fields); then the error report of an RH. `generatorForm`: the
+// statement generator's rules, where under IMS only C* has a constant here
+// (L* and D* write nothing) and an "H?" with the verify switch "Y" only
+// clears the tally (the translator: unless the switch is "Y").
+void fieldAttribute(StatementHost& host, StatementServices& services, bool generatorForm);
+
+// RH: the field marked in error (the any-error flag, the field's error
+// flag, the verify count), then highlighted and reported as "H?" (a literal
+// operand 2 is the reason).
+void markFieldInError(StatementHost& host, StatementServices& services, bool generatorForm);
+
 }  // namespace vrx::shared

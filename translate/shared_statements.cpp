@@ -1266,6 +1266,81 @@ void dliSchedule(StatementHost& host) {
 }
 
 
+// The qualification statements of a DL/I segment's SSA: "QO" and "QF" set
+// its qualification character (-BBQ), the relational codes its operator
+// (-ROO), "QR" and "QD" write only their comment, "QP" (no text of its own)
+// nothing. The key is the statement's second operand, else the first word
+// of the segment's first "R1" record, else none ("NOKEY"). The JLJAD reader
+// is put back on the record it stood on.
+void qualificationStatement(StatementHost& host, std::string_view code) {
+  const GenLinkage& r = host.records();
+  struct Kind {
+    std::string_view code, comment, source;  // source: what the field gets
+    bool operatorField;
+  };
+  static constexpr Kind kKinds[] = {
+      {"QO", "RE-QUALIFY %", "!(!", false},
+      {"QF", "UN-QUALIFY %", "SPACE", false},
+      {"QG", "RELATIONAL IS NOW GREATER FOR %", "GT", true},
+      {"QL", "RELATIONAL IS NOW LESS FOR %", "LT", true},
+      {"QE", "RELATIONAL IS NOW EQUAL FOR %", "EQ", true},
+      {"QX", "RELATIONAL IS NOW LESS/EQUAL FOR %", "LE", true},
+      {"QY", "RELATIONAL IS NOW GREATER/EQUAL FOR %", "GE", true},
+      {"QN", "RELATIONAL IS NOW UNEQUAL FOR %", "NE", true},
+      {"QR", "RELATIONAL/QUALIFICATION REST FOR %", "", false},
+      {"QD", "RELATIONAL/QUALIFICATION DEFAULT FOR %", "", false},
+  };
+  const std::string segment(trimRight(r.text(STATEMENT_OPERAND_1)));
+  std::string key(trimRight(r.text(STATEMENT_OPERAND_2)));
+  const std::string savedRecord(r.text(JLGAD_RECORD_KEY)), savedRequest(r.text(JLGAD_KEY));
+
+  std::string name = segment.substr(0, std::min<std::size_t>(segment.size(), 8));
+  r.set(JLGAD_KEY, "L" + std::string(padded(name, 8)) + "R1" + std::string("\x00\x00\x0f", 3));
+  r.set(JLGAD_START_SW, '1');
+  host.callByName("VKIO    GJLGAD");
+  if (key.empty()) {
+    if (!r.blank(JLGAD_FOUND_SW)) {
+      key = "NOKEY";
+    } else {
+      // The record names its key first; its DL/I name and marks follow.
+      const std::string_view text = r.text(JLGAD_TEXT).substr(0, 30);
+      key = std::string(text.substr(0, std::min(text.find(' '), text.size())));
+      if (key.empty()) key = "NOKEY";
+    }
+  }
+
+  for (const Kind& k : kKinds) {
+    if (k.code != code) continue;
+    std::string comment(k.comment);
+    comment.replace(comment.find('%'), 1, segment);
+    boxedComment(host, comment);
+    if (k.source.empty()) break;
+    std::string field = segment.substr(0, std::min<std::size_t>(segment.size(), 5));
+    if (field.size() >= 3) field[2] = 'J';
+    field += k.operatorField ? "-ROO" : "-BBQ";
+    if (key != "NOKEY") field += "-" + key;
+    std::string source(k.source);
+    if (k.operatorField) {
+      r.set(TEXT_WORK, source);
+      r.set(ENCLOSE_PAIR, "\"\"");
+      r.setNum(SQUEEZE_LIMIT, 150);  // alias NAME-WORK-LENGTH: the whole work field
+      host.callByName("VKRK4         ");
+      source = std::string(trimRight(r.text(TEXT_WORK).substr(0, 30)));
+    }
+    r.set(BASE_NAME_BLOCK, source);  // alias VERB-OPERAND-1
+    r.set(OPERAND_2, field.substr(0, std::min<std::size_t>(field.size(), 40)));  // alias VERB-OPERAND-2
+    host.callByName("VKV1          ");
+    closeStatementComment(host);
+    break;
+  }
+
+  r.set(JLGAD_KEY, savedRecord);
+  r.set(JLGAD_START_SW, '1');
+  host.callByName("VKIO    GJLGAD");
+  r.set(JLGAD_START_SW, 'N');
+  r.set(JLGAD_KEY, savedRequest);
+}
+
 }  // namespace vrx::shared
 
 // --- IDMS data-manipulation statements ---
@@ -1567,5 +1642,176 @@ std::vector<std::string> stringValues(StatementHost& host) {
   host.callByName("VKV0D         ");
   return values;
 }
+
+}  // namespace vrx::shared
+
+namespace vrx::shared {
+
+namespace {
+
+void queueStatements(const GenLinkage& r, std::initializer_list<std::string> lines) {
+  uint32_t n = 1;
+  for (const std::string& line : lines) r.set(STATEMENT_QUEUE.part(1, 66).entry(n++, 66), line);
+}
+
+// The length an entry of the field may have, by its screen description.
+std::string acceptLength(std::string_view editWord, std::string_view length, std::string_view decimals) {
+  const char cls = editWord.empty() ? ' ' : editWord[0];
+  if (std::string_view("N9PQU").find(cls) != std::string_view::npos && cls != ' ') {
+    if (!allDigits(length)) return "010";
+    long long n = std::stoll(std::string(length));
+    if (allDigits(decimals)) n += std::stoll(std::string(decimals));
+    return std::to_string(1000 + n % 1000).substr(1);
+  }
+  if (cls == 'X') return allDigits(length) ? std::string(length) : "010";
+  const std::string word(trimRight(editWord));
+  if (word == "MMDDYY" || word == "DDMMYY" || word == "YYMMDD" || word == "HHMMSS") return "006";
+  if (word == "DDMMMYY") return "007";
+  if (word == "DDMMMYR") return "009";
+  if (word == "YYMM" || word == "MMYY" || word == "HHMM" || word == "MMDD") return "004";
+  if (word == "YYDDD") return "005";
+  if (word == "SSN" || word == "SIN") return "009";
+  return "010";
+}
+
+}  // namespace
+
+void acceptStatement(StatementHost& host, StatementServices& services, const ComposeStatement& compose,
+                     bool separatorAfterNumeric) {
+  const GenLinkage& r = host.records();
+  auto emitQueue = [&] {
+    r.clear(OPERAND_SLOT_1);
+    r.clear(OPERAND_SLOT_2);
+    r.clear(OPERAND_SLOT_3);
+    services.emitQueue();
+  };
+  const std::string field(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30))));
+  const std::string prompt(trimRight(r.text(STATEMENT_OPERAND_2)));
+  const char sentenceEnd = r.ch(SENTENCE_END);
+  boxedComment(host, "ACCEPT " + field);
+  if (!prompt.empty()) compose(statementLine("DS", prompt));
+  // Back to the section's first paragraph on "<", out on "*".
+  queueStatements(r, {"MSXX-ACCEPT", "DOX2-ACCEPT", statementLine("IF", "XX-ACCEPT", "= !<!")});
+  emitQueue();
+  r.set(STATEMENT_LINE, statementLine("GO", trimRight(r.text(PREVIOUS_PARAGRAPH))));
+  services.closeStatement();
+  compose(statementLine("IF", "XX-ACCEPT", "= !*!"));
+  r.set(STATEMENT_LINE, "XT");
+  services.closeStatement();
+
+  const std::string keptKey(r.text(JLGAR_KEY));
+  r.set(JLGAR_KEY, "D" + padded(field, 30));
+  r.set(JLGAR_START_SW, '1');
+  host.callByName("VKIO    GJLGAR");
+  const bool described = r.blank(JLGAR_RESULT);
+  const std::string editWord(r.text(JLGAR_RECORD.part(39, 7)));
+  const std::string length(r.text(JLGAR_RECORD.part(40, 3))), decimals(r.text(JLGAR_RECORD.part(43, 2)));
+  r.set(JLGAR_KEY, keptKey);
+  auto plainMove = [&] {
+    r.set(SENTENCE_END, sentenceEnd);
+    compose(statementLine("M ", "XX-ACCEPT", field));
+    separatorLine(host);
+  };
+  if (!described) return plainMove();
+  // An entry too long for the field is asked for again.
+  queueStatements(r, {"MSIND1", statementLine("M ", acceptLength(editWord, length, decimals), "SUB1"),
+                 "DOX9-LENGTH-CHECK", "NSIND1"});
+  emitQueue();
+  r.set(STATEMENT_LINE, statementLine("GO", trimRight(r.text(CURRENT_PARAGRAPH))));
+  services.closeStatement();
+  const char cls = editWord[0];
+  if (cls == ' ' || std::string_view("N9PQU").find(cls) == std::string_view::npos) return plainMove();
+  queueStatements(r, {statementLine("M ", "XX-ACCEPT", "XX-RIGHT-ADJUST"), "DOX9-RIGHT-ADJUST",
+                 "NNXX-RIGHT-ADJUST-N", "DS!NUMERIC REQUIRED!",
+                 statementLine("GO", trimRight(r.text(CURRENT_PARAGRAPH))), "EL"});
+  emitQueue();
+  r.set(STATEMENT_LINE, statementLine("M ", "XX-RIGHT-ADJUST-N", field));
+  services.closeStatement();
+  if (separatorAfterNumeric) separatorLine(host);
+}
+
+}  // namespace vrx::shared
+
+namespace vrx::shared {
+
+namespace {
+
+// START on a key.
+const Field ACCESS_METHOD = ACCESS_KIND;
+const Field SQL_WORK_NAME = SELECT_NAME;
+const Field KEY_CLAUSE_SWITCH = FILE_KEYS_SW;
+const Field GENERIC_KEY_NAME = KEY_DATA_NAME;
+const Field USING_NAME = OPERAND_2_SAVE.part(1, 20);
+const Field KEY_FOUND_SWITCH = KEY_NAME_FOUND_SW;
+const Field FILE_DESIGN_CODE = XNAME_PREFIX;
+const Field JLJAD_KEY_KIND = ACCESS_TYPE_LETTER;
+const Field USING_SOURCE = SET_NAME_WORK;
+}  // namespace
+
+void startOnKey(StatementHost& host, bool statusWithoutKeyClause) {
+  const GenLinkage& r = host.records();
+  const std::string kind(trimRight(r.text(ACCESS_METHOD)));
+  const bool indexed = kind == "IS" || kind == "IR";
+  const bool vsamOrRelative = kind == "VI" || kind == "VS" || kind == "RR" || kind == "RS";
+  const bool keyClause = r.is(KEY_CLAUSE_SWITCH, "X");
+  const std::string prefix(trimRight(r.text(JNAME_PREFIX)));
+  const std::string phrase = indexed ? "INVALID KEY  " : "KEY NOT LESS ";
+  const std::string sqlName(trimRight(r.text(SQL_WORK_NAME)));
+  // Join mode: the put-line function takes the line from NAME-WORK with
+  // its blanks closed up.
+  auto putJoined = [&](std::string_view text) {
+    const long long limit = r.num(SQUEEZE_LIMIT);
+    r.set(TEXT_WORK, text);
+    r.setNum(SQUEEZE_LIMIT, 72);
+    r.set(PUT_LINE_MODE, 'J');
+    r.clear(OPERAND_SLOT_1);
+    r.clear(OPERAND_SLOT_2);
+    r.clear(OPERAND_SLOT_3);
+    put(host, text);
+    r.setNum(SQUEEZE_LIMIT, limit);
+  };
+  if (sqlName.empty() || sqlName == prefix || sqlName.size() <= 8) {
+    std::string line = padded("START", 6) + padded(prefix, 9);
+    if (!sqlName.empty() && sqlName != prefix) line = padded("START", 6) + padded(sqlName, 9);
+    putJoined(line + phrase);
+  } else {
+    putJoined(("START " + sqlName).substr(0, 60));
+    putJoined(phrase);
+  }
+  if (!indexed) {
+    shiftIndent(r, +1);
+    r.move(FILE_DESIGN_CODE, GNAME_PREFIX);
+    r.set(JLJAD_KEY_KIND, r.ch(JLGAD_KEY));
+    r.move(USING_NAME, USING_SOURCE);
+    r.set(KEY_FOUND_SWITCH, 'N');
+    host.callByName("VKSEX3        ");
+    if (r.is(KEY_FOUND_SWITCH, "N")) {
+      // The lines make the compile fail where the statement stands.
+      const std::string usingName(trimRight(r.text(USING_NAME)));
+      r.setNum(RETURN_CODE_OVERRIDE, 4000);  // alias FORCED-ERROR-CODE
+      for (const std::string& line : {std::string("FORCED COBOL ERROR"),
+                                      "FIND GENERIC SPECIFIED KEY = " + usingName + " FOR USING",
+                                      std::string(" NAME THAT IS NOT A KEY OF THE RECORD"),
+                                      std::string("COMPARE USING NAME TO QTR KEY NAME")})
+        putJoined(line);
+      r.set(MESSAGE_LINE, "FIND GENERIC SPECIFIED KEY = " + usingName + " NOT A KEY");
+      host.callByName("VKIO    X1DISP");
+    }
+    std::string keyLine = kind == "RR" || kind == "RS" ? prefix + "-COUNT"
+                                                        : std::string(trimRight(r.text(GENERIC_KEY_NAME)));
+    if (keyClause) keyLine = padded(keyLine, 30) + (vsamOrRelative ? "." : "INVALID KEY");
+    putJoined(keyLine);
+  }
+  if (keyClause ? vsamOrRelative : !statusWithoutKeyClause) return;
+  shiftIndent(r, +1);
+  r.set(BASE_NAME_BLOCK, "!NF!");  // alias PREPARED-OPERAND-1
+  r.set(OPERAND_2, prefix + "-STATUS");
+  r.set(SENTENCE_END, '.');
+  host.callByName("VKV1          ");
+  r.set(CONDITION_DEPTH, "00");  // alias IF-DEPTH
+  r.set(CONDITION_DEPTH_2, "00");  // alias LOOP-DEPTH
+  r.set(LINE_AREA_CODE, '2');  // alias INDENT-LEVEL
+}
+
 
 }  // namespace vrx::shared

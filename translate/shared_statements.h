@@ -83,6 +83,12 @@ void keyCondition(StatementHost& host);
 // of the DL/I interface with the UIB status test and the PCB address.
 void dliSchedule(StatementHost& host);
 
+// DL/I qualification statements ("QO", "QF", "QG", "QL", "QE", "QX", "QY",
+// "QN", "QR", "QD", "QP"): the comment and the move to the segment's SSA
+// qualification or operator field; `code` is the statement's, or the one
+// the caller takes it for.
+void qualificationStatement(StatementHost& host, std::string_view code);
+
 // A statement line of the design's own form: code, operand 1 in columns
 // 3-32, operand 2 from column 33.
 std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2 = {});
@@ -111,13 +117,30 @@ void serviceReload(StatementHost& host);
 // continuation operand is handed to VKVXZA first (special registers).
 bool continuedOperandList(StatementHost& host);
 
+// "?G": START of the current file (the last "?S" statement's) on its key:
+// INVALID KEY for an indexed file, else KEY NOT LESS and the key the
+// statement names, a name that is no key of the record reported in the
+// program; the "NF" status on a key not found. `statusWithoutKeyClause`:
+// the status move also for a file without a key clause.
+void startOnKey(StatementHost& host, bool statusWithoutKeyClause);
+
+// How a family has one statement it composed translated in its place.
+using ComposeStatement = std::function<void(std::string_view)>;
+
+// "AC": the field read from the terminal through the program's accept,
+// retry and check paragraphs (the statement itself as a comment, the
+// prompt displayed first), the entry's length checked by the field's edit
+// type and a numeric entry right-adjusted and tested; a field the data
+// dictionary lacks takes the entry as it is. `separatorAfterNumeric`: the
+// separator line also after the numeric statements.
+void acceptStatement(StatementHost& host, StatementServices& services, const ComposeStatement& compose,
+                     bool separatorAfterNumeric);
+
 // "?X": the values of the blank-coded lines after the statement (one a
 // line; a name beginning "@", "+" or "-" as a literal), the reading
 // position given back.
 std::vector<std::string> stringValues(StatementHost& host);
 
-// How a family has one statement it composed translated in its place.
-using ComposeStatement = std::function<void(std::string_view)>;
 
 // "+D", "-D": days added to or subtracted from a date field of any edit
 // format, through the day counts of the program's date work area (the

@@ -557,7 +557,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("1P1T1C", Dl1Schedule, dliSchedule, "PSB scheduling and checkpoint"),
     PENDING("RL", None, "relational access"),
     ROW("B*K*R*U*V*SY", CicsOrIms, extendedAttribute, "extended attributes"),
-    PENDING("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, "screen-field attributes"),
+    ROW("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, fieldAttribute, "screen-field attributes"),
     PENDING("MF", IdmsDc, "screen-field attributes"),
     ROW("TMTNTZ", None, trimStatement, "trim and eliminate"),
     ROW("BT", None, transactionState, "transaction state"),

@@ -109,6 +109,8 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void cicsQueueStatement();
   // K* B* R* U* V* SY under CICS or IMS (translate/attribute_statements.h).
   void extendedAttribute();
+  // H* C* B* L* D* ... outside the extended ones (translate/field_attributes.cpp).
+  void fieldAttribute();
   // ?G: START on a generic key (translate/stmtgen/generic_key.cpp).
   void genericKeyStart();
   void pcbStatement();

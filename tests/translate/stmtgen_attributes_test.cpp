@@ -1,5 +1,7 @@
 // VKVXY: the extended attributes of a screen field under CICS and IMS, one
 // MOVE of the value name to the field's attribute item.
+#include <algorithm>
+
 #include "tests/translate/stmtgen_fixture.h"
 
 namespace vrx::test {
@@ -34,6 +36,108 @@ TEST_F(ExtendedAttributes, NothingWithTheSwitchBlank) {
   lk().clear(EXTENDED_ATTRIBUTES_SW);
   statement(statementLine("K*", "FIELD", "T"));
   EXPECT_TRUE(texts().empty());
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+class FieldAttributes : public StmtGenTest {
+ protected:
+  FieldAttributes() {
+    lk().set(SYSTEM_OPTION, "OS.");
+    lk().set(WNAME_PREFIX, "ABWXX");
+  }
+};
+
+// Under CICS the cursor and lock constants; codes that name no constant
+// outside IDMS-DC (P*), and under IMS L*, write nothing.
+TEST_F(FieldAttributes, ConstantsByCodeAndMonitor) {
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  statement(statementLine("C*", "FIELD"));
+  statement(statementLine("L*", "FIELD"));
+  statement(statementLine("P*", "FIELD"));
+  lk().set(TP_MONITOR_OPTION, "IMS.");
+  statement(statementLine("L*", "FIELD"));
+  statement(statementLine("C*", "FIELD"));
+  EXPECT_EQ(texts(), (Lines{"MOVE ABWXX-IC TO FIELD-L.", "MOVE ABWXX-LOCK TO FIELD-F.", "MOVE ABWXX-IC TO FIELD-L."}));
+}
+
+// A numeric field is highlighted through the -N constant, the cursor put
+// there first.
+TEST_F(FieldAttributes, HighlightOfANumericField) {
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  StandIn vkwux1("VKWUX1", [](Params p) {
+    GenLinkage(p).set(LOOKUP_EDIT_TYPE, "AMT    ");
+    return int16_t{0};
+  });
+  statement(statementLine("H*", "AMOUNT"));
+  EXPECT_EQ(texts(), (Lines{"MOVE ABWXX-IC TO AMOUNT-L.", "MOVE ABWXX-HIGHLIGHT-N TO AMOUNT-F."}));
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+class MarkInError : public StmtGenTest {
+ protected:
+  MarkInError() {
+    lk().set(SYSTEM_OPTION, "OS.");
+    lk().set(WNAME_PREFIX, "ABWXX");
+    lk().set(TP_MONITOR_OPTION, "CICS.");
+    lk().set(CNAME_PREFIX, "ABCXX");
+  }
+};
+
+// RH: the flags and the count, then the field highlighted and the reason
+// reported through the program's error routine.
+TEST_F(MarkInError, FlagsCountHighlightAndReport) {
+  lk().set(SEPARATOR_LITERAL, "'/'");  // the date separator in QUOTED-X's middle
+  statement(statementLine("RH", "AMOUNT", "!TOO LARGE!"));
+  const Lines lines = texts();
+  ASSERT_GE(lines.size(), 5u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[0], "MOVE 'X' TO ABWXX-TPXX-ANY-ERROR.");
+  EXPECT_EQ(lines[1].substr(0, 12), "MOVE 'X' TO ");
+  EXPECT_EQ(lines[2], "ADD +1 TO ABWXX-VERIFY-COUNT.");
+  EXPECT_EQ(lines[3], "MOVE ABWXX-IC TO AMOUNT-L.");
+  EXPECT_EQ(lines[4], "MOVE ABWXX-HIGHLIGHT TO AMOUNT-F.");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "MOVE 'TOO LARGE' TO ABWXX-ALL-ERROR-REASON."), lines.end())
+      << ::testing::PrintToString(lines);
+}
+
+// With the verify switch "Y" the statement only clears the tally.
+TEST_F(MarkInError, TallyModeOnlyClearsTheTally) {
+  lk().set(VERIFY_OPTION_SW, 'Y');
+  lk().set(DIALECT_OPTION, "COBOL-II.");
+  statement(statementLine("RH", "AMOUNT"));
+  const Lines lines = texts();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "MOVE ZEROS TO ABWXX-TALLY.") << ::testing::PrintToString(lines);
+}
+
+}  // namespace
+}  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+class ReportMessage : public StmtGenTest {
+ protected:
+  ReportMessage() { lk().set(SYSTEM_OPTION, "OS."); }
+};
+
+// RM: the message, then operand 2 to the second message field; inside an
+// IF only the last MOVE ends the sentence.
+TEST_F(ReportMessage, SecondOperandToTheSecondMessageField) {
+  lk().set(ERROR_MESSAGE_FIELD, "ABWXX-MSG");
+  lk().set(ERROR_DATA_FIELD, "ABWXX-MSG-DATA");
+  lk().set(CONDITION_DEPTH, "01");
+  statement(statementLine("RM", "!BAD CODE!", "CUSTM-CODE"));
+  EXPECT_EQ(texts(), (Lines{"MOVE 'BAD CODE' TO ABWXX-MSG", "MOVE CUSTM-CODE TO ABWXX-MSG-DATA."}));
 }
 
 }  // namespace

@@ -25,18 +25,7 @@ class Vkt9DliSchedule : public Vkt9Test {
     for (const auto& [column, text] : written()) out.push_back(text);
     return out;
   }
-  // Comments, MOVEs, PERFORMs, conditions and ELSEs handed to their
-  // writers, in order.
-  std::vector<std::string> steps() {
-    std::vector<std::string> out;
-    for (const TranslatorCall& c : calls) {
-      if (c.program == "VKT1A") out.push_back("* " + c.commentLine1);
-      if (c.program == "VKV1") out.push_back("MOVE " + c.operand1 + " TO " + c.operand2);
-      if (c.program == "VKV8") out.push_back("PERFORM " + c.operand1);
-      if (c.program == "VKVPX") out.push_back("ELSE");
-    }
-    return out;
-  }
+  std::vector<std::string> steps() const { return writerSteps(true); }
 };
 
 TEST_F(Vkt9DliSchedule, HlpiWritesExecDliCommands) {

@@ -53,6 +53,19 @@ class Vkt9Test : public GenTest {
       if (c.program == program) out.push_back(c);
     return out;
   }
+  // The comments, MOVEs and PERFORMs handed to their writers, in order
+  // ("!" is the program's quote until the line is put); with `elses` the
+  // ELSEs too.
+  std::vector<std::string> writerSteps(bool elses = false) const {
+    std::vector<std::string> out;
+    for (const TranslatorCall& c : calls) {
+      if (c.program == "VKT1A") out.push_back("* " + c.commentLine1);
+      if (c.program == "VKV1") out.push_back("MOVE " + c.operand1 + " TO " + c.operand2);
+      if (c.program == "VKV8") out.push_back("PERFORM " + c.operand1);
+      if (elses && c.program == "VKVPX") out.push_back("ELSE");
+    }
+    return out;
+  }
   std::vector<std::string> programs() const {
     std::vector<std::string> out;
     for (const TranslatorCall& c : calls) out.push_back(c.program);

@@ -26,17 +26,7 @@ class Vkt9Transfer : public Vkt9Test {
     lk().set(TP_PROGRAM_SW, "X");  // alias LINK-SWITCH
     lk().set(CONDITION_DEPTH, "00");
   }
-  // Each comment banner, MOVE and PERFORM, in order ("!" is the program's
-  // quote until the line is put).
-  std::vector<std::string> steps() {
-    std::vector<std::string> out;
-    for (const TranslatorCall& c : calls) {
-      if (c.program == "VKT1A") out.push_back("* " + c.commentLine1);
-      if (c.program == "VKV1") out.push_back("MOVE " + c.operand1 + " TO " + c.operand2);
-      if (c.program == "VKV8") out.push_back("PERFORM " + c.operand1);
-    }
-    return out;
-  }
+  std::vector<std::string> steps() const { return writerSteps(); }
   std::vector<std::vector<std::string>> blocks;
 };
 

@@ -15,11 +15,6 @@ namespace vrx {
 namespace {
 
 const Field WORK_OPERAND_1 = BASE_NAME_BLOCK.part(1, 30);
-const Field SCREEN_FIELD_KEY = JLGAR_KEY;
-const Field SCREEN_FIELD_CLASS = JLGAR_RECORD.part(39, 7);  // EDIT-CLASS, also the edit word
-const Field SCREEN_FIELD_LENGTH = JLGAR_RECORD.part(40, 3);
-const Field SCREEN_FIELD_DECIMALS = JLGAR_RECORD.part(43, 2);
-const Field FIRST_PARAGRAPH_NUMBER = PREVIOUS_PARAGRAPH;
 const Field CURRENT_PARAGRAPH_NUMBER = CURRENT_PARAGRAPH;
 
 using shared::statementLine;
@@ -29,78 +24,10 @@ void queueLines(const GenLinkage& r, std::initializer_list<std::string> lines) {
   for (const std::string& line : lines) r.set(STATEMENT_QUEUE.part(1, 66).entry(n++, 66), line);
 }
 
-bool allDigits(std::string_view s) {
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return !s.empty();
-}
-
-// The length an entry of the field may have, by its screen description.
-std::string acceptLength(std::string_view editWord, std::string_view length, std::string_view decimals) {
-  const char cls = editWord.empty() ? ' ' : editWord[0];
-  if (std::string_view("N9PQU").find(cls) != std::string_view::npos && cls != ' ') {
-    if (!allDigits(length)) return "010";
-    long long n = std::stoll(std::string(length));
-    if (allDigits(decimals)) n += std::stoll(std::string(decimals));
-    return std::to_string(1000 + n % 1000).substr(1);
-  }
-  if (cls == 'X') return allDigits(length) ? std::string(length) : "010";
-  const std::string word(trimRight(editWord));
-  if (word == "MMDDYY" || word == "DDMMYY" || word == "YYMMDD" || word == "HHMMSS") return "006";
-  if (word == "DDMMMYY") return "007";
-  if (word == "DDMMMYR") return "009";
-  if (word == "YYMM" || word == "MMYY" || word == "HHMM" || word == "MMDD") return "004";
-  if (word == "YYDDD") return "005";
-  if (word == "SSN" || word == "SIN") return "009";
-  return "010";
-}
-
 }  // namespace
 
 void StatementGenerator::acceptStatement() {
-  const GenLinkage& r = lk();
-  const std::string field(trimRight(r.text(WORK_OPERAND_1)));
-  const std::string prompt(trimRight(r.text(STATEMENT_OPERAND_2)));
-  const char sentenceEnd = r.ch(SENTENCE_END);
-  shared::boxedComment(*this, "ACCEPT " + field);
-  if (!prompt.empty()) generateComposed(statementLine("DS", prompt));
-  // Back to the section's first paragraph on "<", out on "*".
-  queueLines(r, {"MSXX-ACCEPT", "DOX2-ACCEPT", statementLine("IF", "XX-ACCEPT", "= !<!")});
-  emitComposedQueue();
-  r.set(STATEMENT_LINE, statementLine("GO", trimRight(r.text(FIRST_PARAGRAPH_NUMBER))));
-  services_.closeStatement();
-  generateComposed(statementLine("IF", "XX-ACCEPT", "= !*!"));
-  r.set(STATEMENT_LINE, "XT");
-  services_.closeStatement();
-
-  const std::string keptKey(r.text(SCREEN_FIELD_KEY));
-  r.set(SCREEN_FIELD_KEY, "D" + padded(field, 30));
-  r.set(JLGAR_START_SW, '1');
-  call("VKIO    GJLGAR");
-  const bool described = r.blank(JLGAR_RESULT);
-  const std::string editWord(r.text(SCREEN_FIELD_CLASS));
-  const std::string length(r.text(SCREEN_FIELD_LENGTH)), decimals(r.text(SCREEN_FIELD_DECIMALS));
-  r.set(SCREEN_FIELD_KEY, keptKey);
-  auto plainMove = [&] {
-    r.set(SENTENCE_END, sentenceEnd);
-    generateComposed(statementLine("M ", "XX-ACCEPT", field));
-    shared::separatorLine(*this);
-  };
-  if (!described) return plainMove();
-  // An entry too long for the field is asked for again.
-  queueLines(r, {"MSIND1", statementLine("M ", acceptLength(editWord, length, decimals), "SUB1"),
-                 "DOX9-LENGTH-CHECK", "NSIND1"});
-  emitComposedQueue();
-  r.set(STATEMENT_LINE, statementLine("GO", trimRight(r.text(CURRENT_PARAGRAPH_NUMBER))));
-  services_.closeStatement();
-  const char cls = editWord[0];
-  if (cls == ' ' || std::string_view("N9PQU").find(cls) == std::string_view::npos) return plainMove();
-  queueLines(r, {statementLine("M ", "XX-ACCEPT", "XX-RIGHT-ADJUST"), "DOX9-RIGHT-ADJUST",
-                 "NNXX-RIGHT-ADJUST-N", "DS!NUMERIC REQUIRED!",
-                 statementLine("GO", trimRight(r.text(CURRENT_PARAGRAPH_NUMBER))), "EL"});
-  emitComposedQueue();
-  r.set(STATEMENT_LINE, statementLine("M ", "XX-RIGHT-ADJUST-N", field));
-  services_.closeStatement();
+  shared::acceptStatement(*this, services_, [this](std::string_view line) { generateComposed(line); }, false);
 }
 
 // TM, TN, TZ: the field through the program's work field and its trim or

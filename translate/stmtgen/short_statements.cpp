@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/attribute_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
@@ -155,7 +156,11 @@ void StatementGenerator::defaultToZero() {
 void StatementGenerator::messageStatement() {
   const GenLinkage& r = lk();
   const std::string_view code = r.text(STATEMENT_CODE);
-  if (code == "RH") return;  // the error-flag family is not built yet
+  if (code == "RH") {
+    clearOperandSlots();
+    shared::markFieldInError(*this, services_, true);
+    return;
+  }
   r.move(OPERAND_2, MESSAGE_FIELD);
   if (code == "SM") {
     callProgram("VKV1");
@@ -164,10 +169,18 @@ void StatementGenerator::messageStatement() {
   // RM: the MOVE of the message, then the PERFORM of the message
   // paragraph, which takes the sentence end.
   const bool perform = !r.blank(MESSAGE_PARAGRAPH);
+  // Operand 2 goes to the second message field when the program has one.
+  const bool second = !r.blank(OPERAND_2_COPY) && !r.blank(ERROR_DATA_FIELD);  // alias SECOND-MESSAGE-FIELD
   const bool nested = !r.is(CONDITION_DEPTH, "00");
   const char sentenceEnd = r.ch(SENTENCE_END);
-  if (nested && perform) r.clear(SENTENCE_END);
+  if (nested && (perform || second)) r.clear(SENTENCE_END);
   callProgram("VKV1");
+  if (second) {
+    if (nested && !perform) r.set(SENTENCE_END, sentenceEnd);
+    r.move(BASE_NAME_BLOCK, OPERAND_2_COPY);
+    r.move(OPERAND_2, ERROR_DATA_FIELD);
+    callProgram("VKV1");
+  }
   if (!perform) return;
   if (nested) r.set(SENTENCE_END, sentenceEnd);
   r.move(BASE_NAME_BLOCK, MESSAGE_PARAGRAPH);

@@ -20,4 +20,9 @@ void StatementGenerator::extendedAttribute() {
   shared::extendedAttribute(*this);
 }
 
+void StatementGenerator::fieldAttribute() {
+  clearOperandSlots();
+  shared::fieldAttribute(*this, services_, true);
+}
+
 }  // namespace vrx

@@ -97,7 +97,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"LTLU", false, &VKT9::tableLookup},
     {"CPCE", false, &VKT9::computeStatement},
     {"DSDB", false, &VKT9::displayStatements},
-    {"AC", false, &VKT9::notGenerated},
+    {"AC", false, &VKT9::acceptStatement},
     {"AS", true, &VKT9::acceptStatus},  // goes on for some data bases
     {"GTPTFR", true, &VKT9::idmsGetPut},  // under IDMS, ends only when the get/put was done
     {"CS", false, &VKT9::closeStatement},
@@ -136,7 +136,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"9X", false, &VKT9::rawLine},
     {"?S", false, &VKT9::fileStatement},
     {"OF", false, &VKT9::fileStatement},
-    {"?G", false, &VKT9::notGenerated},
+    {"?G", false, &VKT9::startStatement},
     {"RR?R", false, &VKT9::fileStatement},
     {"WR", false, &VKT9::fileStatement},
     {"WSRSCF", false, &VKT9::fileStatement},

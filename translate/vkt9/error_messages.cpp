@@ -1,18 +1,12 @@
 // The error-message statements: "SM" moves a value to the message field
 // that "EM" named; "RM" also moves the message data and performs the
-// message paragraph; "RH" flags the field in error (the any-error flag and
-// the field's own error flag) and counts it.
+// message paragraph. "RH" is translate/field_attributes.cpp's.
 #include <string>
 
 #include "common/records.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
-
-namespace {
-const Field QUOTED_CHARACTER = SEPARATOR_LITERAL;
-const Field FIELD_E_NAME = SUFFIX_NAME_E;
-}  // namespace
 
 VKT9::Go VKT9::errorMessages() {
   errorMessageStep();
@@ -24,7 +18,6 @@ void VKT9::errorMessageStep() {
   const GenLinkage& r = lk();
   const std::string code(r.text(STATEMENT_CODE));
   const bool nested = !r.is(CONDITION_DEPTH, "00");  // alias NESTING-LEVEL
-  const std::string prefix(trimRight(r.text(WNAME_PREFIX)));
   auto verb = [&](std::string_view program, std::string_view one, std::string_view two) {
     r.set(BASE_NAME_BLOCK, one);
     r.set(OPERAND_2, two);
@@ -33,18 +26,6 @@ void VKT9::errorMessageStep() {
   if (code == "SM") {
     r.move(OPERAND_2, ERROR_MESSAGE_FIELD);
     call("VKV1          ");
-    return;
-  }
-  if (code == "RH") {
-    r.move(SAVED_SENTENCE_END, SENTENCE_END);
-    if (nested) r.clear(SENTENCE_END);
-    r.set(QUOTED_CHARACTER.part(2, 1), 'X');
-    verb("VKV1", r.text(QUOTED_CHARACTER), prefix + "-TPXX-ANY-ERROR");
-    r.set(TEXT_WORK, r.text(RH_FIELD));  // alias NAME-WORK
-    call("VKWWX2        ");
-    verb("VKV1", "!X!", r.text(FIELD_E_NAME).substr(0, 40));
-    verb("VKV2", "+1", prefix + "-VERIFY-COUNT");
-    r.move(SENTENCE_END, SAVED_SENTENCE_END);
     return;
   }
   // "RM"

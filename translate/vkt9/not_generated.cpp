@@ -47,8 +47,13 @@ VKT9::Go VKT9::idmsGetPut() { return notGeneratedWhen(isIdmsMonitor()); }
 // CICS queue statements and IDMS queue statements.
 VKT9::Go VKT9::cicsQueue() { return notGeneratedWhen(isCics()); }
 VKT9::Go VKT9::idmsQueue() { return notGeneratedWhen(isIdmsMonitor()); }
-// Qualification statements, under DL/I only.
-VKT9::Go VKT9::qualification() { return notGeneratedWhen(isDliKind(false)); }
+// Qualification statements, under DL/I only, as the statement generator
+// writes them.
+VKT9::Go VKT9::qualification() {
+  if (!isDliKind(false)) return Go::On;
+  shared::qualificationStatement(*this, lk().text(STATEMENT_CODE));
+  return Go::End;
+}
 // The PSB statements are written as the statement generator writes them.
 VKT9::Go VKT9::dliScheduling() {
   if (!isDliKind(true)) return Go::On;

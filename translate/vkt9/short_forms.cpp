@@ -7,6 +7,7 @@
 #include "common/records.h"
 #include "translate/shared_statements.h"
 #include "translate/vkt9/templates.h"
+#include "translate/attribute_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -100,22 +101,7 @@ VKT9::Go VKT9::ssStatement() {
 // "RH": the error message of the field, then the field highlighted as the
 // statement "H?" (a quoted second operand is the message text).
 VKT9::Go VKT9::rejectHighlight() {
-  const GenLinkage& r = lk();
-  if (r.ch(OPERAND_2) == '"') {
-    r.move(QUOTED_OPERAND, OPERAND_2.part(1, 30));
-    r.clear(OPERAND_2);
-  } else {
-    r.clear(QUOTED_OPERAND);
-  }
-  r.move(RH_FIELD, BASE_NAME_BLOCK.part(1, 30));
-  r.move(RH_OPERAND_2, OPERAND_2.part(1, 30));
-  errorMessageStep();
-  r.move(BASE_NAME_BLOCK, RH_FIELD);
-  r.move(OPERAND_2, RH_OPERAND_2);
-  r.set(STATEMENT_LINE, vkt9::kHighlight);
-  r.move(STATEMENT_OPERAND_1, RH_FIELD);
-  r.move(STATEMENT_OPERAND_2, RH_OPERAND_2);
-  screenAttributeStep();
+  shared::markFieldInError(*this, services_, false);
   return Go::End;
 }
 

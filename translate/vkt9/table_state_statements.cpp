@@ -1,7 +1,8 @@
 // Date arithmetic ("+D", "-D"), the decision table ("TH", "TS"), trim
-// ("TM", "TN", "TZ"), transaction state ("BT", "ET") and the PCB statement
-// ("PU"): each expands into statements of its own, translated in its place,
-// or hands a stored block to the statement generator.
+// ("TM", "TN", "TZ"), transaction state ("BT", "ET"), ACCEPT ("AC"), START
+// on a key ("?G") and the PCB statement ("PU"): each expands into statements
+// of its own, translated in its place, or hands a stored block to the
+// statement generator.
 #include <string>
 
 #include "common/records.h"
@@ -61,6 +62,19 @@ VKT9::Go VKT9::trimOrStateStatement() {
   queue(2, routine);
   queue(3, shared::statementLine("M ", padded("WNAME-WORK100", 30), target.empty() ? source : target));
   services_.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  return Go::End;
+}
+
+// "AC": the statements of the program's accept and check paragraphs, each
+// translated in its place.
+VKT9::Go VKT9::acceptStatement() {
+  shared::acceptStatement(*this, services_, [this](std::string_view line) { composeStatement(line); }, true);
+  return Go::End;
+}
+
+// "?G": the status move only on the key's INVALID KEY.
+VKT9::Go VKT9::startStatement() {
+  shared::startOnKey(*this, false);
   return Go::End;
 }
 

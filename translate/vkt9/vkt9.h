@@ -204,12 +204,11 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go decisionTable();
   Go trimOrStateStatement();
   Go pcbStatement();
+  Go acceptStatement();
+  Go startStatement();
   Go loopRestatement();
   Go stringStatement();
   void fieldAttributes();
-  std::string suffixedName(std::string_view name, std::string_view suffix);
-  std::string joinedSubscript(std::string_view name, std::string_view subscript);
-  void attributeMove(std::string_view source, std::string_view target);
   Go rawLine();
   Go commit();
 

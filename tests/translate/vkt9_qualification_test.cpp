@@ -1,0 +1,53 @@
+// The DL/I qualification statements in the statement translator: a comment
+// naming the segment, then the move to the SSA's qualification (-BBQ) or
+// operator (-ROO) field of the segment's key.
+#include "tests/translate/vkt9_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+class Vkt9Qualification : public Vkt9Test {
+ protected:
+  Vkt9Qualification() {
+    // The relation record of segment ABCDF: its key first, its DL/I name
+    // at 23.
+    design.design('L', "ABCDF-RO", "R1", 0, padded("RELKEY", 22) + "RELFLD");
+    writeDesign();
+    lk().set(DATABASE_OPTION, "DL1.");
+    lk().set(CONDITION_DEPTH, "00");
+  }
+  std::vector<std::string> steps() const { return writerSteps(); }
+};
+
+TEST_F(Vkt9Qualification, EachCodeItsCommentAndMove) {
+  struct Case {
+    std::string statement;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"QOABCDE-ROOT", {"* RE-QUALIFY ABCDE-ROOT", "MOVE !(! TO ABJDE-BBQ"}},
+      {"QFABCDE-ROOT", {"* UN-QUALIFY ABCDE-ROOT", "MOVE SPACE TO ABJDE-BBQ"}},
+      {"QG" + padded("ABCDE-ROOT", 30) + "K1", {"* RELATIONAL IS NOW GREATER FOR ABCDE-ROOT", "MOVE \"GT\" TO ABJDE-ROO-K1"}},
+      {"QYABCDE-ROOT", {"* RELATIONAL IS NOW GREATER/EQUAL FOR ABCDE-ROOT", "MOVE \"GE\" TO ABJDE-ROO"}},
+      // The key from the segment's relation record.
+      {"QNABCDF-ROOT", {"* RELATIONAL IS NOW UNEQUAL FOR ABCDF-ROOT", "MOVE \"NE\" TO ABJDF-ROO-RELKEY"}},
+      {"QOABCDF-ROOT", {"* RE-QUALIFY ABCDF-ROOT", "MOVE !(! TO ABJDF-BBQ-RELKEY"}},
+      // No text of its own: nothing.
+      {"QPABCDE-ROOT", {}},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    lk().set(SENTENCE_END, ".");
+    dispatch(c.statement);
+    EXPECT_EQ(steps(), c.steps) << c.statement;
+  }
+}
+
+TEST_F(Vkt9Qualification, NotADliProgramGoesOnDownTheLine) {
+  lk().set(DATABASE_OPTION, "IDMS.");
+  dispatch("QOABCDE-ROOT");
+  for (const TranslatorCall& c : callsOf("VKT1A")) EXPECT_NE(c.commentLine1, "RE-QUALIFY ABCDE-ROOT");
+}
+
+}  // namespace
+}  // namespace vrx::test
