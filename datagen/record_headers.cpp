@@ -73,7 +73,10 @@ void VKR8::recordHeader() {
   lk().set(XREF_KIND, '3');
   lk().set(XREF_NAME, prefix);
   lk().set(OPERAND_SLOT_1, prefix);
-  const std::string redefines = " REDEFINES " + prefix;
+  // Where the layout opens with an "M1" header the unit has no 01 line of
+  // its own: the record the last "M1" header opened is the one redefined (a
+  // REDEFINES must follow the record it redefines).
+  const std::string redefines = " REDEFINES " + (redefinedRecord_.empty() ? prefix : redefinedRecord_);
 
   std::string line = "#####-";
   if (unnamed) {
@@ -88,11 +91,12 @@ void VKR8::recordHeader() {
     // A REDEFINES that would not fit the record-name text goes whole into
     // the 01 line's clause, so the line still compiles.
     if (line.size() + redefines.size() > kRecordNameText)
-      lk().set(RECORD_CLAUSE, redefines.substr(1));  // 01-LINE-SUFFIX
+      lk().set(RECORD_CLAUSE, redefines.substr(1, RECORD_CLAUSE.len));  // 01-LINE-SUFFIX
     else
       line += redefines;
   } else {
     lk().clear(REDEFINING_RECORD_SW);
+    if (headerOpensLayout_) redefinedRecord_ = prefix + line.substr(5, line.find(' ') - 5);
   }
   lk().set(TEMPLATE_LINE, line.substr(0, kHeaderLine));
   call("VKT4A");

@@ -343,6 +343,10 @@ class VKR8 final : public GenProgram {
   // header, and whether a header was written in the pass.
   int headerCounter_ = 0;
   std::string savedHeaderUnit_ = std::string(5, ' ');
+  // A layout that opens with an "M1" header has no 01 line of the unit: a
+  // redefining header then redefines the record the last "M1" header opened.
+  bool headerOpensLayout_ = false;
+  std::string redefinedRecord_;
   char headerSeenSw_ = ' ';
   char savedNoPrefixSw_ = ' ';
   // The current item goes on to the SQL column steps.

@@ -211,6 +211,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
 
   // DISPLAY, APPLY, default to zero, error messages, IDMS set tests.
   void displayStatement();
+  bool displayLiteralCutOff();
   void displayUpon();
   void applyStatement();
   void defaultToZero();

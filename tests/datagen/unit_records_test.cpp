@@ -113,14 +113,16 @@ TEST_F(UnitRecordsTest, RecordHeadersNameTheirRecords) {
     EXPECT_EQ(c.trimmed(XREF_NAME), "ABCDE");
     EXPECT_EQ(c.text(XREF_KIND), "3");
   }
+  // The layout opens with "M1", so the unit has no 01 line of its own: each
+  // redefining record redefines the record the last "M1" header opened.
   EXPECT_EQ(templates, (std::vector<std::string>{
-                           "#####C", "#####-R001", "#####-R002  REDEFINES ABCDE", "#####-NAMED-RECORD",
-                           "#####-R003  REDEFINES ABCDE", "#####-A234567890123456789012345678",
-                           "#####-SHORT-REDEF REDEFINES ABCDE", "#####-A23456789012345678901234",
-                           "#####-PSEUDO-ERROR-FIELDS"}));
-  // A REDEFINES that does not fit the record-name text goes whole into the
-  // clause of the 01 line.
-  EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "", "REDEFINES ABCDE", ""}));
+                           "#####C", "#####-R001", "#####-R002  REDEFINES ABCDE-R001", "#####-NAMED-RECORD",
+                           "#####-R003  REDEFINES ABCDE-NAMED-RECORD", "#####-A234567890123456789012345678",
+                           "#####-SHORT-REDEF", "#####-A23456789012345678901234", "#####-PSEUDO-ERROR-FIELDS"}));
+  // A REDEFINES that does not fit the record-name text goes into the clause
+  // of the 01 line (a redefined name over 30 characters is cut there).
+  EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "REDEFINES ABCDE-A2345678901234",
+                                               "REDEFINES ABCDE-A2345678901234", ""}));
   std::vector<std::string> redefining;
   for (const Call& c : callsOf("VKU8"))
     redefining.push_back(c.trimmed(ITEM_NAME) + c.text(REDEFINING_RECORD_SW));
@@ -139,9 +141,9 @@ TEST_F(UnitRecordsTest, RecordLinesThroughTheRecordWriter) {
   std::vector<std::string> records;
   for (const std::string& t : source.texts(lk()))
     if (trim(t).rfind("01", 0) == 0) records.push_back(std::string(trim(t)));
-  EXPECT_EQ(records, (std::vector<std::string>{"01  ABCDEC.", "01  ABCDE-R001.", "01  ABCDE-R002  REDEFINES ABCDE.",
-                                               "01  ABCDE-REDEFINED-RECORD-OF-26-CHAR REDEFINES ABCDE.",
-                                               "01  ABCDE-A-NAME-OF-23-CHARACTERS REDEFINES ABCDE.",
+  EXPECT_EQ(records, (std::vector<std::string>{"01  ABCDEC.", "01  ABCDE-R001.", "01  ABCDE-R002  REDEFINES ABCDE-R001.",
+                                               "01  ABCDE-REDEFINED-RECORD-OF-26-CHAR REDEFINES ABCDE-R001.",
+                                               "01  ABCDE-A-NAME-OF-23-CHARACTERS REDEFINES ABCDE-R001.",
                                                "01  ABCDE-PSEUDO-ERROR-FIELDS."}));
 }
 
