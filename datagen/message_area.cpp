@@ -204,6 +204,7 @@ VKR8::Next VKR8::recordDeclaration() {
   }
   headerOpensLayout_ = false;
   redefinedRecord_.clear();
+  longOpeningHeader_.clear();
   const bool skip = (lk().is(TP_MONITOR, "CICS") && lk().is(FRAME_CALL_SW, "X")) ||
                     (lk().is(SITE_DECLARE_SKIP_SW, "X") && siteOptionIs(lk(), "VRX_SITE_DECLARE_SKIP_OPTION")) ||
                     lk().is(DECLARE_SKIP_SW, "X");

@@ -347,6 +347,9 @@ class VKR8 final : public GenProgram {
   // redefining header then redefines the record the last "M1" header opened.
   bool headerOpensLayout_ = false;
   std::string redefinedRecord_;
+  // The name of an opening "M1" header too long for the record-area name the
+  // read and write statements take (19 characters), until its first item.
+  std::string longOpeningHeader_;
   char headerSeenSw_ = ' ';
   char savedNoPrefixSw_ = ' ';
   // The current item goes on to the SQL column steps.
