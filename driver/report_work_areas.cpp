@@ -37,6 +37,32 @@ const LineKind* lineKindOf(char letter) {
   return nullptr;
 }
 
+// The line numbers of one report, counted per kind as the lines come: a
+// footing line's three-digit count; any other line's two-digit count of
+// its kind when its class is "*", else its class character and a blank.
+// The line record's name and the line's comment both carry it.
+struct LineNumbers {
+  int counts[5] = {0, 0, 0, 0, 0};
+  int footings = 0;
+
+  std::string next(char letter, char cls) {
+    int index = 0;
+    for (; index < 5 && kLineKinds[index].letter != letter; ++index) {
+    }
+    if (index < 5) counts[index] = (counts[index] + 1) % 100;
+    if (letter == 'F') {
+      footings = (footings + 1) % 1000;
+      std::string digits = "000";
+      putDigits(digits, footings);
+      return digits;
+    }
+    if (cls != '*') return std::string(1, cls) + " ";
+    std::string digits = "00";
+    putDigits(digits, index < 5 ? counts[index] : 0);
+    return digits;
+  }
+};
+
 bool specialRegister(std::string_view name) {
   return equalsPadded(name, "PAGE-CTR") || equalsPadded(name, "ACCEPT-DATE") || equalsPadded(name, "ACCEPT-TIME");
 }
@@ -57,14 +83,14 @@ static void setItem(const GenLinkage& lk, std::string_view levelName, std::strin
   lk.set(ITEM_VALUE, value);
 }
 
-// The line-kind comment of a "1 " line, "HEADING LINE 01" and so on, and
-// the field-name suffix of its fields.
-void GenerationRun::reportLineComment(bool printAreas) {
+// The line-kind comment of a "1 " line, "HEADING LINE 01" and so on, with
+// the number its line record carries, and the field-name suffix of its
+// fields.
+void GenerationRun::reportLineComment(bool printAreas, std::string_view number) {
   const char letter = lk().ch(FLD_VALUE);
   const LineKind* kind = lineKindOf(letter);
   lk().set(LINE_KIND_SUFFIX, kind ? (printAreas ? kind->printAreaSuffix : kind->lineRecordSuffix) : "");
   if (!kind) return;
-  const std::string_view number = trimRight(lk().text(FLD_VALUE).substr(1, 29));
   lk().set(COMMENT_LINE, std::string(kind->title) + " " + std::string(trim(number)));
   lk().set(COMMENT_STYLE, '2');
   callProgram("VKT1A");
@@ -78,7 +104,7 @@ void GenerationRun::reportLineRecords() {
   lk().set(TEMPLATE_LINE, "     R E P O R T   E N A M E ' S");
   callProgram("VKTA");
   for (bool first = true; nextProgramRecord("D2", first); first = false) {
-    int counters[5] = {0, 0, 0, 0, 0};
+    LineNumbers numbers;
     lk().set(FOOTING_COUNTER, "000");
     callProgram("VKRHX");
     const std::string reportName(lk().text(JLGAB_TEXT).substr(0, 8));
@@ -100,34 +126,22 @@ void GenerationRun::reportLineRecords() {
       const std::string level(lk().text(ITEM_LEVEL));
       if (level == "1 ") {
         const char letter = lk().ch(FLD_VALUE);
-        int index = 0;
-        for (; index < 5 && kLineKinds[index].letter != letter; ++index) {
-        }
-        if (index < 5) counters[index] = (counters[index] + 1) % 100;
+        const std::string number = numbers.next(letter, lk().ch(FIELD_CLASS_WORD));
         if (letter == 'F') {
-          const long long n = readDigits(lk().text(FOOTING_COUNTER)) + 1;
-          std::string digits = "000";
-          putDigits(digits, n % 1000);
-          lk().set(FOOTING_COUNTER, digits);
+          lk().set(FOOTING_COUNTER, number);
           lk().set(FOOTING_RECORD_NAME.part(4, 5), ename);
-          lk().set(FOOTING_RECORD_NAME.part(12, 3), digits);
+          lk().set(FOOTING_RECORD_NAME.part(12, 3), number);
           lk().move(TEMPLATE_LINE, FOOTING_RECORD_NAME);
         } else {
           lk().set(LINE_RECORD_NAME.part(5, 5), ename);
           lk().set(LINE_RECORD_NAME.part(11, 1), letter);
-          if (lk().ch(FIELD_CLASS_WORD) == '*') {
-            std::string digits = "00";
-            putDigits(digits, index < 5 ? counters[index] : 0);
-            lk().set(LINE_RECORD_NAME.part(13, 2), digits);
-          } else {
-            lk().set(LINE_RECORD_NAME.part(13, 2), std::string(1, lk().ch(FIELD_CLASS_WORD)) + " ");
-          }
+          lk().set(LINE_RECORD_NAME.part(13, 2), number);
           lk().move(TEXT_WORK, LINE_RECORD_NAME);
           lk().set(LINE_SOURCE_SW, 'J');
         }
         lk().set(LINE_AREA_CODE, '2');
         putTemplate();
-        reportLineComment(false);
+        reportLineComment(false, number);
       } else if (level == "A ") {
         callProgram("VKREX");
         callProgram("VKRFX");
@@ -235,13 +249,14 @@ void GenerationRun::reportPrintAreas() {
     reportControlBreaks();
 
     reportLineNumberSwitch(reportName);
+    LineNumbers numbers;
     for (bool first = true; nextDesignLine('F', reportName, "X3", first); first = false) {
       callProgram("VKRFX");
       domainFieldCheck();
       callProgram("VKR9D");
       const std::string level(lk().text(ITEM_LEVEL));
       if (level == "1 ") {
-        reportLineComment(true);
+        reportLineComment(true, numbers.next(lk().ch(FLD_VALUE), lk().ch(FIELD_CLASS_WORD)));
       } else if (allDigits(level)) {
         callProgram("VKU8");
       } else if (level == "B " || level == "D ") {

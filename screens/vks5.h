@@ -76,6 +76,7 @@ class VKS5 final : public GenProgram {
   void writeSegmentStart();
   void endReceive();
   void writeEndStatements(uint32_t entry, bool matched);
+  void writeEndRequests(uint32_t entry, bool matched);
   void writePtStep();
   void translateDesignGroup(std::string_view type);
   // Hand the current record and the rest of its group to VKVXZ.

@@ -380,7 +380,20 @@ void VKS5::endReceive() {
   lk().set(ACCESS_TYPE_LETTER, objectKind);
 }
 
+// The look-ahead code (OPERAND-AREA 1122) is the next line of whatever was
+// translated last: a stored block of the previous section that ends with
+// "ES" leaves "ES" there. The put of the message reads it to end its
+// sentence, which would put the PERFORM Z1-EOJ after it outside the error
+// test. These statements are VKS5's own and end their sentence where VKS5
+// says: the code is kept aside while they are written.
 void VKS5::writeEndStatements(uint32_t entry, bool matched) {
+  const std::string lookAhead = str(NEXT_STATEMENT_CODE);
+  lk().clear(NEXT_STATEMENT_CODE);
+  writeEndRequests(entry, matched);
+  lk().set(NEXT_STATEMENT_CODE, lookAhead);
+}
+
+void VKS5::writeEndRequests(uint32_t entry, bool matched) {
   const Field name = PY_TABLE.entry(std::max<uint32_t>(entry, 1), kMessageFieldEntry).part(1, 30);
   const bool valid = matched && !lk().blank(name);
   const std::string target = str(name);

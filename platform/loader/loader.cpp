@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,6 +42,17 @@ struct Registry {
   // a call by a known name looks up nothing else and allocates nothing.
   // Emptied whenever a registration or an instance changes.
   std::unordered_map<std::string, Program*, NameHash, std::equal_to<>> resolved;
+  // The last names called, by their eight blank-padded bytes: most calls
+  // name one of a few programs, and this spares them the hash look-up.
+  struct Recent {
+    std::uint64_t name = 0;
+    Program* program = nullptr;
+  };
+  std::array<Recent, 16> recent{};
+  void forget() {
+    resolved.clear();
+    recent.fill({});
+  }
   std::map<std::string, Program*, std::less<>> testPrograms;
   std::map<std::string, std::string, std::less<>> options;
   std::map<std::string, void*, std::less<>> libraries;  // handles by path
@@ -78,7 +91,7 @@ Entry* lookup(const std::string& name) {
 }  // namespace
 
 void registerProgram(std::string_view name, ProgramFactory make, bool empty) {
-  registry().resolved.clear();
+  registry().forget();
   auto& programs = registry().programs;
   auto it = programs.find(name);
   if (it != programs.end()) {
@@ -150,7 +163,29 @@ bool loadLibrary(std::string_view libraryName, std::string* error) {
 
 Program* find(std::string_view rawName) {
   auto& reg = registry();
-  if (auto r = reg.resolved.find(rawName.substr(0, rawName.find(' '))); r != reg.resolved.end()) return r->second;
+  // The name's bytes up to its first blank, blank-padded to eight; a name
+  // of more than eight characters takes the look-up below.
+  std::uint64_t key = 0;
+  bool shortName = true;
+  {
+    char bytes[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::size_t n = 0;
+    while (n < rawName.size() && rawName[n] != ' ') {
+      if (n == 8) {
+        shortName = false;
+        break;
+      }
+      bytes[n] = rawName[n];
+      ++n;
+    }
+    std::memcpy(&key, bytes, 8);
+  }
+  Registry::Recent& slot = reg.recent[(key * 0x9E3779B97F4A7C15ULL) >> 60];
+  if (shortName && slot.program && slot.name == key) return slot.program;
+  if (auto r = reg.resolved.find(rawName.substr(0, rawName.find(' '))); r != reg.resolved.end()) {
+    if (shortName) slot = {key, r->second};
+    return r->second;
+  }
   const std::string name = programName(rawName);
   Program* found = nullptr;
   if (auto t = reg.testPrograms.find(name); t != reg.testPrograms.end()) {
@@ -238,22 +273,22 @@ std::string programOptions(std::string_view name) {
 }
 
 void registerTestProgram(std::string_view name, Program* program) {
-  registry().resolved.clear();
+  registry().forget();
   registry().testPrograms[programName(name)] = program;
 }
 
 void unregisterTestProgram(std::string_view name) {
-  registry().resolved.clear();
+  registry().forget();
   registry().testPrograms.erase(programName(name));
 }
 
 void clearTestPrograms() {
-  registry().resolved.clear();
+  registry().forget();
   registry().testPrograms.clear();
 }
 
 void resetInstances() {
-  registry().resolved.clear();
+  registry().forget();
   for (auto& [name, entry] : registry().programs) entry.instance.reset();
 }
 

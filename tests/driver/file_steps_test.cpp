@@ -637,6 +637,37 @@ TEST_F(FileStepsTest, ReportConstantTakesItsGivenLength) {
   EXPECT_EQ(constants, (std::vector<std::string>{"X010   ", "X005   "}));
 }
 
+// Each line's comment names its kind and the number its line record
+// carries (a "*" line the count of the lines of its kind so far, another
+// its class character, a footing line its footing count), in the line
+// records and the print areas alike; never the rest of the line's name.
+TEST_F(FileStepsTest, ReportLineCommentsCarryTheLineNumber) {
+  program();
+  report(0, "ABHSA", "SA");
+  const char* layout[] = {"1 HEAD", "1 DETAIL", "1 DETAIL", "1 DETAIL", "1 FINAL"};
+  const char* classes[] = {"*", "*", "A", "*", "F"};
+  for (int n = 0; n < 5; ++n) design('F', "ABHSA", "X3", n, padded(layout[n], 32) + classes[n]);
+  script["VKRFX"] = [](const GenLinkage& l) {
+    const std::string text(l.text(JLGAD_TEXT));
+    l.set(ITEM_LEVEL, text.substr(0, 2));
+    l.set(FLD_VALUE, text.substr(2, 30));
+    l.set(FIELD_CLASS_WORD, text.substr(32, 7));
+  };
+  std::vector<std::string> comments;
+  script["VKT1A"] = [&](const GenLinkage& l) {
+    const std::string line(trimRight(l.text(COMMENT_LINE.entry(1, 62))));
+    // later comments leave the last line's text in place: one entry each
+    if (line.find(" LINE") != std::string::npos && (comments.empty() || comments.back() != line))
+      comments.push_back(line);
+  };
+  runDriver();
+  const std::vector<std::string> once = {"HEADING LINE 01", "DETAIL LINE 01", "DETAIL LINE A", "DETAIL LINE 03",
+                                         "FOOTING LINE 001"};
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(comments, twice);
+}
+
 // Only stored comment lines count: the M1 line (whose record name starts a
 // new record) and the "*D" line store none, so the one "**" comment line
 // waits for the data line alone.
@@ -689,6 +720,54 @@ TEST_F(FileStepsTest, LayoutCommentsKeepTheirFiftiethEntryForTheLast) {
     if (h.levelName.substr(0, 2) == "05") key = true;
   EXPECT_TRUE(key) << "the data line follows its comments";
 }
+
+// The record area a file's FD entry names (entry positions 172-191), which
+// the read and write statements take as the record they read INTO and write
+// FROM: the group C, or the record a layout's opening "M1" header declares.
+struct RecordAreaCase {
+  std::vector<std::string> layout;
+  std::string area;
+};
+class RecordAreaTest : public FileStepsTest, public ::testing::WithParamInterface<RecordAreaCase> {};
+
+TEST_P(RecordAreaTest, FdEntryNamesTheRecordTheLayoutDeclares) {
+  program();
+  file("A2", 0, "ABGIN", kSeqFile);
+  long long seq = 0;
+  for (const std::string& l : GetParam().layout) attribute("ABGIN", "X3", l, seq++);
+  runDriver();
+  const GenLinkage& r = driverRecords();
+  EXPECT_EQ(r.text(ACCESS_ENTRY.entry(2, 193)).substr(0, 7), "FDABGIN");
+  EXPECT_EQ(std::string(trimRight(r.text(ACCESS_ENTRY.entry(2, 193)).substr(171, 20))), GetParam().area);
+}
+
+// Each file's record area comes from its own layout: a file after one whose
+// layout opens with a record header (or a named group of a class "K" unit)
+// does not keep that file's name.
+TEST_F(FileStepsTest, EachFdEntryNamesItsOwnRecordArea) {
+  program();
+  file("A2", 0, "ABGIN", kSeqFile);
+  file("A2", 1, "ABGNX", FileAttributes{"SEQ", "ABGNX", "NEXT INPUT", "", "", ""});
+  attribute("ABGIN", "X3", "M1", 0);
+  attribute("ABGIN", "X3", "10ORD-NO", 1);
+  attribute("ABGNX", "X3", "05C", 0);
+  runDriver();
+  const GenLinkage& r = driverRecords();
+  EXPECT_EQ(std::string(trimRight(r.text(ACCESS_ENTRY.entry(2, 193)).substr(171, 20))), "R001");
+  EXPECT_EQ(r.text(ACCESS_ENTRY.entry(3, 193)).substr(0, 7), "FDABGNX");
+  EXPECT_EQ(std::string(trimRight(r.text(ACCESS_ENTRY.entry(3, 193)).substr(171, 20))), "C");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, RecordAreaTest,
+    ::testing::Values(RecordAreaCase{{"05C", "10ORD-NO"}, "C"},
+                      RecordAreaCase{{"M1", "05C", "10ORD-NO"}, "C"},
+                      // comment and key lines before the first item are passed over
+                      RecordAreaCase{{"M1", "**THE ORDER", "  MKEY", "10ORD-NO"}, "R001"},
+                      RecordAreaCase{{"M1ORDER-REC", "05ORD-NO"}, "ORDER-REC"},
+                      RecordAreaCase{{"M1ORDER-REC WITH TEXT", "05ORD-NO"}, "ORDER-REC"},
+                      // a header without items declares nothing of its own
+                      RecordAreaCase{{"M1", "MR", "05ORD-NO"}, "C"}));
 
 }  // namespace
 }  // namespace vrx::test

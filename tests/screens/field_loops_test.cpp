@@ -262,6 +262,52 @@ TEST_F(FieldLoops, ImsMessageOfTwoSegments) {
                                       "VKVXY PGG-GET-ABGI1-SEGXX"}));
 }
 
+// The end of a receive section: the put in the error test and the end of
+// job form one sentence however the section before ended. A stored block
+// whose last line is "ES" leaves that code as the look-ahead; the put must
+// not see it (it would end the sentence before the PERFORM Z1-EOJ), and
+// the code is the caller's again afterwards.
+class ReceiveEnd : public FieldLoops {
+ protected:
+  void expectEnd(const char* monitor, const Object& o, const char* segments, const std::vector<std::string>& end,
+                 const std::string& put) {
+    lk().set(TP_MONITOR_OPTION, monitor);
+    object("A2", 0, o.fileName, o);
+    const Field entry = SCREEN_OBJECT_ENTRY.entry(1, 93);
+    lk().set(entry.part(1, 8), o.fileName);
+    lk().set(entry.part(46, 4), segments);
+    layout(o.unit, {layoutLine("15", "AMOUNT", "N003")});
+    lk().set(NEXT_STATEMENT_CODE, "ES");
+    run();
+    EXPECT_EQ(between("VKVXY NSWNAME-TPXX-ANY-ERROR", "VKVXY ES"), end);
+    bool seen = false;
+    for (const RecordedCall& call : calls_) {
+      if (describe(call) != put) continue;
+      seen = true;
+      EXPECT_TRUE(call.records->linkage().blank(NEXT_STATEMENT_CODE)) << put;
+    }
+    EXPECT_TRUE(seen) << put;
+    EXPECT_EQ(lk().text(NEXT_STATEMENT_CODE), "ES");
+  }
+};
+
+TEST_F(ReceiveEnd, ImsOneSegment) {
+  expectEnd("", {"", "IMS", "ABGI1", "ABSI1"}, "X 01",
+            {"VKVXY NSWNAME-TPXX-ANY-ERROR", "VKVXY PTCNAME", "VKVXY DOZ1-EOJ", "VKVXY ES"}, "VKVXY PTCNAME");
+}
+
+TEST_F(ReceiveEnd, ImsTwoSegments) {
+  expectEnd("", {"", "IMS", "ABGI1", "ABSI1"}, "X 02",
+            {"VKVXY NSWNAME-TPXX-ANY-ERROR", "VKVXY PTCNAME", "VKVXY PMCNAME", "VKVXY DOZ1-EOJ", "VKVXY ES"},
+            "VKVXY PTCNAME");
+}
+
+TEST_F(ReceiveEnd, Cics) {
+  expectEnd("CICS. ", {"", "CICS", "ABGC1", "ABSC1"}, "  01",
+            {"VKVXY NSWNAME-TPXX-ANY-ERROR", "VKVXY PTABGC1 / DATA", "VKVXY DOZ1-EOJ", "VKVXY ES"},
+            "VKVXY PTABGC1 / DATA");
+}
+
 TEST_F(FieldLoops, OnlyAnObjectWithTheLayoutFlagUsesTheLayoutTable) {
   // The first IMS message takes its fields from the layout field table;
   // the second, without a table entry, reads its own layout lines.

@@ -403,6 +403,21 @@ TEST_F(ReadWriteSection, ReportParagraphs) {
     EXPECT_EQ(Calls(one.begin(), one.begin() + 3),
               (Calls{"VKRSX G-PUT-#####[ABHR1] <- H-REPORT-ABHR1", "VKRSX H-SPACE-#####[ABHR1] <- H-SPACE-ABHR1",
                      "VKRSX H-SPACE-#####[ABHR1] <- H-REPORT-"}));
+    // Each call that does not close prints one line and counts it, so the
+    // close message shows the lines printed: after the close request's end,
+    // before the page-skip test, in every form of printing.
+    for (const Calls* report : {&one, &two}) {
+      EXPECT_EQ(only(*report, "+1|KNAME-COUNT"), Calls{"+1|KNAME-COUNT"}) << c.site;
+      const auto count = std::find(report->begin(), report->end(), "+1|KNAME-COUNT");
+      ASSERT_NE(count, report->end());
+      EXPECT_EQ(*(count - 2), "XT|") << c.site;
+      EXPECT_EQ(*(count + 1), "ES|") << c.site;
+    }
+    if (c.lastBlock == "VKX7 XP207") {
+      const auto count = std::find(one.begin(), one.end(), "+1|KNAME-COUNT");
+      ASSERT_TRUE(has(one, "IF|FNAME-CC|= !F!"));
+      EXPECT_LT(count, std::find(one.begin(), one.end(), "IF|FNAME-CC|= !F!")) << c.site;
+    }
     const Calls blocks = only(one, "VKX7");
     ASSERT_GE(blocks.size(), 1u);
     EXPECT_EQ(blocks.back(), "VKX7 XP207");

@@ -164,6 +164,10 @@ void VKS3::report() {
   pend("M", "!0!", "KNAME-OPEN-SW");
   flush();
   ended("XT");
+  // Every call that does not close the report prints one line: counted
+  // here, before the forms of printing part, so that the close message
+  // (KNAME-COUNT, cleared at the open) tells the lines the report printed.
+  ended("+1", "KNAME-COUNT");
 
   if (siteIs("SPECIAL-PRINT-A.")) {
     block("XP216   ");
