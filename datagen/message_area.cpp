@@ -202,6 +202,9 @@ VKR8::Next VKR8::recordDeclaration() {
     lk().set(WJXA_REQUEST, "DN");
     call("VKWJXA");
   }
+  headerOpensLayout_ = false;
+  redefinedRecord_.clear();
+  longOpeningHeader_.clear();
   const bool skip = (lk().is(TP_MONITOR, "CICS") && lk().is(FRAME_CALL_SW, "X")) ||
                     (lk().is(SITE_DECLARE_SKIP_SW, "X") && siteOptionIs(lk(), "VRX_SITE_DECLARE_SKIP_OPTION")) ||
                     lk().is(DECLARE_SKIP_SW, "X");
@@ -250,6 +253,7 @@ bool VKR8::unitLineHasItems() {
       lk().set(JLJAD_KEY_KIND, kind);
       if (!firstRecord("X3")) continue;
       items = !lk().is(DESIGN_RECORD_CODE, "M1");
+      headerOpensLayout_ = !items;
       break;
     }
   }

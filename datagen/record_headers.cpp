@@ -2,6 +2,7 @@
 // record with its 01 line; any other design record is a data item, counted,
 // decoded by VKRFX and, in an SQL table view, adjusted for the column
 // steps.
+#include <cctype>
 #include <cstdio>
 
 #include "datagen/vkr8.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr std::size_t kRecordNameText = 45;
 constexpr std::size_t kHeaderLine = 49;
 constexpr std::size_t kHeaderName = 28;
+// The record-area name of a file's FD entry holds 19 characters after its
+// hyphen.
+constexpr std::size_t kRecordAreaName = 19;
 
 bool isRelationalKind(const GenLinkage& lk) {
   for (std::string_view kind : {"DB2", "DLIDB2", "ORACLE", "SYBASE"})
@@ -34,12 +38,23 @@ VKR8::Item VKR8::recordHead() {
     return Item::NextRecord;
   }
   if (code == "M1" || code == "MR") {
+    longOpeningHeader_.clear();
     recordHeader();
     if ((lk().is(TP_OPTION, "CICS") || lk().is(TP_OPTION, "CICS.")) && lk().is(COMPANION_WRITTEN_SW, "X"))
       noteUnitHold();
     return Item::NextRecord;
   }
 
+  if (!longOpeningHeader_.empty() && code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
+      std::isdigit(static_cast<unsigned char>(code[1]))) {
+    // Only the group C under the header keeps the unit's record area "-C";
+    // otherwise the read and write statements would name the header's
+    // record cut to the 19 characters of its record-area name.
+    if (!(code == "05" && trimRight(lk().text(DESIGN_RECORD_NAME)) == "C"))
+      forcedError("RECORD NAME " + longOpeningHeader_ + " LONGER THAN " + std::to_string(kRecordAreaName) +
+                  " CHARACTERS");
+    longOpeningHeader_.clear();
+  }
   if (lk().is(TP_MONITOR, "CICS") && lk().is(CONVERSATION_OPTION, "SCRATCHPAD") &&
       !lk().is(FRAME_CALL_SW, "X"))
     return Item::LeaveRecords;
@@ -73,7 +88,10 @@ void VKR8::recordHeader() {
   lk().set(XREF_KIND, '3');
   lk().set(XREF_NAME, prefix);
   lk().set(OPERAND_SLOT_1, prefix);
-  const std::string redefines = " REDEFINES " + prefix;
+  // Where the layout opens with an "M1" header the unit has no 01 line of
+  // its own: the record the last "M1" header opened is the one redefined (a
+  // REDEFINES must follow the record it redefines).
+  const std::string redefines = " REDEFINES " + (redefinedRecord_.empty() ? prefix : redefinedRecord_);
 
   std::string line = "#####-";
   if (unnamed) {
@@ -88,11 +106,14 @@ void VKR8::recordHeader() {
     // A REDEFINES that would not fit the record-name text goes whole into
     // the 01 line's clause, so the line still compiles.
     if (line.size() + redefines.size() > kRecordNameText)
-      lk().set(RECORD_CLAUSE, redefines.substr(1));  // 01-LINE-SUFFIX
+      lk().set(RECORD_CLAUSE, redefines.substr(1, RECORD_CLAUSE.len));  // 01-LINE-SUFFIX
     else
       line += redefines;
   } else {
     lk().clear(REDEFINING_RECORD_SW);
+    if (headerOpensLayout_ && redefinedRecord_.empty() && !unnamed && headerName().size() > kRecordAreaName)
+      longOpeningHeader_ = headerName();
+    if (headerOpensLayout_) redefinedRecord_ = prefix + line.substr(5, line.find(' ') - 5);
   }
   lk().set(TEMPLATE_LINE, line.substr(0, kHeaderLine));
   call("VKT4A");

@@ -44,8 +44,12 @@ void VKR8::run() {
     return;
   }
   const bool ims = lk().is(TP_OPTION, "IMS.");
+  // The RS option's message loop (G-ACC-IMS-DC) clears the screen work area
+  // and receives each message into it, so an IMS program with that loop
+  // needs the area even when no statement of its own gets a message.
+  const bool messageLoop = lk().is(WS_COPY_SW, "X");  // IMS-ACCESS-SW
   if ((lk().is(COMPANION_WRITTEN_SW, "X") && ims && lk().blank(SCREEN_EXTRA_SW)) ||
-      (lk().is(IMS_SCREEN_SW, "X") && ims))
+      ((lk().is(IMS_SCREEN_SW, "X") || messageLoop) && ims))
     imsScreenWorkArea();
   printFileRecords();
   if (lk().is(DISPLAY_SET_RECORD_SW, "Y") && !lk().is(DISPLAY_OPTION, "%DISPLAY") && lk().blank(COMPANION_WRITTEN_SW))

@@ -343,6 +343,13 @@ class VKR8 final : public GenProgram {
   // header, and whether a header was written in the pass.
   int headerCounter_ = 0;
   std::string savedHeaderUnit_ = std::string(5, ' ');
+  // A layout that opens with an "M1" header has no 01 line of the unit: a
+  // redefining header then redefines the record the last "M1" header opened.
+  bool headerOpensLayout_ = false;
+  std::string redefinedRecord_;
+  // The name of an opening "M1" header too long for the record-area name the
+  // read and write statements take (19 characters), until its first item.
+  std::string longOpeningHeader_;
   char headerSeenSw_ = ' ';
   char savedNoPrefixSw_ = ' ';
   // The current item goes on to the SQL column steps.

@@ -4,6 +4,7 @@
 // the later steps rely on: the access-table entries of the files, the
 // screen-file table, the file-record table and the file switches.
 #include <algorithm>
+#include <cctype>
 
 #include "common/design_key.h"
 #include "common/records.h"
@@ -77,6 +78,30 @@ bool GenerationRun::nextDesignLine(char type, std::string_view owner, std::strin
   if (!lk().blank(JLGAD_FOUND_SW)) return false;
   lk().set(JLGAD_START_SW, 'N');
   return true;
+}
+
+// A layout that opens with a record header ("M1") is declared as that
+// header's record: "R001" when it is unnamed, else its name up to its first
+// blank (28 characters at most), as the data-structure generator writes its
+// 01 line. Only a group C as the header's first item gives the unit its "C"
+// area; then, and when the header has no item, the result is empty. The
+// read and write statements name this record.
+std::string GenerationRun::headerRecordArea(char type, std::string_view owner) {
+  std::string name(lk().text(JLGAD_TEXT).substr(2, 28));
+  std::replace(name.begin(), name.end(), '\0', ' ');
+  name = name.substr(0, name.find(' '));
+  std::string first;
+  lk().set(JLGAD_START_SW, 'N');
+  for (bool next = nextDesignLine(type, owner, "X3", false); next; next = nextDesignLine(type, owner, "X3", false)) {
+    const std::string text(lk().text(JLGAD_TEXT).substr(0, 32));
+    if (text.substr(0, 2) == "M1" || text.substr(0, 2) == "MR") break;
+    if (std::isdigit(static_cast<unsigned char>(text[0])) && std::isdigit(static_cast<unsigned char>(text[1]))) {
+      first = text;
+      break;
+    }
+  }
+  if (first.empty() || (first.substr(0, 2) == "05" && isBlank(first.substr(3)) && first[2] == 'C')) return "";
+  return name.empty() ? "R001" : name;
 }
 
 // The report's LN record: "YES" or "Y" switches the names' qualification
@@ -326,6 +351,9 @@ void GenerationRun::listFilesOfKind(std::string_view kind) {
       const char d = lk().ch(JLGAD_TEXT);
       if (d >= '0' && d <= '9') lk().set(DATA_WORD_DIGITS, std::string("00") + d);
     }
+    // The record area is each file's own: the work entry keeps the last
+    // file's name otherwise.
+    lk().clear(ACCESS_ENTRY_CLASS_TEXT);
     const bool x3 = lookUp(type, owner, "X3");
     const char recordType = lk().ch(keyType(JLGAD_RECORD_KEY));
     if (x3 && lk().text(JLGAD_TEXT).substr(0, 2) == "05" &&
@@ -333,6 +361,10 @@ void GenerationRun::listFilesOfKind(std::string_view kind) {
       lk().set(ACCESS_ENTRY_CLASS_TEXT, lk().text(JLGAD_TEXT).substr(2, 20));
     else if (lk().blank(ACCESS_ENTRY_CLASS_TEXT) && lk().blank(WSCPY_SW))
       lk().set(ACCESS_ENTRY_CLASS_TEXT, "C");
+    if (x3 && lk().text(JLGAD_TEXT).substr(0, 2) == "M1" && lk().blank(WSCPY_SW)) {
+      const std::string area = headerRecordArea(recordType, std::string(lk().text(keyOwner(JLGAD_RECORD_KEY))));
+      if (!area.empty()) lk().set(ACCESS_ENTRY_CLASS_TEXT, area);
+    }
 
     lk().set(ACCESS_ENTRY_KIND, "FD");
     lk().set(ACCESS_ENTRY_NAME, prefix);

@@ -172,6 +172,7 @@ class GenerationRun final : public GenProgram {
   void reportControlBreaks();
   void reportLineComment(bool printAreas, std::string_view number);
   bool lookUp(char type, std::string_view owner, std::string_view kind);  // G9X
+  std::string headerRecordArea(char type, std::string_view owner);
   // The program's next JLJAB record of a kind (the first one when `first`).
   bool nextProgramRecord(std::string_view kind, bool first);
   // The next JLJAD record of a type, owner and kind (the first when `first`).

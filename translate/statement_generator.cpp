@@ -531,13 +531,13 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("DB", None, displayStatement, "DISPLAY"),
     ROW("AC", None, acceptStatement, "ACCEPT with field editing"),
     ROW("AS", None, acceptStatus, "accept-status list"),
-    PENDING("GTPTFR", IdmsDc, "IDMS-DC get, put and free"),
+    ROW("GTPTFR", IdmsDc, idmsDcGetPut, "IDMS-DC get, put and free"),
     ROW("CS", None, closeFile, "close a file"),
     ROW("GTGMPTPM", None, getPutMessage, "get and put of messages"),
     ROW("PU", None, pcbStatement, "PCB statement"),
     ROW("RD", None, receiveBlock, "stored message blocks"),
     ROW("RQWQUQDQSQ", Cics, cicsQueueStatement, "temporary-storage and transient-data queues"),
-    PENDING("RQWQDQSQ", IdmsDc, "IDMS-DC queues"),
+    ROW("RQWQDQSQ", IdmsDc, idmsDcQueue, "IDMS-DC queues"),
     ROW("RP", None, reportPerform, "report PERFORM"),
     ROW("IYIRNYNRI\x9B", None, idmsSetTest, "IDMS set and indicator tests"),
     {Match::FirstLetterIOrN, "", Option::None, &StatementGenerator::conditionNameTest, "condition-name test"},
@@ -616,8 +616,11 @@ void StatementGenerator::dispatch() {
   const std::string code(lk().text(STATEMENT_CODE));
   for (const Row& row : kDispatch) {
     if (rowTakes(row, code) && optionHolds(row.option)) {
+      idmsDcDone_ = true;
       (this->*row.step)();
-      return;
+      // IDMS-DC's get and put of an object that is no scratch, storage or
+      // line area go on to the message and access rows.
+      if (idmsDcDone_) return;
     }
   }
 }

@@ -91,6 +91,16 @@ class StatementGenerator : public GenProgram, public StatementHost {
   bool recognisedBeforeVerbs();
   void idmsRetrieval();           // F$, L$
   void qualificationStatement();  // QO, QF, QG ... (DL/I)
+  // IDMS-DC queues, scratch and storage areas.
+  void idmsDcQueue();
+  void enqueueStatement(const std::string& op2, const std::string& j);
+  void idmsDcGetPut();
+  void putEnding(std::string text);
+  // The first JLJAD line of a design record (kind, code, type); true when
+  // found.
+  bool readFirstDesignLine(char kind, std::string_view code, std::string_view type);
+  // JLJAD read back on the record it was on, its search key as it was.
+  void restoreDesignPosition(const std::string& recordKey, const std::string& searchKey);
   void imsRollbackBlock();
   void keepingStatement(const std::function<void()>& generate);
   // RD and PU: stored blocks (translate/block_statements.h).
@@ -201,6 +211,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
 
   // DISPLAY, APPLY, default to zero, error messages, IDMS set tests.
   void displayStatement();
+  bool displayLiteralCutOff();
   void displayUpon();
   void applyStatement();
   void defaultToZero();
@@ -296,6 +307,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   char conversationPending_ = ' ';
   std::array<std::string, 5> pendingVerbContext_;
   bool leaveWithoutEnd_ = false;
+  bool idmsDcDone_ = true;  // false: the statement goes on to the next rows
   // The statement being generated owns the blank-coded lines after it (?X):
   // the statements it composes take none of them as a continued list.
   bool ownLinesFollow_ = false;

@@ -92,6 +92,28 @@ TEST_F(ScreenWorkAreaTest, NotForAScreenProgramWithScreenExtras) {
   EXPECT_TRUE(callsOf("VKT4A").empty());
 }
 
+// A batch message program's loop (the RS option) receives each message into
+// the screen work area, with no statement of the design getting one.
+TEST_F(ScreenWorkAreaTest, TheMessageLoopOfAnImsProgramHasTheArea) {
+  lk().clear(IMS_SCREEN_SW);
+  lk().set(WS_COPY_SW, 'X');  // IMS-ACCESS-SW
+  runVkr8();
+  ASSERT_EQ(callsOf("VKT4A").size(), 1u);
+  EXPECT_EQ(callsOf("VKT4A")[0].trimmed(TEMPLATE_LINE), "#####-NSA-SCREEN");
+  EXPECT_EQ(callsOf("VKT4A")[0].trimmed(OPERAND_SLOT_1), "ABWDE");
+  ASSERT_GE(callsOf("VKX6").size(), 3u);
+  EXPECT_EQ(callsOf("VKX6")[0].trimmed(MEMBER_ID), "XT400");
+}
+
+TEST_F(ScreenWorkAreaTest, TheMessageLoopGivesNoAreaOutsideIms) {
+  lk().clear(IMS_SCREEN_SW);
+  lk().set(WS_COPY_SW, 'X');  // IMS-ACCESS-SW
+  lk().set(TP_OPTION, "CICS.");
+  runVkr8();
+  EXPECT_TRUE(callsOf("VKT4A").empty());
+  EXPECT_TRUE(callsOf("VKX6").empty());
+}
+
 class PrintRecordsTest : public DatagenTest {
  protected:
   Strings members() const {

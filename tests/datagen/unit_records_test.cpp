@@ -1,6 +1,8 @@
 // A unit's records: SQL include members, the unit start under its key
 // class, record headers and the item loop over the design records and the
 // units of the unit table.
+#include <algorithm>
+
 #include "tests/datagen/datagen_fixture.h"
 
 namespace vrx::test {
@@ -113,20 +115,53 @@ TEST_F(UnitRecordsTest, RecordHeadersNameTheirRecords) {
     EXPECT_EQ(c.trimmed(XREF_NAME), "ABCDE");
     EXPECT_EQ(c.text(XREF_KIND), "3");
   }
+  // The layout opens with "M1", so the unit has no 01 line of its own: each
+  // redefining record redefines the record the last "M1" header opened.
   EXPECT_EQ(templates, (std::vector<std::string>{
-                           "#####C", "#####-R001", "#####-R002  REDEFINES ABCDE", "#####-NAMED-RECORD",
-                           "#####-R003  REDEFINES ABCDE", "#####-A234567890123456789012345678",
-                           "#####-SHORT-REDEF REDEFINES ABCDE", "#####-A23456789012345678901234",
-                           "#####-PSEUDO-ERROR-FIELDS"}));
-  // A REDEFINES that does not fit the record-name text goes whole into the
-  // clause of the 01 line.
-  EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "", "REDEFINES ABCDE", ""}));
+                           "#####C", "#####-R001", "#####-R002  REDEFINES ABCDE-R001", "#####-NAMED-RECORD",
+                           "#####-R003  REDEFINES ABCDE-NAMED-RECORD", "#####-A234567890123456789012345678",
+                           "#####-SHORT-REDEF", "#####-A23456789012345678901234", "#####-PSEUDO-ERROR-FIELDS"}));
+  // A REDEFINES that does not fit the record-name text goes into the clause
+  // of the 01 line (a redefined name over 30 characters is cut there).
+  EXPECT_EQ(clauses, (std::vector<std::string>{"", "", "", "", "", "", "REDEFINES ABCDE-A2345678901234",
+                                               "REDEFINES ABCDE-A2345678901234", ""}));
   std::vector<std::string> redefining;
   for (const Call& c : callsOf("VKU8"))
     redefining.push_back(c.trimmed(ITEM_NAME) + c.text(REDEFINING_RECORD_SW));
   EXPECT_EQ(redefining, (std::vector<std::string>{"IN-FIRST ", "IN-REDEFX", "AFTER-M1 ", "AFTER-M2 "}));
   EXPECT_EQ(std::string(lk().text(RECORD_HEADER_SW)), "X");
 }
+
+// The read and write statements name an opening header's record by the 19
+// characters the file's record-area name holds: a longer name is a forced
+// error, unless the header's first item is the group C, whose name they
+// take instead.
+struct LongHeaderCase {
+  std::vector<std::string> layout;  // code and name of each line
+  bool forced;
+};
+class LongHeaderTest : public DatagenTest, public ::testing::WithParamInterface<LongHeaderCase> {};
+
+TEST_P(LongHeaderTest, OpeningHeaderNameLongerThanTheRecordAreaIsAForcedError) {
+  unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
+  std::vector<std::string> lines;
+  for (const std::string& l : GetParam().layout) lines.push_back(line(l.substr(0, 2), l.substr(2)));
+  layout('G', "UNIT1", lines);
+  runVkr8();
+  const std::vector<std::string> texts = source.texts(lk());
+  const bool forced = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find("RECORD NAME ORDER-RECORD-OF-20-CH LONGER THAN") != std::string::npos;
+  });
+  EXPECT_EQ(forced, GetParam().forced) << ::testing::PrintToString(texts);
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE) == 4000, GetParam().forced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LongHeaderTest,
+                         ::testing::Values(LongHeaderCase{{"M1ORDER-RECORD-OF-20-CH", "05ORD-NO"}, true},
+                                           LongHeaderCase{{"M1ORDER-RECORD-OF-19C", "05ORD-NO"}, false},
+                                           LongHeaderCase{{"M1ORDER-RECORD-OF-20-CH", "05C", "10ORD-NO"}, false},
+                                           // the header does not open the layout: the group C is the record
+                                           LongHeaderCase{{"05C", "M1ORDER-RECORD-OF-20-CH", "05ORD-NO"}, false}));
 
 TEST_F(UnitRecordsTest, RecordLinesThroughTheRecordWriter) {
   useReal("VKT4A");
@@ -139,9 +174,9 @@ TEST_F(UnitRecordsTest, RecordLinesThroughTheRecordWriter) {
   std::vector<std::string> records;
   for (const std::string& t : source.texts(lk()))
     if (trim(t).rfind("01", 0) == 0) records.push_back(std::string(trim(t)));
-  EXPECT_EQ(records, (std::vector<std::string>{"01  ABCDEC.", "01  ABCDE-R001.", "01  ABCDE-R002  REDEFINES ABCDE.",
-                                               "01  ABCDE-REDEFINED-RECORD-OF-26-CHAR REDEFINES ABCDE.",
-                                               "01  ABCDE-A-NAME-OF-23-CHARACTERS REDEFINES ABCDE.",
+  EXPECT_EQ(records, (std::vector<std::string>{"01  ABCDEC.", "01  ABCDE-R001.", "01  ABCDE-R002  REDEFINES ABCDE-R001.",
+                                               "01  ABCDE-REDEFINED-RECORD-OF-26-CHAR REDEFINES ABCDE-R001.",
+                                               "01  ABCDE-A-NAME-OF-23-CHARACTERS REDEFINES ABCDE-R001.",
                                                "01  ABCDE-PSEUDO-ERROR-FIELDS."}));
 }
 

@@ -721,5 +721,53 @@ TEST_F(FileStepsTest, LayoutCommentsKeepTheirFiftiethEntryForTheLast) {
   EXPECT_TRUE(key) << "the data line follows its comments";
 }
 
+// The record area a file's FD entry names (entry positions 172-191), which
+// the read and write statements take as the record they read INTO and write
+// FROM: the group C, or the record a layout's opening "M1" header declares.
+struct RecordAreaCase {
+  std::vector<std::string> layout;
+  std::string area;
+};
+class RecordAreaTest : public FileStepsTest, public ::testing::WithParamInterface<RecordAreaCase> {};
+
+TEST_P(RecordAreaTest, FdEntryNamesTheRecordTheLayoutDeclares) {
+  program();
+  file("A2", 0, "ABGIN", kSeqFile);
+  long long seq = 0;
+  for (const std::string& l : GetParam().layout) attribute("ABGIN", "X3", l, seq++);
+  runDriver();
+  const GenLinkage& r = driverRecords();
+  EXPECT_EQ(r.text(ACCESS_ENTRY.entry(2, 193)).substr(0, 7), "FDABGIN");
+  EXPECT_EQ(std::string(trimRight(r.text(ACCESS_ENTRY.entry(2, 193)).substr(171, 20))), GetParam().area);
+}
+
+// Each file's record area comes from its own layout: a file after one whose
+// layout opens with a record header (or a named group of a class "K" unit)
+// does not keep that file's name.
+TEST_F(FileStepsTest, EachFdEntryNamesItsOwnRecordArea) {
+  program();
+  file("A2", 0, "ABGIN", kSeqFile);
+  file("A2", 1, "ABGNX", FileAttributes{"SEQ", "ABGNX", "NEXT INPUT", "", "", ""});
+  attribute("ABGIN", "X3", "M1", 0);
+  attribute("ABGIN", "X3", "10ORD-NO", 1);
+  attribute("ABGNX", "X3", "05C", 0);
+  runDriver();
+  const GenLinkage& r = driverRecords();
+  EXPECT_EQ(std::string(trimRight(r.text(ACCESS_ENTRY.entry(2, 193)).substr(171, 20))), "R001");
+  EXPECT_EQ(r.text(ACCESS_ENTRY.entry(3, 193)).substr(0, 7), "FDABGNX");
+  EXPECT_EQ(std::string(trimRight(r.text(ACCESS_ENTRY.entry(3, 193)).substr(171, 20))), "C");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, RecordAreaTest,
+    ::testing::Values(RecordAreaCase{{"05C", "10ORD-NO"}, "C"},
+                      RecordAreaCase{{"M1", "05C", "10ORD-NO"}, "C"},
+                      // comment and key lines before the first item are passed over
+                      RecordAreaCase{{"M1", "**THE ORDER", "  MKEY", "10ORD-NO"}, "R001"},
+                      RecordAreaCase{{"M1ORDER-REC", "05ORD-NO"}, "ORDER-REC"},
+                      RecordAreaCase{{"M1ORDER-REC WITH TEXT", "05ORD-NO"}, "ORDER-REC"},
+                      // a header without items declares nothing of its own
+                      RecordAreaCase{{"M1", "MR", "05ORD-NO"}, "C"}));
+
 }  // namespace
 }  // namespace vrx::test

@@ -37,6 +37,23 @@ TEST_F(ShortStatements, DisplayUponAndStop) {
   EXPECT_EQ(texts(), (Lines{"DISPLAY CUSTM-A.", "DISPLAY CUSTM-A UPON PRINTER", "STOP RUN."}));
 }
 
+// A literal whose closing quote lies beyond the operand's 30 characters is
+// reported in the program, in a batch program too; the program's run then
+// ends with 4000.
+TEST_F(ShortStatements, DisplayOfALiteralCutOffIsAForcedError) {
+  statement(statementLine("DS", "!THIS DISPLAY TEXT IS TOO LONG"));
+  lk().set(JLKXX_CALL_COPY, 'Y');
+  statement(statementLine("DS", "!THIS DISPLAY TEXT IS TOO LONG"));
+  statement(statementLine("DB", "!TOO"));
+  statement(statementLine("DS", "!THE DISPLAY TEXT FITS ITS 30!"));
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STATEMENT DS LITERAL NOT CLOSED: THIS DISPLAY TEXT IS TOO",
+                            "LONG", "CHECK TARVO SYNTAX", "FORCED COBOL ERROR",
+                            "STATEMENT DS LITERAL NOT CLOSED: THIS DISPLAY TEXT IS TOO", "LONG", "CHECK TARVO SYNTAX",
+                            "FORCED COBOL ERROR", "STATEMENT DB LITERAL NOT CLOSED: TOO", "CHECK TARVO SYNTAX",
+                            "MOVE \"THE DISPLAY TEXT FITS ITS 30\" TO XX-DISPLAY.", "PERFORM X1-DISPLAY."}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
 TEST_F(ShortStatements, ApplyUsesUpTheSmallerAmount) {
   lk().set(DIALECT_OPTION, "COBOL-II.");
   StandIn vkt1a("VKT1A");

@@ -84,6 +84,30 @@ TEST_F(Vkt9Display, RoutineDisplay) {
   EXPECT_TRUE(written().empty());
 }
 
+// A literal whose closing quote lies beyond the operand's 30 characters is
+// reported, not written; a literal that fills the operand exactly is
+// written.
+TEST_F(Vkt9Display, LiteralCutOffAtItsOperandIsAForcedError) {
+  lk().set(JLKXX_CALL_COPY, "Y");
+  lk().set(SENTENCE_END, ".");
+  // the operand holds the first 30 characters of the literal
+  for (const char* code : {"DS", "DB"}) dispatch(st(code, "!A LITERAL CUT OFF AT COLUMN 32!"));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(written(), (Lines{{12, "FORCED COBOL ERROR"},
+                              {12, "STATEMENT DS LITERAL NOT CLOSED: A LITERAL CUT OFF AT"},
+                              {12, "COLUMN 3"},
+                              {12, "CHECK TARVO SYNTAX"},
+                              {12, "FORCED COBOL ERROR"},
+                              {12, "STATEMENT DB LITERAL NOT CLOSED: A LITERAL CUT OFF AT"},
+                              {12, "COLUMN 3"},
+                              {12, "CHECK TARVO SYNTAX"}}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  calls.clear();
+  dispatch(st("DS", "!A LITERAL THAT FILLS THIRTY!"));
+  EXPECT_EQ(handed(), (std::vector<Handed>{{"VKV1", "!A LITERAL THAT FILLS THIRTY!", "XX-DISPLAY", "."},
+                                           {"VKV8", "X1-DISPLAY", "", "."}}));
+}
+
 TEST_F(Vkt9Display, LeadingBlanksToZeros) {
   struct Case {
     const char* dialect;

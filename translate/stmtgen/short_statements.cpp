@@ -8,6 +8,7 @@
 
 #include "common/records.h"
 #include "translate/attribute_statements.h"
+#include "translate/literal_operand.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
@@ -22,6 +23,15 @@ const Field MESSAGE_FIELD = ERROR_MESSAGE_FIELD;
 const Field MESSAGE_PARAGRAPH = ERROR_MESSAGE_PARAGRAPH;
 
 }  // namespace
+
+// The statement is not generated: a MOVE or DISPLAY of the cut literal would
+// not compile.
+bool StatementGenerator::displayLiteralCutOff() {
+  const GenLinkage& r = lk();
+  if (!literalCutOff(r.text(OPERAND_1_COPY))) return false;
+  services_.forcedError(cutLiteralError(r.text(STATEMENT_CODE), r.text(OPERAND_1_COPY)));
+  return true;
+}
 
 // A composed statement has no operand slots of its own (a slot left filled
 // would make the statement procedure take TEMPLATE-LINE instead). Families
@@ -67,6 +77,7 @@ void StatementGenerator::emitComposedQueue() {
 
 void StatementGenerator::displayStatement() {
   const GenLinkage& r = lk();
+  if (displayLiteralCutOff()) return;
   if (r.is(STATEMENT_CODE, "DB")) {
     displayUpon();
     return;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/literal_operand.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -22,6 +23,11 @@ const Field STORED_BLOCK_OPERAND = HOLD_FIELD_MARK;  // BASE-NAME
 VKT9::Go VKT9::displayStatements() {
   const GenLinkage& r = lk();
   const bool sentenceEnd = r.is(SENTENCE_END, ".");
+  // A literal cut off at the end of its operand would not compile.
+  if (literalCutOff(r.text(OPERAND_1_COPY))) {
+    forcedError(cutLiteralError(r.text(STATEMENT_CODE), r.text(OPERAND_1_COPY)));
+    return Go::End;
+  }
   if (r.is(STATEMENT_CODE, "DB")) {
     r.move(OPERAND_SLOT_1, OPERAND_1_COPY);  // alias SAVED-OPERAND-1
     if (r.is(OPERAND_2_COPY, "STOP")) {
