@@ -153,6 +153,24 @@ void dateArithmetic(StatementHost& host, const ComposeStatement& compose);
 // NT, or a MOVE of its second operand to the result).
 void decisionTable(StatementHost& host, const ComposeStatement& compose);
 
+// ELSE NEXT SENTENCE ("EN"): the ELSE (VKVPX), then NEXT SENTENCE with the
+// sentence's period when it ends.
+void elseNextSentence(StatementHost& host);
+
+// The lines after a COPY or EXEC DLI statement: the procedure's own (JLJAB,
+// standing on the statement) for a design statement, a stored block's next
+// lines for a block statement; false at the end of either.
+bool nextStatementLine(StatementHost& host, std::string& line, std::string& key);
+
+// COPY ("C$"): "COPY member." or "COPY member OF library." with its
+// SUPPRESS and REPLACING ... BY lines, the period on the last; the next
+// statement read is the one after the last line used.
+void copyStatement(StatementHost& host);
+
+// EXEC DLI ("D$"): the lines after the statement as they are, up to "QQ",
+// between EXEC DLI and END-EXEC. `within` bounds the walk of the lines.
+void execDliBlock(StatementHost& host, const std::function<bool(long)>& within);
+
 }  // namespace vrx::shared
 
 namespace vrx::shared {

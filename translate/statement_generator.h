@@ -193,7 +193,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void closeFile();
   void copyStatement();
   void execDliBlock();
-  bool nextStatementLine(std::string& line, std::string& key);
 
   // Conditions on terminal keys, before VKVAX.
   void keyCondition();

@@ -17,10 +17,7 @@ namespace vrx {
 void StatementGenerator::execCicsStatement() { shared::execCicsStatement(*this); }
 void StatementGenerator::execSqlStatement() { shared::execSqlStatement(*this); }
 
-void StatementGenerator::elseNextSentence() {
-  callProgram("VKVPX");
-  put(lk().is(SENTENCE_END, ".") ? "NEXT SENTENCE." : "NEXT SENTENCE");
-}
+void StatementGenerator::elseNextSentence() { shared::elseNextSentence(*this); }
 
 void StatementGenerator::gobackStatement() { put("GOBACK."); }
 

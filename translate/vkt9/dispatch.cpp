@@ -63,8 +63,8 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"SR", false, &VKT9::serviceReload},
     {"EC", false, &VKT9::execCicsStatement},
     {"XQ", false, &VKT9::execSqlStatement},
-    {"C$", false, &VKT9::notGenerated},
-    {"D$", false, &VKT9::notGenerated},
+    {"C$", false, &VKT9::copyStatement},
+    {"D$", false, &VKT9::execDliBlock},
     {"U$", false, &VKT9::scopeTerminator},
     {"4 DWDUDI", false, &VKT9::loopRestatement},
     {"NT", false, &VKT9::transferStatement},
@@ -74,7 +74,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"EX", false, &VKT9::inspectStatement},
     {"EL", false, &VKT9::elseStatement},
     {"PS", false, &VKT9::nextSentence},
-    {"EN", false, &VKT9::notGenerated},
+    {"EN", false, &VKT9::elseNextSentence},
     {"B0", false, &VKT9::leadingBlanksToZeros},
     {"MCMI+C-CXC/C", false, &VKT9::correspondingMoves},
     {"IC", true, &VKT9::correspondingAnd},  // becomes "NC", on
@@ -83,7 +83,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"UPU9", false, &VKT9::updateIfPresent},
     {"THTS", false, &VKT9::decisionTable},
     {"XLXT", false, &VKT9::loopJump},
-    {"XP", false, &VKT9::notGenerated},
+    {"XP", false, &VKT9::gobackStatement},
     {"SL", false, &VKT9::loopStartJump},
     {"MF", true, &VKT9::passFigurativeMove},  // passes over the next row
     {"M~", false, &VKT9::figurativeMove},

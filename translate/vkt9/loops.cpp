@@ -306,9 +306,11 @@ void VKT9::dispatchBodyStatement() {
   const std::string searchKey(r.text(JLGAD_KEY)), recordKey(r.text(JLGAD_RECORD_KEY));
   const char restart = r.ch(JLGAD_START_SW);
   const std::string code(r.text(STATEMENT_CODE));
-  if (code == "XQ") {
-    // The SQL text follows in JLJAB, read from the statement's own key.
-    xqPending_ = true;
+  if (code == "XQ" || code == "D$" || code == "C$") {
+    // The SQL text, the DL/I text and a COPY's lines follow in JLJAB, read
+    // from the statement's own key; the body walk passes over the text up
+    // to its "QQ" record.
+    if (code != "C$") textPending_ = true;
     const std::string abSearch(r.text(JLGAB_KEY)), abRecord(r.text(JLGAB_RECORD_KEY));
     const char abRestart = r.ch(JLGAB_START_SW);
     r.move(JLGAB_KEY, JLGAD_RECORD_KEY);
@@ -335,8 +337,8 @@ void VKT9::putReaderBack(bool jljad, std::string_view recordKey, std::string_vie
   shared::putReaderBack(*this, jljad, recordKey, requestKey, startSw);
 }
 
-// The next body record: the SQL text after "XQ" up to its "QQ" record, and
-// TO and BY records, are passed over.
+// The next body record: the SQL text after "XQ" and the DL/I text after
+// "D$", up to its "QQ" record, and TO and BY records, are passed over.
 void VKT9::readNextBodyRecord() {
   const GenLinkage& r = lk();
   for (;;) {
@@ -344,8 +346,8 @@ void VKT9::readNextBodyRecord() {
     call("VKIO    GJLGAD");
     if (!r.blank(JLGAD_FOUND_SW)) return;
     const std::string code(r.text(JLGAD_TEXT.part(1, 2)));
-    if (xqPending_) {
-      if (code == "QQ") xqPending_ = false;
+    if (textPending_) {
+      if (code == "QQ") textPending_ = false;
       continue;
     }
     if (code == "TO" || code == "BY") continue;

@@ -133,6 +133,10 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go computeStatement();
   Go callStatement();
   Go execCicsStatement();
+  Go copyStatement();
+  Go execDliBlock();
+  Go elseNextSentence();
+  Go gobackStatement();
   Go execSqlStatement();
   Go transferStatement();
   Go storedBlockStatement();
@@ -306,7 +310,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   char nestedDispatchSwitch_ = 'N';
   char doSavedLevel_ = '2';
   char nestedDoSwitch_ = ' ';
-  bool xqPending_ = false;
+  bool textPending_ = false;
   char parenWork_[30] = {};
   int parenCount_ = 0;
   OpenConstructs open_;
