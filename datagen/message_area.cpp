@@ -205,6 +205,7 @@ VKR8::Next VKR8::recordDeclaration() {
   headerOpensLayout_ = false;
   redefinedRecord_.clear();
   longOpeningHeader_.clear();
+  redefineOpensLayout_ = false;
   const bool skip = (lk().is(TP_MONITOR, "CICS") && lk().is(FRAME_CALL_SW, "X")) ||
                     (lk().is(SITE_DECLARE_SKIP_SW, "X") && siteOptionIs(lk(), "VRX_SITE_DECLARE_SKIP_OPTION")) ||
                     lk().is(DECLARE_SKIP_SW, "X");
@@ -254,6 +255,7 @@ bool VKR8::unitLineHasItems() {
       if (!firstRecord("X3")) continue;
       items = !lk().is(DESIGN_RECORD_CODE, "M1");
       headerOpensLayout_ = !items;
+      redefineOpensLayout_ = lk().is(DESIGN_RECORD_CODE, "MR");
       break;
     }
   }

@@ -103,6 +103,10 @@ void VKR8::recordHeader() {
   }
   if (lk().is(DESIGN_RECORD_CODE, "MR")) {
     lk().set(REDEFINING_RECORD_SW, 'X');
+    // Opening the layout, the header would redefine the unit's 01 line,
+    // which then has no item of its own and does not compile.
+    if (redefineOpensLayout_) forcedError("MR HEADER OPENS THE LAYOUT OF " + std::string(trimRight(prefix)));
+    redefineOpensLayout_ = false;
     // A REDEFINES that would not fit the record-name text goes whole into
     // the 01 line's clause, so the line still compiles.
     if (line.size() + redefines.size() > kRecordNameText)

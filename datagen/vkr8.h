@@ -350,6 +350,9 @@ class VKR8 final : public GenProgram {
   // The name of an opening "M1" header too long for the record-area name the
   // read and write statements take (19 characters), until its first item.
   std::string longOpeningHeader_;
+  // The layout opens with a redefining header ("MR"): it would redefine the
+  // unit's 01 line before any item of it, which does not compile.
+  bool redefineOpensLayout_ = false;
   char headerSeenSw_ = ' ';
   char savedNoPrefixSw_ = ' ';
   // The current item goes on to the SQL column steps.

@@ -163,6 +163,29 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LongHeaderTest,
                                            // the header does not open the layout: the group C is the record
                                            LongHeaderCase{{"05C", "M1ORDER-RECORD-OF-20-CH", "05ORD-NO"}, false}));
 
+// A redefining header that opens the layout would redefine the unit's 01
+// line before it has any item: a forced error, once; an "MR" after an
+// opening "M1" is not one.
+class OpeningRedefineTest : public DatagenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OpeningRedefineTest, RedefiningHeaderOpeningTheLayoutIsAForcedError) {
+  const bool opensWithMr = GetParam();
+  unitRecord("A2", 0, "UNIT1", {"VS", "", "", "FILE"});
+  std::vector<std::string> lines{line("MR"), line("05", "ORD-NO", "X001"), line("MR", "SECOND"),
+                                 line("05", "ORD-TEXT", "X001")};
+  if (!opensWithMr) lines.insert(lines.begin(), line("M1"));
+  layout('G', "UNIT1", lines);
+  runVkr8();
+  const std::vector<std::string> texts = source.texts(lk());
+  const std::string fault = "MR HEADER OPENS THE LAYOUT OF " + std::string(kPrefix);
+  const auto count = std::count_if(texts.begin(), texts.end(),
+                                   [&](const std::string& t) { return t.find(fault) != std::string::npos; });
+  EXPECT_EQ(count, opensWithMr ? 1 : 0) << ::testing::PrintToString(texts);
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE) == 4000, opensWithMr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OpeningRedefineTest, ::testing::Bool());
+
 TEST_F(UnitRecordsTest, RecordLinesThroughTheRecordWriter) {
   useReal("VKT4A");
   useReal("VKT1A");
