@@ -49,6 +49,12 @@ void putDigits(std::span<char> dst, long long value) {
   }
 }
 
+std::string digitText(long long value, std::size_t width) {
+  std::string out(width, '0');
+  putDigits(out, value);
+  return out;
+}
+
 long long readDigits(std::string_view text) {
   long long v = 0;
   for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);

@@ -66,6 +66,8 @@ inline std::string_view view(std::span<char> s) { return {s.data(), s.size()}; }
 // Display digits: leading zeros, cut on the left to the width (COBOL MOVE of
 // a number to a numeric display field).
 void putDigits(std::span<char> dst, long long value);
+// The same digits as a string of `width` characters.
+std::string digitText(long long value, std::size_t width);
 // Value of display digits; blanks count as zeros, anything else that is not
 // a digit also reads as zero (as a run time tolerates unclean fields).
 long long readDigits(std::string_view text);

@@ -21,11 +21,6 @@ long long digitsOr(const GenLinkage& lk, const Field& f, long long fallback = 0)
   return allDigits(lk.text(f)) ? lk.num(f) : fallback;
 }
 
-std::string twoDigits(long long n) {
-  char out[24];
-  std::snprintf(out, sizeof out, "%02lld", n % 100);
-  return out;
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void VKR8::endIspfLine(bool screenEnd) {
   if (screenEnd) {
     // The end of the panel: the last line is closed and every row after it
     // filled, so the panel's record spans the whole screen.
-    lk().set(NEXT_LINE_ROW, twoDigits(kLastRow + 1));
+    lk().set(NEXT_LINE_ROW, digitText(kLastRow + 1, 2));
   } else if (!lastRow) {
     const std::string_view row = lk().text(NUMBER_WORK_2);
     if (!allDigits(row) || row >= std::string_view("25")) return;
@@ -66,7 +61,7 @@ void VKR8::endIspfLine(bool screenEnd) {
     if (gap >= 1) endAttribute();
     if (gap >= 2) rowFiller(gap - 1);
     const long long row = digitsOr(lk(), ISPF_LINE_NAME.part(1, 2));
-    lk().set(ISPF_LINE_NAME.part(1, 2), twoDigits(row + 1));
+    lk().set(ISPF_LINE_NAME.part(1, 2), digitText(row + 1, 2));
     ++line;
     column = 0;
   }
@@ -82,14 +77,14 @@ void VKR8::endIspfLine(bool screenEnd) {
     openLineGroup(line);
     lk().move(ITEM_LEVEL, SAVED_LEVEL);
   }
-  lk().set(ISPF_LINE_NUMBER, twoDigits(line));
+  lk().set(ISPF_LINE_NUMBER, digitText(line, 2));
   lk().setNum(FIELD_COLUMN, 0);
 }
 
 // The FILLER group of row `line`, written by VKRDXC without the occurs of
 // the line before.
 void VKR8::openLineGroup(long long line) {
-  lk().set(CURRENT_LINE_NAME, twoDigits(line));
+  lk().set(CURRENT_LINE_NAME, digitText(line, 2));
   const std::string occurs(lk().text(ITEM_OCCURS_COUNT)), lineOccurs(lk().text(CURRENT_LINE_OCCURS)),
       previous(lk().text(REPEAT_COUNTDOWN));
   lk().clear(ITEM_OCCURS_COUNT);
@@ -100,7 +95,7 @@ void VKR8::openLineGroup(long long line) {
   lk().set(CURRENT_LINE_OCCURS, lineOccurs);
   lk().set(REPEAT_COUNTDOWN, previous);
   lk().move(ITEM_OCCURS_COUNT, CURRENT_LINE_REPEAT);
-  lk().set(LINE_NUMBER_WORK_2, twoDigits(digitsOr(lk(), LINE_NUMBER_WORK_2) + 1));  // SCREEN-LINE-COUNT
+  lk().set(LINE_NUMBER_WORK_2, digitText(digitsOr(lk(), LINE_NUMBER_WORK_2) + 1, 2));  // SCREEN-LINE-COUNT
 }
 
 // A FILLER of `length` columns (the last three digits).

@@ -18,17 +18,6 @@ namespace {
 // that comes back on itself would not end.
 constexpr int kUnitChainLimit = 16;
 
-std::string twoDigits(long long n) {
-  char out[24];
-  std::snprintf(out, sizeof out, "%02lld", n % 100);
-  return out;
-}
-
-std::string threeDigits(long long n) {
-  char out[24];
-  std::snprintf(out, sizeof out, "%03lld", n % 1000);
-  return out;
-}
 
 }  // namespace
 
@@ -205,7 +194,7 @@ void VKR8::ssaValueItem() {
   const std::string level(lk().text(DESIGN_LINE_WORK).substr(0, 2));
   lk().set(ITEM_LEVEL, level);
   valueItemNumber_ = (valueItemNumber_ + 1) % 1000;
-  const std::string number = threeDigits(valueItemNumber_);
+  const std::string number = digitText(valueItemNumber_, 3);
   const std::string ssa(trimRight(lk().text(SEGMENT_KEY)));
   const std::string name(lk().text(ITEM_NAME));
   lk().set(TEMPLATE_LINE, "VAL-%-?");
@@ -261,7 +250,7 @@ void VKR8::fieldSearchArguments() {
       call("VKRK5A");
       callVkio("PJLGAZ");
     }
-    lk().set(FSA_FIELD_NUMBER, twoDigits(lk().num(FSA_FIELD_NUMBER) + 1));
+    lk().set(FSA_FIELD_NUMBER, digitText(lk().num(FSA_FIELD_NUMBER) + 1, 2));
     fsaItem("05FSA-%-?", "", std::nullopt);
     fsaItem("10FN-%-?", "X008", valueLiteral(field));
     fsaItem("10SC-%-?", "X001", std::string("SPACES"));
@@ -270,7 +259,7 @@ void VKR8::fieldSearchArguments() {
     if (isBlank(value)) {
       std::cout << "****---- FSA FIELD VALUE NOT DEFINED ----****" << std::endl;
     } else {
-      code = "X" + threeDigits(static_cast<long long>(trimRight(value).size()));
+      code = "X" + digitText(static_cast<long long>(trimRight(value).size()), 3);
     }
     fsaItem("10FLV-%-?", code, valueLiteral(value));
   }

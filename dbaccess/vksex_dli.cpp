@@ -27,11 +27,6 @@ std::string withClass(std::string_view prefix, char letter) {
   return std::string(trimRight(p));
 }
 
-std::string twoDigits(long long n) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02lld", n % 100);
-  return b;
-}
 
 bool noKey(std::string_view key) {
   return isBlank(key) || equalsPadded(key, "NOKEY") || equalsPadded(key, "NOSSA");
@@ -215,8 +210,8 @@ void VKSEX::ssaList(bool deleteForm) {
   if (lk().ch(SSA_STACK_SW) == '1') {
     indent(-1);
     for (std::size_t i = 0; i < names.size(); ++i)
-      statement("M ", names[i], "  ", "DMSXX-SSA-STACK (" + twoDigits(static_cast<long long>(i) + 1) + ")");
-    statement("M ", twoDigits(static_cast<long long>(names.size())), "  ", "DMSXX-SSA-LEVELS");
+      statement("M ", names[i], "  ", "DMSXX-SSA-STACK (" + digitText(static_cast<long long>(i) + 1, 2) + ")");
+    statement("M ", digitText(static_cast<long long>(names.size()), 2), "  ", "DMSXX-SSA-LEVELS");
     indent(+1);
   }
   restoreDesignKey(saved);

@@ -10,11 +10,6 @@
 namespace vrx::document {
 
 namespace {
-std::string digits(long long value, std::size_t width) {
-  std::string out(width, '0');
-  putDigits(out, value);
-  return out;
-}
 }  // namespace
 
 void Vrxac::writeCapturedLine() {
@@ -27,7 +22,7 @@ void Vrxac::writeCapturedLine() {
     lastCaptureKind = captureKind;
     captureSequence = 0;
   }
-  jljasRecord.put(9, digits(captureSequence, 6));
+  jljasRecord.put(9, digitText(captureSequence, 6));
   jljas.request = '1';
   writeStatistics();
 }
@@ -41,10 +36,10 @@ void Vrxac::writeRunRecord() {
   jljasRecord.put(13, runStamp.cols(4, 5));
   jljasRecord.put(15, runStamp.cols(9, 14));
   jljasRecord.put(27, "10.18.16MAY 12, 1993");
-  jljasRecord.put(47, digits(recordsReadTotal, 5));
+  jljasRecord.put(47, digitText(recordsReadTotal, 5));
   jljasRecord.put(57, "0000");
-  jljasRecord.put(61, digits(pageCounter, 4));
-  jljasRecord.put(65, digits(writtenCount, 5));
+  jljasRecord.put(61, digitText(pageCounter, 4));
+  jljasRecord.put(65, digitText(writtenCount, 5));
   const clock::Moment now = clock::now();
   char time[16];
   std::snprintf(time, sizeof time, "%02d%02d%02d", now.hour % 100, now.minute % 100, now.second % 100);
