@@ -6,10 +6,6 @@
 namespace vrx {
 
 void VKSEX::run() {
-  if (!loaded_) {
-    initialise();
-    loaded_ = true;
-  }
   abort_ = false;
   objectPrologue();
   if (!sectionHead()) return;  // included code closed the section

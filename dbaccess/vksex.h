@@ -53,7 +53,6 @@ class VKSEX final : public GenProgram {
 
  private:
   // --- main line (vksex.cpp) ---
-  void initialise() {}
   bool isFileKind() const;
   bool isDataBaseType(std::string_view word) const { return lk().is(DATABASE_OPTION, word); }
   bool hlpiSubtype() const { return lk().is(DATABASE_OPTION_COPY, "HLPIDB2."); }
@@ -67,7 +66,6 @@ class VKSEX final : public GenProgram {
   bool sqlEntryInThisPass();
   bool sqlStatement();
 
-  // Steps that other work builds (each writes nothing yet).
   // The FSA paragraph the key steps name has no lines of its own: nothing
   // is written for it.
   void fsaParagraph() {}
@@ -240,7 +238,6 @@ class VKSEX final : public GenProgram {
   std::string saveDesignKey() const;
   void restoreDesignKey(const std::string& key);
 
-  bool loaded_ = false;
   // A design error ended the call: nothing more of the section is written.
   bool abort_ = false;
 
