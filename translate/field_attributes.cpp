@@ -189,10 +189,12 @@ void FieldAttributes::idmsMap(const std::string& code) {
     return;
   }
   // The phrase rows fill the keyword and value slots together; the
-  // sentence end keeps its own position after them.
+  // sentence end keeps its own position after them. A blank stands
+  // between the field and the keyword: a name of the slot's full 30
+  // characters would run into it.
   const std::string slots =
       attribute.keyword.empty() ? padded(attribute.value, 31) : padded(attribute.keyword, 11) + padded(attribute.value, 20);
-  putJoined("     FOR DFLD " + padded(field, 30) + slots + end);
+  putJoined("     FOR DFLD " + padded(field, 30) + " " + slots + end);
 }
 
 void FieldAttributes::run() {

@@ -60,6 +60,9 @@ TEST_F(Vkt9IdmsMaps, EachCodeModifiesTheFieldsMap) {
       {"O*", "N", "FOR DFLD ABCDE-NAME OPTIONAL."},
       {"O*", "", "FOR DFLD ABCDE-NAME REQUIRED."},
       {"C*", "", "CURSOR AT DFLD ABCDE-NAME."},
+      // the pad character: the first 20 characters of the operand
+      {"MF", "!*!", "FOR DFLD ABCDE-NAME PAD '*'."},
+      {"MF", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "FOR DFLD ABCDE-NAME PAD ABCDEFGHIJKLMNOPQRST."},
   };
   Texts expected;
   for (const Case& c : cases) {
@@ -81,6 +84,19 @@ TEST_F(Vkt9IdmsMaps, HighlightIntensity) {
                     {"MODIFY MAP ABCDE TEMPORARY", std::string("FOR DFLD ABCDE-NAME ATTRIBUTES ") + c.word + "."});
   }
   EXPECT_EQ(texts(), expected);
+}
+
+// A field name of all 30 characters stays apart from its keyword.
+TEST_F(Vkt9IdmsMaps, FullLengthFieldName) {
+  const std::string field = "ABCDE-CUSTOMER-NAME-AND-ADDRES";
+  ending(st("R*", field));
+  ending(st("BK", field, "N"));
+  ending(st("C*", field));
+  std::string all;
+  for (const std::string& line : texts()) all += line + " ";
+  EXPECT_NE(all.find("FOR DFLD " + field + " ATTRIBUTES"), std::string::npos) << all;
+  EXPECT_NE(all.find("FOR DFLD " + field + " NOBACKSCAN."), std::string::npos) << all;
+  EXPECT_NE(all.find("CURSOR AT DFLD " + field + "."), std::string::npos) << all;
 }
 
 // "L*" is no map attribute: nothing.
