@@ -41,12 +41,8 @@ bool VKT9::isDliKind(bool hlpiDb2Only) const {
   return !hlpiDb2Only && r.is(DATABASE_OPTION_COPY, "DLIDB2.");
 }
 
-// IDMS scratch, storage and terminal-line statements (GT, PT, FR under
-// IDMS).
-VKT9::Go VKT9::idmsGetPut() { return notGeneratedWhen(isIdmsMonitor()); }
-// CICS queue statements and IDMS queue statements.
+// CICS queue statements.
 VKT9::Go VKT9::cicsQueue() { return notGeneratedWhen(isCics()); }
-VKT9::Go VKT9::idmsQueue() { return notGeneratedWhen(isIdmsMonitor()); }
 // Qualification statements, under DL/I only, as the statement generator
 // writes them.
 VKT9::Go VKT9::qualification() {
