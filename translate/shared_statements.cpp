@@ -729,7 +729,7 @@ void passedLength(StatementHost& host, std::string_view area) {
 // NT: what runs after this transaction. The target's length tells a
 // transaction id (up to 4), a program or IMS transaction (up to 8) and a
 // data name holding the target (9 or more).
-void nextTransaction(StatementHost& host) {
+void nextTransaction(StatementHost& host, StatementServices& services) {
   const GenLinkage& r = host.records();
   const bool online = r.is(ONLINE_PROGRAM_SWITCH, "X");
   const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
@@ -753,9 +753,15 @@ void nextTransaction(StatementHost& host) {
   };
   // A stored block runs with the mark blank inside an open condition; a
   // sentence the transfer ends gets its period after the block.
+  // The block is the whole transfer: one that writes no line (the design
+  // lacks it) would leave the program running on past the transfer, so it
+  // is reported.
   auto block = [&](std::string_view code) {
     r.set(MEMBER_NAME, code);
+    const long long linesBefore = r.num(JLGAZ_LINE_COUNT);
     host.callByName("VKX7          ");
+    if (r.num(JLGAZ_LINE_COUNT) == linesBefore)
+      services.forcedError("NT " + target + ": STORED BLOCK " + std::string(code) + " WRITES NO LINE");
     if (nested) {
       r.set(SENTENCE_END, savedEnd);
       if (savedEnd == '.') host.callByName("VKWXX         ");

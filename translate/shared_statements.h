@@ -98,7 +98,8 @@ std::string statementLine(std::string_view code, std::string_view op1, std::stri
 // program, or a private routing through the stored blocks XP890, XP901,
 // XT212), then the end of job. Inside an open condition only the last
 // statement carries the sentence end.
-void nextTransaction(StatementHost& host);
+// A routing block that writes no line is a forced error.
+void nextTransaction(StatementHost& host, StatementServices& services);
 
 // SR: compilers before COBOL II reload a service by name; under COBOL II
 // nothing is written.

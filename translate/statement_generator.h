@@ -106,6 +106,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void extendedAttribute();
   // H* C* B* L* D* ... outside the extended ones (translate/field_attributes.cpp).
   void fieldAttribute();
+  void mapPadCharacter();
   // ?G: START on a generic key (translate/stmtgen/generic_key.cpp).
   void genericKeyStart();
   void pcbStatement();
