@@ -68,5 +68,18 @@ TEST_F(IdmsMapAttributes, NestedStatementGivesItsPeriodAfterTheLines) {
                             "MODIFY MAP CUSTX TEMPORARY", "FOR DFLD CUSTX-NAME PAD LOW-VALUE"}));
 }
 
+// RH under IDMS-DC: the field marked in error, then highlighted in its map;
+// the reason goes to no error list.
+TEST_F(IdmsMapAttributes, RejectHighlightsTheFieldInItsMap) {
+  lk().set(SEPARATOR_LITERAL, "'/'");
+  statement(statementLine("RH", "CUSTX-NAME", "!TOO LONG!"));
+  const Lines lines = texts();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.front(), "MOVE 'X' TO ABWXX-TPXX-ANY-ERROR.");
+  EXPECT_EQ(Lines(lines.end() - 2, lines.end()),
+            (Lines{"MODIFY MAP CUSTX TEMPORARY", "FOR DFLD CUSTX-NAME ATTRIBUTES BRIGHT."}));
+  for (const std::string& line : lines) EXPECT_EQ(line.find("ALL-ERROR"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace vrx::test
