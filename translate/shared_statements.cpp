@@ -881,6 +881,25 @@ int indentOf(const GenLinkage& r) {
   return c >= '0' && c <= '9' ? c - '0' : 2;
 }
 
+}  // namespace
+
+bool blockContinuationFollows(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const std::string blockKey(r.text(JLGAT_KEY)), current(r.text(JLGAT_RECORD_KEY));
+  r.set(JLGAT_START_SW, 'N');
+  host.callByName("VKIO    GJLGAT");
+  const Field text = JLGAT_TEXT.part(1, 66);
+  const bool follows = r.blank(JLGAT_FOUND_SW) && r.blank(text.part(1, 2)) && !r.blank(text);
+  r.set(JLGAT_KEY, current);
+  r.set(JLGAT_START_SW, '1');
+  host.callByName("VKIO    GJLGAT");
+  r.set(JLGAT_KEY, blockKey);
+  r.set(JLGAT_START_SW, 'N');
+  return follows;
+}
+
+namespace {
+
 class OperandList {
  public:
   explicit OperandList(StatementHost& host) : host_(host), r_(host.records()) {}
@@ -921,20 +940,7 @@ bool OperandList::readLine(std::string& line) {
   return !atEnd && r.blank(text.part(1, 2)) && !r.blank(text);
 }
 
-bool OperandList::blockContinuationFollows() {
-  const GenLinkage& r = r_;
-  const std::string blockKey(r.text(JLGAT_KEY)), current(r.text(JLGAT_RECORD_KEY));
-  r.set(JLGAT_START_SW, 'N');
-  host_.callByName("VKIO    GJLGAT");
-  const Field text = JLGAT_TEXT.part(1, 66);
-  const bool follows = r.blank(JLGAT_FOUND_SW) && r.blank(text.part(1, 2)) && !r.blank(text);
-  r.set(JLGAT_KEY, current);
-  r.set(JLGAT_START_SW, '1');
-  host_.callByName("VKIO    GJLGAT");
-  r.set(JLGAT_KEY, blockKey);
-  r.set(JLGAT_START_SW, 'N');
-  return follows;
-}
+bool OperandList::blockContinuationFollows() { return shared::blockContinuationFollows(host_); }
 
 void OperandList::putLine(std::string_view text) {
   r_.clear(OPERAND_SLOT_1);
@@ -1913,7 +1919,11 @@ void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) 
     r.clear(OPERAND_SLOT_1);
     put(host, line);
   }
-  put(host, "END-EXEC.");
+  // Inside an open IF the period would end the IF's sentence, leaving the
+  // statements after the block and the closing END-IF outside it: there
+  // the block ends its sentence only when the statement does.
+  const bool nested = !r.is(CONDITION_DEPTH, "00");
+  put(host, nested && r.ch(SENTENCE_END) != '.' ? "END-EXEC" : "END-EXEC.");
 }
 
 }  // namespace vrx::shared

@@ -298,7 +298,7 @@ bool StatementGenerator::recognisedBeforeVerbs() {
     return false;
   }
   if (r.is(TP_MONITOR_OPTION, "IDMS.") && oneOfPadded(code, {"NT", "SI"})) {
-    pendingFamily();  // the IDMS-DC statements
+    idmsDcTaskOrMap();
     return true;
   }
   return false;
