@@ -91,6 +91,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   bool recognisedBeforeVerbs();
   void idmsRetrieval();           // F$, L$
   void qualificationStatement();  // QO, QF, QG ... (DL/I)
+  void relationalKey();           // RL
   // IDMS-DC queues, scratch and storage areas.
   void idmsDcQueue();
   void enqueueStatement(const std::string& op2, const std::string& j);

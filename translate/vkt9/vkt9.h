@@ -108,6 +108,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go cicsQueue();
   Go idmsQueue();
   Go qualification();
+  Go relationalKey();
   Go dliScheduling();
 
   // The dispatcher's own rows of the second half.
