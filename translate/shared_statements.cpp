@@ -729,7 +729,7 @@ void passedLength(StatementHost& host, std::string_view area) {
 // NT: what runs after this transaction. The target's length tells a
 // transaction id (up to 4), a program or IMS transaction (up to 8) and a
 // data name holding the target (9 or more).
-void nextTransaction(StatementHost& host) {
+void nextTransaction(StatementHost& host, StatementServices& services) {
   const GenLinkage& r = host.records();
   const bool online = r.is(ONLINE_PROGRAM_SWITCH, "X");
   const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
@@ -753,9 +753,15 @@ void nextTransaction(StatementHost& host) {
   };
   // A stored block runs with the mark blank inside an open condition; a
   // sentence the transfer ends gets its period after the block.
+  // The block is the whole transfer: one that writes no line (the design
+  // lacks it) would leave the program running on past the transfer, so it
+  // is reported.
   auto block = [&](std::string_view code) {
     r.set(MEMBER_NAME, code);
+    const long long linesBefore = r.num(JLGAZ_LINE_COUNT);
     host.callByName("VKX7          ");
+    if (r.num(JLGAZ_LINE_COUNT) == linesBefore)
+      services.forcedError("NT " + target + ": STORED BLOCK " + std::string(code) + " WRITES NO LINE");
     if (nested) {
       r.set(SENTENCE_END, savedEnd);
       if (savedEnd == '.') host.callByName("VKWXX         ");
@@ -875,6 +881,25 @@ int indentOf(const GenLinkage& r) {
   return c >= '0' && c <= '9' ? c - '0' : 2;
 }
 
+}  // namespace
+
+bool blockContinuationFollows(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const std::string blockKey(r.text(JLGAT_KEY)), current(r.text(JLGAT_RECORD_KEY));
+  r.set(JLGAT_START_SW, 'N');
+  host.callByName("VKIO    GJLGAT");
+  const Field text = JLGAT_TEXT.part(1, 66);
+  const bool follows = r.blank(JLGAT_FOUND_SW) && r.blank(text.part(1, 2)) && !r.blank(text);
+  r.set(JLGAT_KEY, current);
+  r.set(JLGAT_START_SW, '1');
+  host.callByName("VKIO    GJLGAT");
+  r.set(JLGAT_KEY, blockKey);
+  r.set(JLGAT_START_SW, 'N');
+  return follows;
+}
+
+namespace {
+
 class OperandList {
  public:
   explicit OperandList(StatementHost& host) : host_(host), r_(host.records()) {}
@@ -915,20 +940,7 @@ bool OperandList::readLine(std::string& line) {
   return !atEnd && r.blank(text.part(1, 2)) && !r.blank(text);
 }
 
-bool OperandList::blockContinuationFollows() {
-  const GenLinkage& r = r_;
-  const std::string blockKey(r.text(JLGAT_KEY)), current(r.text(JLGAT_RECORD_KEY));
-  r.set(JLGAT_START_SW, 'N');
-  host_.callByName("VKIO    GJLGAT");
-  const Field text = JLGAT_TEXT.part(1, 66);
-  const bool follows = r.blank(JLGAT_FOUND_SW) && r.blank(text.part(1, 2)) && !r.blank(text);
-  r.set(JLGAT_KEY, current);
-  r.set(JLGAT_START_SW, '1');
-  host_.callByName("VKIO    GJLGAT");
-  r.set(JLGAT_KEY, blockKey);
-  r.set(JLGAT_START_SW, 'N');
-  return follows;
-}
+bool OperandList::blockContinuationFollows() { return shared::blockContinuationFollows(host_); }
 
 void OperandList::putLine(std::string_view text) {
   r_.clear(OPERAND_SLOT_1);
@@ -1941,7 +1953,11 @@ void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) 
     r.clear(OPERAND_SLOT_1);
     put(host, line);
   }
-  put(host, "END-EXEC.");
+  // Inside an open IF the period would end the IF's sentence, leaving the
+  // statements after the block and the closing END-IF outside it: there
+  // the block ends its sentence only when the statement does.
+  const bool nested = !r.is(CONDITION_DEPTH, "00");
+  put(host, nested && r.ch(SENTENCE_END) != '.' ? "END-EXEC" : "END-EXEC.");
 }
 
 }  // namespace vrx::shared

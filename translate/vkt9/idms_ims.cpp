@@ -32,7 +32,7 @@ VKT9::Go VKT9::dataBaseRouting() {
     call("VKX7          ");
     return Go::On;
   }
-  if (isIdmsMonitor() && codeMatches("NTSI", code)) return notGenerated();
+  if (isIdmsMonitor() && codeMatches("NTSI", code)) return idmsDcTaskOrMap();
   return Go::On;
 }
 
