@@ -1919,7 +1919,11 @@ void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) 
     r.clear(OPERAND_SLOT_1);
     put(host, line);
   }
-  put(host, "END-EXEC.");
+  // Inside an open IF the period would end the IF's sentence, leaving the
+  // statements after the block and the closing END-IF outside it: there
+  // the block ends its sentence only when the statement does.
+  const bool nested = !r.is(CONDITION_DEPTH, "00");
+  put(host, nested && r.ch(SENTENCE_END) != '.' ? "END-EXEC" : "END-EXEC.");
 }
 
 }  // namespace vrx::shared

@@ -169,7 +169,9 @@ bool nextStatementLine(StatementHost& host, std::string& line, std::string& key)
 void copyStatement(StatementHost& host);
 
 // EXEC DLI ("D$"): the lines after the statement as they are, up to "QQ",
-// between EXEC DLI and END-EXEC. `within` bounds the walk of the lines.
+// between EXEC DLI and END-EXEC. (with its period, except inside an open
+// IF when the statement does not end the sentence). `within` bounds the
+// walk of the lines.
 void execDliBlock(StatementHost& host, const std::function<bool(long)>& within);
 
 }  // namespace vrx::shared
