@@ -772,9 +772,12 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
     if (!r.is(IMS_ROUTING_SWITCH, "X") || target == "MYSELF") return endOfJob();
     if (target.empty() || target == "IMS") {
       if (r.is(CONVERSATION_STYLE, "PSEUDO")) {
+        // The screen's own prefix: the family word CNAME is taken only at
+        // the head of an operand, not inside a literal or behind G-PUT-.
+        const std::string screen(trimRight(r.text(CNAME_PREFIX)));
         composed(host, "MSWNAME-WHERE-TO-GO");
-        composed(host, statementLine("M ", "!CNAME!", "DMSXX-SET-NAME"));
-        composed(host, "DOG-PUT-CNAME");
+        composed(host, statementLine("M ", "!" + screen + "!", "DMSXX-SET-NAME"));
+        composed(host, "DOG-PUT-" + screen);
       }
       return endOfJob();
     }
