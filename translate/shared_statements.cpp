@@ -1356,6 +1356,40 @@ void qualificationStatement(StatementHost& host, std::string_view code) {
   r.set(JLGAD_KEY, savedRequest);
 }
 
+void relationalKey(StatementHost& host, StatementServices& services) {
+  const GenLinkage& r = host.records();
+  const std::string record(r.text(BASE_NAME_BLOCK.part(1, 30)));  // alias VERB-OPERAND-1
+  const std::string key(r.text(OPERAND_2.part(1, 30)));           // alias VERB-OPERAND-2
+  r.set(RL_OPERANDS, record + key);
+
+  // "RELATIONAL - record (key)": the fixed marks stand between the slots,
+  // the blank runs are squeezed to one. The comment is built in the work
+  // line: the access comment's own bytes keep what the access statements
+  // put there, so their boxes read as before.
+  std::string comment(54, ' ');
+  comment.replace(0, 10, "RELATIONAL");
+  comment[21] = '-';
+  comment.replace(23, 8, record.substr(0, 8));
+  comment[32] = '(';
+  comment.replace(33, 20, key.substr(0, 20));
+  comment[53] = ')';
+  r.set(TEXT_WORK, comment);  // alias NAME-WORK
+  r.setNum(SQUEEZE_LIMIT, static_cast<long long>(comment.size()));
+  host.callByName("VKRJX         ");
+  boxedComment(host, r.text(TEXT_WORK.part(1, 62)));
+
+  // The key of the last keyed access moved to the record's key, then the
+  // lock on the key.
+  const std::string keyName = std::string(trimRight(r.text(OPERAND_1_COPY.part(1, 5)))) + "-KEY";
+  constexpr uint32_t kEntry = 66;
+  const Field queue = STATEMENT_QUEUE.part(1, kEntry);
+  r.clear(STATEMENT_QUEUE);
+  r.set(queue.entry(1, kEntry), statementLine("MC", r.text(ACCESS_KEY_PREFIX), keyName));
+  r.set(queue.entry(2, kEntry), "LK" + std::string(r.text(RL_OPERANDS)));
+  services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  closeStatementComment(host);
+}
+
 }  // namespace vrx::shared
 
 // --- IDMS data-manipulation statements ---
