@@ -67,16 +67,13 @@ TEST_F(Vkt9SecondHalf, HandOversToTheirGenerators) {
 
 TEST_F(Vkt9SecondHalf, FamiliesNotWrittenYetAreReportedAndGenerationGoesOn) {
   // one row of each kind: a plain row, a row with a condition that holds,
-  // the close family behind its file operand, the IDMS routes
+  // the IDMS routes
   lk().set(TP_MONITOR_OPTION, "CICS. ");
   dispatch(st("RL", "TABLE-1"));
-  dispatch(st("CS", "CUST-FILE"));
-  EXPECT_EQ(vkt9.closeFileName(), padded("CUST-FILE", 30));
   lk().set(TP_MONITOR_OPTION, "IDMS. ");
   dispatch(st("SI", "EMP-SET"));
   Lines expected = kNotGenerated("RL");
-  for (std::string_view code : {"CS", "SI"})
-    for (const auto& line : kNotGenerated(code)) expected.push_back(line);
+  for (const auto& line : kNotGenerated("SI")) expected.push_back(line);
   EXPECT_EQ(written(), expected);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
