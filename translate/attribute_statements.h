@@ -14,7 +14,9 @@ void extendedAttribute(StatementHost& host);
 
 // H* C* B* L* D* (and "H?" of RH) outside IDMS-DC: the attribute
 // constants moved to the field's "-F" or "-L" item (under ISPF the
-// dialog's fields); then the error report of an RH. `generatorForm`: the
+// dialog's fields); then the error report of an RH. Under IDMS-DC every
+// screen-field code (MF, the pad character, too) is a MODIFY MAP of the
+// field's map and its CURSOR AT DFLD or FOR DFLD line. `generatorForm`: the
 // statement generator's rules, where under IMS only C* has a constant here
 // (L* and D* write nothing) and an "H?" with the verify switch "Y" only
 // clears the tally (the translator: unless the switch is "Y").

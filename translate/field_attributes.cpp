@@ -3,9 +3,11 @@
 // fields, as MOVEs of the work area's attribute constants to the names the
 // screen generators give each field; under ISPF the dialog's attribute and
 // cursor-position fields. The codes that name no constant outside IDMS-DC
-// write nothing there. The IDMS map attributes are not written yet.
+// write nothing there. Under IDMS-DC every code is a temporary MODIFY MAP
+// of the field's map with its cursor or attribute line.
 #include "translate/attribute_statements.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "common/records.h"
@@ -20,6 +22,8 @@ const Field DICTIONARY_USE_CODE = JLGAR_RECORD.part(53, 1);
 const Field SEARCH_STATUS = SEARCH_RESULT;
 
 const Field HIGHLIGHT_SWITCH = VERIFY_OPTION_SW;
+// The name VKIO "GTNAME" translates: the "@" reference in, the name out.
+const Field GTNAME_WORK = JLGAR_KEY.part(2, 36);
 const Field FIELD_EDIT_CLASS = LOOKUP_EDIT_TYPE;
 const Field QUALIFY_SWITCH = W_QUALIFY_OFF_SW;
 
@@ -45,16 +49,16 @@ const Field FIELD_E_NAME = SUFFIX_NAME_E;          // alias ERROR-FLAG-NAME
 
 class FieldAttributes {
  public:
-  FieldAttributes(StatementHost& host, StatementServices& services, bool generatorForm)
-      : host(host), services(services), generatorForm(generatorForm) {}
+  FieldAttributes(StatementHost& host, bool generatorForm) : host(host), generatorForm(generatorForm) {}
   void run();
 
  private:
   std::string suffixedName(std::string_view name, std::string_view suffix);
   std::string joinedSubscript(std::string_view name, std::string_view subscript);
   void attributeMove(std::string_view source, std::string_view target);
+  void idmsMap(const std::string& code);
+  void putJoined(const std::string& line);
   StatementHost& host;
-  StatementServices& services;
   const bool generatorForm;
 };
 }  // namespace
@@ -82,6 +86,115 @@ void FieldAttributes::attributeMove(std::string_view source, std::string_view ta
   r.set(OPERAND_SLOT_1, source);
   r.set(OPERAND_SLOT_2, target);
   host.callByName("VKIO    PJLGAZ");
+}
+
+// A line image put with its blank runs closed up (the put-line request's
+// join mode reads it from the work line).
+void FieldAttributes::putJoined(const std::string& line) {
+  const GenLinkage& r = host.records();
+  r.set(TEXT_WORK, line);
+  r.set(LINE_SOURCE_SW, 'J');  // alias PUT-LINE-MODE
+  r.clear(OPERAND_SLOT_1);
+  r.clear(OPERAND_SLOT_2);
+  r.set(TEMPLATE_LINE, line);
+  host.callByName("VKIO    PJLGAZ");
+}
+
+namespace {
+
+// The attribute of a FOR DFLD line: keyword (11) and value (20), or one
+// phrase over both; the value word is compared over the whole operand.
+struct MapAttribute {
+  bool found = true;
+  std::string keyword, value;
+};
+
+MapAttribute mapAttribute(const std::string& code, std::string_view operand) {
+  auto is = [&](std::initializer_list<std::string_view> words) {
+    for (std::string_view w : words)
+      if (equalsPadded(operand, w)) return true;
+    return false;
+  };
+  const bool no = is({"NO", "N"});
+  auto attributes = [](std::string_view word) { return MapAttribute{true, "ATTRIBUTES", std::string(word)}; };
+  auto phrase = [](std::string_view words) { return MapAttribute{true, "", std::string(words)}; };
+  if (code == "B*") return attributes(no ? "NOBLINK" : "BLINK");
+  if (code == "R*") return attributes(no ? "NORMAL-VIDEO" : "REVERSE-VIDEO");
+  if (code == "U*") return attributes(no ? "NOUNDERSCORE" : "UNDERSCORE");
+  if (code == "K*") {
+    static constexpr std::string_view kColours[][2] = {{"BLUE", "B"},      {"RED", "R"},       {"PINK", "P"},
+                                                       {"GREEN", "G"},     {"TURQUOISE", "T"}, {"YELLOW", "Y"},
+                                                       {"WHITE", "W"}};
+    for (const auto& colour : kColours)
+      if (is({colour[0], colour[1]})) return attributes(colour[0]);
+    return attributes("NOCOLOR");
+  }
+  if (code == "S*") return attributes("SKIP");
+  if (code == "P*") return attributes(no ? "UNPROTECTED" : "PROTECTED");
+  if (code == "T*") return attributes(no ? "NOMDT" : "MDT");
+  if (code == "D*") return attributes("DETECT");
+  if (code == "A*") return attributes(no ? "NUMERIC" : "ALPHANUMERIC");
+  if (code == "MF") return MapAttribute{true, "PAD", std::string(operand.substr(0, 20))};
+  if (code == "BK") return phrase(no ? "NOBACKSCAN" : "BACKSCAN");
+  if (code == "DA") return phrase(no ? "INPUT DATA IS NO" : "INPUT DATA IS YES");
+  if (code == "DP" || code == "DZ") {
+    // "DZ" takes the one-letter forms too.
+    const bool letters = code == "DZ";
+    if (no) return phrase("OUTPUT DATA IS NO");
+    if (is({"ERASE"}) || (letters && is({"E"}))) return phrase("OUTPUT DATA IS ERASE");
+    if (is({"ATTRIBUTE"}) || (letters && is({"A"}))) return phrase("OUTPUT DATA IS ATTRIBUTE");
+    return phrase("OUTPUT DATA IS YES");
+  }
+  if (code == "J*") return phrase(is({"RIGHT", "R"}) ? "RIGHT JUSTIFY" : "LEFT JUSTIFY");
+  if (code == "O*") return phrase(no ? "OPTIONAL" : "REQUIRED");
+  return MapAttribute{false, "", ""};  // L* and codes of no map attribute
+}
+
+}  // namespace
+
+// IDMS-DC: a temporary MODIFY MAP of the map that holds the field (the
+// field's first five characters; for C* and H* an "@" reference is
+// translated first), then the cursor line, the intensity line of H* or the
+// FOR DFLD line of the attribute. Each line carries the sentence end.
+void FieldAttributes::idmsMap(const std::string& code) {
+  const GenLinkage& r = host.records();
+  const std::string field(r.text(OPERAND_1_COPY.part(1, 30)));  // alias SAVED-OPERAND-1
+  const std::string operand(r.text(OPERAND_2_COPY.part(1, 30)));
+  const char end = r.is(SENTENCE_END, ".") ? '.' : ' ';
+  const MapAttribute attribute = mapAttribute(code, operand);
+  if (code != "C*" && code != "H*" && !attribute.found) return;
+  std::string map = field.substr(0, 5);
+  if ((code == "C*" || code == "H*") && field[0] == '@') {
+    r.set(GTNAME_WORK, field + std::string(6, ' '));
+    host.callByName("VKIO    GTNAME");
+    map = std::string(r.text(GTNAME_WORK.part(1, 5)));
+  }
+  if (code == "H*") {
+    const std::string_view word = equalsPadded(operand, "DARK") || equalsPadded(operand, "D")     ? "DARK"
+                                  : equalsPadded(operand, "NORMAL") || equalsPadded(operand, "N") ? "DISPLAY"
+                                                                                                   : "BRIGHT";
+    r.clear(OPERAND_SLOT_2);
+    r.set(OPERAND_SLOT_1, trimRight(map));
+    r.set(TEMPLATE_LINE, "MODIFY MAP % TEMPORARY");
+    host.callByName("VKIO    PJLGAZ");
+    r.set(OPERAND_SLOT_1, trimRight(field));
+    r.set(OPERAND_SLOT_2, word);
+    r.set(TEMPLATE_LINE, end == '.' ? "  FOR DFLD % ATTRIBUTES ?." : "  FOR DFLD % ATTRIBUTES ?");
+    host.callByName("VKIO    PJLGAZ");
+    return;
+  }
+  putJoined(padded("MODIFY MAP " + padded(map, 5) + " TEMPORARY", 56));
+  if (code == "C*") {
+    putJoined("     CURSOR AT DFLD " + padded(field, 30) + end);
+    return;
+  }
+  // The phrase rows fill the keyword and value slots together; the
+  // sentence end keeps its own position after them. A blank stands
+  // between the field and the keyword: a name of the slot's full 30
+  // characters would run into it.
+  const std::string slots =
+      attribute.keyword.empty() ? padded(attribute.value, 31) : padded(attribute.keyword, 11) + padded(attribute.value, 20);
+  putJoined("     FOR DFLD " + padded(field, 30) + " " + slots + end);
 }
 
 void FieldAttributes::run() {
@@ -114,11 +227,9 @@ void FieldAttributes::run() {
   const std::string secondField(trimRight(r.text(OPERAND_2.part(1, 30))));
   const bool ispf = r.is(TP_MONITOR_OPTION, "ISPF. ");
   const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
-  if (r.is(TP_MONITOR_OPTION, "IDMS. ")) {
-    // The IDMS map attributes are their own family, not written yet.
-    const std::string kept(r.text(TEMPLATE_LINE));
-    services.statementNotGenerated();
-    r.set(TEMPLATE_LINE, kept);
+  const bool idms = r.is(TP_MONITOR_OPTION, "IDMS. ");
+  if (idms) {
+    idmsMap(code);
   } else if (code == "H*" || code == "C*" || code == "B*" || ((code == "L*" || code == "D*") && !(generatorForm && ims))) {
     // Each field on its own pass, with its own names.
     std::string field(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30))));
@@ -170,7 +281,8 @@ void FieldAttributes::run() {
     }
   }
   // Outside IDMS the map codes name no attribute: nothing is written.
-  if (!r.blank(QUOTED_OPERAND)) {
+  // Under IDMS-DC the map request is all: no error list is kept there.
+  if (!idms && !r.blank(QUOTED_OPERAND)) {
     r.set(TEXT_WORK, r.text(OPERAND_1_COPY));
     r.set(ENCLOSE_PAIR, "\"\"");
     host.callByName("VKRK4         ");
@@ -193,8 +305,9 @@ void FieldAttributes::run() {
 }
 
 
-void fieldAttribute(StatementHost& host, StatementServices& services, bool generatorForm) {
-  FieldAttributes(host, services, generatorForm).run();
+// The family needs none of the caller's statement services.
+void fieldAttribute(StatementHost& host, [[maybe_unused]] StatementServices& services, bool generatorForm) {
+  FieldAttributes(host, generatorForm).run();
 }
 
 void markFieldInError(StatementHost& host, StatementServices& services, bool generatorForm) {

@@ -298,7 +298,7 @@ bool StatementGenerator::recognisedBeforeVerbs() {
     return false;
   }
   if (r.is(TP_MONITOR_OPTION, "IDMS.") && oneOfPadded(code, {"NT", "SI"})) {
-    pendingFamily();  // the IDMS-DC statements
+    idmsDcTaskOrMap();
     return true;
   }
   return false;
@@ -518,6 +518,10 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("THTS", None, testHeader, "test header and test line"),
     ROW("XLXTSL", None, jumpStatement, "GO TO END, EXIT, START"),
     ROW("XP", None, gobackStatement, "GOBACK"),
+    // MF under IDMS-DC is the map's pad character, not a figurative MOVE:
+    // its row stands before the one that takes every other "M" code (no row
+    // between the two takes MF, so no other code changes its route).
+    ROW("MF", IdmsDc, mapPadCharacter, "screen-field attributes"),
     {Match::FirstLetterM, "", Option::None, &StatementGenerator::figurativeMove, "MOVE of a figurative constant"},
     ROW("S$$S", None, spaceCondition, "space condition"),
     ROW("EM", None, memoStatement, "remembered message operands"),
@@ -555,10 +559,9 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("CACDEPCNC2", None, callStatement, "CALL, ENTRY, CANCEL, LINK"),
     ROW("QOQFQNQGQLQEQPQDQRQXQY", Dl1, qualificationStatement, "qualification statements"),
     ROW("1P1T1C", Dl1Schedule, dliSchedule, "PSB scheduling and checkpoint"),
-    PENDING("RL", None, "relational access"),
+    ROW("RL", None, relationalKey, "relational access"),
     ROW("B*K*R*U*V*SY", CicsOrIms, extendedAttribute, "extended attributes"),
     ROW("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, fieldAttribute, "screen-field attributes"),
-    PENDING("MF", IdmsDc, "screen-field attributes"),
     ROW("TMTNTZ", None, trimStatement, "trim and eliminate"),
     ROW("BT", None, transactionState, "transaction state"),
     ROW("9X", None, freeLineStatement, "free COBOL line"),
@@ -626,5 +629,12 @@ void StatementGenerator::dispatch() {
 }
 
 void StatementGenerator::moveStatement() { call("VKV1          "); }
+
+// MF under IDMS-DC: the map's prefix from operand 1, then the screen-field
+// attribute (FOR DFLD ... PAD).
+void StatementGenerator::mapPadCharacter() {
+  lk().move(GNAME_PREFIX, BASE_NAME_BLOCK.part(1, 5));
+  fieldAttribute();
+}
 
 }  // namespace vrx

@@ -118,9 +118,9 @@ TEST_F(Vkt9Dispatch, VerbsReachTheirGenerators) {
   // a family not written yet reports its statement and generation goes on
   calls.clear();
   lk().setNum(RETURN_CODE_OVERRIDE, 0);
-  dispatch(st("RL", "A", "B"));
+  dispatch(st("CS", "A", "B"));
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(written(), (Lines{{12, "FORCED COBOL ERROR"}, {12, "STATEMENT RL NOT GENERATED"}, {12, "CHECK TARVO SYNTAX"}}));
+  EXPECT_EQ(written(), (Lines{{12, "FORCED COBOL ERROR"}, {12, "STATEMENT CS NOT GENERATED"}, {12, "CHECK TARVO SYNTAX"}}));
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 

@@ -136,19 +136,10 @@ TEST_F(Vkt9ScreenAttributes, BlinkOutsideCicsAndIms) {
   EXPECT_EQ(written(), (Lines{{12, "MOVE ABXPR-BLINK TO CUST-NAME-F."}}));
 }
 
-// Outside IDMS the map codes name no attribute; under IDMS they wait for
-// their family and say so.
+// Outside IDMS the map codes name no attribute.
 TEST_F(Vkt9ScreenAttributes, MapCodes) {
   dispatch(st("K*", "CUST-NAME", "RED"));
   EXPECT_TRUE(written().empty());
-}
-
-TEST_F(Vkt9ScreenAttributes, MapCodesUnderIdmsAreReported) {
-  lk().set(TP_MONITOR_OPTION, "IDMS. ");
-  dispatch(st("DZ", "ABCDE-NAME", "E"));
-  std::string all;
-  for (const auto& [column, text] : written()) all += text + "\n";
-  EXPECT_NE(all.find("STATEMENT DZ NOT GENERATED"), std::string::npos) << all;
 }
 
 }  // namespace

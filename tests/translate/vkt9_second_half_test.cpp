@@ -66,22 +66,19 @@ TEST_F(Vkt9SecondHalf, HandOversToTheirGenerators) {
 }
 
 TEST_F(Vkt9SecondHalf, FamiliesNotWrittenYetAreReportedAndGenerationGoesOn) {
-  // one row of each kind: a plain row, a row with a condition that holds,
   // the close family behind its file operand, the IDMS routes
   lk().set(TP_MONITOR_OPTION, "CICS. ");
-  dispatch(st("RL", "TABLE-1"));
-  dispatch(st("RQ", "QUEUE-1"));
   dispatch(st("CS", "CUST-FILE"));
   EXPECT_EQ(vkt9.closeFileName(), padded("CUST-FILE", 30));
+  // the IDMS-DC map request has its family: its own line, no report
   lk().set(TP_MONITOR_OPTION, "IDMS. ");
   dispatch(st("SI", "EMP-SET"));
-  Lines expected = kNotGenerated("RL");
-  for (std::string_view code : {"RQ", "CS", "SI"})
-    for (const auto& line : kNotGenerated(code)) expected.push_back(line);
+  Lines expected = kNotGenerated("CS");
+  expected.push_back({12, "EMP-SET MAP"});
   EXPECT_EQ(written(), expected);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
-  EXPECT_EQ(lk().text(MESSAGE_LINE).substr(0, 30), padded("STATEMENT SI NOT GENERATED", 30));
+  EXPECT_EQ(lk().text(MESSAGE_LINE).substr(0, 30), padded("STATEMENT CS NOT GENERATED", 30));
   // the conditions that do not hold: nothing, and no later row either
   // (SERVICE RELOAD is no statement of COBOL II)
   lk().set(DIALECT_OPTION, "COBOL-II.");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/queue_statements.h"
 #include "translate/shared_statements.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -41,12 +42,19 @@ bool VKT9::isDliKind(bool hlpiDb2Only) const {
   return !hlpiDb2Only && r.is(DATABASE_OPTION_COPY, "DLIDB2.");
 }
 
-// IDMS scratch, storage and terminal-line statements (GT, PT, FR under
-// IDMS).
-VKT9::Go VKT9::idmsGetPut() { return notGeneratedWhen(isIdmsMonitor()); }
-// CICS queue statements and IDMS queue statements.
-VKT9::Go VKT9::cicsQueue() { return notGeneratedWhen(isCics()); }
-VKT9::Go VKT9::idmsQueue() { return notGeneratedWhen(isIdmsMonitor()); }
+// CICS queue statements, as the statement generator writes them; the
+// request's block is the design's stored block, and an END-EXEC that ended
+// a sentence inside an open condition leaves its period owed.
+VKT9::Go VKT9::cicsQueue() {
+  if (!isCics()) return Go::On;
+  const GenLinkage& r = lk();
+  const bool periodOwed = shared::cicsQueueStatement(*this, OPERAND_2_COPY, [&](std::string_view block) {  // alias SAVED-OPERAND-2
+    r.set(MEMBER_NAME, block);  // alias STORED-BLOCK-NAME
+    call("VKX7          ");
+  });
+  if (periodOwed) open_.endExecPeriod = 'X';
+  return Go::End;
+}
 // Qualification statements, under DL/I only, as the statement generator
 // writes them.
 VKT9::Go VKT9::qualification() {

@@ -54,7 +54,7 @@ VKT9::Go VKT9::idmsMapField() {
   const GenLinkage& r = lk();
   if (!isIdmsMonitor()) return Go::On;
   r.move(GNAME_PREFIX, BASE_NAME_BLOCK.part(1, 5));  // alias VERB-OPERAND-1
-  writeNotGenerated();
+  fieldAttributes();
   return Go::End;
 }
 
