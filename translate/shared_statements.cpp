@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "common/records.h"
 #include "platform/loader/gen_program.h"
+#include "translate/continuation_lines.h"
 #include "translate/generator_support.h"
 
 namespace vrx::shared {
@@ -772,9 +773,12 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
     if (!r.is(IMS_ROUTING_SWITCH, "X") || target == "MYSELF") return endOfJob();
     if (target.empty() || target == "IMS") {
       if (r.is(CONVERSATION_STYLE, "PSEUDO")) {
+        // The screen's own prefix: the family word CNAME is taken only at
+        // the head of an operand, not inside a literal or behind G-PUT-.
+        const std::string screen(trimRight(r.text(CNAME_PREFIX)));
         composed(host, "MSWNAME-WHERE-TO-GO");
-        composed(host, statementLine("M ", "!CNAME!", "DMSXX-SET-NAME"));
-        composed(host, "DOG-PUT-CNAME");
+        composed(host, statementLine("M ", "!" + screen + "!", "DMSXX-SET-NAME"));
+        composed(host, "DOG-PUT-" + screen);
       }
       return endOfJob();
     }
@@ -881,6 +885,25 @@ int indentOf(const GenLinkage& r) {
   return c >= '0' && c <= '9' ? c - '0' : 2;
 }
 
+}  // namespace
+
+bool blockContinuationFollows(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const std::string blockKey(r.text(JLGAT_KEY)), current(r.text(JLGAT_RECORD_KEY));
+  r.set(JLGAT_START_SW, 'N');
+  host.callByName("VKIO    GJLGAT");
+  const Field text = JLGAT_TEXT.part(1, 66);
+  const bool follows = r.blank(JLGAT_FOUND_SW) && r.blank(text.part(1, 2)) && !r.blank(text);
+  r.set(JLGAT_KEY, current);
+  r.set(JLGAT_START_SW, '1');
+  host.callByName("VKIO    GJLGAT");
+  r.set(JLGAT_KEY, blockKey);
+  r.set(JLGAT_START_SW, 'N');
+  return follows;
+}
+
+namespace {
+
 class OperandList {
  public:
   explicit OperandList(StatementHost& host) : host_(host), r_(host.records()) {}
@@ -921,20 +944,7 @@ bool OperandList::readLine(std::string& line) {
   return !atEnd && r.blank(text.part(1, 2)) && !r.blank(text);
 }
 
-bool OperandList::blockContinuationFollows() {
-  const GenLinkage& r = r_;
-  const std::string blockKey(r.text(JLGAT_KEY)), current(r.text(JLGAT_RECORD_KEY));
-  r.set(JLGAT_START_SW, 'N');
-  host_.callByName("VKIO    GJLGAT");
-  const Field text = JLGAT_TEXT.part(1, 66);
-  const bool follows = r.blank(JLGAT_FOUND_SW) && r.blank(text.part(1, 2)) && !r.blank(text);
-  r.set(JLGAT_KEY, current);
-  r.set(JLGAT_START_SW, '1');
-  host_.callByName("VKIO    GJLGAT");
-  r.set(JLGAT_KEY, blockKey);
-  r.set(JLGAT_START_SW, 'N');
-  return follows;
-}
+bool OperandList::blockContinuationFollows() { return shared::blockContinuationFollows(host_); }
 
 void OperandList::putLine(std::string_view text) {
   r_.clear(OPERAND_SLOT_1);
@@ -1347,6 +1357,40 @@ void qualificationStatement(StatementHost& host, std::string_view code) {
   r.set(JLGAD_KEY, savedRequest);
 }
 
+void relationalKey(StatementHost& host, StatementServices& services) {
+  const GenLinkage& r = host.records();
+  const std::string record(r.text(BASE_NAME_BLOCK.part(1, 30)));  // alias VERB-OPERAND-1
+  const std::string key(r.text(OPERAND_2.part(1, 30)));           // alias VERB-OPERAND-2
+  r.set(RL_OPERANDS, record + key);
+
+  // "RELATIONAL - record (key)": the fixed marks stand between the slots,
+  // the blank runs are squeezed to one. The comment is built in the work
+  // line: the access comment's own bytes keep what the access statements
+  // put there, so their boxes read as before.
+  std::string comment(54, ' ');
+  comment.replace(0, 10, "RELATIONAL");
+  comment[21] = '-';
+  comment.replace(23, 8, record.substr(0, 8));
+  comment[32] = '(';
+  comment.replace(33, 20, key.substr(0, 20));
+  comment[53] = ')';
+  r.set(TEXT_WORK, comment);  // alias NAME-WORK
+  r.setNum(SQUEEZE_LIMIT, static_cast<long long>(comment.size()));
+  host.callByName("VKRJX         ");
+  boxedComment(host, r.text(TEXT_WORK.part(1, 62)));
+
+  // The key of the last keyed access moved to the record's key, then the
+  // lock on the key.
+  const std::string keyName = std::string(trimRight(r.text(OPERAND_1_COPY.part(1, 5)))) + "-KEY";
+  constexpr uint32_t kEntry = 66;
+  const Field queue = STATEMENT_QUEUE.part(1, kEntry);
+  r.clear(STATEMENT_QUEUE);
+  r.set(queue.entry(1, kEntry), statementLine("MC", r.text(ACCESS_KEY_PREFIX), keyName));
+  r.set(queue.entry(2, kEntry), "LK" + std::string(r.text(RL_OPERANDS)));
+  services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  closeStatementComment(host);
+}
+
 }  // namespace vrx::shared
 
 // --- IDMS data-manipulation statements ---
@@ -1484,6 +1528,7 @@ void idmsBind(StatementHost& host, StatementServices& services, GeneratorSupport
 
 void idmsKeep(StatementHost& host, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
   std::replace(op1.begin(), op1.end(), ',', ' ');
   const std::string op2(trimRight(r.text(STATEMENT_OPERAND_2)));
@@ -1494,12 +1539,12 @@ void idmsKeep(StatementHost& host, GeneratorSupport& support) {
     slot2 = op2;
   else
     slot2 = "WITHIN " + textUpToBlank(op2);
-  if (!support.continuationFollows()) {
+  if (!lines.follows()) {
     putIdms(host, byEnd(r, "KEEP % ?.", "KEEP % ?"), op1, slot2);
     return;
   }
   putIdms(host, "KEEP % ?", op1, slot2);
-  support.readContinuationLine();
+  lines.read();
   std::string clause(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string object(trimRight(r.text(STATEMENT_OPERAND_2)));
   if (clause == "NOTIFY") clause = "NOTIFY CURRENT";
@@ -1515,6 +1560,7 @@ void idmsKeep(StatementHost& host, GeneratorSupport& support) {
 
 void idmsAccept(StatementHost& host, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   static constexpr std::string_view kTaskWords[] = {"TASK-CODE",  "TASK-ID",    "LTERM-ID", "PTERM-ID",
                                                     "SYSVERSION", "SCREENSIZE", "USER-ID"};
   std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
@@ -1534,37 +1580,38 @@ void idmsAccept(StatementHost& host, GeneratorSupport& support) {
     support.lookUpCode('L', op2, "R2");
     if (!r.blank(JLGAD_TEXT)) slot2 = trimRight(r.text(JLGAD_TEXT).substr(0, 32));
   }
-  if (!support.continuationFollows()) {
+  if (!lines.follows()) {
     putIdms(host, byEnd(r, "ACCEPT % FROM ? CURRENCY.", "ACCEPT % FROM ? CURRENCY"), op1, slot2);
     return;
   }
-  support.readContinuationLine();
+  lines.read();
   r.set(OPERAND_SLOT_3, trimRight(r.text(STATEMENT_OPERAND_1)));
   putIdms(host, byEnd(r, "ACCEPT % FROM ? ? CURRENCY.", "ACCEPT % FROM ? ? CURRENCY"), op1, slot2);
 }
 
 void idmsReturn(StatementHost& host, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   const std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string op2(trimRight(r.text(STATEMENT_OPERAND_2)));
   // The key clause is a line of its own; without one the next statement
   // of the design is no part of the RETURN and stays where it is.
-  if (!support.continuationFollows()) {
+  if (!lines.follows()) {
     putIdms(host, byEnd(r, "RETURN % FROM ?.", "RETURN % FROM ?"), op1, op2);
     return;
   }
   putIdms(host, "RETURN % FROM ?", op1, op2);
-  support.readContinuationLine();
+  lines.read();
   const std::string clause(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string object(trimRight(r.text(STATEMENT_OPERAND_2)));
-  const bool into = support.continuationFollows();
+  const bool into = lines.follows();
   support.deeper();
   putEdited(host, "% ?.", clause, object, [&] {
     if (object.empty()) support.dropLastOperand();
     support.periodOff(into);
   });
   if (into) {
-    support.readContinuationLine();
+    lines.read();
     putIdms(host, byEnd(r, "% INTO ?.", "% INTO ?"), trimRight(r.text(STATEMENT_OPERAND_1)),
             trimRight(r.text(STATEMENT_OPERAND_2)));
   }
@@ -1913,7 +1960,11 @@ void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) 
     r.clear(OPERAND_SLOT_1);
     put(host, line);
   }
-  put(host, "END-EXEC.");
+  // Inside an open IF the period would end the IF's sentence, leaving the
+  // statements after the block and the closing END-IF outside it: there
+  // the block ends its sentence only when the statement does.
+  const bool nested = !r.is(CONDITION_DEPTH, "00");
+  put(host, nested && r.ch(SENTENCE_END) != '.' ? "END-EXEC" : "END-EXEC.");
 }
 
 }  // namespace vrx::shared

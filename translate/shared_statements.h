@@ -89,6 +89,12 @@ void dliSchedule(StatementHost& host);
 // the caller takes it for.
 void qualificationStatement(StatementHost& host, std::string_view code);
 
+// The relational-key statement ("RL" record key): the comment "RELATIONAL
+// - record (key)", then the key of the last keyed access statement moved
+// to the record's key ("MC") and the lock on that key ("LK"), both
+// translated before it returns.
+void relationalKey(StatementHost& host, StatementServices& services);
+
 // A statement line of the design's own form: code, operand 1 in columns
 // 3-32, operand 2 from column 33.
 std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2 = {});
@@ -169,7 +175,9 @@ bool nextStatementLine(StatementHost& host, std::string& line, std::string& key)
 void copyStatement(StatementHost& host);
 
 // EXEC DLI ("D$"): the lines after the statement as they are, up to "QQ",
-// between EXEC DLI and END-EXEC. `within` bounds the walk of the lines.
+// between EXEC DLI and END-EXEC. (with its period, except inside an open
+// IF when the statement does not end the sentence). `within` bounds the
+// walk of the lines.
 void execDliBlock(StatementHost& host, const std::function<bool(long)>& within);
 
 }  // namespace vrx::shared
@@ -189,5 +197,43 @@ void idmsRetrieval(StatementHost& host);
 // RETURN ("RN") and ROLLBACK ("RB"), the continuation clauses read from
 // the lines after the statement.
 void idmsStatement(StatementHost& host, StatementServices& services);
+
+}  // namespace vrx::shared
+
+namespace vrx::shared {
+
+// In a stored block, whether the block's next line goes on with the
+// statement (a blank code and some text); the block reader is left where
+// it was.
+bool blockContinuationFollows(StatementHost& host);
+
+// How ENQUEUE ("SQ") takes the words of its second operand: the first word
+// is always the wait word; the exclusive word is the second one (the
+// translator) or the last one (the generator).
+enum class EnqueueWords { Second, Last };
+
+// The IDMS-DC queue statements: DELETE QUEUE ("DQ"), GET QUEUE ("RQ"), PUT
+// QUEUE ("WQ") and ENQUEUE ("SQ"), the queue named by the code's J form
+// and "-QID", the resource of an ENQUEUE by the design's K/Q6 record when
+// it has one.
+void idmsDcQueue(StatementHost& host, EnqueueWords words);
+
+// GET ("GT"), PUT ("PT") and FREE ("FR") of an IDMS-DC scratch area,
+// storage area or the terminal line, the object's kind taken from its K/P1
+// design record. False, with nothing written, when the object is none of
+// these (the message and access statements take it then); true otherwise,
+// also for the pairs that have no statement (PUT of storage, FREE of the
+// line).
+bool idmsDcGetPutFree(StatementHost& host);
+
+// The IDMS-DC task end ("NT"): DC RETURN for "DC", TRANSFER CONTROL to a
+// program code with its USING list from the continuation lines, else DC
+// RETURN NEXT TASK CODE (the program's own for "MYSELF").
+void idmsDcTaskEnd(StatementHost& host);
+
+// The IDMS-DC map request ("SI"): its head line, then its continuation
+// lines copied as they stand; each IF among them stays open for the
+// statements that follow, and the sentence's period goes after the last.
+void idmsDcMapRequest(StatementHost& host);
 
 }  // namespace vrx::shared

@@ -91,16 +91,12 @@ class StatementGenerator : public GenProgram, public StatementHost {
   bool recognisedBeforeVerbs();
   void idmsRetrieval();           // F$, L$
   void qualificationStatement();  // QO, QF, QG ... (DL/I)
-  // IDMS-DC queues, scratch and storage areas.
+  void relationalKey();           // RL
+  // IDMS-DC queues, scratch and storage areas, the terminal line, the task
+  // end and the map request (translate/stmtgen/idms_dc_queues.cpp).
   void idmsDcQueue();
-  void enqueueStatement(const std::string& op2, const std::string& j);
   void idmsDcGetPut();
-  void putEnding(std::string text);
-  // The first JLJAD line of a design record (kind, code, type); true when
-  // found.
-  bool readFirstDesignLine(char kind, std::string_view code, std::string_view type);
-  // JLJAD read back on the record it was on, its search key as it was.
-  void restoreDesignPosition(const std::string& recordKey, const std::string& searchKey);
+  void idmsDcTaskOrMap();
   void imsRollbackBlock();
   void keepingStatement(const std::function<void()>& generate);
   // RD and PU: stored blocks (translate/block_statements.h).

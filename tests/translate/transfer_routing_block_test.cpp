@@ -93,5 +93,22 @@ TEST_F(TransferRoutingBlock, RoutesWithoutABlockWriteNoError) {
   EXPECT_TRUE(written().empty());
 }
 
+// A pseudo-conversational IMS program sends its screen before the end of
+// job: the put paragraph and the set name are the screen's own prefix.
+TEST_F(TransferRoutingBlock, PseudoConversationalEndSendsTheScreenFirst) {
+  ims();
+  lk().set(IMS_PROGRAM_KIND, "PSEUDO");
+  lk().set(CNAME_PREFIX, "ABCKY");
+  for (const std::string& statement : {nt(""), nt("IMS")}) {
+    calls.clear();
+    dispatch(statement);
+    EXPECT_EQ(writerSteps(), (std::vector<std::string>{"MOVE SPACES TO ABWKY-WHERE-TO-GO",
+                                                        "MOVE !ABCKY! TO DMSXX-SET-NAME", "PERFORM G-PUT-ABCKY",
+                                                        "PERFORM Z1-EOJ"}))
+        << statement;
+  }
+  EXPECT_TRUE(blocks.empty());
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -45,6 +45,14 @@ class Vkt9Block : public Vkt9Test {
   void dispatchAll(int from = 0, int to = -1) {
     for (int i = from; i < (to < 0 ? count_ : to); ++i) dispatchRecord(i);
   }
+  // The generated texts without comment and separator lines.
+  std::vector<std::string> statementTexts() {
+    std::vector<std::string> out;
+    for (const auto& line : written())
+      if (line.second.find_first_not_of("*- ") != std::string::npos && line.second[0] != '*')
+        out.push_back(line.second);
+    return out;
+  }
   // Every statement the dispatcher translates for `statement`, the
   // statement itself first.
   std::vector<std::string> composed(const std::string& statement) {

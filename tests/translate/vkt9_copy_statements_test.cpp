@@ -8,14 +8,7 @@ namespace {
 class Vkt9Copy : public Vkt9Block {
  protected:
   Vkt9Copy() { lk().set(CONDITION_DEPTH, "00"); }
-  // The generated texts without comment and separator lines.
-  std::vector<std::string> texts() {
-    std::vector<std::string> out;
-    for (const auto& line : written())
-      if (line.second.find_first_not_of("*- ") != std::string::npos && line.second[0] != '*')
-        out.push_back(line.second);
-    return out;
-  }
+  std::vector<std::string> texts() { return statementTexts(); }
 };
 
 TEST_F(Vkt9Copy, CopyOfAMember) {

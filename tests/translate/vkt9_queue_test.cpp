@@ -157,9 +157,13 @@ TEST_F(Vkt9Queues, NestedEndExecLeavesThePeriodOwed) {
 // it there).
 TEST_F(Vkt9Queues, OnlyUnderCics) {
   lk().set(TP_MONITOR_OPTION, "BATCH.");
-  dispatch(st("WQ", "ABGCD"));
+  for (const char* code : {"SQ", "WQ", "RQ", "UQ", "DQ"}) dispatch(st(code, "ABGCD"));
   EXPECT_TRUE(blocks.empty());
   EXPECT_TRUE(writerSteps().empty());
+  EXPECT_TRUE(written().empty());
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
+  // the queue set under CICS is not touched
+  EXPECT_EQ(lk().text(QUEUE_KIND), "GLOBAL TS ");
 }
 
 }  // namespace

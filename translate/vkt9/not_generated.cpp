@@ -42,9 +42,6 @@ bool VKT9::isDliKind(bool hlpiDb2Only) const {
   return !hlpiDb2Only && r.is(DATABASE_OPTION_COPY, "DLIDB2.");
 }
 
-// IDMS scratch, storage and terminal-line statements (GT, PT, FR under
-// IDMS).
-VKT9::Go VKT9::idmsGetPut() { return notGeneratedWhen(isIdmsMonitor()); }
 // CICS queue statements, as the statement generator writes them; the
 // request's block is the design's stored block, and an END-EXEC that ended
 // a sentence inside an open condition leaves its period owed.
@@ -58,8 +55,6 @@ VKT9::Go VKT9::cicsQueue() {
   if (periodOwed) open_.endExecPeriod = 'X';
   return Go::End;
 }
-// IDMS queue statements.
-VKT9::Go VKT9::idmsQueue() { return notGeneratedWhen(isIdmsMonitor()); }
 // Qualification statements, under DL/I only, as the statement generator
 // writes them.
 VKT9::Go VKT9::qualification() {

@@ -108,7 +108,10 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go cicsQueue();
   Go idmsQueue();
   Go qualification();
+  Go relationalKey();
   Go dliScheduling();
+  // IDMS-DC task end and map request (translate/vkt9/idms_dc_statements.cpp).
+  Go idmsDcTaskOrMap();
 
   // The dispatcher's own rows of the second half.
   Go inspectStatement();
