@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "common/records.h"
 #include "platform/loader/gen_program.h"
+#include "translate/continuation_lines.h"
 #include "translate/generator_support.h"
 
 namespace vrx::shared {
@@ -1530,6 +1531,7 @@ void idmsBind(StatementHost& host, StatementServices& services, GeneratorSupport
 
 void idmsKeep(StatementHost& host, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
   std::replace(op1.begin(), op1.end(), ',', ' ');
   const std::string op2(trimRight(r.text(STATEMENT_OPERAND_2)));
@@ -1540,12 +1542,12 @@ void idmsKeep(StatementHost& host, GeneratorSupport& support) {
     slot2 = op2;
   else
     slot2 = "WITHIN " + textUpToBlank(op2);
-  if (!support.continuationFollows()) {
+  if (!lines.follows()) {
     putIdms(host, byEnd(r, "KEEP % ?.", "KEEP % ?"), op1, slot2);
     return;
   }
   putIdms(host, "KEEP % ?", op1, slot2);
-  support.readContinuationLine();
+  lines.read();
   std::string clause(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string object(trimRight(r.text(STATEMENT_OPERAND_2)));
   if (clause == "NOTIFY") clause = "NOTIFY CURRENT";
@@ -1561,6 +1563,7 @@ void idmsKeep(StatementHost& host, GeneratorSupport& support) {
 
 void idmsAccept(StatementHost& host, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   static constexpr std::string_view kTaskWords[] = {"TASK-CODE",  "TASK-ID",    "LTERM-ID", "PTERM-ID",
                                                     "SYSVERSION", "SCREENSIZE", "USER-ID"};
   std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
@@ -1580,37 +1583,38 @@ void idmsAccept(StatementHost& host, GeneratorSupport& support) {
     support.lookUpCode('L', op2, "R2");
     if (!r.blank(JLGAD_TEXT)) slot2 = trimRight(r.text(JLGAD_TEXT).substr(0, 32));
   }
-  if (!support.continuationFollows()) {
+  if (!lines.follows()) {
     putIdms(host, byEnd(r, "ACCEPT % FROM ? CURRENCY.", "ACCEPT % FROM ? CURRENCY"), op1, slot2);
     return;
   }
-  support.readContinuationLine();
+  lines.read();
   r.set(OPERAND_SLOT_3, trimRight(r.text(STATEMENT_OPERAND_1)));
   putIdms(host, byEnd(r, "ACCEPT % FROM ? ? CURRENCY.", "ACCEPT % FROM ? ? CURRENCY"), op1, slot2);
 }
 
 void idmsReturn(StatementHost& host, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   const std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string op2(trimRight(r.text(STATEMENT_OPERAND_2)));
   // The key clause is a line of its own; without one the next statement
   // of the design is no part of the RETURN and stays where it is.
-  if (!support.continuationFollows()) {
+  if (!lines.follows()) {
     putIdms(host, byEnd(r, "RETURN % FROM ?.", "RETURN % FROM ?"), op1, op2);
     return;
   }
   putIdms(host, "RETURN % FROM ?", op1, op2);
-  support.readContinuationLine();
+  lines.read();
   const std::string clause(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string object(trimRight(r.text(STATEMENT_OPERAND_2)));
-  const bool into = support.continuationFollows();
+  const bool into = lines.follows();
   support.deeper();
   putEdited(host, "% ?.", clause, object, [&] {
     if (object.empty()) support.dropLastOperand();
     support.periodOff(into);
   });
   if (into) {
-    support.readContinuationLine();
+    lines.read();
     putIdms(host, byEnd(r, "% INTO ?.", "% INTO ?"), trimRight(r.text(STATEMENT_OPERAND_1)),
             trimRight(r.text(STATEMENT_OPERAND_2)));
   }
