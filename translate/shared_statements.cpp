@@ -740,6 +740,8 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
   const char savedEnd = r.ch(SENTENCE_END);
   if (nested) r.clear(SENTENCE_END);
   const std::string target(trimRight(r.text(OPERAND_1_COPY).substr(0, 9)));
+  // Nine characters are a data name holding the target: the whole name.
+  const std::string dataName(trimRight(r.text(OPERAND_1_COPY).substr(0, 30)));
   const std::string area(trimRight(r.text(OPERAND_2_COPY)));
   r.set(SLOT_QUALIFIER_WORK, target);  // TARGET-WORD
   auto endOfJob = [&] {
@@ -782,7 +784,7 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
       }
       return endOfJob();
     }
-    r.set(BLOCK_OPERAND, target.size() <= 8 ? quoted(target) : target);
+    r.set(BLOCK_OPERAND, target.size() <= 8 ? quoted(target) : dataName);
     std::string prefix(r.text(BLOCK_PREFIX_SOURCE));
     prefix[2] = 'J';
     r.set(BLOCK_SHORT_VALUE, prefix);
@@ -804,7 +806,7 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
       composed(host, statementLine("M ", "WNAME-WHERE-TO-GO", "WNAME-TRANSID"));
     } else {
       boxedComment(host, "ROUTE VIA XCTL");
-      composed(host, statementLine("M ", target.size() <= 8 ? "!" + target + "!" : target, "WNAME-WHERE-TO-GO"));
+      composed(host, statementLine("M ", target.size() <= 8 ? "!" + target + "!" : dataName, "WNAME-WHERE-TO-GO"));
       composed(host, "MSWNAME-TRANSID");
       composed(host, "MXWNAME-WHEN-TO-LINK");
     }
@@ -812,7 +814,8 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
   } else {
     const bool transid = myself || target.size() <= 4;
     boxedComment(host, transid ? "ROUTE VIA PRIVATE TRANSID" : "ROUTE VIA PRIVATE XCTL");
-    r.set(ACCESS_OBJECT_NAME, myself ? std::string("WNAME-TRANSID") : target.size() <= 8 ? quoted(target) : target);
+    r.set(ACCESS_OBJECT_NAME,
+          myself ? std::string("WNAME-TRANSID") : target.size() <= 8 ? quoted(target) : dataName);
     r.set(ACCESS_OBJECT_NAME_2, area.substr(0, ACCESS_OBJECT_NAME_2.len));
     passedLength(host, area);
     block(transid ? "XP890" : "XP901");
