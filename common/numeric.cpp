@@ -6,11 +6,17 @@ namespace vrx {
 
 long long readPacked(std::span<const char> bytes) {
   long long v = 0;
+  // Up to nine bytes (seventeen digits) no digit is cut off: the plain
+  // shift spares the common field the cut's division.
+  const bool cut = bytes.size() > 9;
+  const auto shift = [cut](long long value, int digit) {
+    return cut ? shiftInDigit(value, digit) : value * 10 + digit;
+  };
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     const int hi = b >> 4, lo = b & 0x0f;
-    v = shiftInDigit(v, hi <= 9 ? hi : 0);
-    if (i + 1 < bytes.size()) v = shiftInDigit(v, lo <= 9 ? lo : 0);
+    v = shift(v, hi <= 9 ? hi : 0);
+    if (i + 1 < bytes.size()) v = shift(v, lo <= 9 ? lo : 0);
     else if (lo == 0x0d || lo == 0x0b) v = -v;
   }
   return v;

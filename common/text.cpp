@@ -32,8 +32,18 @@ bool isBlank(std::string_view text) {
 }
 
 std::string_view trimRight(std::string_view text) {
-  const auto end = text.find_last_not_of(kBlank);
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+  // Eight characters at a time from the end: lines and fields are mostly
+  // blank on the right.
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  std::size_t n = text.size();
+  while (n >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + n - 8, 8);
+    if (word != kEightBlanks) break;
+    n -= 8;
+  }
+  while (n > 0 && text[n - 1] == kBlank) --n;
+  return n == 0 ? std::string_view{} : text.substr(0, n);
 }
 
 std::string_view trimLeft(std::string_view text) {
@@ -57,7 +67,13 @@ std::string digitText(long long value, std::size_t width) {
 
 long long readDigits(std::string_view text) {
   long long v = 0;
-  for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);
+  // Up to eighteen digits no digit is cut off: the plain shift spares the
+  // common field the cut's division.
+  if (text.size() <= 18) {
+    for (char c : text) v = v * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+  } else {
+    for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);
+  }
   return v;
 }
 

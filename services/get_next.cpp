@@ -217,6 +217,7 @@ void VKIO::writeJljxr() {
     r.set(JLGXR_OPEN_SW, '1');
     r.setNum(JLGXR_READ_COUNT, 0);
     r.setNum(JLGXR_OPEN_COUNT, (r.num(JLGXR_OPEN_COUNT) + 1) % 1000);
+    namesFromPaths();
     const files::Status s = jljxr_.open(nameJljxr_, files::OpenMode::InputOutput);
     r.set(JLGXR_STATUS, s.text());
     if (s != "00" && s != "  ") {

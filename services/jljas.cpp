@@ -16,6 +16,7 @@ void VKIO::jljasStep() {
     r.set(JLGAS_OPEN_SW, '1');
     r.setNum(JLGAS_WRITE_COUNT, 0);
     r.setNum(JLGAS_OPEN_COUNT, (r.num(JLGAS_OPEN_COUNT) + 1) % 65536);
+    namesFromPaths();
     const files::Status s = jljas_.open(nameJljas_, files::OpenMode::InputOutput);
     r.set(JLGAS_STATUS, s.text());
     if (s != "00" && s != "  ") {

@@ -98,11 +98,14 @@ void VKIO::writeLine() {
       }
     }
   }
-  // Selects without branches, so the compiler can take the line many
-  // characters at a time: every generated line passes here.
-  for (char& c : line) {
-    const char e = c;
-    c = (e == '`' || e == '\x01') ? '%' : e == '~' ? '@' : e == '\x02' ? '!' : e;
+  // Most lines hold no escape at all: a scan for each spares them the
+  // rewrite (the scans take the line many characters at a time).
+  const auto holds = [&](char c) { return std::memchr(line.data(), c, line.size()) != nullptr; };
+  if (holds('`') || holds('\x01') || holds('~') || holds('\x02')) {
+    for (char& c : line) {
+      const char e = c;
+      c = (e == '`' || e == '\x01') ? '%' : e == '~' ? '@' : e == '\x02' ? '!' : e;
+    }
   }
 
   if (levelAdjustmentsApply()) adjustLevels();

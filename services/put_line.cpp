@@ -19,11 +19,9 @@ namespace {
 constexpr std::size_t kLine = 132;
 constexpr std::string_view kItSub = "Q-IT-Q-SUB";
 
-bool isBlankText(const char* p, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i)
-    if (p[i] != ' ') return false;
-  return true;
-}
+bool isBlankText(const char* p, std::size_t n) { return isBlank(std::string_view(p, n)); }
+
+bool holds(const char* p, std::size_t n, char c) { return std::memchr(p, c, n) != nullptr; }
 
 std::size_t countChar(const char* p, std::size_t n, char c) {
   return static_cast<std::size_t>(std::count(p, p + n, c));
@@ -91,11 +89,12 @@ void VKIO::putJlgaz() {
     }
   }
 
-  // Written as selects, without branches, so the compiler can take the line
-  // many characters at a time: every generated line passes here.
-  for (std::size_t p = 0; p < kLine; ++p) {
-    const char c = line[p];
-    line[p] = c == '~' ? ' ' : c == '!' ? '"' : c;
+  // Most lines hold neither placeholder: two scans spare them the rewrite.
+  if (holds(line, kLine, '~') || holds(line, kLine, '!')) {
+    for (std::size_t p = 0; p < kLine; ++p) {
+      const char c = line[p];
+      line[p] = c == '~' ? ' ' : c == '!' ? '"' : c;
+    }
   }
   const std::string_view system = r.text(SYSTEM_OPTION);
   for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
@@ -121,12 +120,14 @@ void VKIO::putJlgaz() {
 
   chooseFoldColumns();
 
-  std::size_t at = countChar(line, kLine, '@');
-  if (at >= 4) {
-    nameClassSlotStep();
-    at = countChar(line, kLine, '@');
+  if (holds(line, kLine, '@')) {
+    std::size_t at = countChar(line, kLine, '@');
+    if (at >= 4) {
+      nameClassSlotStep();
+      at = countChar(line, kLine, '@');
+    }
+    if (at >= 1 && r.blank(PUT_CONTROL_SW)) nameReferenceExpansion();
   }
-  if (at >= 1 && r.blank(PUT_CONTROL_SW)) nameReferenceExpansion();
 
   if (line[0] != '*') foldTemplateLine();
   if (isBlankText(line, kLine)) return;

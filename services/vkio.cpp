@@ -72,10 +72,15 @@ bool takeInputName(std::string& name, std::string_view path) {
 
 }  // namespace
 
-void VKIO::perCallSetUp() {
-  lk().set(SPEED_TABLE_SW, ' ');
+void VKIO::perCallSetUp() { lk().set(SPEED_TABLE_SW, ' '); }
+
+// The file names are made from the path fields when a file is about to be
+// opened, not at every call: only the driver's restore of the run state
+// writes the fields, never a request of VKIO or a program it calls, so the
+// names are those the call's own set-up would have made.
+void VKIO::namesFromPaths() {
   // The path fields lie together in NAME-TABLE-AREA: while their bytes are
-  // as at the last call, so are the names made from them.
+  // as at the last open, so are the names made from them.
   const Area paths = lk().record(PATH_JLJAB.rec).subspan(PATH_JLJAB.off, PATH_JLJAT.end() - PATH_JLJAB.off);
   if (pathArea_.size() == paths.size() && std::equal(paths.begin(), paths.end(), pathArea_.begin())) return;
   pathArea_.assign(paths.begin(), paths.end());

@@ -38,6 +38,7 @@ class VKIO final : public GenProgram {
 
   void fileSetUp();
   void perCallSetUp();
+  void namesFromPaths();  // before every open of a file named by a path field
   void runSetUp();
 
   // --- the requests, in the order of the dispatch table ---

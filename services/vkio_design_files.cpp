@@ -122,6 +122,7 @@ void VKIO::openKeyedFile(const KeyedFile& f) {
   lk().set(f.openSw, '1');
   lk().setNum(f.readCount, 0);
   addOne(lk(), f.openCount);
+  namesFromPaths();
   const files::Status s = (this->*f.file).open(this->*f.name, files::OpenMode::Input);
   lk().set(f.status, s.text());
   if (s == "00" || (f.acceptBlankOpenStatus && s == "  ")) return;
@@ -270,6 +271,7 @@ void VKIO::accessNameStore(const NameStoreFile& f) {
     lk().set(f.openSw, '1');
     lk().setNum(f.readCount, 0);
     addOnePacked(lk(), f.openCount);
+    namesFromPaths();
     const files::Status s = file.open(this->*f.name, f.mode);
     lk().set(f.status, s.text());
     if (s != "00") {
@@ -304,6 +306,7 @@ void VKIO::accessNameStore(const NameStoreFile& f) {
 void VKIO::readJllxx() {
   if (!lk().is(JLLXX_OPEN_SW, "1")) {
     lk().set(JLLXX_OPEN_SW, '1');
+    namesFromPaths();
     const std::string label =
         isBlank(nameJllxx_) ? std::string("the control cards (PATH-JLLXX is blank)") : nameJllxx_;
     files::checked(label, "OPEN", controlCards_.open(nameJllxx_, files::OpenMode::Input));

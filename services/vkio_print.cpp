@@ -35,6 +35,7 @@ void VKIO::openPrintFile() {
   // Created by the first open of the run, extended by every later one, so
   // a reopened print file keeps the lines already printed.
   const auto mode = printOpenedOnce_ ? files::OpenMode::Extend : files::OpenMode::Output;
+  namesFromPaths();
   const std::string label = isBlank(namePrint_) ? std::string("the print file (PATH-PRINT is blank)") : namePrint_;
   files::checked(label, "OPEN", print_.open(namePrint_, mode));
   printOpenedOnce_ = true;

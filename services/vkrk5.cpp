@@ -1,8 +1,11 @@
 #include "services/vkrk5.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "common/records.h"
 #include "services/text_steps.h"
@@ -64,30 +67,60 @@ constexpr Keyword kSecondKeywords[] = {
     {"CSIZE", CSIZE_VALUE, true},  {"AFLD ", BASE_NAME_BLOCK, true}, {"HOLDF", HOLD_FIELD_MARK, true},
 };
 
+// A table's words by their five characters, sorted, for a binary search
+// (the words of a table are all different).
+class KeywordIndex {
+ public:
+  template <std::size_t N>
+  explicit KeywordIndex(const Keyword (&table)[N]) {
+    for (const Keyword& k : table) entries_.push_back({packed(k.word.data()), &k});
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  }
+  // The keyword that positions 1-5 of `text` spell, or null.
+  const Keyword* find(const char* text) const {
+    const std::uint64_t key = packed(text);
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                     [](const Entry& e, std::uint64_t k) { return e.key < k; });
+    return it != entries_.end() && it->key == key ? it->keyword : nullptr;
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t key;
+    const Keyword* keyword;
+  };
+  static std::uint64_t packed(const char* five) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, five, 5);
+    return key;
+  }
+  std::vector<Entry> entries_;
+};
+
 }  // namespace
 
 void fillTemplate(char* line, const char* operand) {
+  // The "#" before the first "%" take the operand's characters in turn.
+  const char* percent = static_cast<const char*>(std::memchr(line, '%', kLine));
+  const std::size_t hashesEnd = percent ? static_cast<std::size_t>(percent - line) : kLine;
   std::size_t taken = 0;
-  for (std::size_t p = 0; p < kLine; ++p) {
-    if (line[p] == '#') {
-      // A template with more "#" ahead of its "%" than the operand has
-      // characters is not supported; such "#" become blanks.
-      line[p] = taken < kOperand ? operand[taken] : ' ';
-      ++taken;
-      continue;
-    }
-    if (line[p] != '%') continue;
-    std::size_t len = kOperand;
-    while (len > 0 && operand[len - 1] == ' ') --len;
-    if (len == 0) {
-      line[p] = ' ';
-      return;
-    }
-    // Text behind the "%" moves right; what passes position 132 is lost.
-    if (p + len < kLine) std::memmove(line + p + len, line + p + 1, kLine - p - len);
-    std::memcpy(line + p, operand, std::min(len, kLine - p));
+  for (char* h = line; (h = static_cast<char*>(std::memchr(h, '#', hashesEnd - (h - line)))) != nullptr; ++h) {
+    // A template with more "#" ahead of its "%" than the operand has
+    // characters is not supported; such "#" become blanks.
+    *h = taken < kOperand ? operand[taken] : ' ';
+    ++taken;
+  }
+  if (!percent) return;
+  const std::size_t p = hashesEnd;
+  const std::size_t len = trimRight(std::string_view(operand, kOperand)).size();
+  if (len == 0) {
+    line[p] = ' ';
     return;
   }
+  // Text behind the "%" moves right; what passes position 132 is lost.
+  if (p + len < kLine) std::memmove(line + p + len, line + p + 1, kLine - p - len);
+  std::memcpy(line + p, operand, std::min(len, kLine - p));
 }
 
 bool VKRK5::takeStoredLine() {
@@ -104,8 +137,9 @@ bool VKRK5::takeStoredLine() {
 
 void VKRK5::rewriteFirstKeyword() {
   char* op = lk().bytes(OPERAND_SLOT_1).data();
-  for (const Keyword& k : kFirstKeywords) {
-    if (op[0] != k.word[0] || std::memcmp(op, k.word.data(), 5) != 0) continue;
+  static const KeywordIndex kFirst(kFirstKeywords);
+  if (const Keyword* found = kFirst.find(op)) {
+    const Keyword& k = *found;
     if (k.prefix)
       std::memcpy(op, lk().bytes(k.value).data(), 5);
     else
@@ -147,11 +181,10 @@ void VKRK5::rewriteDataNameOrValue() {
 
 void VKRK5::rewriteSecondKeyword() {
   char* op = lk().bytes(OPERAND_SLOT_1).data();
-  for (const Keyword& k : kSecondKeywords) {
-    if (op[5] != k.word[0] || std::memcmp(op + 5, k.word.data(), 5) != 0) continue;
-    const std::string_view v = lk().text(k.value);
+  static const KeywordIndex kSecond(kSecondKeywords);
+  if (const Keyword* k = kSecond.find(op + 5)) {
+    const std::string_view v = lk().text(k->value);
     for (std::size_t i = 0; i < 5; ++i) op[5 + i] = i < v.size() ? v[i] : ' ';
-    return;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "translate/continuation_lines.h"
 #include "translate/generator_support.h"
 #include "translate/layout_statements.h"
 #include "translate/shared_statements.h"
@@ -58,58 +59,6 @@ void indent(const GenLinkage& r, int by) {
   const int level = (c >= '0' && c <= '9' ? c - '0' : 2) + by;
   r.set(LINE_AREA_CODE, static_cast<char>('0' + std::clamp(level, 0, 9)));
 }
-
-// The lines a statement goes on in. The procedure's own statements (source
-// "B") read on in JLJAB past the lines they use, so the caller's walk goes
-// on after them. A stored block's statement (source "T") and a loop body's
-// (source "D", on JLJAD) read the lines after it in their own file and put
-// the reader back on the statement at the end; the walk then meets the
-// lines used as blank-coded lines, which write nothing.
-class ContinuationLines {
- public:
-  explicit ContinuationLines(StatementHost& host)
-      : host_(host), r_(host.records()), source_(r_.ch(RECORD_SOURCE_CODE)), support_(host) {
-    if (!procedure()) host_.callByName("VKV0B         ");
-  }
-  ~ContinuationLines() {
-    if (!procedure()) host_.callByName("VKV0D         ");
-  }
-  ContinuationLines(const ContinuationLines&) = delete;
-  ContinuationLines& operator=(const ContinuationLines&) = delete;
-
-  // True when the statement, or the continuation line last read, goes on
-  // in another line.
-  bool follows() {
-    if (procedure()) return support_.continuationFollows();
-    const bool block = source_ == 'T';
-    if (block && !blockContinuationFollows(host_)) return false;
-    host_.callByName("VKV0C         ");
-    const Field text = (block ? JLGAT_TEXT : JLGAD_TEXT).part(1, 66);
-    if (!r_.blank(block ? JLGAT_FOUND_SW : JLGAD_FOUND_SW)) return false;
-    if (!block && r_.is(JLGAD_RESULT, "E ")) return false;
-    held_ = r_.text(text);
-    return r_.blank(text.part(1, 2));
-  }
-  // The line found by follows(): its 66 characters, and its first 64 in
-  // STATEMENT-LINE.
-  std::string read() {
-    if (procedure()) {
-      support_.readContinuationLine();
-      held_ = r_.text(JLGAB_TEXT.part(1, 66));
-    }
-    r_.set(STATEMENT_LINE, std::string_view(held_).substr(0, 64));
-    return held_;
-  }
-
- private:
-  bool procedure() const { return source_ != 'T' && source_ != 'D'; }
-
-  StatementHost& host_;
-  const GenLinkage& r_;
-  const char source_;
-  GeneratorSupport support_;
-  std::string held_;
-};
 
 // ENQUEUE: the resource of the design's Q6 record, else the code's queue
 // name; the length field is named by the code's five-character J form.

@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "common/records.h"
 #include "platform/loader/gen_program.h"
+#include "translate/continuation_lines.h"
 #include "translate/generator_support.h"
 
 namespace vrx::shared {
@@ -739,6 +740,8 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
   const char savedEnd = r.ch(SENTENCE_END);
   if (nested) r.clear(SENTENCE_END);
   const std::string target(trimRight(r.text(OPERAND_1_COPY).substr(0, 9)));
+  // Nine characters are a data name holding the target: the whole name.
+  const std::string dataName(trimRight(r.text(OPERAND_1_COPY).substr(0, 30)));
   const std::string area(trimRight(r.text(OPERAND_2_COPY)));
   r.set(SLOT_QUALIFIER_WORK, target);  // TARGET-WORD
   auto endOfJob = [&] {
@@ -772,13 +775,16 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
     if (!r.is(IMS_ROUTING_SWITCH, "X") || target == "MYSELF") return endOfJob();
     if (target.empty() || target == "IMS") {
       if (r.is(CONVERSATION_STYLE, "PSEUDO")) {
+        // The screen's own prefix: the family word CNAME is taken only at
+        // the head of an operand, not inside a literal or behind G-PUT-.
+        const std::string screen(trimRight(r.text(CNAME_PREFIX)));
         composed(host, "MSWNAME-WHERE-TO-GO");
-        composed(host, statementLine("M ", "!CNAME!", "DMSXX-SET-NAME"));
-        composed(host, "DOG-PUT-CNAME");
+        composed(host, statementLine("M ", "!" + screen + "!", "DMSXX-SET-NAME"));
+        composed(host, "DOG-PUT-" + screen);
       }
       return endOfJob();
     }
-    r.set(BLOCK_OPERAND, target.size() <= 8 ? quoted(target) : target);
+    r.set(BLOCK_OPERAND, target.size() <= 8 ? quoted(target) : dataName);
     std::string prefix(r.text(BLOCK_PREFIX_SOURCE));
     prefix[2] = 'J';
     r.set(BLOCK_SHORT_VALUE, prefix);
@@ -800,7 +806,7 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
       composed(host, statementLine("M ", "WNAME-WHERE-TO-GO", "WNAME-TRANSID"));
     } else {
       boxedComment(host, "ROUTE VIA XCTL");
-      composed(host, statementLine("M ", target.size() <= 8 ? "!" + target + "!" : target, "WNAME-WHERE-TO-GO"));
+      composed(host, statementLine("M ", target.size() <= 8 ? "!" + target + "!" : dataName, "WNAME-WHERE-TO-GO"));
       composed(host, "MSWNAME-TRANSID");
       composed(host, "MXWNAME-WHEN-TO-LINK");
     }
@@ -808,7 +814,8 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
   } else {
     const bool transid = myself || target.size() <= 4;
     boxedComment(host, transid ? "ROUTE VIA PRIVATE TRANSID" : "ROUTE VIA PRIVATE XCTL");
-    r.set(ACCESS_OBJECT_NAME, myself ? std::string("WNAME-TRANSID") : target.size() <= 8 ? quoted(target) : target);
+    r.set(ACCESS_OBJECT_NAME,
+          myself ? std::string("WNAME-TRANSID") : target.size() <= 8 ? quoted(target) : dataName);
     r.set(ACCESS_OBJECT_NAME_2, area.substr(0, ACCESS_OBJECT_NAME_2.len));
     passedLength(host, area);
     block(transid ? "XP890" : "XP901");
@@ -1353,6 +1360,40 @@ void qualificationStatement(StatementHost& host, std::string_view code) {
   r.set(JLGAD_KEY, savedRequest);
 }
 
+void relationalKey(StatementHost& host, StatementServices& services) {
+  const GenLinkage& r = host.records();
+  const std::string record(r.text(BASE_NAME_BLOCK.part(1, 30)));  // alias VERB-OPERAND-1
+  const std::string key(r.text(OPERAND_2.part(1, 30)));           // alias VERB-OPERAND-2
+  r.set(RL_OPERANDS, record + key);
+
+  // "RELATIONAL - record (key)": the fixed marks stand between the slots,
+  // the blank runs are squeezed to one. The comment is built in the work
+  // line: the access comment's own bytes keep what the access statements
+  // put there, so their boxes read as before.
+  std::string comment(54, ' ');
+  comment.replace(0, 10, "RELATIONAL");
+  comment[21] = '-';
+  comment.replace(23, 8, record.substr(0, 8));
+  comment[32] = '(';
+  comment.replace(33, 20, key.substr(0, 20));
+  comment[53] = ')';
+  r.set(TEXT_WORK, comment);  // alias NAME-WORK
+  r.setNum(SQUEEZE_LIMIT, static_cast<long long>(comment.size()));
+  host.callByName("VKRJX         ");
+  boxedComment(host, r.text(TEXT_WORK.part(1, 62)));
+
+  // The key of the last keyed access moved to the record's key, then the
+  // lock on the key.
+  const std::string keyName = std::string(trimRight(r.text(OPERAND_1_COPY.part(1, 5)))) + "-KEY";
+  constexpr uint32_t kEntry = 66;
+  const Field queue = STATEMENT_QUEUE.part(1, kEntry);
+  r.clear(STATEMENT_QUEUE);
+  r.set(queue.entry(1, kEntry), statementLine("MC", r.text(ACCESS_KEY_PREFIX), keyName));
+  r.set(queue.entry(2, kEntry), "LK" + std::string(r.text(RL_OPERANDS)));
+  services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  closeStatementComment(host);
+}
+
 }  // namespace vrx::shared
 
 // --- IDMS data-manipulation statements ---
@@ -1490,6 +1531,7 @@ void idmsBind(StatementHost& host, StatementServices& services, GeneratorSupport
 
 void idmsKeep(StatementHost& host, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
   std::replace(op1.begin(), op1.end(), ',', ' ');
   const std::string op2(trimRight(r.text(STATEMENT_OPERAND_2)));
@@ -1500,12 +1542,12 @@ void idmsKeep(StatementHost& host, GeneratorSupport& support) {
     slot2 = op2;
   else
     slot2 = "WITHIN " + textUpToBlank(op2);
-  if (!support.continuationFollows()) {
+  if (!lines.follows()) {
     putIdms(host, byEnd(r, "KEEP % ?.", "KEEP % ?"), op1, slot2);
     return;
   }
   putIdms(host, "KEEP % ?", op1, slot2);
-  support.readContinuationLine();
+  lines.read();
   std::string clause(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string object(trimRight(r.text(STATEMENT_OPERAND_2)));
   if (clause == "NOTIFY") clause = "NOTIFY CURRENT";
@@ -1521,6 +1563,7 @@ void idmsKeep(StatementHost& host, GeneratorSupport& support) {
 
 void idmsAccept(StatementHost& host, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   static constexpr std::string_view kTaskWords[] = {"TASK-CODE",  "TASK-ID",    "LTERM-ID", "PTERM-ID",
                                                     "SYSVERSION", "SCREENSIZE", "USER-ID"};
   std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
@@ -1540,37 +1583,38 @@ void idmsAccept(StatementHost& host, GeneratorSupport& support) {
     support.lookUpCode('L', op2, "R2");
     if (!r.blank(JLGAD_TEXT)) slot2 = trimRight(r.text(JLGAD_TEXT).substr(0, 32));
   }
-  if (!support.continuationFollows()) {
+  if (!lines.follows()) {
     putIdms(host, byEnd(r, "ACCEPT % FROM ? CURRENCY.", "ACCEPT % FROM ? CURRENCY"), op1, slot2);
     return;
   }
-  support.readContinuationLine();
+  lines.read();
   r.set(OPERAND_SLOT_3, trimRight(r.text(STATEMENT_OPERAND_1)));
   putIdms(host, byEnd(r, "ACCEPT % FROM ? ? CURRENCY.", "ACCEPT % FROM ? ? CURRENCY"), op1, slot2);
 }
 
 void idmsReturn(StatementHost& host, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   const std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string op2(trimRight(r.text(STATEMENT_OPERAND_2)));
   // The key clause is a line of its own; without one the next statement
   // of the design is no part of the RETURN and stays where it is.
-  if (!support.continuationFollows()) {
+  if (!lines.follows()) {
     putIdms(host, byEnd(r, "RETURN % FROM ?.", "RETURN % FROM ?"), op1, op2);
     return;
   }
   putIdms(host, "RETURN % FROM ?", op1, op2);
-  support.readContinuationLine();
+  lines.read();
   const std::string clause(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string object(trimRight(r.text(STATEMENT_OPERAND_2)));
-  const bool into = support.continuationFollows();
+  const bool into = lines.follows();
   support.deeper();
   putEdited(host, "% ?.", clause, object, [&] {
     if (object.empty()) support.dropLastOperand();
     support.periodOff(into);
   });
   if (into) {
-    support.readContinuationLine();
+    lines.read();
     putIdms(host, byEnd(r, "% INTO ?.", "% INTO ?"), trimRight(r.text(STATEMENT_OPERAND_1)),
             trimRight(r.text(STATEMENT_OPERAND_2)));
   }

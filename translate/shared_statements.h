@@ -89,6 +89,12 @@ void dliSchedule(StatementHost& host);
 // the caller takes it for.
 void qualificationStatement(StatementHost& host, std::string_view code);
 
+// The relational-key statement ("RL" record key): the comment "RELATIONAL
+// - record (key)", then the key of the last keyed access statement moved
+// to the record's key ("MC") and the lock on that key ("LK"), both
+// translated before it returns.
+void relationalKey(StatementHost& host, StatementServices& services);
+
 // A statement line of the design's own form: code, operand 1 in columns
 // 3-32, operand 2 from column 33.
 std::string statementLine(std::string_view code, std::string_view op1, std::string_view op2 = {});

@@ -561,7 +561,7 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("CACDEPCNC2", None, callStatement, "CALL, ENTRY, CANCEL, LINK"),
     ROW("QOQFQNQGQLQEQPQDQRQXQY", Dl1, qualificationStatement, "qualification statements"),
     ROW("1P1T1C", Dl1Schedule, dliSchedule, "PSB scheduling and checkpoint"),
-    PENDING("RL", None, "relational access"),
+    ROW("RL", None, relationalKey, "relational access"),
     ROW("B*K*R*U*V*SY", CicsOrIms, extendedAttribute, "extended attributes"),
     ROW("H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DP", None, fieldAttribute, "screen-field attributes"),
     ROW("TMTNTZ", None, trimStatement, "trim and eliminate"),

@@ -91,6 +91,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   bool recognisedBeforeVerbs();
   void idmsRetrieval();           // F$, L$
   void qualificationStatement();  // QO, QF, QG ... (DL/I)
+  void relationalKey();           // RL
   // IDMS-DC queues, scratch and storage areas, the terminal line, the task
   // end and the map request (translate/stmtgen/idms_dc_queues.cpp).
   void idmsDcQueue();

@@ -142,6 +142,7 @@ F(MISC_VALUE,       0x25cd,  5, Text)    // "MISC@"; alias BLOCK-PARAMETER-1; al
 F(DATA_WORD_DIGITS, 0x25d2,  3, Text)    // "000": no selection word "DATA" for block XP380; alias TRANSACTION-CODE-COUNT
 F(IMSC_VALUE,       0x25d5,  8, Text)    // "IMSC@"
 F(RECORD_CLAUSE,    0x25e2, 30, Text)    // clause after the name of an 01 record line
+F(ACCESS_KEY_PREFIX,0x2605,  5, Text)    // first five characters of the record of the last keyed access statement (VKVEX); alias LAST-ACCESS-PREFIX
 F(ASTERISK_LINE,    0x260a, 80, Text)    // all "*"
 F(COMMENT_OPEN_LINE,0x260a, 40, Text)    // first half of ASTERISK-LINE: opens an unboxed comment
 F(COMMENT_CLOSE_LINE,0x2632, 40, Text)   // second half: closes it

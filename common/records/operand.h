@@ -245,6 +245,7 @@ F(OPERAND_3_ATTRIBUTE,0x0b33, 8, Text)
 F(OPERAND_1_EDIT_MASK,0x0b3b,14, Text)   // display mask of the operand ("DD/MM/YY")
 F(OPERAND_2_EDIT_MASK,0x0b49,14, Text)
 F(OPERAND_3_EDIT_MASK,0x0b57,14, Text)
+F(RL_OPERANDS,     0x0ec3, 60, Text)    // the two operands of RL side by side, for its LK; alias RELATIONAL-OPERANDS
 F(SOURCE_NAME_COPY, 0x0ec3, 30, Text)    // VKWVX: copy of the edit move's source name
 F(TARGET_NAME_SAVE, 0x0ee1, 30, Text)    // VKWVX: the edit move's target name
 

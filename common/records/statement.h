@@ -33,6 +33,7 @@ F(SET_NAME_WORK,    0x0afd, 20, Text)         // set name of the access entry's 
 F(SUBST_WORD,       0x0b35, 40, Text)    // the name NAME-WORD-FIXUP works on
 F(GENERATED_LINE,   0x0b62, 52, Text)    // "*       GENERATED           - mm-dd-yy  AT hh.mm.ss."
 F(RUN_TIME_TEXT,    0x0b8d,  8, Text)    // "hh.mm.ss" of the run
+F(ACCESS_COMMENT_TEXT,0x0bb7, 54, Text) // an access statement's comment: function (20), file (8), kind (20); alias RELATIONAL-COMMENT
 F(CALL_LINE,        0x0bed, 60, Text)    // line of a CALL held back so that the last line takes the sentence end
 F(SUFFIX_JOIN_AREA, 0x0c29, 60, Text)    // source name (30) and target suffix (30) for VKRKX (VKV1)
 F(SUBSCRIPT_JOIN_AREA, 0x0c65, 90, Text) // operand name (30) and bracketed subscript (60) for VKRJX; alias CALL-STATEMENT

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/text.h"
 #include "platform/console/console.h"
 #include "platform/loader/loader.h"
 
@@ -249,11 +250,13 @@ struct File::Impl {
   std::string tempPath;
   bool newlineHeld = false;
   bool streamFailed = false;
+  // Only this open writes the stream: the unlocked forms spare each line
+  // the stream's lock.
   void put(char c) {
-    if (std::fputc(c, stream) == EOF) streamFailed = true;
+    if (fputc_unlocked(c, stream) == EOF) streamFailed = true;
   }
   void put(std::string_view text) {
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stream) != text.size()) streamFailed = true;
+    if (!text.empty() && fwrite_unlocked(text.data(), 1, text.size(), stream) != text.size()) streamFailed = true;
   }
   void releaseNewline() {
     if (newlineHeld) put('\n');
@@ -603,9 +606,7 @@ Status File::writeAdvancing(std::span<const char> record, int lines) {
   if (org_ != Org::LineSequential) return write(record);
   if (record.size() > recordLength_) return kTooLong;
   Impl& m = *impl_;
-  std::string_view text(record.data(), record.size());
-  const auto end = text.find_last_not_of(' ');
-  text = end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+  const std::string_view text = trimRight(std::string_view(record.data(), record.size()));
   m.dirty = true;
   if (m.stream) {
     if (lines <= 0) {

@@ -21,30 +21,31 @@ TEST_F(Frame, StatementOfAFamilyNotBuiltIsReportedNotDropped) {
   struct Case {
     std::string_view monitor, code;
   };
-  // RL has no family yet; the IDMS-DC map request (routed before the
-  // verbs) has one now and writes its own line.
-  for (const Case c : {Case{"", "RL"}, Case{"IDMS.", "SI"}}) {
+  // UE on a word that names no conversation verb has no statement to
+  // write; the IDMS-DC map request (routed before the verbs) has a family
+  // and writes its own line.
+  for (const Case c : {Case{"", "UE"}, Case{"IDMS.", "SI"}}) {
     SCOPED_TRACE(c.code);
     lk().set(TP_MONITOR_OPTION, c.monitor);
     lk().setNum(RETURN_CODE_OVERRIDE, 0);
     statement(statementLine(c.code, "CUSTM-A", "CUSTM-B"));
-    EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), c.code == "RL" ? 4000 : 0);
+    EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), c.code == "UE" ? 4000 : 0);
   }
   const Lines lines = texts();
-  EXPECT_EQ(lines, (Lines{"FORCED COBOL ERROR", "STATEMENT RL NOT GENERATED", "CHECK TARVO SYNTAX",
+  EXPECT_EQ(lines, (Lines{"FORCED COBOL ERROR", "STATEMENT UE NOT GENERATED", "CHECK TARVO SYNTAX",
                           "CUSTM-A MAP CUSTM-B"}));
   for (const std::string& line : source()) EXPECT_EQ(firstColumn(line), 12u) << line;
-  EXPECT_TRUE(printedLine("STATEMENT RL NOT GENERATED"));
+  EXPECT_TRUE(printedLine("STATEMENT UE NOT GENERATED"));
   EXPECT_FALSE(printedLine("STATEMENT SI NOT GENERATED"));
 }
 
 // A filled slot would otherwise fill the "?" of the code.
 TEST_F(Frame, APendingStatementGivenAsATemplateIsReportedAndTheSlotsKept) {
-  lk().set(TEMPLATE_LINE, statementLine("RL", "%"));
+  lk().set(TEMPLATE_LINE, statementLine("UE", "%"));
   lk().set(OPERAND_SLOT_1, "CUSTM-A");
   lk().set(SENTENCE_END, '.');
   callProgram("VKVXY");
-  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STATEMENT RL NOT GENERATED", "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STATEMENT UE NOT GENERATED", "CHECK TARVO SYNTAX"}));
   EXPECT_TRUE(lk().is(OPERAND_SLOT_1, "CUSTM-A"));
 }
 

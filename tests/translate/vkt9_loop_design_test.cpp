@@ -219,5 +219,31 @@ TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
   EXPECT_EQ(run.body, expected);
 }
 
+// IDMS data-base statements in a loop body: their clause lines are the
+// lines after them in the body, and the walk passes over the lines used.
+// The ACCEPT looks its record code up before it reads its SET line, and
+// still finds the line after it. A BIND among the body's statements is
+// one line with its period. (No cobc
+// check: the statements are for the IDMS precompiler.)
+TEST(Vkt9LoopDesign, IdmsStatementsReadTheirClausesInTheLoopBody) {
+  const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "idms-statements", "ABXIS");
+  const std::vector<std::string> expected = {
+      "M1-MAINLINE-01-010.",
+      "IF WS-MORE = 'Y'",
+      "NEXT SENTENCE",
+      "ELSE",
+      "GO TO M1-MAINLINE-01-EXIT.",
+      "RETURN WS-DBKEY FROM CUST-NDX",
+      "NEXT CURRENCY.",
+      "KEEP CURRENT WITHIN ORDER-REC",
+      "NOTIFY CURRENT.",
+      "ACCEPT WS-DBKEY FROM ABGCU SET CURRENCY.",
+      "BIND RUN-UNIT.",
+      "ROLLBACK CONTINUE.",
+      "GO TO M1-MAINLINE-01-010.",
+  };
+  EXPECT_EQ(run.body, expected);
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -1,7 +1,8 @@
 // DL/I qualification statements: QO and QF qualify and unqualify a
 // segment's search argument, QG, QL, QE, QX, QY and QN set its relational
-// operator (QD and QR are QE here). The statement translator writes them
-// through the same routine.
+// operator (QD and QR are QE here); RL moves the last access's key and
+// locks on it. The statement translator writes them through the same
+// routines.
 #include <string>
 
 #include "common/records.h"
@@ -15,5 +16,7 @@ void StatementGenerator::qualificationStatement() {
   if (code == "QD" || code == "QR") code = "QE";
   shared::qualificationStatement(*this, code);
 }
+
+void StatementGenerator::relationalKey() { shared::relationalKey(*this, services_); }
 
 }  // namespace vrx

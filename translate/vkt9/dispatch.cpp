@@ -127,7 +127,7 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"QDQR", true, &VKT9::qualifierEqual},  // become "QE", on
     {"QOQFQNQGQLQEQPQXQY", true, &VKT9::qualification},  // under DL/I
     {"1P1T1C", true, &VKT9::dliScheduling},  // under DL/I
-    {"RL", false, &VKT9::notGenerated},
+    {"RL", false, &VKT9::relationalKey},
     {"B*K*R*U*V*SY", true, &VKT9::terminalKeys},  // under CICS or IMS
     // screen field attributes ("DZ" with the other IDMS map codes)
     {"H*B*C*L*D*P*U*S*A*R*K*BKDAJ*T*O*DPDZ", false, &VKT9::fieldAttributeStatement},

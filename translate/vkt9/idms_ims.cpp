@@ -19,11 +19,9 @@ VKT9::Go VKT9::dataBaseRouting() {
   const bool idms = r.is(DATABASE_OPTION, "IDMS.");
   const std::string code(r.text(STATEMENT_CODE));
   // The IDMS set statements (LI, RY, UL) and DML statements (BI, KP, AI,
-  // RN, RB) are written as the statement generator writes them. A loop
-  // body's statement reads its clauses from JLJAD, which they do not yet
-  // follow: said in the program rather than read from the wrong file.
+  // RN, RB) are written as the statement generator writes them; a loop
+  // body's statement reads its clauses after it in JLJAD.
   if (idms && codeMatches("LIRYULBIKPAIRNRB", code)) {
-    if (r.is(RECORD_SOURCE_CODE, "D")) return notGenerated();
     shared::idmsStatement(*this, services_);
     return Go::End;
   }

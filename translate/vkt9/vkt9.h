@@ -108,6 +108,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go cicsQueue();
   Go idmsQueue();
   Go qualification();
+  Go relationalKey();
   Go dliScheduling();
   // IDMS-DC task end and map request (translate/vkt9/idms_dc_statements.cpp).
   Go idmsDcTaskOrMap();

@@ -15,11 +15,10 @@ using namespace vkvex;
 
 namespace {
 
-inline constexpr Field kAccessCommentText{Rec::Statement, 2999, 54, Enc::Text};  // function (20), file (8), kind (20)
+inline constexpr Field kAccessCommentText = ACCESS_COMMENT_TEXT;  // function (20), file (8), kind (20)
 inline constexpr Field kAccessFunctionText = kAccessCommentText.part(1, 20);
 inline constexpr Field kAccessFileName = kAccessCommentText.part(24, 8);
 inline constexpr Field kAccessKindText = kAccessCommentText.part(34, 20);
-inline constexpr Field kAccessKeyPrefix{Rec::GenWork, 9733, 5, Enc::Text};      // alias LAST-ACCESS-PREFIX
 inline constexpr Field kAccessStatementId{Rec::AccessTable, 38666, 10, Enc::Text};  // SCAN-RECORD-TYPE, -NAME, -SEQ-4
 
 enum class Needs { None, Tv, Idms, Dl1, Conversation };
@@ -121,7 +120,7 @@ void VKVEX::accessStatement() {
   }
   if (!r.blank(SCAN_PENDING_CODE)) r.set(line2, "USING SUBSET POINTERS");  // alias SUBSET-POINTER-NAME
   if (oneOf(code, {"FK", "FN", "LK", "LN", "FG", "LG", "ET", "RB", "FD", "PO"}))
-    r.set(kAccessKeyPrefix, r.text(OPERAND_1_COPY).substr(0, 5));
+    r.set(ACCESS_KEY_PREFIX, r.text(OPERAND_1_COPY).substr(0, 5));
   r.set(COMMENT_STYLE, '2');
   call("VKT1A         ");
 
