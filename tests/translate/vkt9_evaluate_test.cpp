@@ -71,10 +71,10 @@ TEST_F(Vkt9Evaluate, AttentionKeyUnderCics) {
                               {16, "WHEN DFHPF5"},
                               {20, "CONTINUE"},
                               {16, "WHEN DFHPF12"},
-                              {20, "DFHCLEAR"},
+                              {16, "DFHCLEAR"},  // a further WHEN object: at its WHEN's indentation
                               {20, "CONTINUE"},
                               {16, "WHEN DFHENTER"},
-                              {20, "OR DFHPA1"},
+                              {16, "OR DFHPA1"},
                               {20, "CONTINUE"},
                               {12, "END-EVALUATE."}}));
 }
@@ -121,7 +121,7 @@ TEST_F(Vkt9Evaluate, KeyAsSecondOperandOfAWhenLine) {
   dispatch(st("  ", "PFKEY", "PF5"));
   EXPECT_EQ(lk().text(KEY_WORK), "PF5 ");
   const Lines all = written();
-  EXPECT_EQ(all.back(), (std::pair<std::size_t, std::string>{20, "PFKEY TRUE ALSO '05'"}));
+  EXPECT_EQ(all.back(), (std::pair<std::size_t, std::string>{16, "PFKEY TRUE ALSO '05'"}));
 }
 
 }  // namespace
