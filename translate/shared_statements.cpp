@@ -1493,6 +1493,7 @@ void idmsConnectGroup(StatementHost& host, StatementServices& services, Generato
 
 void idmsBind(StatementHost& host, StatementServices& services, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   const std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string op2(trimRight(r.text(STATEMENT_OPERAND_2)));
   std::string text, slot1 = op1, slot2;
@@ -1514,15 +1515,15 @@ void idmsBind(StatementHost& host, StatementServices& services, GeneratorSupport
     services.forcedError("BIND " + op1 + " NOT GENERATED");
     return;
   }
-  // The design's own statements may go on in a MAXLEN line; a stored
-  // block's BIND is complete as it stands.
-  if (!r.is(RECORD_SOURCE_CODE, "B") || !support.continuationFollows()) {
-
+  // A MAXLEN line may follow, wherever the statement stands: in a loop
+  // body or a stored block too, where the walk would pass over it and the
+  // clause would be lost.
+  if (!lines.follows()) {
     putIdms(host, text, slot1, slot2);
     return;
   }
   putEdited(host, text, slot1, slot2, [&] { support.periodOff(true); });
-  support.readContinuationLine();
+  lines.read();
   if (r.is(STATEMENT_OPERAND_1, "MAXLEN"))
     putIdms(host, "MAX LENGTH %.", trimRight(r.text(STATEMENT_OPERAND_2)));
   else

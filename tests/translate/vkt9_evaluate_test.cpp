@@ -71,8 +71,7 @@ TEST_F(Vkt9Evaluate, AttentionKeyUnderCics) {
                               {16, "WHEN DFHPF5"},
                               {20, "CONTINUE"},
                               {16, "WHEN DFHPF12"},
-                              // a key on a further object line stands at its WHEN's level
-                              {16, "DFHCLEAR"},
+                              {16, "DFHCLEAR"},  // a further WHEN object: at its WHEN's indentation
                               {20, "CONTINUE"},
                               {16, "WHEN DFHENTER"},
                               {16, "OR DFHPA1"},
@@ -132,15 +131,13 @@ TEST_F(Vkt9Evaluate, KeysTakeTheirAttentionNamesOutsideIms) {
   struct Case {
     const char* monitor;
     std::vector<std::string> statements;
-    Lines lines;  // after the EVALUATE line
+    Lines lines;  // between the EVALUATE and its END-EVALUATE
   };
   const Case cases[] = {
       {"BATCH.", {st("WN", "PF3"), st("CT")}, {{16, "WHEN DFHPF3"}, {20, "CONTINUE"}}},
       {"ISPF. ", {st("WN", "PA2"), st("CT")}, {{16, "WHEN DFHPA2"}, {20, "CONTINUE"}}},
       {"IDMS. ", {st("WN", "PFCLEAR"), st("CT")}, {{16, "WHEN DFHCLEAR"}, {20, "CONTINUE"}}},
-      {"CICS. ",
-       {st("WN", "PF1"), st("  ", "PF3"), st("CT")},
-       {{16, "WHEN DFHPF1"}, {16, "DFHPF3"}, {20, "CONTINUE"}}},
+      {"BATCH.", {st("WN", "PF1"), st("  ", "PF12"), st("CT")}, {{16, "WHEN DFHPF1"}, {16, "DFHPF12"}, {20, "CONTINUE"}}},
       {"CICS. ",
        {st("WN", "PF1"), st("  ", "PFKEY", "PF12"), st("CT")},
        {{16, "WHEN DFHPF1"}, {16, "PFKEY DFHPF12"}, {20, "CONTINUE"}}},
@@ -153,7 +150,6 @@ TEST_F(Vkt9Evaluate, KeysTakeTheirAttentionNamesOutsideIms) {
     dispatch(st("EE"));
     expected.insert(expected.end(), c.lines.begin(), c.lines.end());
   }
-  // the lines between each EVALUATE and its END-EVALUATE
   Lines lines;
   for (const auto& line : written())
     if (!line.second.starts_with("EVALUATE") && !line.second.starts_with("END-EVALUATE")) lines.push_back(line);

@@ -222,8 +222,8 @@ TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
 // IDMS data-base statements in a loop body: their clause lines are the
 // lines after them in the body, and the walk passes over the lines used.
 // The ACCEPT looks its record code up before it reads its SET line, and
-// still finds the line after it. A BIND among the body's statements is
-// one line with its period. (No cobc
+// still finds the line after it. A BIND there reads its MAXLEN line as
+// well, which the walk would otherwise pass over. (No cobc
 // check: the statements are for the IDMS precompiler.)
 TEST(Vkt9LoopDesign, IdmsStatementsReadTheirClausesInTheLoopBody) {
   const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "idms-statements", "ABXIS");
@@ -238,7 +238,8 @@ TEST(Vkt9LoopDesign, IdmsStatementsReadTheirClausesInTheLoopBody) {
       "KEEP CURRENT WITHIN ORDER-REC",
       "NOTIFY CURRENT.",
       "ACCEPT WS-DBKEY FROM ABGCU SET CURRENCY.",
-      "BIND RUN-UNIT.",
+      "BIND RUN-UNIT",
+      "MAX LENGTH 3000.",
       "ROLLBACK CONTINUE.",
       "GO TO M1-MAINLINE-01-010.",
   };

@@ -129,10 +129,11 @@ bool VKT9::keyLine(int form) {
   const bool enter = key == "PFENTER" || key == "ENTER" || key == "DFHENTER";
   const bool paKey = !clear && !enter && key.substr(0, 2) == "PA";
   const std::string number(trimRight(r.text(KEY_WORK).substr(2, 2)));
-  // Every key line is a WHEN line at its EVALUATE's WHEN indentation; the
-  // IMS ENTER key in operand 2 only stands on the line.
-  auto putLine = [&](std::string_view text, bool whenIndent = true) {
-    if (whenIndent) services_.nextWhenIndent();  // alias WHEN-LEVEL
+  // Every WHEN line stands at its WHEN's indentation (a further object on
+  // a continuation line too); only the IMS ENTER key in operand 2 stays
+  // where the line before it left the level.
+  auto putLine = [&](std::string_view text) {
+    if (!(form == 2 && isIms() && enter)) services_.nextWhenIndent();  // alias WHEN-LEVEL
     putAtEvaluateLevel(text);
   };
   if (isIms()) {
@@ -149,7 +150,7 @@ bool VKT9::keyLine(int form) {
     if (form == 2) {
       r.move(OPERAND_SLOT_1, STATEMENT_OPERAND_1);
       if (enter) {
-        putLine(vkt9::kEnterLineSecond, false);
+        putLine(vkt9::kEnterLineSecond);
       } else {
         r.set(OPERAND_SLOT_2, twoDigits);
         putLine(vkt9::kPfKeyLineSecond);
