@@ -124,5 +124,37 @@ TEST_F(Vkt9Evaluate, KeyAsSecondOperandOfAWhenLine) {
   EXPECT_EQ(all.back(), (std::pair<std::size_t, std::string>{16, "PFKEY TRUE ALSO '05'"}));
 }
 
+// Outside IMS a key is named as the CICS attention identifier names it,
+// under every monitor; the statements under a key line stand one level
+// deeper than it.
+TEST_F(Vkt9Evaluate, KeysTakeTheirAttentionNamesOutsideIms) {
+  struct Case {
+    const char* monitor;
+    std::vector<std::string> statements;
+    Lines lines;  // between the EVALUATE and its END-EVALUATE
+  };
+  const Case cases[] = {
+      {"BATCH.", {st("WN", "PF3"), st("CT")}, {{16, "WHEN DFHPF3"}, {20, "CONTINUE"}}},
+      {"ISPF. ", {st("WN", "PA2"), st("CT")}, {{16, "WHEN DFHPA2"}, {20, "CONTINUE"}}},
+      {"IDMS. ", {st("WN", "PFCLEAR"), st("CT")}, {{16, "WHEN DFHCLEAR"}, {20, "CONTINUE"}}},
+      {"BATCH.", {st("WN", "PF1"), st("  ", "PF12"), st("CT")}, {{16, "WHEN DFHPF1"}, {16, "DFHPF12"}, {20, "CONTINUE"}}},
+      {"CICS. ",
+       {st("WN", "PF1"), st("  ", "PFKEY", "PF12"), st("CT")},
+       {{16, "WHEN DFHPF1"}, {16, "PFKEY DFHPF12"}, {20, "CONTINUE"}}},
+  };
+  Lines expected;
+  for (const Case& c : cases) {
+    lk().set(TP_MONITOR_OPTION, c.monitor);
+    dispatch(st("EV", "A-KEY"));
+    for (const std::string& statement : c.statements) dispatch(statement);
+    dispatch(st("EE"));
+    expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+  }
+  Lines lines;
+  for (const auto& line : written())
+    if (!line.second.starts_with("EVALUATE") && !line.second.starts_with("END-EVALUATE")) lines.push_back(line);
+  EXPECT_EQ(lines, expected);
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -173,16 +173,15 @@ bool VKT9::keyLine(int form) {
     }
     return true;
   }
-  if (isCics()) {
-    if (clear) {
-      r.set(keyOperand, vkt9::kClearKey);
-    } else if (enter) {
-      r.set(keyOperand, vkt9::kEnterKey);
-    } else {
-      r.set(KEY_AID_NAME, (key.substr(0, 2) == "PA" ? std::string("DFHPA") : std::string("DFHPF")) +
-                              std::string(r.text(KEY_WORK).substr(2, 2)));
-      r.move(keyOperand, KEY_AID_NAME);
-    }
+  // Outside IMS the keys take their CICS names, whatever the monitor.
+  if (clear) {
+    r.set(keyOperand, vkt9::kClearKey);
+  } else if (enter) {
+    r.set(keyOperand, vkt9::kEnterKey);
+  } else {
+    r.set(KEY_AID_NAME, (key.substr(0, 2) == "PA" ? std::string("DFHPA") : std::string("DFHPF")) +
+                            std::string(r.text(KEY_WORK).substr(2, 2)));
+    r.move(keyOperand, KEY_AID_NAME);
   }
   r.move(OPERAND_SLOT_1, STATEMENT_OPERAND_1);
   if (form != 2 && r.blank(STATEMENT_OPERAND_2)) {
