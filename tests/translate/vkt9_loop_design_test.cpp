@@ -246,5 +246,30 @@ TEST(Vkt9LoopDesign, IdmsStatementsReadTheirClausesInTheLoopBody) {
   EXPECT_EQ(run.body, expected);
 }
 
+// RL in a DL/I batch program's loop body: after a read by key, the lock on
+// the key RL names, with the next failure point; the key move between them
+// finds no field the two names share and writes only its comment.
+TEST(Vkt9LoopDesign, RelationalKeyInTheLoopBody) {
+  const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "dli-qualification", "ABXDQ");
+  const std::vector<std::string> expected = {
+      "M1-MAINLINE-01-010.",
+      "IF ABGCU-CUST-NO = '000123'",
+      "NEXT SENTENCE",
+      "ELSE",
+      "GO TO M1-MAINLINE-01-EXIT.",
+      "MOVE 0005 TO ABWDQ-DL1-FAILURE.",
+      "MOVE 'FK' TO DMSXX-ROUTINE.",
+      "MOVE 'CUSTKEY ' TO DMSXX-SET-NAME.",
+      "PERFORM G-ACC-ABGCU.",
+      "MOVE 0006 TO ABWDQ-DL1-FAILURE.",
+      "MOVE 'LK' TO DMSXX-ROUTINE.",
+      "MOVE 'CUSTKEY ' TO DMSXX-SET-NAME.",
+      "PERFORM G-ACC-ABGCU.",
+      "GO TO M1-MAINLINE-01-010.",
+  };
+  EXPECT_EQ(run.body, expected);
+  EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+}
+
 }  // namespace
 }  // namespace vrx::test
