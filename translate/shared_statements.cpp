@@ -1969,12 +1969,17 @@ void copyStatement(StatementHost& host) {
   r.set(JLGAB_START_SW, 'N');
 }
 
-void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) {
+void execDliBlock(StatementHost& host, StatementServices& services, const std::function<bool(long)>& within) {
   const GenLinkage& r = host.records();
   put(host, "EXEC DLI ");
   std::string line, key;
+  bool closed = false;
   for (long lines = 0; within(lines); ++lines) {
-    if (!nextStatementLine(host, line, key) || line.substr(0, 2) == "QQ") break;
+    if (!nextStatementLine(host, line, key)) break;
+    if (line.substr(0, 2) == "QQ") {
+      closed = true;
+      break;
+    }
     r.clear(OPERAND_SLOT_1);
     put(host, line);
   }
@@ -1983,6 +1988,9 @@ void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) 
   // the block ends its sentence only when the statement does.
   const bool nested = !r.is(CONDITION_DEPTH, "00");
   put(host, nested && r.ch(SENTENCE_END) != '.' ? "END-EXEC" : "END-EXEC.");
+  // Without its QQ line the text ran on over the design's own statements
+  // to the end of the group: they were copied as DL/I text.
+  if (!closed) services.forcedError("EXEC DLI TEXT HAS NO QQ LINE");
 }
 
 }  // namespace vrx::shared
