@@ -1383,14 +1383,28 @@ void relationalKey(StatementHost& host, StatementServices& services) {
   boxedComment(host, r.text(TEXT_WORK.part(1, 62)));
 
   // The key of the last keyed access moved to the record's key, then the
-  // lock on the key.
+  // lock on the key. Inside an open condition the sentence's period waits
+  // for the lock: on the key move it would end the condition, and the
+  // lock would run whatever the condition said.
   const std::string keyName = std::string(trimRight(r.text(OPERAND_1_COPY.part(1, 5)))) + "-KEY";
   constexpr uint32_t kEntry = 66;
   const Field queue = STATEMENT_QUEUE.part(1, kEntry);
+  const std::string move = statementLine("MC", r.text(ACCESS_KEY_PREFIX), keyName);
+  const std::string lock = "LK" + std::string(r.text(RL_OPERANDS));
   r.clear(STATEMENT_QUEUE);
-  r.set(queue.entry(1, kEntry), statementLine("MC", r.text(ACCESS_KEY_PREFIX), keyName));
-  r.set(queue.entry(2, kEntry), "LK" + std::string(r.text(RL_OPERANDS)));
-  services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  if (r.is(CONDITION_DEPTH, "00")) {  // alias IF-DEPTH
+    r.set(queue.entry(1, kEntry), move);
+    r.set(queue.entry(2, kEntry), lock);
+    services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  } else {
+    const char sentenceEnd = r.ch(SENTENCE_END);
+    r.set(queue.entry(1, kEntry), move);
+    r.clear(SENTENCE_END);
+    services.emitQueue();
+    r.set(queue.entry(1, kEntry), lock);
+    r.set(SENTENCE_END, sentenceEnd);
+    services.emitQueue();
+  }
   closeStatementComment(host);
 }
 
@@ -1493,6 +1507,7 @@ void idmsConnectGroup(StatementHost& host, StatementServices& services, Generato
 
 void idmsBind(StatementHost& host, StatementServices& services, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   const std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string op2(trimRight(r.text(STATEMENT_OPERAND_2)));
   std::string text, slot1 = op1, slot2;
@@ -1514,15 +1529,15 @@ void idmsBind(StatementHost& host, StatementServices& services, GeneratorSupport
     services.forcedError("BIND " + op1 + " NOT GENERATED");
     return;
   }
-  // The design's own statements may go on in a MAXLEN line; a stored
-  // block's BIND is complete as it stands.
-  if (!r.is(RECORD_SOURCE_CODE, "B") || !support.continuationFollows()) {
-
+  // A MAXLEN line may follow, wherever the statement stands: in a loop
+  // body or a stored block too, where the walk would pass over it and the
+  // clause would be lost.
+  if (!lines.follows()) {
     putIdms(host, text, slot1, slot2);
     return;
   }
   putEdited(host, text, slot1, slot2, [&] { support.periodOff(true); });
-  support.readContinuationLine();
+  lines.read();
   if (r.is(STATEMENT_OPERAND_1, "MAXLEN"))
     putIdms(host, "MAX LENGTH %.", trimRight(r.text(STATEMENT_OPERAND_2)));
   else
@@ -1954,12 +1969,17 @@ void copyStatement(StatementHost& host) {
   r.set(JLGAB_START_SW, 'N');
 }
 
-void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) {
+void execDliBlock(StatementHost& host, StatementServices& services, const std::function<bool(long)>& within) {
   const GenLinkage& r = host.records();
   put(host, "EXEC DLI ");
   std::string line, key;
+  bool closed = false;
   for (long lines = 0; within(lines); ++lines) {
-    if (!nextStatementLine(host, line, key) || line.substr(0, 2) == "QQ") break;
+    if (!nextStatementLine(host, line, key)) break;
+    if (line.substr(0, 2) == "QQ") {
+      closed = true;
+      break;
+    }
     r.clear(OPERAND_SLOT_1);
     put(host, line);
   }
@@ -1968,6 +1988,9 @@ void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) 
   // the block ends its sentence only when the statement does.
   const bool nested = !r.is(CONDITION_DEPTH, "00");
   put(host, nested && r.ch(SENTENCE_END) != '.' ? "END-EXEC" : "END-EXEC.");
+  // Without its QQ line the text ran on over the design's own statements
+  // to the end of the group: they were copied as DL/I text.
+  if (!closed) services.forcedError("EXEC DLI TEXT HAS NO QQ LINE");
 }
 
 }  // namespace vrx::shared
