@@ -294,7 +294,10 @@ void VKT9::lookAheadInBody() {
     return;
   }
   const std::string next(r.text(NEXT_STATEMENT_CODE));
-  r.set(SENTENCE_END, codeMatches("SCPGESRT", next) ? '.' : ' ');
+  // The loop's own ED ends the body's last sentence too: the loop end's
+  // jump back must not fall into a condition the body left open, or the
+  // loop would go round only while that condition held.
+  r.set(SENTENCE_END, codeMatches("SCPGESRTED", next) ? '.' : ' ');
   if (!codeMatches("ELENE-EEWN", next) && r.is(STATEMENT_CODE, "GO")) r.set(SENTENCE_END, '.');
 }
 
