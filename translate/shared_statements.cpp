@@ -1383,14 +1383,28 @@ void relationalKey(StatementHost& host, StatementServices& services) {
   boxedComment(host, r.text(TEXT_WORK.part(1, 62)));
 
   // The key of the last keyed access moved to the record's key, then the
-  // lock on the key.
+  // lock on the key. Inside an open condition the sentence's period waits
+  // for the lock: on the key move it would end the condition, and the
+  // lock would run whatever the condition said.
   const std::string keyName = std::string(trimRight(r.text(OPERAND_1_COPY.part(1, 5)))) + "-KEY";
   constexpr uint32_t kEntry = 66;
   const Field queue = STATEMENT_QUEUE.part(1, kEntry);
+  const std::string move = statementLine("MC", r.text(ACCESS_KEY_PREFIX), keyName);
+  const std::string lock = "LK" + std::string(r.text(RL_OPERANDS));
   r.clear(STATEMENT_QUEUE);
-  r.set(queue.entry(1, kEntry), statementLine("MC", r.text(ACCESS_KEY_PREFIX), keyName));
-  r.set(queue.entry(2, kEntry), "LK" + std::string(r.text(RL_OPERANDS)));
-  services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  if (r.is(CONDITION_DEPTH, "00")) {  // alias IF-DEPTH
+    r.set(queue.entry(1, kEntry), move);
+    r.set(queue.entry(2, kEntry), lock);
+    services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  } else {
+    const char sentenceEnd = r.ch(SENTENCE_END);
+    r.set(queue.entry(1, kEntry), move);
+    r.clear(SENTENCE_END);
+    services.emitQueue();
+    r.set(queue.entry(1, kEntry), lock);
+    r.set(SENTENCE_END, sentenceEnd);
+    services.emitQueue();
+  }
   closeStatementComment(host);
 }
 
