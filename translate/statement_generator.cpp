@@ -342,7 +342,7 @@ void StatementGenerator::namePlaceholders() {
     for (const Placeholder& p : kPlaceholders) {
       // Looked at in place: nearly no operand holds a placeholder.
       const std::string_view work = r.text(operand);
-      if (work.substr(1, 11) != p.word) continue;
+      if (work.size() < 2 || work[1] != p.word[0] || work.substr(1, 11) != p.word) continue;
       std::string name(r.text(p.base));
       name += work.substr(12, 10);
       r.set(BASE_NAME_BLOCK, name);

@@ -147,11 +147,14 @@ void VKR1E::fromLineLookUp() {
 }
 
 void VKR1E::deviceClassAndFromLookup() {
-  const std::string_view kind = lk().text(ACCESS_KIND);  // ACCESS-KIND-WORD
-  bool sequentialOrIndexed = false;
-  for (std::string_view k : {"SEQ", "TAPE", "CARD", "DSKET", "PM", "IN", "IS", "IW", "ID", "RR", "RS", "VI", "VS"})
-    if (equalsPadded(kind, k)) sequentialOrIndexed = true;
-  if (sequentialOrIndexed && codeIs({"AK", "SK"})) fromLineLookUp();
+  // Only AK and SK look for a FROM line: the kind is tested for them alone.
+  if (codeIs({"AK", "SK"})) {
+    const std::string_view kind = lk().text(ACCESS_KIND);  // ACCESS-KIND-WORD
+    bool sequentialOrIndexed = false;
+    for (std::string_view k : {"SEQ", "TAPE", "CARD", "DSKET", "PM", "IN", "IS", "IW", "ID", "RR", "RS", "VI", "VS"})
+      if (equalsPadded(kind, k)) sequentialOrIndexed = true;
+    if (sequentialOrIndexed) fromLineLookUp();
+  }
 
   if (lk().is(DATABASE_OPTION, "DL1.") && lk().ch(FSA_SW) == 'X' && code() == "FD") {  // DB-LINK-MS-SW
     call("VKIO    GJLGAB");

@@ -294,9 +294,8 @@ void VKT9::lookAheadInBody() {
     return;
   }
   const std::string next(r.text(NEXT_STATEMENT_CODE));
-  // The loop's own ED ends the body's last sentence too: the loop end's
-  // jump back must not fall into a condition the body left open, or the
-  // loop would go round only while that condition held.
+  // The loop's own "ED" ends the body: an IF still open there closes before
+  // the jump back, which belongs to the loop and not to the IF.
   r.set(SENTENCE_END, codeMatches("SCPGESRTED", next) ? '.' : ' ');
   if (!codeMatches("ELENE-EEWN", next) && r.is(STATEMENT_CODE, "GO")) r.set(SENTENCE_END, '.');
 }
