@@ -339,7 +339,8 @@ void StatementGenerator::namePlaceholders() {
   const GenLinkage& r = lk();
   for (const Field& operand : {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, STATEMENT_OPERAND_3}) {
     for (const Placeholder& p : kPlaceholders) {
-      const std::string work(r.text(operand));
+      // Read afresh for each placeholder: a replacement rewrites the operand.
+      const std::string_view work = r.text(operand);
       if (work.substr(1, 11) != p.word) continue;
       std::string name(r.text(p.base));
       name += work.substr(12, 10);
