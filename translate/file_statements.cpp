@@ -61,7 +61,7 @@ std::vector<std::string> statusEntries(std::string_view first, std::string_view 
     }
     if (entries.back().size() == width) {
       entries.emplace_back();
-      i += 2;  // the character after a full entry is dropped
+      ++i;  // the character after a full entry is dropped
       continue;
     }
     entries.back() += c;
@@ -94,6 +94,12 @@ void acceptStatus(StatementHost& host) {
     moveTo(host, source, "DMSXX-ACCEPT-STATUSES");
     return;
   }
+  acceptStatusList(host);
+}
+
+void acceptStatusList(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const std::string first(r.text(STATEMENT_OPERAND_1));
   const std::size_t width = r.is(DATABASE_OPTION, "ORACLE.") || r.is(DATABASE_OPTION, "SYBASE.") ? 5 : 4;
   int db2 = 0, other = 0;
   for (const std::string& entry :

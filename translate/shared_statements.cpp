@@ -740,6 +740,8 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
   const char savedEnd = r.ch(SENTENCE_END);
   if (nested) r.clear(SENTENCE_END);
   const std::string target(trimRight(r.text(OPERAND_1_COPY).substr(0, 9)));
+  // Nine characters are a data name holding the target: the whole name.
+  const std::string dataName(trimRight(r.text(OPERAND_1_COPY).substr(0, 30)));
   const std::string area(trimRight(r.text(OPERAND_2_COPY)));
   r.set(SLOT_QUALIFIER_WORK, target);  // TARGET-WORD
   auto endOfJob = [&] {
@@ -782,7 +784,7 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
       }
       return endOfJob();
     }
-    r.set(BLOCK_OPERAND, target.size() <= 8 ? quoted(target) : target);
+    r.set(BLOCK_OPERAND, target.size() <= 8 ? quoted(target) : dataName);
     std::string prefix(r.text(BLOCK_PREFIX_SOURCE));
     prefix[2] = 'J';
     r.set(BLOCK_SHORT_VALUE, prefix);
@@ -804,7 +806,7 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
       composed(host, statementLine("M ", "WNAME-WHERE-TO-GO", "WNAME-TRANSID"));
     } else {
       boxedComment(host, "ROUTE VIA XCTL");
-      composed(host, statementLine("M ", target.size() <= 8 ? "!" + target + "!" : target, "WNAME-WHERE-TO-GO"));
+      composed(host, statementLine("M ", target.size() <= 8 ? "!" + target + "!" : dataName, "WNAME-WHERE-TO-GO"));
       composed(host, "MSWNAME-TRANSID");
       composed(host, "MXWNAME-WHEN-TO-LINK");
     }
@@ -812,7 +814,8 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
   } else {
     const bool transid = myself || target.size() <= 4;
     boxedComment(host, transid ? "ROUTE VIA PRIVATE TRANSID" : "ROUTE VIA PRIVATE XCTL");
-    r.set(ACCESS_OBJECT_NAME, myself ? std::string("WNAME-TRANSID") : target.size() <= 8 ? quoted(target) : target);
+    r.set(ACCESS_OBJECT_NAME,
+          myself ? std::string("WNAME-TRANSID") : target.size() <= 8 ? quoted(target) : dataName);
     r.set(ACCESS_OBJECT_NAME_2, area.substr(0, ACCESS_OBJECT_NAME_2.len));
     passedLength(host, area);
     block(transid ? "XP890" : "XP901");
@@ -1363,10 +1366,10 @@ void relationalKey(StatementHost& host, StatementServices& services) {
   const std::string key(r.text(OPERAND_2.part(1, 30)));           // alias VERB-OPERAND-2
   r.set(RL_OPERANDS, record + key);
 
-  // "RELATIONAL - record (key)": the fixed marks stand between the slots,
-  // the blank runs are squeezed to one. The comment is built in the work
-  // line: the access comment's own bytes keep what the access statements
-  // put there, so their boxes read as before.
+  // "RELATIONAL - record (key)": the access comment's form, its fixed
+  // marks between the slots, the blank runs squeezed to one. Built in the
+  // work line with the whole word slot, which in the access comment's own
+  // bytes would keep the end of the last access's function text.
   std::string comment(54, ' ');
   comment.replace(0, 10, "RELATIONAL");
   comment[21] = '-';
@@ -1380,14 +1383,28 @@ void relationalKey(StatementHost& host, StatementServices& services) {
   boxedComment(host, r.text(TEXT_WORK.part(1, 62)));
 
   // The key of the last keyed access moved to the record's key, then the
-  // lock on the key.
+  // lock on the key. Inside an open condition the sentence's period waits
+  // for the lock: on the key move it would end the condition, and the
+  // lock would run whatever the condition said.
   const std::string keyName = std::string(trimRight(r.text(OPERAND_1_COPY.part(1, 5)))) + "-KEY";
   constexpr uint32_t kEntry = 66;
   const Field queue = STATEMENT_QUEUE.part(1, kEntry);
+  const std::string move = statementLine("MC", r.text(ACCESS_KEY_PREFIX), keyName);
+  const std::string lock = "LK" + std::string(r.text(RL_OPERANDS));
   r.clear(STATEMENT_QUEUE);
-  r.set(queue.entry(1, kEntry), statementLine("MC", r.text(ACCESS_KEY_PREFIX), keyName));
-  r.set(queue.entry(2, kEntry), "LK" + std::string(r.text(RL_OPERANDS)));
-  services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  if (r.is(CONDITION_DEPTH, "00")) {  // alias IF-DEPTH
+    r.set(queue.entry(1, kEntry), move);
+    r.set(queue.entry(2, kEntry), lock);
+    services.emitQueue();  // alias TRANSLATE-QUEUED-STATEMENTS
+  } else {
+    const char sentenceEnd = r.ch(SENTENCE_END);
+    r.set(queue.entry(1, kEntry), move);
+    r.clear(SENTENCE_END);
+    services.emitQueue();
+    r.set(queue.entry(1, kEntry), lock);
+    r.set(SENTENCE_END, sentenceEnd);
+    services.emitQueue();
+  }
   closeStatementComment(host);
 }
 
@@ -1490,6 +1507,7 @@ void idmsConnectGroup(StatementHost& host, StatementServices& services, Generato
 
 void idmsBind(StatementHost& host, StatementServices& services, GeneratorSupport& support) {
   const GenLinkage& r = host.records();
+  ContinuationLines lines(host);
   const std::string op1(trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string op2(trimRight(r.text(STATEMENT_OPERAND_2)));
   std::string text, slot1 = op1, slot2;
@@ -1511,15 +1529,15 @@ void idmsBind(StatementHost& host, StatementServices& services, GeneratorSupport
     services.forcedError("BIND " + op1 + " NOT GENERATED");
     return;
   }
-  // The design's own statements may go on in a MAXLEN line; a stored
-  // block's BIND is complete as it stands.
-  if (!r.is(RECORD_SOURCE_CODE, "B") || !support.continuationFollows()) {
-
+  // A MAXLEN line may follow, wherever the statement stands: in a loop
+  // body or a stored block too, where the walk would pass over it and the
+  // clause would be lost.
+  if (!lines.follows()) {
     putIdms(host, text, slot1, slot2);
     return;
   }
   putEdited(host, text, slot1, slot2, [&] { support.periodOff(true); });
-  support.readContinuationLine();
+  lines.read();
   if (r.is(STATEMENT_OPERAND_1, "MAXLEN"))
     putIdms(host, "MAX LENGTH %.", trimRight(r.text(STATEMENT_OPERAND_2)));
   else
@@ -1951,12 +1969,17 @@ void copyStatement(StatementHost& host) {
   r.set(JLGAB_START_SW, 'N');
 }
 
-void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) {
+void execDliBlock(StatementHost& host, StatementServices& services, const std::function<bool(long)>& within) {
   const GenLinkage& r = host.records();
   put(host, "EXEC DLI ");
   std::string line, key;
+  bool closed = false;
   for (long lines = 0; within(lines); ++lines) {
-    if (!nextStatementLine(host, line, key) || line.substr(0, 2) == "QQ") break;
+    if (!nextStatementLine(host, line, key)) break;
+    if (line.substr(0, 2) == "QQ") {
+      closed = true;
+      break;
+    }
     r.clear(OPERAND_SLOT_1);
     put(host, line);
   }
@@ -1965,6 +1988,9 @@ void execDliBlock(StatementHost& host, const std::function<bool(long)>& within) 
   // the block ends its sentence only when the statement does.
   const bool nested = !r.is(CONDITION_DEPTH, "00");
   put(host, nested && r.ch(SENTENCE_END) != '.' ? "END-EXEC" : "END-EXEC.");
+  // Without its QQ line the text ran on over the design's own statements
+  // to the end of the group: they were copied as DL/I text.
+  if (!closed) services.forcedError("EXEC DLI TEXT HAS NO QQ LINE");
 }
 
 }  // namespace vrx::shared

@@ -178,7 +178,8 @@ void copyStatement(StatementHost& host);
 // between EXEC DLI and END-EXEC. (with its period, except inside an open
 // IF when the statement does not end the sentence). `within` bounds the
 // walk of the lines.
-void execDliBlock(StatementHost& host, const std::function<bool(long)>& within);
+// Text that ends without its "QQ" line is a forced error.
+void execDliBlock(StatementHost& host, StatementServices& services, const std::function<bool(long)>& within);
 
 }  // namespace vrx::shared
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/records.h"
@@ -339,9 +340,9 @@ void StatementGenerator::namePlaceholders() {
   const GenLinkage& r = lk();
   for (const Field& operand : {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, STATEMENT_OPERAND_3}) {
     for (const Placeholder& p : kPlaceholders) {
-      // Read afresh for each placeholder: a replacement rewrites the operand.
+      // Looked at in place: nearly no operand holds a placeholder.
       const std::string_view work = r.text(operand);
-      if (work.substr(1, 11) != p.word) continue;
+      if (work.size() < 2 || work[1] != p.word[0] || work.substr(1, 11) != p.word) continue;
       std::string name(r.text(p.base));
       name += work.substr(12, 10);
       r.set(BASE_NAME_BLOCK, name);
@@ -618,7 +619,23 @@ bool StatementGenerator::rowTakes(const Row& row, std::string_view code) const {
 
 void StatementGenerator::dispatch() {
   const std::string code(lk().text(STATEMENT_CODE));
-  for (const Row& row : kDispatch) {
+  // The rows that can take a code, in table order, found once per code: a
+  // run tests the same few codes thousands of times. Only the search-key
+  // row depends on more than the code; it stays a candidate of the blank
+  // code and rowTakes decides at the time.
+  static std::unordered_map<std::string, std::vector<uint16_t>> candidates;
+  auto found = candidates.find(code);
+  if (found == candidates.end()) {
+    std::vector<uint16_t> rows;
+    for (std::size_t n = 0; n < std::size(kDispatch); ++n) {
+      const Row& row = kDispatch[n];
+      if (row.match == Match::SearchKeyContinuation ? code == "  " : rowTakes(row, code))
+        rows.push_back(static_cast<uint16_t>(n));
+    }
+    found = candidates.emplace(code, std::move(rows)).first;
+  }
+  for (const uint16_t n : found->second) {
+    const Row& row = kDispatch[n];
     if (rowTakes(row, code) && optionHolds(row.option)) {
       idmsDcDone_ = true;
       (this->*row.step)();

@@ -3,6 +3,7 @@
 // name line of a DL/I FD) and its entry in the access table (VKRRX).
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "common/design_key.h"
 #include "frame/scanner/vkr1e.h"
@@ -27,9 +28,15 @@ bool messageOrNsa(std::string_view operand) {
 
 bool VKR1E::accessCode(std::string_view code) {
   if (code.size() != 2) return false;
-  for (std::size_t i = 0; i < kAccessCodes.size(); i += 2)
-    if (kAccessCodes[i] == code[0] && kAccessCodes[i + 1] == code[1]) return true;
-  return false;
+  // A set of the two-character codes: every statement is tested several
+  // times over.
+  static const std::bitset<65536> codes = [] {
+    std::bitset<65536> set;
+    for (std::size_t i = 0; i < kAccessCodes.size(); i += 2)
+      set.set(static_cast<unsigned char>(kAccessCodes[i]) << 8 | static_cast<unsigned char>(kAccessCodes[i + 1]));
+    return set;
+  }();
+  return codes.test(static_cast<unsigned char>(code[0]) << 8 | static_cast<unsigned char>(code[1]));
 }
 bool VKR1E::storedAccessCode(std::string_view code) { return code != "CV" && accessCode(code); }
 bool VKR1E::paragraphAccessCode(std::string_view code) {
@@ -140,11 +147,14 @@ void VKR1E::fromLineLookUp() {
 }
 
 void VKR1E::deviceClassAndFromLookup() {
-  const std::string_view kind = lk().text(ACCESS_KIND);  // ACCESS-KIND-WORD
-  bool sequentialOrIndexed = false;
-  for (std::string_view k : {"SEQ", "TAPE", "CARD", "DSKET", "PM", "IN", "IS", "IW", "ID", "RR", "RS", "VI", "VS"})
-    if (equalsPadded(kind, k)) sequentialOrIndexed = true;
-  if (sequentialOrIndexed && codeIs({"AK", "SK"})) fromLineLookUp();
+  // Only AK and SK look for a FROM line: the kind is tested for them alone.
+  if (codeIs({"AK", "SK"})) {
+    const std::string_view kind = lk().text(ACCESS_KIND);  // ACCESS-KIND-WORD
+    bool sequentialOrIndexed = false;
+    for (std::string_view k : {"SEQ", "TAPE", "CARD", "DSKET", "PM", "IN", "IS", "IW", "ID", "RR", "RS", "VI", "VS"})
+      if (equalsPadded(kind, k)) sequentialOrIndexed = true;
+    if (sequentialOrIndexed) fromLineLookUp();
+  }
 
   if (lk().is(DATABASE_OPTION, "DL1.") && lk().ch(FSA_SW) == 'X' && code() == "FD") {  // DB-LINK-MS-SW
     call("VKIO    GJLGAB");

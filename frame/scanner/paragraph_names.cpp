@@ -4,6 +4,7 @@
 // performed paragraph), registered with VKRSX for the routine generators.
 // Also the title and control words of TI and CB statements.
 #include <algorithm>
+#include <array>
 
 #include "common/design_key.h"
 #include "frame/scanner/vkr1e.h"
@@ -30,11 +31,36 @@ void VKR1E::sectionName(std::string_view tmpl, char levelDigit) {
 }
 
 // The name VKRKX builds from the current name, a hyphen and the number.
-std::string VKR1E::builtParagraphName() {
+// It stands in TEXT-WORK until the next name is built there. VKRKX's
+// result depends on the name, the suffix block and the squeeze limit alone;
+// a name it shortened through the name services is built again each time.
+std::string_view VKR1E::builtParagraphName() {
   lk().set(PARAGRAPH_NAME_HYPHEN, '-');
+  BuiltName& b = lastBuilt_;
+  const auto same = [this](const auto& kept, const Field& f) {
+    const std::string_view now = lk().text(f);
+    return std::equal(kept.begin(), kept.end(), now.begin(), now.end());
+  };
+  const auto keep = [this](auto& kept, const Field& f) { lk().text(f).copy(kept.data(), kept.size()); };
+  const auto give = [this](const auto& kept, const Field& f) {
+    lk().set(f, std::string_view(kept.data(), kept.size()));
+  };
+  if (b.held && same(b.paragraph, kParagraphFull) && same(b.block, BASE_NAME_BLOCK) && same(b.limit, SQUEEZE_LIMIT)) {
+    give(b.text, TEXT_WORK);
+    give(b.squeezed, SQUEEZE_WORK);
+    return lk().text(TEXT_WORK).substr(0, 45);
+  }
+  keep(b.paragraph, kParagraphFull);
+  keep(b.block, BASE_NAME_BLOCK);
+  keep(b.limit, SQUEEZE_LIMIT);
   lk().set(TEXT_WORK, lk().text(kParagraphFull));  // NAME-BUILD-AREA
   call("VKRKX");
-  return std::string(lk().text(TEXT_WORK).substr(0, 45));
+  // Shortened by the name services only when the squeezed name filled 30
+  // characters; then the name services see every request.
+  b.held = lk().ch(SQUEEZE_WORK.part(30, 1)) == ' ' && lk().text(TEXT_WORK) == lk().text(SQUEEZE_WORK);
+  keep(b.text, TEXT_WORK);
+  keep(b.squeezed, SQUEEZE_WORK);
+  return lk().text(TEXT_WORK).substr(0, 45);
 }
 
 void VKR1E::paragraphNames() {
@@ -116,7 +142,10 @@ void VKR1E::paragraphNames() {
     lk().setNum(SCAN_PARAGRAPH_NUMBER, lk().num(STATEMENT_LEVEL));
   }
   const long long level = lk().num(LOOP_AUX_COUNT);
-  const std::string current(lk().text(CURRENT_PARAGRAPH_NAME).substr(0, 25));
+  // Kept aside from the name builder's work: every statement passes here.
+  std::array<char, 25> kept;
+  lk().text(CURRENT_PARAGRAPH_NAME).copy(kept.data(), kept.size());
+  const std::string_view current(kept.data(), kept.size());
   if (level > 1 || lk().num(SCAN_PARAGRAPH_NUMBER) == 0) lk().set(PARA_PARENT, current);
   if (level == 1) {
     lk().set(PARA_PARENT, loopCode ? current : builtParagraphName().substr(0, 25));

@@ -7,6 +7,7 @@
 // carry from call to call for the whole run.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -82,7 +83,7 @@ class VKR1E final : public FrameProgram {
   void fromLineLookUp();
   // Paragraph names.
   void sectionName(std::string_view tmpl, char levelDigit);
-  std::string builtParagraphName();
+  std::string_view builtParagraphName();
 
   // The scanner's own switches, kept from call to call for the whole run.
   bool pendingVerb_ = false;
@@ -91,6 +92,18 @@ class VKR1E final : public FrameProgram {
   char pathContinuation_ = ' ';       // 'Y' while continuation lines belong to the SP statement
   char setSearchContinuation_ = ' ';  // 'Y' while they belong to the SS statement
   char logicalRecord_ = ' ';          // 'L' when the last access named an IDMS logical record
+
+  // The last paragraph name VKRKX built, with what it was built from: every
+  // statement of a paragraph asks for the same name again.
+  struct BuiltName {
+    bool held = false;
+    std::array<char, 33> paragraph{};  // CURRENT-PARAGRAPH-NAME, hyphen, number
+    std::array<char, 45> block{};      // BASE-NAME-BLOCK (the suffix words VKRKX looks at)
+    std::array<char, 2> limit{};       // SQUEEZE-LIMIT
+    std::array<char, 150> text{};      // TEXT-WORK after the build
+    std::array<char, 150> squeezed{};  // SQUEEZE-WORK after the build
+  };
+  BuiltName lastBuilt_;
 };
 
 }  // namespace vrx

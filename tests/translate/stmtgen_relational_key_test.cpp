@@ -16,12 +16,14 @@ class RelationalKey : public StmtGenTest {
   // The access statements as VKVEX gets them: code and operands.
   StandIn vkvex{"VKVEX", [this](Params p) {
                   GenLinkage r(p);
+                  endsAtLock.push_back(r.ch(SENTENCE_END));
                   accesses.push_back(std::string(r.text(STATEMENT_CODE)) + " " +
                                      std::string(trimRight(r.text(OPERAND_1_COPY))) + " " +
                                      std::string(trimRight(r.text(OPERAND_2_COPY))));
                   return int16_t{0};
                 }};
   std::vector<std::string> accesses;
+  std::string endsAtLock;  // the sentence end each access got
 };
 
 // Comment lines, the box's own frame left out.
@@ -55,6 +57,17 @@ TEST_F(RelationalKey, QueuesTheKeyMoveAndTheLockAndGeneratesBoth) {
   EXPECT_EQ(comments[2], "ABGOR TO ABGCU-KEY");
   EXPECT_EQ(accesses, (Lines{"LK ABGCU-ROOT CUSTKEY"}));
   EXPECT_TRUE(lk().blank(STATEMENT_QUEUE));
+}
+
+// The last statement inside an IF: the key move goes without the period,
+// which would end the IF before the lock; the lock takes it.
+TEST_F(RelationalKey, InsideAConditionThePeriodWaitsForTheLock) {
+  lk().set(CONDITION_DEPTH, "01");
+  statement(statementLine("RL", "ABGCU", "CUSTKEY"), '.');
+  EXPECT_EQ(accesses, (Lines{"LK ABGCU CUSTKEY"}));
+  EXPECT_EQ(endsAtLock, ".");
+  const Lines lines = texts();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "."), 0);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ class TransferRoutingBlock : public Vkt9Test {
     standIns.push_back(std::make_unique<StandIn>("VKX7", [this](Params p) {
       GenLinkage l(p);
       blocks.push_back(std::string(trimRight(l.text(MEMBER_NAME))));
+      // XT212's target (HOLDF), XP890/XP901's (MISC2)
+      blockOperands.push_back(std::string(
+          trimRight(l.text(blocks.back() == "XT212" ? HOLD_FIELD_MARK.part(1, 30) : MISC2_VALUE.part(1, 30)))));
       // a block the design holds writes its lines
       if (blockWrites) l.setNum(JLGAZ_LINE_COUNT, l.num(JLGAZ_LINE_COUNT) + 3);
       return int16_t{0};
@@ -37,7 +40,7 @@ class TransferRoutingBlock : public Vkt9Test {
     return {{12, "FORCED COBOL ERROR"}, {12, std::string(what)}, {12, "CHECK TARVO SYNTAX"}};
   }
   bool blockWrites = false;
-  std::vector<std::string> blocks;
+  std::vector<std::string> blocks, blockOperands;
 };
 
 TEST_F(TransferRoutingBlock, ARoutingBlockThatWritesNoLineIsAForcedError) {
@@ -108,6 +111,24 @@ TEST_F(TransferRoutingBlock, PseudoConversationalEndSendsTheScreenFirst) {
         << statement;
   }
   EXPECT_TRUE(blocks.empty());
+}
+
+// A target of nine characters or more is a data name holding the target:
+// the whole name goes on, unquoted, not its first nine characters.
+TEST_F(TransferRoutingBlock, ADataNameTargetIsTakenWhole) {
+  blockWrites = true;
+  ims();
+  blockOperands.clear();
+  dispatch(nt("ABCKY-PART-NO"));
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  dispatch(nt("ABCKY-PART-NO", "COMM-AREA"));
+  EXPECT_EQ(blocks, (std::vector<std::string>{"XT212", "XP901"}));
+  EXPECT_EQ(blockOperands, (std::vector<std::string>{"ABCKY-PART-NO", "ABCKY-PART-NO"}));
+  calls.clear();
+  dispatch(nt("ABCKY-PART-NO"));
+  EXPECT_EQ(writerSteps(), (std::vector<std::string>{"* ROUTE VIA XCTL", "MOVE ABCKY-PART-NO TO ABWKY-WHERE-TO-GO",
+                                                      "MOVE SPACES TO ABWKY-TRANSID",
+                                                      "MOVE !X! TO ABWKY-WHEN-TO-LINK", "PERFORM Z1-EOJ"}));
 }
 
 }  // namespace

@@ -115,13 +115,14 @@ TEST_F(Vkt9Dispatch, VerbsReachTheirGenerators) {
   calls.clear();
   dispatch(st("M ", "A", "B"));
   EXPECT_EQ(programs(), std::vector<std::string>{"VKV1"});
-  // a family not written yet reports its statement and generation goes on
+  // the close of a file the program does not list: its comment box alone,
+  // no report
   calls.clear();
   lk().setNum(RETURN_CODE_OVERRIDE, 0);
   dispatch(st("CS", "A", "B"));
-  EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(written(), (Lines{{12, "FORCED COBOL ERROR"}, {12, "STATEMENT CS NOT GENERATED"}, {12, "CHECK TARVO SYNTAX"}}));
-  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  EXPECT_EQ(programs(), std::vector<std::string>{"VKT1A"});
+  EXPECT_TRUE(written().empty());
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
 }
 
 TEST_F(Vkt9Dispatch, WvListReachesNoVerbUntilAnotherStatement) {

@@ -71,10 +71,10 @@ TEST_F(Vkt9Evaluate, AttentionKeyUnderCics) {
                               {16, "WHEN DFHPF5"},
                               {20, "CONTINUE"},
                               {16, "WHEN DFHPF12"},
-                              {20, "DFHCLEAR"},
+                              {16, "DFHCLEAR"},  // a further WHEN object: at its WHEN's indentation
                               {20, "CONTINUE"},
                               {16, "WHEN DFHENTER"},
-                              {20, "OR DFHPA1"},
+                              {16, "OR DFHPA1"},
                               {20, "CONTINUE"},
                               {12, "END-EVALUATE."}}));
 }
@@ -121,7 +121,39 @@ TEST_F(Vkt9Evaluate, KeyAsSecondOperandOfAWhenLine) {
   dispatch(st("  ", "PFKEY", "PF5"));
   EXPECT_EQ(lk().text(KEY_WORK), "PF5 ");
   const Lines all = written();
-  EXPECT_EQ(all.back(), (std::pair<std::size_t, std::string>{20, "PFKEY TRUE ALSO '05'"}));
+  EXPECT_EQ(all.back(), (std::pair<std::size_t, std::string>{16, "PFKEY TRUE ALSO '05'"}));
+}
+
+// Outside IMS a key is named as the CICS attention identifier names it,
+// under every monitor; the statements under a key line stand one level
+// deeper than it.
+TEST_F(Vkt9Evaluate, KeysTakeTheirAttentionNamesOutsideIms) {
+  struct Case {
+    const char* monitor;
+    std::vector<std::string> statements;
+    Lines lines;  // between the EVALUATE and its END-EVALUATE
+  };
+  const Case cases[] = {
+      {"BATCH.", {st("WN", "PF3"), st("CT")}, {{16, "WHEN DFHPF3"}, {20, "CONTINUE"}}},
+      {"ISPF. ", {st("WN", "PA2"), st("CT")}, {{16, "WHEN DFHPA2"}, {20, "CONTINUE"}}},
+      {"IDMS. ", {st("WN", "PFCLEAR"), st("CT")}, {{16, "WHEN DFHCLEAR"}, {20, "CONTINUE"}}},
+      {"BATCH.", {st("WN", "PF1"), st("  ", "PF12"), st("CT")}, {{16, "WHEN DFHPF1"}, {16, "DFHPF12"}, {20, "CONTINUE"}}},
+      {"CICS. ",
+       {st("WN", "PF1"), st("  ", "PFKEY", "PF12"), st("CT")},
+       {{16, "WHEN DFHPF1"}, {16, "PFKEY DFHPF12"}, {20, "CONTINUE"}}},
+  };
+  Lines expected;
+  for (const Case& c : cases) {
+    lk().set(TP_MONITOR_OPTION, c.monitor);
+    dispatch(st("EV", "A-KEY"));
+    for (const std::string& statement : c.statements) dispatch(statement);
+    dispatch(st("EE"));
+    expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+  }
+  Lines lines;
+  for (const auto& line : written())
+    if (!line.second.starts_with("EVALUATE") && !line.second.starts_with("END-EVALUATE")) lines.push_back(line);
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

@@ -222,8 +222,8 @@ TEST(Vkt9LoopDesign, CicsCommandSqlTextAndKeyConditionInTheLoopBody) {
 // IDMS data-base statements in a loop body: their clause lines are the
 // lines after them in the body, and the walk passes over the lines used.
 // The ACCEPT looks its record code up before it reads its SET line, and
-// still finds the line after it. A BIND among the body's statements is
-// one line with its period. (No cobc
+// still finds the line after it. A BIND there reads its MAXLEN line as
+// well, which the walk would otherwise pass over. (No cobc
 // check: the statements are for the IDMS precompiler.)
 TEST(Vkt9LoopDesign, IdmsStatementsReadTheirClausesInTheLoopBody) {
   const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "idms-statements", "ABXIS");
@@ -238,11 +238,37 @@ TEST(Vkt9LoopDesign, IdmsStatementsReadTheirClausesInTheLoopBody) {
       "KEEP CURRENT WITHIN ORDER-REC",
       "NOTIFY CURRENT.",
       "ACCEPT WS-DBKEY FROM ABGCU SET CURRENCY.",
-      "BIND RUN-UNIT.",
+      "BIND RUN-UNIT",
+      "MAX LENGTH 3000.",
       "ROLLBACK CONTINUE.",
       "GO TO M1-MAINLINE-01-010.",
   };
   EXPECT_EQ(run.body, expected);
+}
+
+// RL in a DL/I batch program's loop body: after a read by key, the lock on
+// the key RL names, with the next failure point; the key move between them
+// finds no field the two names share and writes only its comment.
+TEST(Vkt9LoopDesign, RelationalKeyInTheLoopBody) {
+  const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "dli-qualification", "ABXDQ");
+  const std::vector<std::string> expected = {
+      "M1-MAINLINE-01-010.",
+      "IF ABGCU-CUST-NO = '000123'",
+      "NEXT SENTENCE",
+      "ELSE",
+      "GO TO M1-MAINLINE-01-EXIT.",
+      "MOVE 0005 TO ABWDQ-DL1-FAILURE.",
+      "MOVE 'FK' TO DMSXX-ROUTINE.",
+      "MOVE 'CUSTKEY ' TO DMSXX-SET-NAME.",
+      "PERFORM G-ACC-ABGCU.",
+      "MOVE 0006 TO ABWDQ-DL1-FAILURE.",
+      "MOVE 'LK' TO DMSXX-ROUTINE.",
+      "MOVE 'CUSTKEY ' TO DMSXX-SET-NAME.",
+      "PERFORM G-ACC-ABGCU.",
+      "GO TO M1-MAINLINE-01-010.",
+  };
+  EXPECT_EQ(run.body, expected);
+  EXPECT_TRUE(run.errors.empty()) << run.errors.front();
 }
 
 }  // namespace

@@ -48,9 +48,11 @@ TEST_F(Vkt9Message, AcceptStatus) {
       {"IDMS.", "", {{"VKV1", "SPACES", "DMSXX-ACCEPT-STATUSES"}}},
       {"DB2", "00/02/04", {{"VKV1", "\"00/02/04\"", "DMSXX-ACCEPT-STATUSES"}}},
       {"DB2", "", {{"VKV1", "SPACES", "DMSXX-ACCEPT-STATUSES"}}},
-      // not a list of statuses: the SQL status moves
-      {"DB2", "SQLSTATE", {}},
-      {"ORACLE.", "SQLSTATE", {}},
+      // not a list of statuses: the SQL status moves, one a code of four
+      // characters (five under ORACLE), the character after a full code
+      // dropped
+      {"DB2", "SQLSTATE", {{"VKV1", "'SQLS'", "DMSXX-ACCEPT-STATUS (0001)"}, {"VKV1", "'ATE'", "DMSXX-ACCEPT-STATUS (0002)"}}},
+      {"ORACLE.", "SQLSTATE", {{"VKV1", "'SQLST'", "DMSXX-ACCEPT-STATUS (0001)"}, {"VKV1", "'TE'", "DMSXX-ACCEPT-STATUS (0002)"}}},
   };
   for (const Case& c : cases) {
     lk().set(DATABASE_OPTION, c.dataBase);

@@ -1,8 +1,8 @@
 // The dispatcher's own rows of the second half and the short families of
 // the main line: ELSE, INSPECT and the file statements handed over; the
 // code changes (IC, QD, QR); the rows that end a statement without a word
-// (MF, the terminal keys); the families not written yet, reported in the
-// generated program; CONVERT; set conditions; IDMS retrieval and the IMS
+// (MF, the terminal keys); the rows whose condition does not hold;
+// CONVERT; set conditions; IDMS retrieval and the IMS
 // checkpoints; COMPUTE; RD and the SP list.
 #include "tests/translate/vkt9_fixture.h"
 
@@ -13,12 +13,6 @@ using Lines = std::vector<std::pair<std::size_t, std::string>>;
 
 std::string st(std::string_view code, std::string_view op1 = {}, std::string_view rest = {}) {
   return std::string(code) + padded(op1, 30) + std::string(rest);
-}
-
-Lines kNotGenerated(std::string_view code, std::size_t column = 12) {
-  return {{column, "FORCED COBOL ERROR"},
-          {column, "STATEMENT " + std::string(code) + " NOT GENERATED"},
-          {column, "CHECK TARVO SYNTAX"}};
 }
 
 class Vkt9SecondHalf : public Vkt9Test {
@@ -65,20 +59,14 @@ TEST_F(Vkt9SecondHalf, HandOversToTheirGenerators) {
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
 }
 
-TEST_F(Vkt9SecondHalf, FamiliesNotWrittenYetAreReportedAndGenerationGoesOn) {
-  // the close family behind its file operand, the IDMS routes
-  lk().set(TP_MONITOR_OPTION, "CICS. ");
-  dispatch(st("CS", "CUST-FILE"));
-  EXPECT_EQ(vkt9.closeFileName(), padded("CUST-FILE", 30));
+TEST_F(Vkt9SecondHalf, IdmsRouteAndRowsWhoseConditionDoesNotHold) {
   // the IDMS-DC map request has its family: its own line, no report
   lk().set(TP_MONITOR_OPTION, "IDMS. ");
   dispatch(st("SI", "EMP-SET"));
-  Lines expected = kNotGenerated("CS");
-  expected.push_back({12, "EMP-SET MAP"});
+  const Lines expected{{12, "EMP-SET MAP"}};
   EXPECT_EQ(written(), expected);
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
-  EXPECT_EQ(lk().text(MESSAGE_LINE).substr(0, 30), padded("STATEMENT CS NOT GENERATED", 30));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
   // the conditions that do not hold: nothing, and no later row either
   // (SERVICE RELOAD is no statement of COBOL II)
   lk().set(DIALECT_OPTION, "COBOL-II.");

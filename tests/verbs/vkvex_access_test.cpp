@@ -82,6 +82,31 @@ TEST_F(VkvexAccessTest, KeyedFileRoutineAndSetName) {
                                  "MOVE \"CUSTF-NAME-KEY      \" TO DMSXX-SET-NAME.", "PERFORM G-ACC-CUSTF."}));
 }
 
+// The keyed functions leave the first five characters of their file for
+// the relational-key statement that may follow; the others leave what was
+// there.
+TEST_F(VkvexAccessTest, KeyedFunctionsLeaveTheirFilesPrefix) {
+  design();
+  struct Case {
+    std::string code, prefix;
+  };
+  const Case cases[] = {{"FK", "CUSTF"}, {"FN", "CUSTF"}, {"LK", "CUSTF"}, {"LN", "CUSTF"}, {"FG", "CUSTF"},
+                        {"LG", "CUSTF"}, {"ET", "CUSTF"}, {"RB", "CUSTF"}, {"AK", "OTHER"}, {"FF", "OTHER"},
+                        {"LF", "OTHER"}, {"DK", "OTHER"}, {"GT", "OTHER"}};
+  for (const Case& c : cases) {
+    lk().set(ACCESS_KEY_PREFIX, "OTHER");
+    statement(c.code, "CUSTF");
+    EXPECT_EQ(lk().text(ACCESS_KEY_PREFIX), c.prefix) << c.code;
+  }
+  // FD and PO are keyed too (as FIND FIELD and FIND POSITION under DL/I).
+  lk().set(DATABASE_OPTION, "DL1.");
+  for (const char* code : {"FD", "PO"}) {
+    lk().set(ACCESS_KEY_PREFIX, "OTHER");
+    statement(code, "CUSTREC");
+    EXPECT_EQ(lk().text(ACCESS_KEY_PREFIX), "CUSTR") << code;
+  }
+}
+
 // Without a second operand the unit's R1 record names the set, else the
 // first operand; the prefix comes from the unit-prefix table, else from
 // the operand.

@@ -27,7 +27,7 @@ void StatementGenerator::copyStatement() { shared::copyStatement(*this); }
 
 void StatementGenerator::execDliBlock() {
   const bool block = lk().is(RECORD_SOURCE_CODE, "T");
-  shared::execDliBlock(*this, [&](long lines) {
+  shared::execDliBlock(*this, services_, [&](long lines) {
     return withinBound(lines, 100000, "DL/I LINES", block ? JLGAT_RECORD_KEY : JLGAB_RECORD_KEY);
   });
 }

@@ -16,7 +16,7 @@ VKT9::Go VKT9::copyStatement() {
 VKT9::Go VKT9::execDliBlock() {
   const GenLinkage& r = lk();
   const bool block = r.is(RECORD_SOURCE_CODE, "T");
-  shared::execDliBlock(*this, [&](long lines) {
+  shared::execDliBlock(*this, services_, [&](long lines) {
     return withinBound(lines, 100000, "DL/I LINES", block ? JLGAT_RECORD_KEY : JLGAB_RECORD_KEY);
   });
   return Go::End;

@@ -129,8 +129,11 @@ bool VKT9::keyLine(int form) {
   const bool enter = key == "PFENTER" || key == "ENTER" || key == "DFHENTER";
   const bool paKey = !clear && !enter && key.substr(0, 2) == "PA";
   const std::string number(trimRight(r.text(KEY_WORK).substr(2, 2)));
+  // Every WHEN line stands at its WHEN's indentation (a further object on
+  // a continuation line too); only the IMS ENTER key in operand 2 stays
+  // where the line before it left the level.
   auto putLine = [&](std::string_view text) {
-    if (form == 0) services_.nextWhenIndent();  // alias WHEN-LEVEL
+    if (!(form == 2 && isIms() && enter)) services_.nextWhenIndent();  // alias WHEN-LEVEL
     putAtEvaluateLevel(text);
   };
   if (isIms()) {
@@ -170,16 +173,15 @@ bool VKT9::keyLine(int form) {
     }
     return true;
   }
-  if (isCics()) {
-    if (clear) {
-      r.set(keyOperand, vkt9::kClearKey);
-    } else if (enter) {
-      r.set(keyOperand, vkt9::kEnterKey);
-    } else {
-      r.set(KEY_AID_NAME, (key.substr(0, 2) == "PA" ? std::string("DFHPA") : std::string("DFHPF")) +
-                              std::string(r.text(KEY_WORK).substr(2, 2)));
-      r.move(keyOperand, KEY_AID_NAME);
-    }
+  // Outside IMS the keys take their CICS names, whatever the monitor.
+  if (clear) {
+    r.set(keyOperand, vkt9::kClearKey);
+  } else if (enter) {
+    r.set(keyOperand, vkt9::kEnterKey);
+  } else {
+    r.set(KEY_AID_NAME, (key.substr(0, 2) == "PA" ? std::string("DFHPA") : std::string("DFHPF")) +
+                            std::string(r.text(KEY_WORK).substr(2, 2)));
+    r.move(keyOperand, KEY_AID_NAME);
   }
   r.move(OPERAND_SLOT_1, STATEMENT_OPERAND_1);
   if (form != 2 && r.blank(STATEMENT_OPERAND_2)) {
@@ -223,7 +225,7 @@ VKT9::Go VKT9::evaluateContinuation() {
   if (!r.is(WHEN_SWITCH, "X")) return Go::On;
   r.move(KEY_WORK, STATEMENT_OPERAND_1.part(1, 4));
   if (isKeyWord(r.text(STATEMENT_OPERAND_1))) {
-    keyLine(1);
+    if (keyLine(1)) raiseEvaluateLevel();
     return Go::End;
   }
   r.move(OPERAND_SLOT_1, STATEMENT_OPERAND_1);
@@ -235,7 +237,7 @@ VKT9::Go VKT9::evaluateContinuation() {
   r.move(KEY_WORK, STATEMENT_OPERAND_2.part(1, 4));
   if (isKeyWord(r.text(STATEMENT_OPERAND_2))) {
     r.clear(OPERAND_SLOT_1);
-    keyLine(2);
+    if (keyLine(2)) raiseEvaluateLevel();
     return Go::End;
   }
   r.move(OPERAND_SLOT_2, STATEMENT_OPERAND_2);

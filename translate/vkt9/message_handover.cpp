@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/file_statements.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -61,9 +62,10 @@ VKT9::Go VKT9::acceptStatus() {
   return Go::On;
 }
 
-// The SQL status moves into DMSXX-DB2-ACCEPT-STATUS or DMSXX-ACCEPT-STATUS
-// belong to the SQL statement family, not written yet.
-void VKT9::sqlStatusMoves(bool /*oracleOrSybase*/) { writeNotGenerated(); }
+// One MOVE a listed code into DMSXX-DB2-ACCEPT-STATUS (signed codes) or
+// DMSXX-ACCEPT-STATUS, as the statement generator writes them; the entry
+// width (wider under ORACLE and SYBASE) is the routine's own choice.
+void VKT9::sqlStatusMoves(bool /*oracleOrSybase*/) { shared::acceptStatusList(*this); }
 
 VKT9::Go VKT9::getPutMessage() {
   const GenLinkage& r = lk();

@@ -1,11 +1,12 @@
 // The dispatcher's own rows of the second half: the hand-overs to the
 // INSPECT, ELSE and file-statement generators, the code changes that send
 // a statement on as another code, the rows that only end a statement, and
-// the CLOSE statement's file operand.
+// the CLOSE statement.
 #include <string>
 
 #include "common/records.h"
 #include "translate/attribute_statements.h"
+#include "translate/file_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -58,9 +59,11 @@ VKT9::Go VKT9::idmsMapField() {
   return Go::End;
 }
 
+// "CS": the close through the file's own read, write or access routine,
+// written as the statement generator writes it.
 VKT9::Go VKT9::closeStatement() {
   moveText(closeFileName_, lk().text(STATEMENT_OPERAND_1));
-  writeNotGenerated();
+  shared::closeFile(*this);
   return Go::End;
 }
 
