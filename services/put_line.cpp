@@ -135,7 +135,12 @@ void VKIO::putJlgaz() {
   placeText();
 }
 
-void VKIO::toApostrophes(char* text, std::size_t len) const { std::replace(text, text + len, '"', '\''); }
+void VKIO::toApostrophes(char* text, std::size_t len) const {
+  // A scan from mark to mark: most lines hold none or a pair.
+  char* const end = text + len;
+  for (char* p = text; (p = static_cast<char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)))) != nullptr; ++p)
+    *p = '\'';
+}
 
 void VKIO::chooseFoldColumns() {
   static constexpr std::pair<std::size_t, std::size_t> kByArea[] = {

@@ -14,11 +14,14 @@ std::size_t squeezeLimit(const GenLinkage& lk, std::size_t widest) {
 void removeBlanks(const GenLinkage& lk) {
   char* text = lk.bytes(TEXT_WORK).data();
   char* work = lk.bytes(SQUEEZE_WORK).data();
-  const std::size_t limit = squeezeLimit(lk);
+  // The blanks behind the last character add nothing.
+  const std::size_t limit = trimRight(std::string_view(text, squeezeLimit(lk))).size();
   std::memset(work, ' ', TEXT_WORK.len);
   std::size_t w = 0;
-  for (std::size_t r = 0; r < limit; ++r)
-    if (text[r] != ' ') work[w++] = text[r];
+  for (std::size_t r = 0; r < limit; ++r) {
+    work[w] = text[r];
+    w += text[r] != ' ';
+  }
   std::memcpy(text, work, TEXT_WORK.len);
 }
 

@@ -3,6 +3,8 @@
 #include "services/vkio.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "common/records.h"
@@ -39,10 +41,24 @@ void VKIO::run() {
       {"RJLJEX", &VKIO::readJljex},
   };
 
+  // The six characters as one number, each entry's likewise: one compare
+  // an entry.
+  static constexpr auto packed = [](std::string_view six) {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < 6; ++i) v = (v << 8) | static_cast<unsigned char>(six[i]);
+    return v;
+  };
+  static constexpr auto kKeys = [] {
+    std::array<std::uint64_t, std::size(kRequests)> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = packed(kRequests[i].first);
+    return keys;
+  }();
   const std::string_view fn = lk().text(FUNCTION_CODE);
+  const std::uint64_t key = packed(fn);
   try {
-    for (const auto& [name, request] : kRequests) {
-      if (fn == name) {
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+      if (kKeys[i] == key) {
+        const Request request = kRequests[i].second;
         (this->*request)();
         return;
       }

@@ -14,13 +14,15 @@ void VKRJX::run() {
   const char* text = l.bytes(TEXT_WORK).data();
   char* work = l.bytes(SQUEEZE_WORK).data();
   const std::size_t limit = squeezeLimit(l);
+  // The run of blanks that ends the text is taken as a whole below.
+  const std::size_t textEnd = trimRight(std::string_view(text, limit)).size();
   std::memset(work, ' ', SQUEEZE_WORK.len);
 
   // Positions are 0-based here; `last` is one past the last character
   // written (0: nothing written yet).
   std::size_t r = 0, w = 0, last = 0;
   bool inside = false;
-  while (r < limit) {
+  while (r < textEnd) {
     const char c = text[r];
     // Quotation marks and apostrophes switch one and the same state.
     if (c == '"' || c == '\'') inside = !inside;
@@ -31,8 +33,12 @@ void VKRJX::run() {
       continue;
     }
     work[w++] = ' ';
-    while (r < limit && text[r] == ' ') ++r;
+    while (r < textEnd && text[r] == ' ') ++r;
   }
+  // The closing blanks: inside a literal each is kept (and counts as
+  // written), outside they close up to one blank; the work area is blank
+  // there already.
+  if (inside && textEnd < limit) last = w + (limit - textEnd);
 
   // Closing period: " ." at the end becomes ". ".
   char* pair = l.bytes(PERIOD_PAIR).data();

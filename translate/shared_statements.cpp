@@ -1366,10 +1366,10 @@ void relationalKey(StatementHost& host, StatementServices& services) {
   const std::string key(r.text(OPERAND_2.part(1, 30)));           // alias VERB-OPERAND-2
   r.set(RL_OPERANDS, record + key);
 
-  // "RELATIONAL - record (key)": the fixed marks stand between the slots,
-  // the blank runs are squeezed to one. The comment is built in the work
-  // line: the access comment's own bytes keep what the access statements
-  // put there, so their boxes read as before.
+  // "RELATIONAL - record (key)": the access comment's form, its fixed
+  // marks between the slots, the blank runs squeezed to one. Built in the
+  // work line with the whole word slot, which in the access comment's own
+  // bytes would keep the end of the last access's function text.
   std::string comment(54, ' ');
   comment.replace(0, 10, "RELATIONAL");
   comment[21] = '-';

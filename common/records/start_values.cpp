@@ -161,6 +161,14 @@ void applyStartValues(const GenLinkage& lk) {
   // or after the first paragraph's clear paragraphs are written.
   lk.set(CLEAR_NUMBER_2, "50");
   lk.set(CLEAR_PARAGRAPH_NUMBER, "50");
+  // The access comment's marks between its function, file and kind.
+  {
+    std::string comment(54, ' ');
+    comment[21] = '-';
+    comment[32] = '(';
+    comment[53] = ')';
+    lk.set(ACCESS_COMMENT_TEXT, comment);
+  }
   // Queue statements before any SQ use a global temporary-storage queue.
   lk.set(QUEUE_KIND, "GLOBAL TS ");
   lk.set(QUEUE_TYPE, "TS");

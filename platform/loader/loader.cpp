@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -167,7 +168,20 @@ Program* find(std::string_view rawName) {
   // of more than eight characters takes the look-up below.
   std::uint64_t key = 0;
   bool shortName = true;
-  {
+  if (std::endian::native == std::endian::little && rawName.size() >= 8) {
+    // All eight bytes at once (the call step passes eight): the first
+    // blank and every byte after it become blanks.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL, kOnes = 0x0101010101010101ULL;
+    std::memcpy(&key, rawName.data(), 8);
+    const std::uint64_t x = key ^ kBlanks;  // a zero byte where a blank is
+    const std::uint64_t firstBlank = (x - kOnes) & ~x & (kOnes << 7);
+    if (firstBlank == 0) {
+      shortName = rawName.size() == 8 || rawName[8] == ' ';
+    } else {
+      const std::uint64_t kept = (std::uint64_t{1} << (std::countr_zero(firstBlank) & ~7)) - 1;
+      key = (key & kept) | (kBlanks & ~kept);
+    }
+  } else {
     char bytes[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     std::size_t n = 0;
     while (n < rawName.size() && rawName[n] != ' ') {

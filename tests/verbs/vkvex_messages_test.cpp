@@ -170,7 +170,8 @@ TEST_F(VkvexTest, AFileInNoListIsAForcedError) {
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 
-// The access function's literal and text by code and condition.
+// The access function's literal and text by code and condition: function,
+// " - ", file, then the kind in parentheses (the comment's fixed marks).
 TEST_F(VkvexTest, AccessFunctionComments) {
   design({designRecord(designKey('M', "PROG", "A2", 0), "CUSTF"),
           designRecord(designKey('M', "PROG", "C2", 0), "VSAMF")});
@@ -178,15 +179,15 @@ TEST_F(VkvexTest, AccessFunctionComments) {
     std::string code, file, op2, db, comment;
   };
   const std::vector<Case> cases = {
-      {"AK", "CUSTF", "CUSTOMER", "", "ADD KEY CUSTF CUSTOMER"},
-      {"LH", "CUSTF", "", "", "GETA /HOLD CUSTF"},
-      {"FG", "CUSTF", "", "", "FIND GENERIC CUSTF"},
-      {"CO", "CUSTF", "", "", "VERIFY CUSTF"},
-      {"GX", "CUSTF", "", "", "FIND NEXT CUSTF"},
-      {"PN", "CUSTF", "", "", "VERIFY CUSTF"},
-      {"PO", "CUSTF", "", "DL1.", "FIND POSITION CUSTF"},
-      {"FK", "VSAMF", "", "", "FIND KEY VSAMF VSAM/ISAM"},
-      {"FK", "VSAMF", "BYNAME", "", "FIND KEY VSAMF BYNAME"},
+      {"AK", "CUSTF", "CUSTOMER", "", "ADD KEY - CUSTF (CUSTOMER )"},
+      {"LH", "CUSTF", "", "", "GETA /HOLD - CUSTF ( )"},
+      {"FG", "CUSTF", "", "", "FIND GENERIC - CUSTF ( )"},
+      {"CO", "CUSTF", "", "", "VERIFY - CUSTF ( )"},
+      {"GX", "CUSTF", "", "", "FIND NEXT - CUSTF ( )"},
+      {"PN", "CUSTF", "", "", "VERIFY - CUSTF ( )"},
+      {"PO", "CUSTF", "", "DL1.", "FIND POSITION - CUSTF ( )"},
+      {"FK", "VSAMF", "", "", "FIND KEY - VSAMF (VSAM/ISAM )"},
+      {"FK", "VSAMF", "BYNAME", "", "FIND KEY - VSAMF (BYNAME )"},
   };
   for (const Case& c : cases) {
     organisation = c.file == "VSAMF" ? "VS" : "";
@@ -254,7 +255,7 @@ TEST_F(VkvexTest, PathCallIdentifiesTheStatementAndMatchesAPath) {
   EXPECT_EQ(std::count(s.begin(), s.end(), "MOVE SPACES TO DMSXX-ACCESS-NBR."), 3);
   const Lines c = comments();
   ASSERT_GE(c.size(), 2u);
-  EXPECT_EQ(c[0], "STORE KEY CUSTF");
+  EXPECT_EQ(c[0], "STORE KEY - CUSTF ( )");
   EXPECT_EQ(c[1], "USING PATH CALL");
 }
 
@@ -281,7 +282,7 @@ TEST_F(VkvexTest, SqlTableForms) {
                    "PERFORM G-ACC-CUSTT.", "MOVE \"0010\" TO DMSXX-SQL-FAILURE.", "MOVE \"FN\" TO DMSXX-ROUTINE.",
                    "MOVE \"CUSTOMER\" TO DMSXX-SQL-NAME.", "MOVE \"USING\" TO DMSXX-SQL-CONTROL.",
                    "MOVE \"CLOSE\" TO CUSTT-CUSTOMER.", "PERFORM G-ACC-CUSTT."}));
-  EXPECT_EQ(comments(), (Lines{"STORE KEY CUSTT CUSTOMER", "CLOSE CURSOR CUSTT CUSTOMER"}));
+  EXPECT_EQ(comments(), (Lines{"STORE KEY - CUSTT (CUSTOMER )", "CLOSE CURSOR - CUSTT (CUSTOMER )"}));
 }
 
 }  // namespace

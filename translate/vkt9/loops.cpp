@@ -294,7 +294,9 @@ void VKT9::lookAheadInBody() {
     return;
   }
   const std::string next(r.text(NEXT_STATEMENT_CODE));
-  r.set(SENTENCE_END, codeMatches("SCPGESRT", next) ? '.' : ' ');
+  // The loop's own "ED" ends the body: an IF still open there closes before
+  // the jump back, which belongs to the loop and not to the IF.
+  r.set(SENTENCE_END, codeMatches("SCPGESRTED", next) ? '.' : ' ');
   if (!codeMatches("ELENE-EEWN", next) && r.is(STATEMENT_CODE, "GO")) r.set(SENTENCE_END, '.');
 }
 
