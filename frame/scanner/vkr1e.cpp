@@ -41,8 +41,11 @@ void VKR1E::mainLine() {
 
 // A two-digit code among a module's X3 records concerns nothing here.
 bool VKR1E::codeIs(std::initializer_list<std::string_view> codes) const {
+  // The code is two characters: compared in place, as the scan asks this
+  // many times of every statement.
+  const std::string_view here = code();
   for (std::string_view c : codes)
-    if (code() == c) return true;
+    if (c.size() == 2 && here[0] == c[0] && here[1] == c[1]) return true;
   return false;
 }
 
