@@ -4,6 +4,7 @@
 
 #include "common/records.h"
 #include "common/text.h"
+#include "platform/loader/gen_program.h"
 #include "translate/shared_statements.h"
 
 namespace vrx::shared {
@@ -20,6 +21,16 @@ std::string jUnit(std::string_view name) {
   return unit;
 }
 }  // namespace
+
+void statementBlock(StatementHost& host, std::string_view statement) {
+  const GenLinkage& r = host.records();
+  const std::string block(trimRight(r.text(STORED_BLOCK_NAME)));
+  const long long linesBefore = r.num(JLGAZ_LINE_COUNT);
+  host.callByName("VKX7          ");
+  if (r.num(JLGAZ_LINE_COUNT) != linesBefore) return;
+  writeForcedError(r, std::string(trimRight(statement)) + ": STORED BLOCK " + block + " WRITES NO LINE",
+                   [&](std::string_view name) { host.callByName(name); });
+}
 
 void receiveBlock(StatementHost& host) {
   const GenLinkage& r = host.records();
@@ -39,7 +50,7 @@ void receiveBlock(StatementHost& host) {
   } else {
     return;
   }
-  host.callByName("VKX7          ");
+  statementBlock(host, "RD " + std::string(trimRight(r.text(OPERAND_1_COPY))));
   closeStatementComment(host);
 }
 
@@ -52,7 +63,7 @@ void pcbBlock(StatementHost& host) {
     r.set(BLOCK_SHORT_VALUE, jUnit(pcb));
     r.set(STORED_BLOCK_NAME, "XP982");
   }
-  host.callByName("VKX7          ");
+  statementBlock(host, "PU " + pcb);
 }
 
 }  // namespace vrx::shared

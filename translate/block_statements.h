@@ -1,11 +1,19 @@
 // Statements that are stored blocks chosen by the statement: RD (the
-// message block of an IMS or CICS program) and PU (the PCB block), written
-// once for the statement translator and the statement generator.
+// message block of an IMS or CICS program), PU (the PCB block) and the
+// block statement "% ", written once for the statement translator and the
+// statement generator.
 #pragma once
 
 #include "translate/statement_services.h"
 
 namespace vrx::shared {
+
+// The statement's stored block (STORED-BLOCK-NAME) through VKX7. The block
+// is all the statement writes: one that writes no line (neither the design
+// nor the site library holds it) is reported as "<statement>: STORED BLOCK
+// <block> WRITES NO LINE", so that the statement does not leave the
+// program without a word.
+void statementBlock(StatementHost& host, std::string_view statement);
 
 // RD: under IMS the block XT215 (XU912 at the alternative DL/I site) for
 // the message named by operand 1, or XT210 (XU911) with operand 2's unit

@@ -580,22 +580,23 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
 #undef ROW
 
 bool StatementGenerator::optionHolds(Option option) const {
+  // Each option tested only when its row asks: most rows ask none.
   const GenLinkage& r = lk();
-  const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
-  const bool cics = r.is(TP_MONITOR_OPTION, "CICS.");
-  const bool dl1 = r.is(DATABASE_OPTION, "DL1.");
-  const bool hlpi = r.is(DATABASE_OPTION, "HLPI.");
-  const bool hlpiDb2 = r.is(DATABASE_OPTION_COPY, "HLPIDB2.");
+  const auto ims = [&r] { return r.is(TP_MONITOR_OPTION, "IMS."); };
+  const auto cics = [&r] { return r.is(TP_MONITOR_OPTION, "CICS."); };
+  const auto dl1 = [&r] { return r.is(DATABASE_OPTION, "DL1."); };
+  const auto hlpi = [&r] { return r.is(DATABASE_OPTION, "HLPI."); };
+  const auto hlpiDb2 = [&r] { return r.is(DATABASE_OPTION_COPY, "HLPIDB2."); };
   switch (option) {
     case Option::None: return true;
-    case Option::Ims: return ims;
-    case Option::Cics: return cics;
+    case Option::Ims: return ims();
+    case Option::Cics: return cics();
     case Option::IdmsDc: return r.is(TP_MONITOR_OPTION, "IDMS.");
     case Option::Idms: return r.is(DATABASE_OPTION, "IDMS.");
-    case Option::Dl1: return dl1 || hlpi || hlpiDb2 || r.is(DATABASE_OPTION_COPY, "DLIDB2.");
-    case Option::Dl1Schedule: return dl1 || hlpi || hlpiDb2;
-    case Option::Dl1Only: return dl1;
-    case Option::CicsOrIms: return cics || ims;
+    case Option::Dl1: return dl1() || hlpi() || hlpiDb2() || r.is(DATABASE_OPTION_COPY, "DLIDB2.");
+    case Option::Dl1Schedule: return dl1() || hlpi() || hlpiDb2();
+    case Option::Dl1Only: return dl1();
+    case Option::CicsOrIms: return cics() || ims();
   }
   return false;
 }

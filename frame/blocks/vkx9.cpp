@@ -37,6 +37,19 @@ std::string_view nameOf(const std::string& line) {
 bool contains(std::string_view text, std::string_view word) {
   return text.find(word) != std::string_view::npos;
 }
+// Whether a two-character code is one of the list, compared in place: the
+// scan asks it of every design record.
+template <std::size_t N>
+bool listedCode(std::string_view code, const std::array<std::string_view, N>& codes) {
+  if (code.size() != 2) {
+    for (std::string_view c : codes)
+      if (code == c) return true;
+    return false;
+  }
+  for (std::string_view c : codes)
+    if (c.size() == 2 && c[0] == code[0] && c[1] == code[1]) return true;
+  return false;
+}
 }  // namespace
 
 class VKX9 final : public FrameProgram {
@@ -80,15 +93,10 @@ class VKX9 final : public FrameProgram {
   }
 
   bool isStatement() const {
-    const std::string_view kind = lk().text(keyKind(JLGAD_RECORD_KEY));
-    bool statementKind = false;
-    for (std::string_view k : kStatementKinds) statementKind = statementKind || kind == k;
-    if (!statementKind) return false;
+    if (!listedCode(lk().text(keyKind(JLGAD_RECORD_KEY)), kStatementKinds)) return false;
     const std::string_view code = lk().text(JLGAD_TEXT).substr(0, 2);
     if (allDigits(code)) return false;
-    for (std::string_view c : kPassedOverCodes)
-      if (code == c) return false;
-    return true;
+    return !listedCode(code, kPassedOverCodes);
   }
 
   // The groups whose keyword the statement names; in each, the header and

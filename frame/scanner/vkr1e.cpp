@@ -40,12 +40,6 @@ void VKR1E::mainLine() {
 }
 
 // A two-digit code among a module's X3 records concerns nothing here.
-bool VKR1E::codeIs(std::initializer_list<std::string_view> codes) const {
-  for (std::string_view c : codes)
-    if (code() == c) return true;
-  return false;
-}
-
 bool VKR1E::moduleDigitCode() const {
   const char type = lk().ch(keyType(JLGAD_KEY));
   const std::string_view code = lk().text(STATEMENT_CODE);

@@ -57,7 +57,14 @@ class VKR1E final : public FrameProgram {
   std::string_view code() const { return lk().text(STATEMENT_CODE); }
   std::string_view op1(std::size_t n = 30) const { return lk().text(STATEMENT_OPERAND_1).substr(0, n); }
   std::string_view op2(std::size_t n = 30) const { return lk().text(STATEMENT_OPERAND_2).substr(0, n); }
-  bool codeIs(std::initializer_list<std::string_view> codes) const;
+  // The code is two characters: compared in place and inline, as the scan
+  // asks this many times of every statement.
+  bool codeIs(std::initializer_list<std::string_view> codes) const {
+    const std::string_view here = code();
+    for (std::string_view c : codes)
+      if (c.size() == 2 && here[0] == c[0] && here[1] == c[1]) return true;
+    return false;
+  }
   bool imsProgram() const { return lk().is(TP_MONITOR_OPTION, "IMS."); }
   bool cicsProgram() const { return lk().is(TP_MONITOR_OPTION, "CICS."); }
   bool idms() const { return lk().is(DATABASE_OPTION, "IDMS."); }

@@ -44,5 +44,15 @@ TEST_F(StoredBlocks, PcbBlockForTheIoPcbAndAnother) {
   EXPECT_EQ(lk().text(MISC_VALUE), "ABJCU");
 }
 
+// A block that the design lacks leaves the statement with no output: it is
+// reported in the program instead.
+TEST_F(StoredBlocks, ABlockTheDesignLacksIsReported) {
+  lk().setNum(RETURN_CODE_OVERRIDE, 0);
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  statement(statementLine("% ", "ABGCU", "CUST-NO"));
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "% ABGCU: STORED BLOCK XP290 WRITES NO LINE", "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
 }  // namespace
 }  // namespace vrx::test

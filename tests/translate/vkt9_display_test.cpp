@@ -54,10 +54,13 @@ TEST_F(Vkt9Display, DisplayAndStopLines) {
     dispatch(st("DB", "A-FIELD", c.device));
     expected.push_back({12, c.line});
   }
-  // the operator message is the stored block's work
+  // the operator message is the stored block's work; a block that writes
+  // no line (here the stand-in's, as in a design without it) is reported
   dispatch(st("DB", "A-FIELD", "MTO"));
   EXPECT_EQ(blocks, std::vector<std::string>{"XT300:A-FIELD"});
   EXPECT_TRUE(calls.empty());
+  for (const char* line : {"FORCED COBOL ERROR", "DB A-FIELD: STORED BLOCK XT300 WRITES NO LINE", "CHECK TARVO SYNTAX"})
+    expected.push_back({12, line});
   EXPECT_EQ(written(), expected);
 }
 

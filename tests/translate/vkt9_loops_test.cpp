@@ -3,6 +3,8 @@
 // the loop control, the body with the nested loop performed and the SQL
 // text passed over, the step and the jump back, and its EXIT paragraph.
 // The design is the text-form fixture tests/fixtures/vkt9_do_road.
+#include <algorithm>
+
 #include "host/design_text.h"
 #include "tests/translate/vkt9_fixture.h"
 
@@ -38,6 +40,25 @@ class Vkt9Loops : public Vkt9Test {
     lk().set(startSw, "1");
     ASSERT_EQ(vkio(request), 0);
     lk().set(startSw, "N");
+  }
+  // The paragraph B300-BODY of these records closed with one loop owed;
+  // a MOVE of A opens a conditional block that stays open.
+  void closeWithOneLoop(const std::vector<std::string>& records) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+      design.design('M', "PROG3", "GB", static_cast<long long>(i), records[i]);
+    writeDesign();
+    effects["VKV1"] = [](const GenLinkage& l) {
+      if (!l.is(BASE_NAME_BLOCK, "A")) return;  // not the loop control's moves
+      l.set(CONDITION_DEPTH, "01");
+      l.set(SENTENCE_END, " ");
+    };
+    lk().set(PARAGRAPH_OPEN, "1");
+    lk().set(PARAGRAPH_NAME, "B300-BODY");
+    lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "PROG3", "GB", 0));
+    lk().set(GENERATION_MODE, "X");
+    lk().set(LOOP_COUNT, "01");
+    lk().set(SENTENCE_END, ".");
+    close();
   }
   std::vector<std::string> dispatched, sentenceEnds;
 };
@@ -223,22 +244,7 @@ TEST_F(Vkt9Loops, BodySentenceEndsAndLoopsTwoDeep) {
                                             "ED",
                                             "ED",
                                             "ES"};
-  for (std::size_t i = 0; i < records.size(); ++i)
-    design.design('M', "PROG3", "GB", static_cast<long long>(i), records[i]);
-  writeDesign();
-  // the MOVE opens a conditional block that stays open
-  effects["VKV1"] = [](const GenLinkage& l) {
-    if (!l.is(BASE_NAME_BLOCK, "A")) return;  // not the loop control's moves
-    l.set(CONDITION_DEPTH, "01");
-    l.set(SENTENCE_END, " ");
-  };
-  lk().set(PARAGRAPH_OPEN, "1");
-  lk().set(PARAGRAPH_NAME, "B300-BODY");
-  lk().set(SECTION_SOURCE_KEY, designKeyOf('M', "PROG3", "GB", 0));
-  lk().set(GENERATION_MODE, "X");
-  lk().set(LOOP_COUNT, "01");
-  lk().set(SENTENCE_END, ".");
-  close();
+  closeWithOneLoop(records);
   std::vector<std::pair<std::string, std::string>> body;
   const std::size_t first = 9;  // after the header and the loop control
   for (std::size_t i = first; i + 2 < dispatched.size(); ++i)
@@ -252,6 +258,18 @@ TEST_F(Vkt9Loops, BodySentenceEndsAndLoopsTwoDeep) {
                                                                     {st("DO", "B300-BODY-02"), "."},
                                                                     {"ED", "."}}))
       << ::testing::PrintToString(dispatched);
+  EXPECT_EQ(dispatched.back(), "GO110");
+}
+
+// A condition the body leaves open ends with the body's last statement:
+// the loop end's step and jump back stand outside it.
+TEST_F(Vkt9Loops, TheLastBodyStatementClosesAConditionLeftOpen) {
+  const std::vector<std::string> records = {st("SC", "B300-BODY"), st("4 ", "LOOP-X"), st("M ", "A", "B"),
+                                            st("+ ", "1", "C"),    "ED",                 "ES"};
+  closeWithOneLoop(records);
+  const auto at = std::find(dispatched.begin(), dispatched.end(), st("+ ", "1", "C"));
+  ASSERT_NE(at, dispatched.end()) << ::testing::PrintToString(dispatched);
+  EXPECT_EQ(sentenceEnds[static_cast<std::size_t>(at - dispatched.begin())], ".");
   EXPECT_EQ(dispatched.back(), "GO110");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/block_statements.h"
 #include "translate/shared_statements.h"
 #include "translate/statement_generator.h"
 
@@ -37,7 +38,7 @@ void StatementGenerator::blockCall() {
   r.set(ACCESS_OBJECT_NAME, r.text(PREPARED_OPERAND_1).substr(0, 30));
   r.set(ACCESS_OBJECT_NAME_2, r.text(PREPARED_OPERAND_2).substr(0, 30));
   r.set(MEMBER_NAME, "XP290");
-  callProgram("VKX7");
+  shared::statementBlock(*this, "% " + std::string(trimRight(r.text(OPERAND_1_COPY))));
   r.set(SENTENCE_END, savedEnd);
   shared::closeStatementComment(*this);
 }

@@ -8,6 +8,7 @@
 
 #include "common/records.h"
 #include "translate/attribute_statements.h"
+#include "translate/block_statements.h"
 #include "translate/literal_operand.h"
 #include "translate/statement_generator.h"
 
@@ -109,7 +110,7 @@ void StatementGenerator::displayUpon() {
   if (device == "MTO") {
     r.move(BLOCK_OPERAND, OPERAND_1_COPY);
     r.set(MEMBER_NAME, "XT300");
-    callProgram("VKX7");
+    shared::statementBlock(*this, "DB " + item);
     return;
   }
   r.set(TEMPLATE_LINE, device.empty() ? "DISPLAY %?" : "DISPLAY % UPON ??");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/block_statements.h"
 #include "translate/literal_operand.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
@@ -37,7 +38,7 @@ VKT9::Go VKT9::displayStatements() {
     if (r.is(OPERAND_2_COPY, "MTO")) {
       r.move(STORED_BLOCK_OPERAND, OPERAND_1_COPY);
       r.set(STORED_BLOCK_NAME, vkt9::kOperatorMessageBlock);
-      call("VKX7          ");
+      shared::statementBlock(*this, "DB " + std::string(trimRight(r.text(OPERAND_1_COPY))));
       return Go::End;
     }
     if (r.blank(OPERAND_2_COPY)) {

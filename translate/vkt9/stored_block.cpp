@@ -1,6 +1,7 @@
 // SERVICE RELOAD ("SR") and the stored-block statement ("% "), whose text
 // is the design's stored block XP290 with the statement's two operands.
 #include "common/records.h"
+#include "translate/block_statements.h"
 #include "translate/shared_statements.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -20,7 +21,7 @@ VKT9::Go VKT9::storedBlockStatement() {
   r.move(MISC2_VALUE, BASE_NAME_BLOCK.part(1, 30));  // alias VERB-OPERAND-1
   r.move(MISC3_VALUE, OPERAND_2.part(1, 30));        // alias VERB-OPERAND-2
   r.set(MEMBER_NAME, "XP290");                       // alias STORED-BLOCK-NAME
-  call("VKX7          ");
+  shared::statementBlock(*this, "% " + std::string(trimRight(r.text(OPERAND_1_COPY))));
   r.set(SENTENCE_END, savedEnd);
   if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");  // alias COMMENT-STYLE
   return Go::End;

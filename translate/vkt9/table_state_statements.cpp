@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/block_statements.h"
 #include "translate/shared_statements.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -79,17 +80,10 @@ VKT9::Go VKT9::startStatement() {
 }
 
 // "PU": the stored block of the I/O PCB, or of another PCB with the
-// third character of its name made "J".
+// third character of its name made "J", as the statement generator
+// writes it.
 VKT9::Go VKT9::pcbStatement() {
-  const GenLinkage& r = lk();
-  if (r.is(BASE_NAME_BLOCK, "IO-PCB-AREA")) {
-    r.set(MEMBER_NAME, "XP809");  // alias STORED-BLOCK-NAME
-  } else {
-    r.set(BASE_NAME_BLOCK.part(3, 1), 'J');
-    r.move(MISC_VALUE, BASE_NAME_BLOCK.part(1, 5));
-    r.set(MEMBER_NAME, "XP982");
-  }
-  call("VKX7          ");
+  shared::pcbBlock(*this);
   return Go::End;
 }
 
