@@ -15,22 +15,6 @@ std::string padded(std::string_view src, std::size_t width) {
   return out;
 }
 
-bool isBlank(std::string_view text) {
-  // Eight characters at a time: the fields tested are long and mostly blank.
-  static_assert(kBlank == ' ');
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
-  const char* p = text.data();
-  std::size_t n = text.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    if (word != kEightBlanks) return false;
-  }
-  for (; n > 0; ++p, --n)
-    if (*p != kBlank) return false;
-  return true;
-}
-
 std::string_view trimRight(std::string_view text) {
   // Eight characters at a time from the end: lines and fields are mostly
   // blank on the right.

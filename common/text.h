@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -24,6 +25,20 @@ inline constexpr char kBlank = ' ';
 #pragma GCC diagnostic ignored "-Wstringop-overread"
 #endif
 inline void moveText(std::span<char> dst, std::string_view src) {
+  // Switches and statuses (one and two characters) are most moves: they
+  // take no library call. Both characters are read before either is
+  // written, as the source may be the field itself.
+  if (dst.size() == 1) {
+    dst[0] = src.empty() ? kBlank : src[0];
+    return;
+  }
+  if (dst.size() == 2) {
+    const char first = src.empty() ? kBlank : src[0];
+    const char second = src.size() < 2 ? kBlank : src[1];
+    dst[0] = first;
+    dst[1] = second;
+    return;
+  }
   const std::size_t n = dst.size() < src.size() ? dst.size() : src.size();
   if (n != 0) std::memmove(dst.data(), src.data(), n);
   if (dst.size() != n) std::memset(dst.data() + n, kBlank, dst.size() - n);
@@ -36,7 +51,29 @@ inline void fillBlanks(std::span<char> dst) { moveText(dst, {}); }
 // The value blank-padded (or cut) to `width` characters.
 std::string padded(std::string_view src, std::size_t width);
 
-bool isBlank(std::string_view text);
+// Sixteen characters a step: the fields tested are long and mostly blank.
+inline bool isBlank(std::string_view text) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  static_assert(kBlank == ' ');
+  const char* p = text.data();
+  std::size_t n = text.size();
+  for (; n >= 16; p += 16, n -= 16) {
+    std::uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + 8, 8);
+    if (((a ^ kEightBlanks) | (b ^ kEightBlanks)) != 0) return false;
+  }
+  if (n >= 8) {
+    std::uint64_t a;
+    std::memcpy(&a, p, 8);
+    if (a != kEightBlanks) return false;
+    p += 8;
+    n -= 8;
+  }
+  for (; n > 0; ++p, --n)
+    if (*p != kBlank) return false;
+  return true;
+}
 std::string_view trimRight(std::string_view text);
 std::string_view trimLeft(std::string_view text);
 inline std::string_view trim(std::string_view t) { return trimLeft(trimRight(t)); }

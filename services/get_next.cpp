@@ -29,7 +29,8 @@ bool hasNoStar(std::string_view s) { return s.find('*') == std::string_view::npo
 }  // namespace
 
 void VKIO::mapStatus(const Field& status, const Field& result) const {
-  const std::string code(resultCode(lk().text(status), false));
+  // The code is a constant or the status itself: no copy is needed.
+  const std::string_view code = resultCode(lk().text(status), false);
   lk().set(status, code);
   lk().set(result, code);
 }

@@ -13,6 +13,7 @@
 #include "common/records.h"
 #include "platform/console/console.h"
 #include "platform/loader/loader.h"
+#include "services/text_steps.h"
 #include "services/vkio.h"
 
 namespace vrx {
@@ -90,18 +91,17 @@ void VKIO::writeLine() {
 
   // Escapes of the template language.
   Area line = r.bytes(JLGAZ_LINE);
-  if (std::memchr(line.data(), '`', line.size()) != nullptr) {
-    for (std::size_t i = 0; i + 2 < line.size(); ++i) {
-      if (line[i] == '\'' && line[i + 1] == '`' && line[i + 2] == '\'') {
-        line[i + 1] = '?';
-        break;
+  // Most lines hold no escape at all: one pass spares them the rewrite.
+  static_assert(JLGAZ_LINE.len == 132);
+  if (lineHoldsAny(line.data(), '`', '\x01', '~', '\x02')) {
+    if (std::memchr(line.data(), '`', line.size()) != nullptr) {
+      for (std::size_t i = 0; i + 2 < line.size(); ++i) {
+        if (line[i] == '\'' && line[i + 1] == '`' && line[i + 2] == '\'') {
+          line[i + 1] = '?';
+          break;
+        }
       }
     }
-  }
-  // Most lines hold no escape at all: a scan for each spares them the
-  // rewrite (the scans take the line many characters at a time).
-  const auto holds = [&](char c) { return std::memchr(line.data(), c, line.size()) != nullptr; };
-  if (holds('`') || holds('\x01') || holds('~') || holds('\x02')) {
     for (char& c : line) {
       const char e = c;
       c = (e == '`' || e == '\x01') ? '%' : e == '~' ? '@' : e == '\x02' ? '!' : e;

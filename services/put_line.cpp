@@ -89,8 +89,8 @@ void VKIO::putJlgaz() {
     }
   }
 
-  // Most lines hold neither placeholder: two scans spare them the rewrite.
-  if (holds(line, kLine, '~') || holds(line, kLine, '!')) {
+  // Most lines hold neither placeholder: one pass spares them the rewrite.
+  if (lineHoldsAny(line, '~', '!', '~', '!')) {
     for (std::size_t p = 0; p < kLine; ++p) {
       const char c = line[p];
       line[p] = c == '~' ? ' ' : c == '!' ? '"' : c;
@@ -426,7 +426,11 @@ void VKIO::familyWordStep() {
       s += 5;
     } else {
       if (s + 4 > 61) return;
-      ++s;
+      // Only a window whose second character is an "N" can hold a family
+      // word: the next one up to window 58, where the walk ends.
+      const void* next = std::memchr(line + s + 1, 'N', 58 - s);
+      if (!next) return;
+      s = static_cast<std::size_t>(static_cast<const char*>(next) - line);
     }
   }
 }
