@@ -482,7 +482,6 @@ bool StatementGenerator::whereList() {
 
 // --- dispatch ---
 
-#define PENDING(codes, option, family) {Match::Codes, codes, Option::option, &StatementGenerator::pendingFamily, family}
 #define ROW(codes, option, step, family) {Match::Codes, codes, Option::option, &StatementGenerator::step, family}
 
 // In the order the codes are tested: the first row that takes a code (with
@@ -584,7 +583,6 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("E-", None, endIfStatement, "END-IF"),
 };
 
-#undef PENDING
 #undef ROW
 
 bool StatementGenerator::optionHolds(Option option) const {
