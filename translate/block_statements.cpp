@@ -28,7 +28,7 @@ void statementBlock(StatementHost& host, std::string_view statement) {
   const long long linesBefore = r.num(JLGAZ_LINE_COUNT);
   host.callByName("VKX7          ");
   if (r.num(JLGAZ_LINE_COUNT) != linesBefore) return;
-  writeForcedError(r, std::string(trimRight(statement)) + ": STORED BLOCK " + block + " WRITES NO LINE",
+  writeForcedError(r, std::string(statement) + ": STORED BLOCK " + block + " WRITES NO LINE",
                    [&](std::string_view name) { host.callByName(name); });
 }
 
@@ -50,7 +50,7 @@ void receiveBlock(StatementHost& host) {
   } else {
     return;
   }
-  statementBlock(host, "RD " + std::string(trimRight(r.text(OPERAND_1_COPY))));
+  statementBlock(host, trimRight("RD " + std::string(trimRight(r.text(OPERAND_1_COPY)))));
   closeStatementComment(host);
 }
 
@@ -63,7 +63,7 @@ void pcbBlock(StatementHost& host) {
     r.set(BLOCK_SHORT_VALUE, jUnit(pcb));
     r.set(STORED_BLOCK_NAME, "XP982");
   }
-  statementBlock(host, "PU " + pcb);
+  statementBlock(host, trimRight("PU " + pcb));
 }
 
 }  // namespace vrx::shared

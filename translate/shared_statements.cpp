@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "common/records.h"
 #include "platform/loader/gen_program.h"
+#include "translate/block_statements.h"
 #include "translate/continuation_lines.h"
 #include "translate/generator_support.h"
 
@@ -730,7 +731,7 @@ void passedLength(StatementHost& host, std::string_view area) {
 // NT: what runs after this transaction. The target's length tells a
 // transaction id (up to 4), a program or IMS transaction (up to 8) and a
 // data name holding the target (9 or more).
-void nextTransaction(StatementHost& host, StatementServices& services) {
+void nextTransaction(StatementHost& host) {
   const GenLinkage& r = host.records();
   const bool online = r.is(ONLINE_PROGRAM_SWITCH, "X");
   const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
@@ -761,10 +762,7 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
   // is reported.
   auto block = [&](std::string_view code) {
     r.set(MEMBER_NAME, code);
-    const long long linesBefore = r.num(JLGAZ_LINE_COUNT);
-    host.callByName("VKX7          ");
-    if (r.num(JLGAZ_LINE_COUNT) == linesBefore)
-      services.forcedError("NT " + target + ": STORED BLOCK " + std::string(code) + " WRITES NO LINE");
+    statementBlock(host, "NT " + target);
     if (nested) {
       r.set(SENTENCE_END, savedEnd);
       if (savedEnd == '.') host.callByName("VKWXX         ");

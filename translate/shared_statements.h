@@ -105,7 +105,7 @@ std::string statementLine(std::string_view code, std::string_view op1, std::stri
 // XT212), then the end of job. Inside an open condition only the last
 // statement carries the sentence end.
 // A routing block that writes no line is a forced error.
-void nextTransaction(StatementHost& host, StatementServices& services);
+void nextTransaction(StatementHost& host);
 
 // SR: compilers before COBOL II reload a service by name; under COBOL II
 // nothing is written.
