@@ -19,12 +19,17 @@ std::string setting(const char* name, std::size_t width) {
 
 }  // namespace
 
-bool siteIs(const GenLinkage& lk, Site site) {
+std::string siteValue(Site site) {
   static constexpr const char* kNames[] = {"VRX_SITE_SEQ_DEVICE", "VRX_SITE_REPORT_SKIP",
                                            "VRX_SITE_SHORT_PRINT", "VRX_SITE_SORT_OWN_CODE"};
-  const std::string value = setting(kNames[static_cast<int>(site)], SITE_OPTION.len);
+  return setting(kNames[static_cast<int>(site)], SITE_OPTION.len);
+}
+
+bool siteValueIs(const GenLinkage& lk, std::string_view value) {
   return !value.empty() && lk.is(SITE_OPTION, value);
 }
+
+bool siteIs(const GenLinkage& lk, Site site) { return siteValueIs(lk, siteValue(site)); }
 
 std::string siteInitParagraph() { return setting("VRX_SITE_INIT_PARAGRAPH", 40); }
 

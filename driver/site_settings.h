@@ -27,6 +27,11 @@ enum class Site { SeqDevice, ReportSkip, ShortPrint, SortOwnCode };
 
 // SITE-OPTION equals the site's value on its full 30 characters.
 bool siteIs(const GenLinkage& lk, Site site);
+// The same in two steps, for a walk that asks it of every statement: the
+// site's value (empty when not set, blank or too long), read once, and the
+// test of SITE-OPTION against it.
+std::string siteValue(Site site);
+bool siteValueIs(const GenLinkage& lk, std::string_view value);
 // The paragraph name (at most 40 characters; blank when not set).
 std::string siteInitParagraph();
 // The password word (at most 30 characters; blank when not set or longer).

@@ -45,6 +45,8 @@ void GenerationRun::procedureStatementLoop() {
   lk().set(JLGAB_START_SW, '1');
   lk().set(CONDITION_DEPTH, "00");
   lk().set(CONDITION_DEPTH_2, "00");
+  // The environment does not change during the walk: read once.
+  const std::string seqDeviceSite = siteValue(Site::SeqDevice);
 
   for (;;) {
     lk().set(GENERATION_MODE, 'X');
@@ -56,7 +58,7 @@ void GenerationRun::procedureStatementLoop() {
       if (statementGroupEnds()) return;
       continue;
     }
-    if (siteIs(lk(), Site::SeqDevice)) {
+    if (siteValueIs(lk(), seqDeviceSite)) {
       const std::string_view text = lk().text(JLGAB_TEXT);
       if (text.substr(0, 2) == "SC")
         lk().set(SITE_SECTION_SKIP_SW, equalsPadded(text.substr(32, 34), "S") ? 'X' : ' ');

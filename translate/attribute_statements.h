@@ -20,11 +20,11 @@ void extendedAttribute(StatementHost& host);
 // statement generator's rules, where under IMS only C* has a constant here
 // (L* and D* write nothing) and an "H?" with the verify switch "Y" only
 // clears the tally (the translator: unless the switch is "Y").
-void fieldAttribute(StatementHost& host, StatementServices& services, bool generatorForm);
+void fieldAttribute(StatementHost& host, bool generatorForm);
 
 // RH: the field marked in error (the any-error flag, the field's error
 // flag, the verify count), then highlighted and reported as "H?" (a literal
 // operand 2 is the reason).
-void markFieldInError(StatementHost& host, StatementServices& services, bool generatorForm);
+void markFieldInError(StatementHost& host, bool generatorForm);
 
 }  // namespace vrx::shared

@@ -305,12 +305,11 @@ void FieldAttributes::run() {
 }
 
 
-// The family needs none of the caller's statement services.
-void fieldAttribute(StatementHost& host, [[maybe_unused]] StatementServices& services, bool generatorForm) {
+void fieldAttribute(StatementHost& host, bool generatorForm) {
   FieldAttributes(host, generatorForm).run();
 }
 
-void markFieldInError(StatementHost& host, StatementServices& services, bool generatorForm) {
+void markFieldInError(StatementHost& host, bool generatorForm) {
   const GenLinkage& r = host.records();
   // A literal second operand is the message text of the error report.
   const char first = r.ch(OPERAND_2);
@@ -346,6 +345,6 @@ void markFieldInError(StatementHost& host, StatementServices& services, bool gen
   r.set(STATEMENT_LINE, "H?");
   r.move(STATEMENT_OPERAND_1, RH_FIELD);
   r.move(STATEMENT_OPERAND_2, RH_OPERAND_2);
-  fieldAttribute(host, services, generatorForm);
+  fieldAttribute(host, generatorForm);
 }
 }  // namespace vrx::shared

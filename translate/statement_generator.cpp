@@ -367,9 +367,17 @@ void StatementGenerator::measureOperands() {
   if (indent >= 3) length += 4 * (indent - 2);
   r.setNum(FIELD_NAME_LENGTH, length % 100);
   // The class switch the same measuring sets.
-  bool measured = false;
-  for (std::string_view c : kMeasuredClasses) measured = measured || r.is(FIELD_CLASS_WORD, c);
+  // Only a class word starting as one of the measured classes can be one.
+  static const std::string kFirstLetters = [] {
+    std::string letters;
+    for (std::string_view c : kMeasuredClasses)
+      if (letters.find(c[0]) == std::string::npos) letters += c[0];
+    return letters;
+  }();
   const char first = r.ch(FIELD_CLASS_WORD);
+  bool measured = false;
+  if (kFirstLetters.find(first) != std::string::npos)
+    for (std::string_view c : kMeasuredClasses) measured = measured || r.is(FIELD_CLASS_WORD, c);
   const bool plain = std::string_view("XPQ9NAB 0USGCOIWK56").find(first) != std::string_view::npos;
   r.set(DOMAIN_FIELD_SW, measured || !plain ? 'X' : ' ');
 }
@@ -474,7 +482,6 @@ bool StatementGenerator::whereList() {
 
 // --- dispatch ---
 
-#define PENDING(codes, option, family) {Match::Codes, codes, Option::option, &StatementGenerator::pendingFamily, family}
 #define ROW(codes, option, step, family) {Match::Codes, codes, Option::option, &StatementGenerator::step, family}
 
 // In the order the codes are tested: the first row that takes a code (with
@@ -576,7 +583,6 @@ const StatementGenerator::Row StatementGenerator::kDispatch[] = {
     ROW("E-", None, endIfStatement, "END-IF"),
 };
 
-#undef PENDING
 #undef ROW
 
 bool StatementGenerator::optionHolds(Option option) const {

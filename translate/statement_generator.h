@@ -85,9 +85,6 @@ class StatementGenerator : public GenProgram, public StatementHost {
   // Dispatch steps.
   void moveStatement();     // VKV1
   void performStatement();  // VKV8
-  // A row whose family is not built yet: the statement is reported in the
-  // generated program (NOT-GENERATED).
-  void pendingFamily() { services_.statementNotGenerated(); }
   bool recognisedBeforeVerbs();
   void idmsRetrieval();           // F$, L$
   void qualificationStatement();  // QO, QF, QG ... (DL/I)

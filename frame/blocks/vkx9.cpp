@@ -84,12 +84,23 @@ class VKX9 final : public FrameProgram {
     std::fill(key.begin(), key.end(), '\0');
     lk().clear(keyOwner(JLGAD_KEY));
     lk().set(JLGAD_START_SW, '1');
+    // With no item stored no statement can name one; the records are read
+    // all the same, as the scan leaves the file at its end.
+    const bool anyItem = anyStoredItem();
     for (;;) {
       call("VKIO    GJLGAD");
       lk().set(JLGAD_START_SW, 'N');
       if (!lk().blank(JLGAD_RESULT)) return;  // JLGAD-STATUS
-      if (isStatement()) examineStatement(lk().text(JLGAD_TEXT).substr(0, kLineWidth));
+      if (anyItem && isStatement()) examineStatement(lk().text(JLGAD_TEXT).substr(0, kLineWidth));
     }
+  }
+
+  // Whether any stored line names an item or header: examineStatement
+  // stops at the first blank name of a group it looks at.
+  bool anyStoredItem() const {
+    for (const std::string& line : storedLines_)
+      if (!isBlank(nameOf(line))) return true;
+    return false;
   }
 
   bool isStatement() const {
@@ -102,8 +113,9 @@ class VKX9 final : public FrameProgram {
   // The groups whose keyword the statement names; in each, the header and
   // the items the statement names. A blank entry is the block's end.
   void examineStatement(std::string_view text) {
+    const std::array<bool, kGroups> named = namedGroups(text);
     for (std::size_t group = 0; group < kGroups; ++group) {
-      if (!namesKeyword(text, group)) continue;
+      if (!named[group]) continue;
       for (std::size_t n = group * kGroupLines; n < (group + 1) * kGroupLines; ++n) {
         const std::string& entry = storedLines_[n];
         const std::string_view name = nameOf(entry);
@@ -118,10 +130,28 @@ class VKX9 final : public FrameProgram {
     }
   }
 
-  static bool namesKeyword(std::string_view text, std::size_t group) {
+  // The groups whose keyword the text names (the last group's also as
+  // AKKUM), found in one pass over the text: the scan looks at every
+  // statement line of the design.
+  static std::array<bool, kGroups> namedGroups(std::string_view text) {
     static constexpr std::array<std::string_view, kGroups> kKeywords = {"SUB",   "IND",  "ACCUM",
                                                                         "COUNT", "WORK", "TOTALISER"};
-    return contains(text, kKeywords[group]) || (group == kGroups - 1 && contains(text, "AKKUM"));
+    static constexpr std::string_view kLastGroupAlso = "AKKUM";
+    static const std::array<bool, 256> kFirstLetters = [] {
+      std::array<bool, 256> first{};
+      for (std::string_view k : kKeywords) first[static_cast<unsigned char>(k[0])] = true;
+      first[static_cast<unsigned char>(kLastGroupAlso[0])] = true;
+      return first;
+    }();
+    std::array<bool, kGroups> named{};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (!kFirstLetters[static_cast<unsigned char>(text[i])]) continue;
+      const std::string_view rest = text.substr(i);
+      for (std::size_t g = 0; g < kGroups; ++g)
+        if (rest.starts_with(kKeywords[g])) named[g] = true;
+      if (rest.starts_with(kLastGroupAlso)) named[kGroups - 1] = true;
+    }
+    return named;
   }
 
   void writeBlock() {

@@ -17,8 +17,14 @@ constexpr std::array<std::string_view, 4> kTimeFormats = {"HHMMSS", "HHMMSSP", "
 constexpr uint32_t kChkpAreaWidth = 35;
 constexpr long long kChkpAreas = 7;
 
+// Asked of every statement's operand 2: a word whose first letter starts
+// no format of the list is passed at once.
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& list, std::string_view word) {
+  if (word.empty()) return false;
+  bool letter = false;
+  for (std::string_view w : list) letter = letter || w[0] == word[0];
+  if (!letter) return false;
   for (std::string_view w : list)
     if (equalsPadded(word, w)) return true;
   return false;

@@ -170,7 +170,7 @@ void StatementGenerator::messageStatement() {
   const std::string_view code = r.text(STATEMENT_CODE);
   if (code == "RH") {
     clearOperandSlots();
-    shared::markFieldInError(*this, services_, true);
+    shared::markFieldInError(*this, true);
     return;
   }
   r.move(OPERAND_2, MESSAGE_FIELD);

@@ -22,7 +22,7 @@ void StatementGenerator::extendedAttribute() {
 
 void StatementGenerator::fieldAttribute() {
   clearOperandSlots();
-  shared::fieldAttribute(*this, services_, true);
+  shared::fieldAttribute(*this, true);
 }
 
 }  // namespace vrx

@@ -14,6 +14,6 @@ VKT9::Go VKT9::fieldAttributeStatement() {
 // "RH": its field highlighted, its reason moved (the statement is "H?").
 void VKT9::screenAttributeStep() { fieldAttributes(); }
 
-void VKT9::fieldAttributes() { shared::fieldAttribute(*this, services_, false); }
+void VKT9::fieldAttributes() { shared::fieldAttribute(*this, false); }
 
 }  // namespace vrx

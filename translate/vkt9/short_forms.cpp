@@ -101,7 +101,7 @@ VKT9::Go VKT9::ssStatement() {
 // "RH": the error message of the field, then the field highlighted as the
 // statement "H?" (a quoted second operand is the message text).
 VKT9::Go VKT9::rejectHighlight() {
-  shared::markFieldInError(*this, services_, false);
+  shared::markFieldInError(*this, false);
   return Go::End;
 }
 

@@ -97,10 +97,6 @@ class VKT9 final : public GenProgram, public StatementHost {
   void closeStatementComment();
   void put(std::string_view text, std::string_view operand);
 
-  // Statements whose family is not written yet.
-  void writeNotGenerated();
-  Go notGenerated();
-  Go notGeneratedWhen(bool applies);
   bool isIdmsMonitor() const;
   bool isDliKind(bool hlpiDb2Only) const;
   Go serviceReload();

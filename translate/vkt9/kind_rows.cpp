@@ -1,8 +1,6 @@
-// The statements whose family this translator does not write yet. Each one
-// is reported inside the generated program (the forced-error lines, which
-// make the compile fail where the statement stood), on the print file, and
-// in the run's return code; generation goes on with the next statement.
-// NOT-GENERATED-STEP: every row that waits for its family ends here.
+// The main-line rows that apply only under one TP monitor or data-base
+// kind (CICS queues, DL/I qualification and PSB statements) and the kind
+// tests they share; under another kind the statement goes on down the line.
 #include <string>
 
 #include "common/records.h"
@@ -11,27 +9,6 @@
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
-
-// The statement generator's NOT-GENERATED step, in the same words.
-void VKT9::writeNotGenerated() {
-  const GenLinkage& r = lk();
-  const std::string kept(r.text(TEMPLATE_LINE));
-  services_.statementNotGenerated();
-  r.set(TEMPLATE_LINE, kept);
-}
-
-VKT9::Go VKT9::notGenerated() {
-  writeNotGenerated();
-  return Go::End;
-}
-
-// The rows whose family applies only under a condition: the statement is
-// reported when the condition holds and goes on down the line otherwise.
-VKT9::Go VKT9::notGeneratedWhen(bool applies) {
-  if (!applies) return Go::On;
-  writeNotGenerated();
-  return Go::End;
-}
 
 bool VKT9::isIdmsMonitor() const { return lk().is(TP_MONITOR_OPTION, "IDMS. "); }
 
