@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,7 +27,14 @@ using Params = std::span<const Area>;
 class GenLinkage {
  public:
   GenLinkage() = default;
-  explicit GenLinkage(Params params);
+  // Inline, every call of a program makes one: the records are taken
+  // straight from the list; a short list leaves the missing records empty
+  // rather than reading past the caller's list.
+  explicit GenLinkage(Params params)
+      : areas_{at(params, 0), at(params, 1), at(params, 2), at(params, 3), at(params, 4),  at(params, 5),
+               at(params, 6), at(params, 7), at(params, 8), at(params, 9), at(params, 10), at(params, 11)} {
+    assert(params.size() == areas_.size());
+  }
 
   Area record(Rec r) const { return areas_[static_cast<int>(r) - 1]; }
   Params params() const { return {areas_.data(), areas_.size()}; }
@@ -51,10 +59,56 @@ class GenLinkage {
   // Copy one field into another (MOVE): blank-padded or cut to the target.
   void move(const Field& to, const Field& from) const { moveText(bytes(to), text(from)); }
 
-  long long num(const Field& f) const;
-  void setNum(const Field& f, long long value) const;
+  // Inline, so that a field known where it is used costs only its own
+  // encoding; the counters and switches are mostly 2- and 4-byte integers,
+  // taken here at once.
+  long long num(const Field& f) const {
+    switch (f.enc) {
+      case Enc::Digits:
+      case Enc::Text: return readDigits(text(f));
+      case Enc::Packed: return readPacked(bytes(f));
+      case Enc::Binary: {
+        const Area b = bytes(f);
+        if (b.size() == 2) return (byteAt(b, 0) << 8) | byteAt(b, 1);
+        if (b.size() == 4)
+          return static_cast<long long>((std::uint32_t{byteAt(b, 0)} << 24) | (byteAt(b, 1) << 16) |
+                                        (byteAt(b, 2) << 8) | byteAt(b, 3));
+        return static_cast<long long>(readBigEndian(b));
+      }
+    }
+    return 0;
+  }
+  void setNum(const Field& f, long long value) const {
+    switch (f.enc) {
+      case Enc::Packed: putPacked(bytes(f), value); return;
+      case Enc::Binary: {
+        assert(value >= 0);
+        const Area b = bytes(f);
+        const auto v = static_cast<std::uint64_t>(value);
+        if (b.size() == 2 && v < (std::uint64_t{1} << 16)) {
+          b[0] = static_cast<char>(v >> 8);
+          b[1] = static_cast<char>(v);
+          return;
+        }
+        if (b.size() == 4 && v < (std::uint64_t{1} << 32)) {
+          b[0] = static_cast<char>(v >> 24);
+          b[1] = static_cast<char>(v >> 16);
+          b[2] = static_cast<char>(v >> 8);
+          b[3] = static_cast<char>(v);
+          return;
+        }
+        putBigEndian(b, v);
+        return;
+      }
+      case Enc::Digits:
+      case Enc::Text: putDigits(bytes(f), value); return;
+    }
+  }
 
  private:
+  static Area at(Params params, std::size_t i) { return i < params.size() ? params[i] : Area(); }
+  static unsigned byteAt(const Area& a, std::size_t i) { return static_cast<unsigned char>(a[i]); }
+
   std::array<Area, 12> areas_{};
 };
 

@@ -1,5 +1,6 @@
 #include "services/vkrjx.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "common/records.h"
@@ -33,6 +34,11 @@ void VKRJX::run() {
       continue;
     }
     work[w++] = ' ';
+    // Long runs of blanks between the parts: eight at a time first.
+    for (std::uint64_t eight; r + 8 <= textEnd; r += 8) {
+      std::memcpy(&eight, text + r, 8);
+      if (eight != 0x2020202020202020ULL) break;
+    }
     while (r < textEnd && text[r] == ' ') ++r;
   }
   // The closing blanks: inside a literal each is kept (and counts as

@@ -338,7 +338,15 @@ void StatementGenerator::endOfStatement() {
 // register and the suffix takes the place of the short placeholder.
 void StatementGenerator::namePlaceholders() {
   const GenLinkage& r = lk();
+  // An operand whose second character starts no placeholder holds none.
+  static const std::string kFirstLetters = [] {
+    std::string letters;
+    for (const Placeholder& p : kPlaceholders)
+      if (letters.find(p.word[0]) == std::string::npos) letters += p.word[0];
+    return letters;
+  }();
   for (const Field& operand : {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, STATEMENT_OPERAND_3}) {
+    if (kFirstLetters.find(r.text(operand)[1]) == std::string::npos) continue;
     for (const Placeholder& p : kPlaceholders) {
       // Looked at in place: nearly no operand holds a placeholder.
       const std::string_view work = r.text(operand);

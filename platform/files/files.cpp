@@ -112,7 +112,15 @@ struct Snapshot {
   std::vector<std::uint32_t> order;
   std::string_view keyAt(std::size_t i) const { return {data.data() + order[i] + key.offset, key.length}; }
   std::string_view recordAt(std::size_t i) const { return {data.data() + order[i], recordLength}; }
-  // First record whose key is not less than `k`.
+  // First record whose key is not less than `k`. Most starts ask for the
+  // record just read or the one after it: `near` is tried first, and the
+  // search runs only when the key lies elsewhere.
+  std::size_t lowerBound(std::string_view k, std::size_t near) const {
+    for (const std::size_t i : {near > 0 ? near - 1 : near, near}) {
+      if (i <= order.size() && (i == 0 || keyAt(i - 1) < k) && (i == order.size() || !(keyAt(i) < k))) return i;
+    }
+    return lowerBound(k);
+  }
   std::size_t lowerBound(std::string_view k) const {
     std::size_t lo = 0, hi = order.size();
     while (lo < hi) {
@@ -485,7 +493,7 @@ Status File::start(std::string_view key) {
   Impl& m = *impl_;
   m.haveCurrent = false;
   if (m.snap) {
-    const std::size_t i = m.snap->lowerBound(key.substr(0, std::min(key.size(), key_.length)));
+    const std::size_t i = m.snap->lowerBound(key.substr(0, std::min(key.size(), key_.length)), m.snapNext);
     if (i == m.snap->order.size()) {
       m.where = Impl::Where::Lost;  // nothing at or after the key: no stale record follows
       return kNoRecord;

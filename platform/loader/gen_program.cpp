@@ -1,6 +1,7 @@
 #include "platform/loader/gen_program.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "common/records.h"
@@ -22,14 +23,19 @@ int16_t GenProgram::enter(Params params) {
 void GenProgram::callStep(CallName& cn) {
   const std::string_view fn(cn.data() + 8, 6);
   if (!isBlank(fn)) {
-    lk().set(FUNCTION_CODE, fn);
+    static_assert(FUNCTION_CODE.len == 6);
+    std::memmove(lk().bytes(FUNCTION_CODE).data(), fn.data(), 6);
     std::fill(cn.begin() + 8, cn.end(), kBlank);
   }
   returnCode_ = loader::call(std::string_view(cn.data(), 8), lk().params());
 }
 
 void GenProgram::call(std::string_view literal) {
-  moveText(callName_, literal);
+  // The literals are written at their full fourteen characters.
+  if (literal.size() == callName_.size())
+    std::memmove(callName_.data(), literal.data(), callName_.size());
+  else
+    moveText(callName_, literal);
   callStep(callName_);
 }
 

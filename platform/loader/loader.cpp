@@ -162,6 +162,10 @@ bool loadLibrary(std::string_view libraryName, std::string* error) {
   return fail("no library " + file + " in the toolset's library folder");
 }
 
+namespace {
+Program* findByName(std::string_view rawName, Registry::Recent* slot, std::uint64_t key);
+}  // namespace
+
 Program* find(std::string_view rawName) {
   auto& reg = registry();
   // The name's bytes up to its first blank, blank-padded to eight; a name
@@ -196,8 +200,17 @@ Program* find(std::string_view rawName) {
   }
   Registry::Recent& slot = reg.recent[(key * 0x9E3779B97F4A7C15ULL) >> 60];
   if (shortName && slot.program && slot.name == key) return slot.program;
+  return findByName(rawName, shortName ? &slot : nullptr, key);
+}
+
+namespace {
+
+// The look-up behind the recent names, kept out of line so that the common
+// call above stays a few instructions.
+[[gnu::noinline]] Program* findByName(std::string_view rawName, Registry::Recent* slot, std::uint64_t key) {
+  auto& reg = registry();
   if (auto r = reg.resolved.find(rawName.substr(0, rawName.find(' '))); r != reg.resolved.end()) {
-    if (shortName) slot = {key, r->second};
+    if (slot) *slot = {key, r->second};
     return r->second;
   }
   const std::string name = programName(rawName);
@@ -220,6 +233,8 @@ Program* find(std::string_view rawName) {
   reg.resolved.emplace(name, found);
   return found;
 }
+
+}  // namespace
 
 bool exists(std::string_view name) { return find(name) != nullptr; }
 
