@@ -27,15 +27,15 @@ void putWith(StatementHost& host, std::string_view text, std::string_view slot1)
   put(host, text);
 }
 
+void replaceAll(std::string& line, char from, char to) { std::replace(line.begin(), line.end(), from, to); }
+
+}  // namespace
+
 void shiftIndent(const GenLinkage& r, int by) {
   const char c = r.ch(LINE_AREA_CODE);
   const int level = (c >= '0' && c <= '9' ? c - '0' : 2) + by;
   r.set(LINE_AREA_CODE, static_cast<char>('0' + std::clamp(level, 0, 9)));
 }
-
-void replaceAll(std::string& line, char from, char to) { std::replace(line.begin(), line.end(), from, to); }
-
-}  // namespace
 
 void conversionLines(StatementHost& host) {
   const GenLinkage& r = host.records();

@@ -11,6 +11,10 @@
 
 namespace vrx::shared {
 
+// The indentation level (LINE-AREA-CODE, one digit; 2 when it holds none)
+// moved by `by`, kept within 0-9.
+void shiftIndent(const GenLinkage& r, int by);
+
 // CONVERT ("C1", "C3", "C4") after its comment: the length and the item to
 // the generated program's X9-CONVERT routine and the result back, the
 // last line carrying the sentence end.
