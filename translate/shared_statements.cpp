@@ -37,6 +37,18 @@ void shiftIndent(const GenLinkage& r, int by) {
   r.set(LINE_AREA_CODE, static_cast<char>('0' + std::clamp(level, 0, 9)));
 }
 
+void moveLine(StatementHost& host, std::string_view from, std::string_view to) {
+  host.records().set(BASE_NAME_BLOCK, from);  // alias VERB-OPERAND-1
+  host.records().set(OPERAND_2, to);          // alias VERB-OPERAND-2
+  host.callByName("VKV1          ");
+}
+
+std::string jUnit(std::string_view name) {
+  std::string unit = padded(name.substr(0, std::min<std::size_t>(5, name.size())), 5);
+  unit[2] = 'J';
+  return unit;
+}
+
 void conversionLines(StatementHost& host) {
   const GenLinkage& r = host.records();
   const char kind = r.text(STATEMENT_CODE)[1];
