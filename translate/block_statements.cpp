@@ -13,13 +13,6 @@ namespace {
 const Field STORED_BLOCK_NAME = MEMBER_NAME;  // alias TEXT-BLOCK-CODE
 const Field BLOCK_OPERAND = HOLD_FIELD_MARK;
 const Field BLOCK_SHORT_VALUE = MISC_VALUE;
-
-// The unit of a name with "J" as its third character.
-std::string jUnit(std::string_view name) {
-  std::string unit = padded(name.substr(0, std::min<std::size_t>(5, name.size())), 5);
-  unit[2] = 'J';
-  return unit;
-}
 }  // namespace
 
 void statementBlock(StatementHost& host, std::string_view statement) {

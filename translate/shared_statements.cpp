@@ -27,15 +27,27 @@ void putWith(StatementHost& host, std::string_view text, std::string_view slot1)
   put(host, text);
 }
 
+void replaceAll(std::string& line, char from, char to) { std::replace(line.begin(), line.end(), from, to); }
+
+}  // namespace
+
 void shiftIndent(const GenLinkage& r, int by) {
   const char c = r.ch(LINE_AREA_CODE);
   const int level = (c >= '0' && c <= '9' ? c - '0' : 2) + by;
   r.set(LINE_AREA_CODE, static_cast<char>('0' + std::clamp(level, 0, 9)));
 }
 
-void replaceAll(std::string& line, char from, char to) { std::replace(line.begin(), line.end(), from, to); }
+void moveLine(StatementHost& host, std::string_view from, std::string_view to) {
+  host.records().set(BASE_NAME_BLOCK, from);  // alias VERB-OPERAND-1
+  host.records().set(OPERAND_2, to);          // alias VERB-OPERAND-2
+  host.callByName("VKV1          ");
+}
 
-}  // namespace
+std::string jUnit(std::string_view name) {
+  std::string unit = padded(name.substr(0, std::min<std::size_t>(5, name.size())), 5);
+  unit[2] = 'J';
+  return unit;
+}
 
 void conversionLines(StatementHost& host) {
   const GenLinkage& r = host.records();

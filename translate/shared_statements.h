@@ -11,6 +11,18 @@
 
 namespace vrx::shared {
 
+// The indentation level (LINE-AREA-CODE, one digit; 2 when it holds none)
+// moved by `by`, kept within 0-9.
+void shiftIndent(const GenLinkage& r, int by);
+
+// A MOVE through the MOVE generator (VKV1): `from` and `to` as its two
+// operands.
+void moveLine(StatementHost& host, std::string_view from, std::string_view to);
+
+// The five-character unit of a name with "J" as its third character
+// ("ABCDE-X" gives "ABJDE"; a shorter name is padded with blanks first).
+std::string jUnit(std::string_view name);
+
 // CONVERT ("C1", "C3", "C4") after its comment: the length and the item to
 // the generated program's X9-CONVERT routine and the result back, the
 // last line carrying the sentence end.

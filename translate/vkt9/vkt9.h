@@ -245,7 +245,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   // hand-overs.
   Go acceptStatus();
   void moveStatusList();
-  void sqlStatusMoves(bool oracleOrSybase);
+  void sqlStatusMoves();
   Go getPutMessage();
   Go reportPerform();
   Go conversationStart();
