@@ -1,3 +1,4 @@
+#include "common/field_classes.h"
 #include "datagen/shared_paragraphs.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@ namespace vrx::datagen {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kDomainWords{
-    "PCT",    "PCTP", "NAME",  "SSN", "SSNP", "SSNQ", "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
-    "STATUS", "ST",   "SNAME", "AMT", "AMTP", "ADDR", "CNT",  "CNTP", "CITY", "COUNTRY"};
-// First characters of a plain picture code.
-constexpr std::string_view kPictureLetters = "XPQ9NAB 0USGCOIWK56";
 
 }  // namespace
 
@@ -25,11 +21,7 @@ void setDomainFlag(const GenLinkage& lk) {
   lk.setNum(CARD_SCAN_INDEX, static_cast<long long>(length));    // PICTURE-INDEX
   lk.setNum(FIELD_NAME_LENGTH, static_cast<long long>(length));  // ITEM-NAME-LENGTH
 
-  const std::string_view code = lk.text(ITEM_PICTURE_CODE);
-  const bool domainWord = std::any_of(kDomainWords.begin(), kDomainWords.end(),
-                                      [&](std::string_view w) { return equalsPadded(code, w); });
-  const bool plain = !domainWord && kPictureLetters.find(code[0]) != std::string_view::npos;
-  lk.set(DOMAIN_FIELD_SW, plain ? ' ' : 'X');  // DOMAIN-CLASS-FLAG
+  lk.set(DOMAIN_FIELD_SW, isMeasuredClass(lk.text(ITEM_PICTURE_CODE)) ? 'X' : ' ');  // DOMAIN-CLASS-FLAG
 }
 
 }  // namespace vrx::datagen

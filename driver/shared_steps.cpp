@@ -2,6 +2,7 @@
 // statements to VKVXY, the record-fetch step, the prefix word of a name,
 // the domain-field test, and the record-description steps of the file
 // section (record name, line-number table, FILLER items).
+#include "common/field_classes.h"
 #include "common/name_word.h"
 #include "common/records.h"
 #include "driver/vrxag.h"
@@ -44,17 +45,7 @@ void GenerationRun::domainFieldCheck() {
   const std::string_view name = lk().text(FLD_VALUE);
   const std::size_t length = trimRight(name).size();
   lk().setNum(FIELD_NAME_LENGTH, static_cast<long long>(length));
-  for (std::string_view domain :
-       {"PCT",    "PCTP", "NAME",  "SSN", "SSNP", "SSNQ", "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
-        "STATUS", "ST",   "SNAME", "AMT", "AMTP", "ADDR", "CNT",  "CNTP", "CITY", "COUNTRY"}) {
-    if (lk().is(FIELD_CLASS_WORD, domain)) {
-      lk().set(DOMAIN_FIELD_SW, 'X');
-      return;
-    }
-  }
-  constexpr std::string_view kPlainClasses = "XPQ9NAB 0USGCOIWK56";
-  const char first = lk().ch(FIELD_CLASS_WORD);
-  lk().set(DOMAIN_FIELD_SW, kPlainClasses.find(first) == std::string_view::npos ? 'X' : ' ');
+  lk().set(DOMAIN_FIELD_SW, isMeasuredClass(lk().text(FIELD_CLASS_WORD)) ? 'X' : ' ');
 }
 
 // RECORD-NAME-STEP: the level-01 line of a record, named by the J prefix

@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "common/field_classes.h"
 #include "common/design_key.h"
 
 namespace vrx {
-
-namespace {
-// Picture codes that name a domain class, and the class letters of the
-// plain pictures.
-constexpr std::array<std::string_view, 21> kDomainClasses = {
-    "PCT",    "PCTP", "NAME",  "SSN", "SSNP", "SSNQ", "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
-    "STATUS", "ST",   "SNAME", "AMT", "AMTP", "ADDR", "CNT",  "CNTP", "CITY", "COUNTRY"};
-constexpr std::string_view kPlainClassLetters = "XPQ9NAB 0USGCOIWK56";
-}  // namespace
 
 int16_t FrameProgram::perform(Params params, const std::function<void()>& step) {
   step_ = &step;
@@ -71,10 +63,7 @@ void FrameProgram::measureDataName() {
   lk().setNum(CARD_SCAN_INDEX, length);    // NAME-LENGTH-WORK
   lk().setNum(FIELD_NAME_LENGTH, length);  // DATA-NAME-LENGTH
 
-  bool domain = false;
-  for (std::string_view cls : kDomainClasses) domain = domain || lk().is(FIELD_CLASS_WORD, cls);
-  if (!domain) domain = kPlainClassLetters.find(lk().text(FIELD_CLASS_WORD)[0]) == std::string_view::npos;
-  lk().set(DOMAIN_FIELD_SW, domain ? 'X' : ' ');  // DOMAIN-CLASS-SW
+  lk().set(DOMAIN_FIELD_SW, isMeasuredClass(lk().text(FIELD_CLASS_WORD)) ? 'X' : ' ');  // DOMAIN-CLASS-SW
 }
 
 bool FrameProgram::readNextDesignRecord() {

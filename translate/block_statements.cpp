@@ -13,13 +13,6 @@ namespace {
 const Field STORED_BLOCK_NAME = MEMBER_NAME;  // alias TEXT-BLOCK-CODE
 const Field BLOCK_OPERAND = HOLD_FIELD_MARK;
 const Field BLOCK_SHORT_VALUE = MISC_VALUE;
-
-// The unit of a name with "J" as its third character.
-std::string jUnit(std::string_view name) {
-  std::string unit = padded(name.substr(0, std::min<std::size_t>(5, name.size())), 5);
-  unit[2] = 'J';
-  return unit;
-}
 }  // namespace
 
 void statementBlock(StatementHost& host, std::string_view statement) {
@@ -28,7 +21,7 @@ void statementBlock(StatementHost& host, std::string_view statement) {
   const long long linesBefore = r.num(JLGAZ_LINE_COUNT);
   host.callByName("VKX7          ");
   if (r.num(JLGAZ_LINE_COUNT) != linesBefore) return;
-  writeForcedError(r, std::string(trimRight(statement)) + ": STORED BLOCK " + block + " WRITES NO LINE",
+  writeForcedError(r, std::string(statement) + ": STORED BLOCK " + block + " WRITES NO LINE",
                    [&](std::string_view name) { host.callByName(name); });
 }
 
@@ -50,7 +43,7 @@ void receiveBlock(StatementHost& host) {
   } else {
     return;
   }
-  statementBlock(host, "RD " + std::string(trimRight(r.text(OPERAND_1_COPY))));
+  statementBlock(host, trimRight("RD " + std::string(trimRight(r.text(OPERAND_1_COPY)))));
   closeStatementComment(host);
 }
 
@@ -63,7 +56,7 @@ void pcbBlock(StatementHost& host) {
     r.set(BLOCK_SHORT_VALUE, jUnit(pcb));
     r.set(STORED_BLOCK_NAME, "XP982");
   }
-  statementBlock(host, "PU " + pcb);
+  statementBlock(host, trimRight("PU " + pcb));
 }
 
 }  // namespace vrx::shared

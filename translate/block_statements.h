@@ -12,7 +12,8 @@ namespace vrx::shared {
 // is all the statement writes: one that writes no line (neither the design
 // nor the site library holds it) is reported as "<statement>: STORED BLOCK
 // <block> WRITES NO LINE", so that the statement does not leave the
-// program without a word.
+// program without a word. `statement` is the report's text as it stands
+// (the callers drop the blanks after an empty operand; NT keeps them).
 void statementBlock(StatementHost& host, std::string_view statement);
 
 // RD: under IMS the block XT215 (XU912 at the alternative DL/I site) for

@@ -5,13 +5,12 @@
 
 #include "common/design_key.h"
 #include "common/records.h"
+#include "translate/shared_statements.h"
 
 namespace vrx::shared {
 
 namespace {
 
-const Field PREPARED_OPERAND_1 = BASE_NAME_BLOCK;
-const Field PREPARED_OPERAND_2 = OPERAND_2;
 const Field NAME_QUALIFIER = STATEMENT_TARGET;
 const Field COMMENT_KIND = COMMENT_STYLE;
 constexpr int kStatusEntries = 10;
@@ -28,13 +27,6 @@ bool twoCharacterCodes(std::string_view list) {
   for (std::size_t i = 2; i < 27; i += 3)
     if (list[i] != '/' && list[i] != ' ') return false;
   return true;
-}
-
-void moveTo(StatementHost& host, std::string_view source, std::string_view target) {
-  const GenLinkage& r = host.records();
-  r.set(PREPARED_OPERAND_1, source);
-  r.set(PREPARED_OPERAND_2, target);
-  host.callByName("VKV1          ");
 }
 
 // The entries of the list: operand 1, going on in operand 2 only after a
@@ -91,7 +83,7 @@ void acceptStatus(StatementHost& host) {
       host.callByName("VKRK4         ");
       source = trimRight(r.text(TEXT_WORK));
     }
-    moveTo(host, source, "DMSXX-ACCEPT-STATUSES");
+    moveLine(host, source, "DMSXX-ACCEPT-STATUSES");
     return;
   }
   acceptStatusList(host);
@@ -110,7 +102,7 @@ void acceptStatusList(StatementHost& host) {
     const std::string source = number ? entry : "'" + entry + "'";
     const std::string target = signedCode ? "DMSXX-DB2-ACCEPT-STATUS (" + fourDigits(++db2) + ")"
                                           : "DMSXX-ACCEPT-STATUS (" + fourDigits(++other) + ")";
-    moveTo(host, source, target);
+    moveLine(host, source, target);
   }
 }
 
@@ -122,9 +114,7 @@ void closeFile(StatementHost& host) {
   r.setNum(HELD_COMMENT_COUNT, 1);
   host.callByName("VKT1A         ");
   r.setNum(HELD_COMMENT_COUNT, 0);
-  std::string prefix = padded(name.substr(0, std::min<std::size_t>(5, name.size())), 5);
-  prefix[2] = 'J';
-  prefix = trimRight(prefix);
+  const std::string prefix(trimRight(jUnit(name)));
 
   // The file lists of the program: A2 read, B2 written, C2 both.
   const std::string current(r.text(JLGAD_RECORD_KEY));

@@ -54,12 +54,6 @@ void putLine(StatementHost& host, std::string_view text) {
   host.callByName("VKIO    PJLGAZ");
 }
 
-void indent(const GenLinkage& r, int by) {
-  const char c = r.ch(LINE_AREA_CODE);
-  const int level = (c >= '0' && c <= '9' ? c - '0' : 2) + by;
-  r.set(LINE_AREA_CODE, static_cast<char>('0' + std::clamp(level, 0, 9)));
-}
-
 // ENQUEUE: the resource of the design's Q6 record, else the code's queue
 // name; the length field is named by the code's five-character J form.
 void enqueue(StatementHost& host, EnqueueWords choice, const std::string& j) {
@@ -93,9 +87,9 @@ void deleteScratch(StatementHost& host, const std::string& j, const std::string&
   const std::string line = "DELETE SCRATCH AREA ID " + j + "-SCRID.";
   putLine(host, sentenceEnds(r) && op2.empty() ? line : firstPeriodOff(line));
   if (op2.empty()) return;
-  indent(r, +1);
+  shiftIndent(r, +1);
   putLine(host, sentenceEnds(r) ? op2 + "." : op2);
-  indent(r, -1);
+  shiftIndent(r, -1);
 }
 
 // The last line of GET STORAGE and WRITE LINE TO TERMINAL: with a
@@ -127,15 +121,15 @@ void idmsDcQueue(StatementHost& host, EnqueueWords words) {
     putLine(host, byEnd(r, "DELETE QUEUE ID " + j + "-QID" + (op2.empty() ? "" : " " + op2) + "."));
   } else if (code == "RQ") {
     putLine(host, "GET QUEUE ID " + j + "-QID " + commasOff(op2));
-    indent(r, +1);
+    shiftIndent(r, +1);
     putLine(host, "INTO " + op1 + " TO " + op1 + "-END");
     putLine(host, byEnd(r, "RETURN LENGTH INTO " + prefix + "-LENGTH."));
-    indent(r, -1);
+    shiftIndent(r, -1);
   } else if (code == "WQ") {
     putLine(host, "PUT QUEUE ID " + j + "-QID " + op2);
-    indent(r, +1);
+    shiftIndent(r, +1);
     putLine(host, byEnd(r, "FROM " + op1 + " TO " + op1 + "-END."));
-    indent(r, -1);
+    shiftIndent(r, -1);
   } else if (code == "SQ") {
     enqueue(host, words, j);
     r.set(JNAME_PREFIX, prefix);
@@ -161,36 +155,38 @@ bool idmsDcGetPutFree(StatementHost& host) {
   if (code == "GT" && (scratch || line)) {
     // A scratch area and the terminal line are read alike.
     putLine(host, scratch ? "GET SCRATCH AREA ID " + j + "-SCRID" : std::string("READ LINE FROM TERMINAL"));
-    indent(r, +1);
+    shiftIndent(r, +1);
     if (!op2.empty()) putLine(host, commasOff(op2));
     putLine(host, "INTO " + op1 + " TO " + op1 + "-END");
     putLine(host, byEnd(r, "RETURN LENGTH INTO " + j + "-LENGTH."));
-    indent(r, -1);
+    shiftIndent(r, -1);
   } else if (code == "PT" && scratch) {
     putLine(host, "PUT SCRATCH AREA ID " + j + "-SCRID");
-    indent(r, +1);
+    shiftIndent(r, +1);
     putLine(host, byEnd(r, "FROM " + op1 + " TO " + op1 + "-END."));
-    indent(r, -1);
+    shiftIndent(r, -1);
   } else if (code == "FR" && scratch) {
     deleteScratch(host, j, op2);
   } else if (code == "GT" && storage) {
     putLine(host, "GET STORAGE FOR " + op1 + " TO " + op1 + "-END");
-    indent(r, +1);
+    shiftIndent(r, +1);
     if (!op2.empty()) putLine(host, commasOff(op2));
     lastLineOrContinuation(host, "STGID " + j + "-STGID.", "VALUE IS");
-    indent(r, -1);
+    shiftIndent(r, -1);
   } else if (code == "FR" && storage) {
     putLine(host, byEnd(r, "FREE STORAGE STGID " + j + "-STGID."));
   } else if (code == "PT" && line) {
     putLine(host, "WRITE LINE TO TERMINAL");
-    indent(r, +1);
+    shiftIndent(r, +1);
     if (!op2.empty()) putLine(host, commasOff(op2));
     lastLineOrContinuation(host, "FROM " + op1 + " TO " + op1 + "-END.", "HEADER");
-    indent(r, -1);
+    shiftIndent(r, -1);
   }
   // PUT of a storage area and FREE of the line have no statement.
   return true;
 }
+
+namespace {
 
 void idmsDcTaskEnd(StatementHost& host) {
   const GenLinkage& r = host.records();
@@ -217,7 +213,7 @@ void idmsDcTaskEnd(StatementHost& host) {
   }
   putLine(host, firstPeriodOff(transfer));
   putLine(host, "  USING");
-  indent(r, +1);
+  shiftIndent(r, +1);
   // Bounded by the lines of the statement's file.
   for (long n = 0; n < 100000; ++n) {
     lines.read();
@@ -231,7 +227,7 @@ void idmsDcTaskEnd(StatementHost& host) {
     putLine(host, byEnd(r, name));
     break;
   }
-  indent(r, -1);
+  shiftIndent(r, -1);
 }
 
 void idmsDcMapRequest(StatementHost& host) {
@@ -250,7 +246,7 @@ void idmsDcMapRequest(StatementHost& host) {
       r.setNum(CONDITION_DEPTH, (r.num(CONDITION_DEPTH) + 1) % 100);     // alias IF-DEPTH
       r.setNum(CONDITION_DEPTH_2, (r.num(CONDITION_DEPTH_2) + 1) % 100);  // alias LOOP-DEPTH
       r.clear(SENTENCE_END);
-      if (!r.is(LINE_AREA_CODE, "7")) indent(r, +1);
+      if (!r.is(LINE_AREA_CODE, "7")) shiftIndent(r, +1);
     }
     more = lines.follows();
     if (!more && sentenceEnds(r)) {
@@ -260,6 +256,15 @@ void idmsDcMapRequest(StatementHost& host) {
     }
     putLine(host, line);
   }
+}
+
+}  // namespace
+
+void idmsDcTaskOrMap(StatementHost& host) {
+  if (host.records().is(STATEMENT_CODE, "SI"))
+    idmsDcMapRequest(host);
+  else
+    idmsDcTaskEnd(host);
 }
 
 }  // namespace vrx::shared

@@ -4,6 +4,7 @@
 
 #include "common/records.h"
 #include "common/text.h"
+#include "translate/shared_statements.h"
 
 namespace vrx::shared {
 
@@ -28,15 +29,14 @@ void setQueue(const GenLinkage& r, std::string_view operand1, std::string_view o
   }
 }
 
-// A MOVE through the MOVE generator.
-void moveLine(StatementHost& host, std::string_view from, std::string_view to) {
+// A MOVE with empty operand slots, so that nothing in a name is taken for
+// a placeholder.
+void queueMove(StatementHost& host, std::string_view from, std::string_view to) {
   const GenLinkage& r = host.records();
   r.clear(OPERAND_SLOT_1);
   r.clear(OPERAND_SLOT_2);
   r.clear(OPERAND_SLOT_3);
-  r.set(BASE_NAME_BLOCK, from);
-  r.set(OPERAND_2, to);
-  host.callByName("VKV1          ");
+  moveLine(host, from, to);
 }
 
 // The name, terminal and qualifier fields of the queue in hand.
@@ -45,15 +45,15 @@ void queueNameMoves(StatementHost& host) {
   const std::string w(trimRight(r.text(WNAME_PREFIX)));
   const std::string_view kind = r.text(QUEUE_KIND);
   if (!r.blank(QUEUE_NAME_OPERAND)) {
-    moveLine(host, trimRight(r.text(QUEUE_NAME_OPERAND)), w + "-QUEUE-NAME");
+    queueMove(host, trimRight(r.text(QUEUE_NAME_OPERAND)), w + "-QUEUE-NAME");
   } else if (equalsPadded(kind, "LOCAL TS") || equalsPadded(kind, "LOCAL TD")) {
-    moveLine(host, "EIBTRMID", w + "-QUEUE-TERM");
-    moveLine(host, w + "-TRANSID", w + "-QUEUE-QUAL");
+    queueMove(host, "EIBTRMID", w + "-QUEUE-TERM");
+    queueMove(host, w + "-TRANSID", w + "-QUEUE-QUAL");
   } else if (equalsPadded(kind, "JOB")) {
-    moveLine(host, "!INTR!", w + "-QUEUE-TERM");
+    queueMove(host, "!INTR!", w + "-QUEUE-TERM");
   } else {
     // a global queue is named after the record's prefix
-    moveLine(host, "!" + std::string(trimRight(r.text(GNAME_PREFIX))) + "!", w + "-QUEUE-NAME");
+    queueMove(host, "!" + std::string(trimRight(r.text(GNAME_PREFIX))) + "!", w + "-QUEUE-NAME");
   }
 }
 

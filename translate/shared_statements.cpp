@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "common/records.h"
 #include "platform/loader/gen_program.h"
+#include "translate/block_statements.h"
 #include "translate/continuation_lines.h"
 #include "translate/generator_support.h"
 
@@ -26,15 +27,27 @@ void putWith(StatementHost& host, std::string_view text, std::string_view slot1)
   put(host, text);
 }
 
+void replaceAll(std::string& line, char from, char to) { std::replace(line.begin(), line.end(), from, to); }
+
+}  // namespace
+
 void shiftIndent(const GenLinkage& r, int by) {
   const char c = r.ch(LINE_AREA_CODE);
   const int level = (c >= '0' && c <= '9' ? c - '0' : 2) + by;
   r.set(LINE_AREA_CODE, static_cast<char>('0' + std::clamp(level, 0, 9)));
 }
 
-void replaceAll(std::string& line, char from, char to) { std::replace(line.begin(), line.end(), from, to); }
+void moveLine(StatementHost& host, std::string_view from, std::string_view to) {
+  host.records().set(BASE_NAME_BLOCK, from);  // alias VERB-OPERAND-1
+  host.records().set(OPERAND_2, to);          // alias VERB-OPERAND-2
+  host.callByName("VKV1          ");
+}
 
-}  // namespace
+std::string jUnit(std::string_view name) {
+  std::string unit = padded(name.substr(0, std::min<std::size_t>(5, name.size())), 5);
+  unit[2] = 'J';
+  return unit;
+}
 
 void conversionLines(StatementHost& host) {
   const GenLinkage& r = host.records();
@@ -683,7 +696,6 @@ std::string statementLine(std::string_view code, std::string_view op1, std::stri
 
 namespace {
 
-const Field ONLINE_PROGRAM_SWITCH_NT = TP_PROGRAM_SW;
 const Field CONVERSATION_STYLE = IMS_PROGRAM_KIND;
 const Field IMS_ROUTING_SWITCH = RS_AUTO_SW;
 const Field BLOCK_OPERAND = HOLD_FIELD_MARK;
@@ -730,7 +742,7 @@ void passedLength(StatementHost& host, std::string_view area) {
 // NT: what runs after this transaction. The target's length tells a
 // transaction id (up to 4), a program or IMS transaction (up to 8) and a
 // data name holding the target (9 or more).
-void nextTransaction(StatementHost& host, StatementServices& services) {
+void nextTransaction(StatementHost& host) {
   const GenLinkage& r = host.records();
   const bool online = r.is(ONLINE_PROGRAM_SWITCH, "X");
   const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
@@ -761,10 +773,7 @@ void nextTransaction(StatementHost& host, StatementServices& services) {
   // is reported.
   auto block = [&](std::string_view code) {
     r.set(MEMBER_NAME, code);
-    const long long linesBefore = r.num(JLGAZ_LINE_COUNT);
-    host.callByName("VKX7          ");
-    if (r.num(JLGAZ_LINE_COUNT) == linesBefore)
-      services.forcedError("NT " + target + ": STORED BLOCK " + std::string(code) + " WRITES NO LINE");
+    statementBlock(host, "NT " + target);
     if (nested) {
       r.set(SENTENCE_END, savedEnd);
       if (savedEnd == '.') host.callByName("VKWXX         ");

@@ -11,6 +11,18 @@
 
 namespace vrx::shared {
 
+// The indentation level (LINE-AREA-CODE, one digit; 2 when it holds none)
+// moved by `by`, kept within 0-9.
+void shiftIndent(const GenLinkage& r, int by);
+
+// A MOVE through the MOVE generator (VKV1): `from` and `to` as its two
+// operands.
+void moveLine(StatementHost& host, std::string_view from, std::string_view to);
+
+// The five-character unit of a name with "J" as its third character
+// ("ABCDE-X" gives "ABJDE"; a shorter name is padded with blanks first).
+std::string jUnit(std::string_view name);
+
 // CONVERT ("C1", "C3", "C4") after its comment: the length and the item to
 // the generated program's X9-CONVERT routine and the result back, the
 // last line carrying the sentence end.
@@ -105,7 +117,7 @@ std::string statementLine(std::string_view code, std::string_view op1, std::stri
 // XT212), then the end of job. Inside an open condition only the last
 // statement carries the sentence end.
 // A routing block that writes no line is a forced error.
-void nextTransaction(StatementHost& host, StatementServices& services);
+void nextTransaction(StatementHost& host);
 
 // SR: compilers before COBOL II reload a service by name; under COBOL II
 // nothing is written.
@@ -227,14 +239,13 @@ void idmsDcQueue(StatementHost& host, EnqueueWords words);
 // line).
 bool idmsDcGetPutFree(StatementHost& host);
 
-// The IDMS-DC task end ("NT"): DC RETURN for "DC", TRANSFER CONTROL to a
-// program code with its USING list from the continuation lines, else DC
-// RETURN NEXT TASK CODE (the program's own for "MYSELF").
-void idmsDcTaskEnd(StatementHost& host);
-
-// The IDMS-DC map request ("SI"): its head line, then its continuation
-// lines copied as they stand; each IF among them stays open for the
-// statements that follow, and the sentence's period goes after the last.
-void idmsDcMapRequest(StatementHost& host);
+// The IDMS-DC task end ("NT") or map request ("SI"), by the statement's
+// code. NT: DC RETURN for "DC", TRANSFER CONTROL to a program code with
+// its USING list from the continuation lines, else DC RETURN NEXT TASK
+// CODE (the program's own for "MYSELF"). SI: its head line, then its
+// continuation lines copied as they stand; each IF among them stays open
+// for the statements that follow, and the sentence's period goes after
+// the last.
+void idmsDcTaskOrMap(StatementHost& host);
 
 }  // namespace vrx::shared

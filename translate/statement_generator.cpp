@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/field_classes.h"
 #include "common/records.h"
 #include "common/text.h"
 #include "common/sentence_state.h"
@@ -62,9 +63,6 @@ const Placeholder kPlaceholders[] = {
     {"NAME-ZX@@@@", "ZX@@@@", ZX_SLOT_NAME, ZX_SLOT_NAME},
 };
 
-constexpr std::string_view kMeasuredClasses[] = {"PCT",  "PCTP", "NAME", "SSN", "SSNP",   "SSNQ", "SSNU",
-                                                 "SIN",  "SINP", "SINQ", "SINU", "STATUS", "ST",   "SNAME",
-                                                 "AMT",  "AMTP", "ADDR", "CNT", "CNTP",   "CITY", "COUNTRY"};
 
 }  // namespace
 
@@ -338,7 +336,15 @@ void StatementGenerator::endOfStatement() {
 // register and the suffix takes the place of the short placeholder.
 void StatementGenerator::namePlaceholders() {
   const GenLinkage& r = lk();
+  // An operand whose second character starts no placeholder holds none.
+  static const std::string kFirstLetters = [] {
+    std::string letters;
+    for (const Placeholder& p : kPlaceholders)
+      if (letters.find(p.word[0]) == std::string::npos) letters += p.word[0];
+    return letters;
+  }();
   for (const Field& operand : {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, STATEMENT_OPERAND_3}) {
+    if (kFirstLetters.find(r.text(operand)[1]) == std::string::npos) continue;
     for (const Placeholder& p : kPlaceholders) {
       // Looked at in place: nearly no operand holds a placeholder.
       const std::string_view work = r.text(operand);
@@ -367,19 +373,7 @@ void StatementGenerator::measureOperands() {
   if (indent >= 3) length += 4 * (indent - 2);
   r.setNum(FIELD_NAME_LENGTH, length % 100);
   // The class switch the same measuring sets.
-  // Only a class word starting as one of the measured classes can be one.
-  static const std::string kFirstLetters = [] {
-    std::string letters;
-    for (std::string_view c : kMeasuredClasses)
-      if (letters.find(c[0]) == std::string::npos) letters += c[0];
-    return letters;
-  }();
-  const char first = r.ch(FIELD_CLASS_WORD);
-  bool measured = false;
-  if (kFirstLetters.find(first) != std::string::npos)
-    for (std::string_view c : kMeasuredClasses) measured = measured || r.is(FIELD_CLASS_WORD, c);
-  const bool plain = std::string_view("XPQ9NAB 0USGCOIWK56").find(first) != std::string_view::npos;
-  r.set(DOMAIN_FIELD_SW, measured || !plain ? 'X' : ' ');
+  r.set(DOMAIN_FIELD_SW, isMeasuredClass(r.text(FIELD_CLASS_WORD)) ? 'X' : ' ');
 }
 
 bool StatementGenerator::commentCode() {

@@ -30,16 +30,10 @@ std::string statement(std::string_view code, std::string_view operand1, std::str
   return (std::string(code) + padded(trimRight(operand1), 30) + std::string(trimRight(operand2))).substr(0, 64);
 }
 
-void move(StatementHost& host, std::string_view from, std::string_view to) {
-  host.records().set(BASE_NAME_BLOCK, from);  // alias VERB-OPERAND-1
-  host.records().set(OPERAND_2, to);          // alias VERB-OPERAND-2
-  host.callByName("VKV1          ");
-}
-
 void moveTableId(StatementHost& host) {
   const GenLinkage& r = host.records();
   r.set(QUOTED_CODE.part(2, 2), std::string(r.text(OPERAND_1_COPY.part(1, 2))));
-  move(host, std::string(r.text(QUOTED_CODE)), "TBGMB-TABLE-ID");
+  moveLine(host, std::string(r.text(QUOTED_CODE)), "TBGMB-TABLE-ID");
 }
 
 void heldComment(StatementHost& host) {
@@ -68,9 +62,9 @@ void descriptionLookup(StatementHost& host, StatementServices& services) {
     host.callByName("VKRKX         ");
     return std::string(r.text(TEXT_WORK.part(1, 40)));
   };
-  move(host, "SPACES", descriptionName());
+  moveLine(host, "SPACES", descriptionName());
   moveTableId(host);
-  move(host, itemName, "TBGMB-REST-OF-KEY");
+  moveLine(host, itemName, "TBGMB-REST-OF-KEY");
   queue(r, 1, "FKTBGMB");
   queue(r, 2, "ISTBGMB-STATUS");
   services.emitQueue();
@@ -91,7 +85,7 @@ void tableLookupMoves(StatementHost& host) {
   }
   const std::string key(r.text(OPERAND_2_COPY));
   moveTableId(host);
-  move(host, key, "TBGMB-REST-OF-KEY");
+  moveLine(host, key, "TBGMB-REST-OF-KEY");
 }
 
 void ifDate(StatementHost& host, StatementServices& services) {
@@ -157,7 +151,7 @@ void ifDate(StatementHost& host, StatementServices& services) {
     queue(r, 5, "MSTBTXX-DATE-FLAG");
     queue(r, 6, "DOX9-DATE");
     services.emitQueue();
-    if (r.is(FOUR_DIGIT_YEAR_SWITCH, "X")) move(host, "SPACE", "TBTXX-DATE-FOUR-DIGIT-YR-SW");
+    if (r.is(FOUR_DIGIT_YEAR_SWITCH, "X")) moveLine(host, "SPACE", "TBTXX-DATE-FOUR-DIGIT-YR-SW");
     queue(r, 1, r.is(DATE_RELATION, "V ") ? "ISTBTXX-DATE-FLAG" : "NSTBTXX-DATE-FLAG");
     services.emitQueue();
     r.clear(DATE_TEST_MARK);

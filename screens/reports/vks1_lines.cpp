@@ -3,6 +3,7 @@
 // each line becomes a paragraph with its fields' moves, closed by VKS2.
 #include <algorithm>
 
+#include "common/field_classes.h"
 #include "common/design_key.h"
 #include "screens/reports/vks1.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr int kRecordLimit = 100000;
 
-// Edit types whose fields are printed edited, whatever their first letter.
-constexpr std::string_view kEditedTypes[] = {"PCT",  "PCTP", "NAME", "SSN",    "SSNP", "SSNQ", "SSNU",
-                                             "SIN",  "SINP", "SINQ", "SINU",   "STATUS", "ST", "SNAME",
-                                             "AMT",  "AMTP", "ADDR", "CNT",    "CNTP", "CITY", "COUNTRY"};
-constexpr std::string_view kPlainClasses = "XPQ9NAB 0USGCOIWK56";
 
 bool registerField(std::string_view name) { return oneOf(name, {"PAGE-CTR", "ACCEPT-DATE", "ACCEPT-TIME"}); }
 
@@ -362,12 +358,9 @@ void VKS1::clearHold(const std::string& name, char code) {
 void VKS1::checkEditType() {
   const std::string name = trimmed(str(FIELD_NAME));
   lk().setNum(CARD_SCAN_INDEX, static_cast<long long>(name.size()));  // NAME-LENGTH-WORK
-  const std::string type = trimmed(str(FIELD_EDIT_TYPE));
-  bool edited = false;
-  if (std::find(std::begin(kEditedTypes), std::end(kEditedTypes), type) != std::end(kEditedTypes))
-    edited = true;
-  else
-    edited = kPlainClasses.find(lk().ch(FIELD_EDIT_TYPE)) == std::string_view::npos;
+  // The edit type is compared without its blanks on either side.
+  const bool edited =
+      isDomainClassWord(trimmed(str(FIELD_EDIT_TYPE))) || !isPlainClassLetter(lk().ch(FIELD_EDIT_TYPE));
   lk().set(EDITED_FIELD_SW, edited ? 'X' : ' ');
 }
 

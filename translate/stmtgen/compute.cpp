@@ -1,7 +1,6 @@
 // CP (COMPUTE) and CE (COMPUTE LENGTH OF), written as the statement
 // translator writes them; the indentation step of the generator's
 // families.
-#include <algorithm>
 #include <string>
 
 #include "common/records.h"
@@ -12,11 +11,6 @@ namespace vrx {
 
 void StatementGenerator::computeStatement() { shared::computeStatement(*this); }
 
-void StatementGenerator::shiftIndent(int by) {
-  const GenLinkage& r = lk();
-  const char c = r.ch(LINE_AREA_CODE);
-  const int level = (c >= '0' && c <= '9' ? c - '0' : 2) + by;
-  r.set(LINE_AREA_CODE, static_cast<char>('0' + std::clamp(level, 0, 9)));
-}
+void StatementGenerator::shiftIndent(int by) { shared::shiftIndent(lk(), by); }
 
 }  // namespace vrx

@@ -38,7 +38,7 @@ void StatementGenerator::blockCall() {
   r.set(ACCESS_OBJECT_NAME, r.text(PREPARED_OPERAND_1).substr(0, 30));
   r.set(ACCESS_OBJECT_NAME_2, r.text(PREPARED_OPERAND_2).substr(0, 30));
   r.set(MEMBER_NAME, "XP290");
-  shared::statementBlock(*this, "% " + std::string(trimRight(r.text(OPERAND_1_COPY))));
+  shared::statementBlock(*this, trimRight("% " + std::string(trimRight(r.text(OPERAND_1_COPY)))));
   r.set(SENTENCE_END, savedEnd);
   shared::closeStatementComment(*this);
 }

@@ -23,7 +23,7 @@ void StatementGenerator::gobackStatement() { put("GOBACK."); }
 
 // NT: what runs after this transaction, as the statement translator
 // writes it.
-void StatementGenerator::nextTransaction() { shared::nextTransaction(*this, services_); }
+void StatementGenerator::nextTransaction() { shared::nextTransaction(*this); }
 
 // SR: compilers before COBOL II reload a service by name.
 void StatementGenerator::serviceReload() { shared::serviceReload(*this); }

@@ -110,7 +110,7 @@ void StatementGenerator::displayUpon() {
   if (device == "MTO") {
     r.move(BLOCK_OPERAND, OPERAND_1_COPY);
     r.set(MEMBER_NAME, "XT300");
-    shared::statementBlock(*this, "DB " + item);
+    shared::statementBlock(*this, trimRight("DB " + item));
     return;
   }
   r.set(TEMPLATE_LINE, device.empty() ? "DISPLAY %?" : "DISPLAY % UPON ??");

@@ -38,7 +38,7 @@ VKT9::Go VKT9::displayStatements() {
     if (r.is(OPERAND_2_COPY, "MTO")) {
       r.move(STORED_BLOCK_OPERAND, OPERAND_1_COPY);
       r.set(STORED_BLOCK_NAME, vkt9::kOperatorMessageBlock);
-      shared::statementBlock(*this, "DB " + std::string(trimRight(r.text(OPERAND_1_COPY))));
+      shared::statementBlock(*this, trimRight("DB " + std::string(trimRight(r.text(OPERAND_1_COPY)))));
       return Go::End;
     }
     if (r.blank(OPERAND_2_COPY)) {

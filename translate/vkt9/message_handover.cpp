@@ -58,14 +58,14 @@ VKT9::Go VKT9::acceptStatus() {
     moveStatusList();
     return Go::End;
   }
-  sqlStatusMoves(r.is(DATABASE_OPTION, "ORACLE.") || r.is(DATABASE_OPTION, "SYBASE."));
+  sqlStatusMoves();
   return Go::On;
 }
 
 // One MOVE a listed code into DMSXX-DB2-ACCEPT-STATUS (signed codes) or
 // DMSXX-ACCEPT-STATUS, as the statement generator writes them; the entry
 // width (wider under ORACLE and SYBASE) is the routine's own choice.
-void VKT9::sqlStatusMoves(bool /*oracleOrSybase*/) { shared::acceptStatusList(*this); }
+void VKT9::sqlStatusMoves() { shared::acceptStatusList(*this); }
 
 VKT9::Go VKT9::getPutMessage() {
   const GenLinkage& r = lk();

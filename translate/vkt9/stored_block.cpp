@@ -21,7 +21,7 @@ VKT9::Go VKT9::storedBlockStatement() {
   r.move(MISC2_VALUE, BASE_NAME_BLOCK.part(1, 30));  // alias VERB-OPERAND-1
   r.move(MISC3_VALUE, OPERAND_2.part(1, 30));        // alias VERB-OPERAND-2
   r.set(MEMBER_NAME, "XP290");                       // alias STORED-BLOCK-NAME
-  shared::statementBlock(*this, "% " + std::string(trimRight(r.text(OPERAND_1_COPY))));
+  shared::statementBlock(*this, trimRight("% " + std::string(trimRight(r.text(OPERAND_1_COPY)))));
   r.set(SENTENCE_END, savedEnd);
   if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) call("VKT1B         ");  // alias COMMENT-STYLE
   return Go::End;

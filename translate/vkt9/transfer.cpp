@@ -7,7 +7,7 @@
 namespace vrx {
 
 VKT9::Go VKT9::transferStatement() {
-  shared::nextTransaction(*this, services_);
+  shared::nextTransaction(*this);
   return Go::End;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "common/field_classes.h"
 #include "common/records.h"
 #include "translate/shared_statements.h"
 #include "translate/vkt9/templates.h"
@@ -154,14 +155,8 @@ void VKT9::insertSiteLines(std::string_view name, char kind) {
 void VKT9::classifyOperandEdit() {
   const GenLinkage& r = lk();
   r.setNum(FIELD_NAME_LENGTH, static_cast<long long>(trimRight(r.text(FLD_VALUE)).size()));
-  static constexpr std::array<std::string_view, 21> kEditTypes{
-      "PCT",    "PCTP", "NAME",  "SSN", "SSNP", "SSNQ", "SSNU", "SIN",  "SINP", "SINQ",   "SINU",
-      "STATUS", "ST",   "SNAME", "AMT", "AMTP", "ADDR", "CNT",  "CNTP", "CITY", "COUNTRY"};
-  const std::string_view type = r.text(FIELD_CLASS_WORD);  // alias OPERAND-EDIT-TYPE
-  bool editMove = std::any_of(kEditTypes.begin(), kEditTypes.end(),
-                              [&](std::string_view t) { return equalsPadded(type, t); });
-  if (!editMove) editMove = std::string_view("XPQ9NAB 0USGCOIWK56").find(type[0]) == std::string_view::npos;
-  r.set(DOMAIN_FIELD_SW, editMove ? 'X' : ' ');  // alias EDIT-MOVE-FLAG
+  // FIELD-CLASS-WORD: alias OPERAND-EDIT-TYPE.
+  r.set(DOMAIN_FIELD_SW, isMeasuredClass(r.text(FIELD_CLASS_WORD)) ? 'X' : ' ');  // alias EDIT-MOVE-FLAG
 }
 
 // EXPAND-NAME-PREFIX: a family word at the front of SUBST-WORD becomes the
