@@ -11,7 +11,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/numeric.h"
 #include "common/records/field.h"
@@ -27,13 +32,21 @@ using Params = std::span<const Area>;
 class GenLinkage {
  public:
   GenLinkage() = default;
-  // Inline, every call of a program makes one: the records are taken
-  // straight from the list; a short list leaves the missing records empty
-  // rather than reading past the caller's list.
-  explicit GenLinkage(Params params)
-      : areas_{at(params, 0), at(params, 1), at(params, 2), at(params, 3), at(params, 4),  at(params, 5),
-               at(params, 6), at(params, 7), at(params, 8), at(params, 9), at(params, 10), at(params, 11)} {
+  // Inline, every call of a program makes one: the full list is taken as
+  // one block, sixteen bytes a move; a short list leaves the missing
+  // records empty rather than reading past the caller's list.
+  explicit GenLinkage(Params params) {
     assert(params.size() == areas_.size());
+#if defined(__SSE2__)
+    if (params.size() >= areas_.size()) {
+      static_assert(sizeof(Area) == 16 && std::is_trivially_copyable_v<Area>);
+      const auto* from = reinterpret_cast<const __m128i*>(params.data());
+      auto* to = reinterpret_cast<__m128i*>(areas_.data());
+      for (std::size_t i = 0; i < 12; ++i) _mm_storeu_si128(to + i, _mm_loadu_si128(from + i));
+      return;
+    }
+#endif
+    for (std::size_t i = 0; i < areas_.size() && i < params.size(); ++i) areas_[i] = params[i];
   }
 
   Area record(Rec r) const { return areas_[static_cast<int>(r) - 1]; }
@@ -106,7 +119,6 @@ class GenLinkage {
   }
 
  private:
-  static Area at(Params params, std::size_t i) { return i < params.size() ? params[i] : Area(); }
   static unsigned byteAt(const Area& a, std::size_t i) { return static_cast<unsigned char>(a[i]); }
 
   std::array<Area, 12> areas_{};

@@ -186,6 +186,8 @@ bool idmsDcGetPutFree(StatementHost& host) {
   return true;
 }
 
+namespace {
+
 void idmsDcTaskEnd(StatementHost& host) {
   const GenLinkage& r = host.records();
   const std::string op1 = trimmed(r.text(STATEMENT_OPERAND_1));
@@ -254,6 +256,15 @@ void idmsDcMapRequest(StatementHost& host) {
     }
     putLine(host, line);
   }
+}
+
+}  // namespace
+
+void idmsDcTaskOrMap(StatementHost& host) {
+  if (host.records().is(STATEMENT_CODE, "SI"))
+    idmsDcMapRequest(host);
+  else
+    idmsDcTaskEnd(host);
 }
 
 }  // namespace vrx::shared

@@ -696,7 +696,6 @@ std::string statementLine(std::string_view code, std::string_view op1, std::stri
 
 namespace {
 
-const Field ONLINE_PROGRAM_SWITCH_NT = TP_PROGRAM_SW;
 const Field CONVERSATION_STYLE = IMS_PROGRAM_KIND;
 const Field IMS_ROUTING_SWITCH = RS_AUTO_SW;
 const Field BLOCK_OPERAND = HOLD_FIELD_MARK;

@@ -239,14 +239,13 @@ void idmsDcQueue(StatementHost& host, EnqueueWords words);
 // line).
 bool idmsDcGetPutFree(StatementHost& host);
 
-// The IDMS-DC task end ("NT"): DC RETURN for "DC", TRANSFER CONTROL to a
-// program code with its USING list from the continuation lines, else DC
-// RETURN NEXT TASK CODE (the program's own for "MYSELF").
-void idmsDcTaskEnd(StatementHost& host);
-
-// The IDMS-DC map request ("SI"): its head line, then its continuation
-// lines copied as they stand; each IF among them stays open for the
-// statements that follow, and the sentence's period goes after the last.
-void idmsDcMapRequest(StatementHost& host);
+// The IDMS-DC task end ("NT") or map request ("SI"), by the statement's
+// code. NT: DC RETURN for "DC", TRANSFER CONTROL to a program code with
+// its USING list from the continuation lines, else DC RETURN NEXT TASK
+// CODE (the program's own for "MYSELF"). SI: its head line, then its
+// continuation lines copied as they stand; each IF among them stays open
+// for the statements that follow, and the sentence's period goes after
+// the last.
+void idmsDcTaskOrMap(StatementHost& host);
 
 }  // namespace vrx::shared

@@ -3,7 +3,6 @@
 // of the terminal line (GT, PT, FR; other objects go on to the message and
 // access statements), the task end (NT) and the map request (SI), written
 // as the statement translator writes them.
-#include "common/records.h"
 #include "translate/shared_statements.h"
 #include "translate/statement_generator.h"
 
@@ -13,11 +12,6 @@ void StatementGenerator::idmsDcQueue() { shared::idmsDcQueue(*this, shared::Enqu
 
 void StatementGenerator::idmsDcGetPut() { idmsDcDone_ = shared::idmsDcGetPutFree(*this); }
 
-void StatementGenerator::idmsDcTaskOrMap() {
-  if (lk().is(STATEMENT_CODE, "SI"))
-    shared::idmsDcMapRequest(*this);
-  else
-    shared::idmsDcTaskEnd(*this);
-}
+void StatementGenerator::idmsDcTaskOrMap() { shared::idmsDcTaskOrMap(*this); }
 
 }  // namespace vrx

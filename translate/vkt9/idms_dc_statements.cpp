@@ -3,7 +3,6 @@
 // free of scratch areas, storage areas and the terminal line, the task end
 // and the map request. A loop body's statement reads its continuation
 // lines from its own group in JLJAD.
-#include "common/records.h"
 #include "translate/shared_statements.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -24,10 +23,7 @@ VKT9::Go VKT9::idmsQueue() {
 }
 
 VKT9::Go VKT9::idmsDcTaskOrMap() {
-  if (lk().is(STATEMENT_CODE, "SI"))
-    shared::idmsDcMapRequest(*this);
-  else
-    shared::idmsDcTaskEnd(*this);
+  shared::idmsDcTaskOrMap(*this);
   return Go::End;
 }
 

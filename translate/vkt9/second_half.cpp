@@ -62,7 +62,6 @@ VKT9::Go VKT9::idmsMapField() {
 // "CS": the close through the file's own read, write or access routine,
 // written as the statement generator writes it.
 VKT9::Go VKT9::closeStatement() {
-  moveText(closeFileName_, lk().text(STATEMENT_OPERAND_1));
   shared::closeFile(*this);
   return Go::End;
 }

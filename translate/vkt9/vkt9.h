@@ -30,8 +30,6 @@ class VKT9 final : public GenProgram, public StatementHost {
   void onDispatch(std::function<void(const GenLinkage&)> hook) { dispatchHook_ = std::move(hook); }
   // The call name as the call step left it.
   std::string_view callName() const { return {callName_.data(), callName_.size()}; }
-  // CLOSE-FILE-NAME: the file operand of the last CLOSE statement.
-  std::string_view closeFileName() const { return {closeFileName_, sizeof closeFileName_}; }
 
   // The switches of open constructs kept in working storage: the families
   // that open the constructs set them, the scope step of the main line
@@ -316,7 +314,6 @@ class VKT9 final : public GenProgram, public StatementHost {
   char evaluateOuterLevel_ = '0';  // EVALUATE-OUTER-LEVEL: INDENT-LEVEL at the outermost EVALUATE
   char conversationPending_ = ' ';  // CONVERSATION-PENDING: a conversation verb waits for its next line
   char statusListWork_[30] = {};    // STATUS-LIST-WORK: operand of an ACCEPT STATUS
-  char closeFileName_[30] = {};     // CLOSE-FILE-NAME: file operand of a CLOSE statement
   char evaluateSavedEnd_ = ' ';
   // The statement in hand owns the blank-coded lines after it ("?X"): the
   // statements it composes take none of them as continuation lines.
