@@ -61,8 +61,9 @@ class StatementServices {
   // becomes 4000 and `what` goes to the print file. The operand slots are
   // kept as they were.
   void forcedError(std::string_view what);
-  // NOT-GENERATED: the statement in STATEMENT-LINE, whose family is not
-  // built: "STATEMENT <code> NOT GENERATED".
+  // NOT-GENERATED: the statement in STATEMENT-LINE, which its family
+  // cannot write (a UE that names no conversation verb): "STATEMENT <code>
+  // NOT GENERATED".
   void statementNotGenerated();
 
   // --- look-ahead and operand services ---

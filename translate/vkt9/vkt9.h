@@ -95,6 +95,9 @@ class VKT9 final : public GenProgram, public StatementHost {
   void closeStatementComment();
   void put(std::string_view text, std::string_view operand);
 
+  // Main-line rows written by a shared routine: the kind tests of the rows
+  // that apply under one TP monitor or data-base kind (kind_rows.cpp), SR,
+  // the IDMS-DC and CICS queue rows, the DL/I rows and RL.
   bool isIdmsMonitor() const;
   bool isDliKind(bool hlpiDb2Only) const;
   Go serviceReload();
