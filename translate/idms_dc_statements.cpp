@@ -55,8 +55,9 @@ void putLine(StatementHost& host, std::string_view text) {
 }
 
 // ENQUEUE: the resource of the design's Q6 record, else the code's queue
-// name; the length field is named by the code's five-character J form.
-void enqueue(StatementHost& host, EnqueueWords choice, const std::string& j) {
+// name (`j`); the length field is named by the code's five-character J
+// form (`prefix`).
+void enqueue(StatementHost& host, EnqueueWords choice, const std::string& j, const std::string& prefix) {
   const GenLinkage& r = host.records();
   const std::string op2 = trimmed(r.text(STATEMENT_OPERAND_2));
   std::vector<std::string> words;
@@ -73,7 +74,6 @@ void enqueue(StatementHost& host, EnqueueWords choice, const std::string& j) {
                                    ? trimmed(r.text(JLGAD_TEXT).substr(0, 66))
                                    : j + "-QID";
   putReaderBack(host, true, savedRecordKey, savedSearchKey, 'N');
-  const std::string prefix = j.substr(0, std::min<std::size_t>(5, j.size()));
   const bool exclusive = wait == "EXCLUSIVE" || further == "EXCLUSIVE";
   const std::string head = wait == "WAIT" ? "ENQUEUE WAIT NAME " : "ENQUEUE NAME ";
   putLine(host, byEnd(r, head + resource + " LENGTH " + prefix + "-LENGTH " + (exclusive ? "EXCLUSIVE." : ". ")));
@@ -131,7 +131,7 @@ void idmsDcQueue(StatementHost& host, EnqueueWords words) {
     putLine(host, byEnd(r, "FROM " + op1 + " TO " + op1 + "-END."));
     shiftIndent(r, -1);
   } else if (code == "SQ") {
-    enqueue(host, words, j);
+    enqueue(host, words, j, prefix);
     r.set(JNAME_PREFIX, prefix);
   }
 }

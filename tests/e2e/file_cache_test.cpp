@@ -6,10 +6,9 @@
 // and the two runs must leave the same files with the same bytes.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
+#include "tests/support/design_folders.h"
 #include "tests/support/records_fixture.h"
 #include "tests/support/run_tool.h"
 
@@ -20,31 +19,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = fs::path(VRX_SOURCE_DIR);
 const char* const kClock = "2026-03-02 09:30:00";
-
-// Every design in text form under the folders the tests and the examples use.
-std::vector<fs::path> designFolders(const std::string& cardFile) {
-  std::vector<fs::path> out;
-  for (const char* top : {"tests/designs", "tests/fixtures", "examples"}) {
-    if (!fs::is_directory(kSource / top)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(kSource / top))
-      if (entry.is_regular_file() && entry.path().filename() == cardFile) out.push_back(entry.path().parent_path());
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-// The files under `folder` by their relative names, with their bytes.
-std::map<std::string, std::string> filesUnder(const fs::path& folder) {
-  std::map<std::string, std::string> out;
-  if (!fs::is_directory(folder)) return out;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    out[fs::relative(entry.path(), folder).string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return out;
-}
 
 // One run of `steps` in a fresh `work` folder under the setting; what it left.
 using Steps = std::vector<std::vector<std::string>>;
@@ -81,14 +55,14 @@ void expectSameRuns(const fs::path& design, const Steps& steps) {
 }
 
 TEST(FileCache, EveryDesignGeneratesTheSameBytesWithTheCacheOffAndOn) {
-  const auto designs = designFolders("JLLXX.TXT");
+  const auto designs = designFolders(kSource, "JLLXX.TXT");
   ASSERT_GE(designs.size(), 8u) << "the designs were not found under " << kSource;
   for (const fs::path& design : designs)
     expectSameRuns(design, {{"import", design.string(), "work"}, {"generate", "work"}});
 }
 
 TEST(FileCache, EveryDocumentationDesignPrintsTheSameManualWithTheCacheOffAndOn) {
-  const auto designs = designFolders("JLLDC.TXT");
+  const auto designs = designFolders(kSource, "JLLDC.TXT");
   ASSERT_GE(designs.size(), 2u) << "the documentation designs were not found under " << kSource;
   for (const fs::path& design : designs) expectSameRuns(design, {{"document", design.string(), "--output", "work"}});
 }

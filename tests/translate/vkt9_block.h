@@ -17,10 +17,6 @@ namespace vrx::test {
 
 using Lines = std::vector<std::pair<std::size_t, std::string>>;
 
-inline std::string st(std::string_view code, std::string_view op1 = {}, std::string_view rest = {}) {
-  return std::string(trimRight(std::string(code) + padded(op1, 30) + std::string(rest)));
-}
-
 class Vkt9Block : public Vkt9Test {
  protected:
   // The statements of one design group (JLJAB, read also as JLJAD).

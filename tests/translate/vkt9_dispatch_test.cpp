@@ -15,10 +15,6 @@ class Vkt9Dispatch : public Vkt9Test {
     lk().set(WNAME_PREFIX, "ABXPR");
     lk().set(JNAME_PREFIX, "JNPFX");
   }
-  // A statement: code, operand 1 in characters 3-32, the rest from 33.
-  static std::string st(std::string_view code, std::string_view op1, std::string_view rest = {}) {
-    return std::string(code) + padded(op1, 30) + std::string(rest);
-  }
 };
 
 TEST_F(Vkt9Dispatch, EzWritesNothingAndEndsLikeEveryStatement) {

@@ -7,10 +7,6 @@
 namespace vrx::test {
 namespace {
 
-std::string st(std::string_view code, std::string_view op1 = {}, std::string_view rest = {}) {
-  return std::string(code) + padded(op1, 30) + std::string(rest);
-}
-
 // A file list record of the program: the file's name, a second name, the
 // kind word.
 std::string fileList(std::string_view name, std::string_view kind) {

@@ -20,6 +20,12 @@
 
 namespace vrx::test {
 
+// A design statement line: code, operand 1 in characters 3-32, the rest
+// from 33 (trailing blanks dropped; fields and records pad it again).
+inline std::string st(std::string_view code, std::string_view op1 = {}, std::string_view rest = {}) {
+  return std::string(trimRight(std::string(code) + padded(op1, 30) + std::string(rest)));
+}
+
 struct TranslatorCall {
   std::string program, function;
   std::string operand1, operand2, operand3;  // VERB-OPERAND-1 .. 3

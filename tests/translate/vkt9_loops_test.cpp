@@ -13,10 +13,6 @@ namespace {
 
 using Lines = std::vector<std::pair<std::size_t, std::string>>;
 
-std::string st(std::string_view code, std::string_view op1 = {}, std::string_view rest = {}) {
-  return std::string(trimRight(std::string(code) + padded(op1, 30) + std::string(rest)));
-}
-
 class Vkt9Loops : public Vkt9Test {
  protected:
   Vkt9Loops() {

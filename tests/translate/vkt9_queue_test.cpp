@@ -8,10 +8,6 @@
 namespace vrx::test {
 namespace {
 
-std::string st(std::string_view code, std::string_view op1 = {}, std::string_view op2 = {}) {
-  return std::string(code) + padded(op1, 30) + std::string(op2);
-}
-
 class Vkt9Queues : public Vkt9Test {
  protected:
   Vkt9Queues() {

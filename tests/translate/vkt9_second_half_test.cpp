@@ -11,10 +11,6 @@ namespace {
 
 using Lines = std::vector<std::pair<std::size_t, std::string>>;
 
-std::string st(std::string_view code, std::string_view op1 = {}, std::string_view rest = {}) {
-  return std::string(code) + padded(op1, 30) + std::string(rest);
-}
-
 class Vkt9SecondHalf : public Vkt9Test {
  protected:
   Vkt9SecondHalf() {

@@ -9,10 +9,6 @@ namespace {
 
 using Lines = std::vector<std::pair<std::size_t, std::string>>;
 
-std::string st(std::string_view code, std::string_view op1 = {}, std::string_view rest = {}) {
-  return std::string(trimRight(std::string(code) + padded(op1, 30) + std::string(rest)));
-}
-
 // What a generator was handed: the verb operands and the sentence end.
 struct Operands {
   std::string program, operand1, operand2, operand3, sentenceEnd;
