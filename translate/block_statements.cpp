@@ -59,4 +59,16 @@ void pcbBlock(StatementHost& host) {
   statementBlock(host, trimRight("PU " + pcb));
 }
 
+void blockStatement(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const char savedEnd = r.ch(SENTENCE_END);  // alias BLOCK-SAVED-SENTENCE-END
+  if (!r.is(CONDITION_DEPTH, "00")) r.clear(SENTENCE_END);
+  r.move(MISC2_VALUE, BASE_NAME_BLOCK.part(1, 30));  // alias ACCESS-OBJECT-NAME from VERB-OPERAND-1
+  r.move(MISC3_VALUE, OPERAND_2.part(1, 30));        // alias ACCESS-OBJECT-NAME-2 from VERB-OPERAND-2
+  r.set(STORED_BLOCK_NAME, "XP290");
+  statementBlock(host, trimRight("% " + std::string(trimRight(r.text(OPERAND_1_COPY)))));
+  r.set(SENTENCE_END, savedEnd);
+  closeStatementComment(host);
+}
+
 }  // namespace vrx::shared

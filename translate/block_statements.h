@@ -22,5 +22,9 @@ void statementBlock(StatementHost& host, std::string_view statement);
 void receiveBlock(StatementHost& host);
 // PU: the block XP809 for the I/O PCB, else XP982 with the PCB's unit.
 void pcbBlock(StatementHost& host);
+// "% ": the block XP290 with the statement's two names, run without the
+// sentence end inside an open condition (the mark is given back after it,
+// with no period line of its own); then the statement's comment closed.
+void blockStatement(StatementHost& host);
 
 }  // namespace vrx::shared

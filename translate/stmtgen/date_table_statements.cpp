@@ -10,15 +10,6 @@
 
 namespace vrx {
 
-namespace {
-
-const Field PREPARED_OPERAND_1 = BASE_NAME_BLOCK;
-const Field PREPARED_OPERAND_2 = OPERAND_2;
-const Field ACCESS_OBJECT_NAME = MISC2_VALUE;
-const Field ACCESS_OBJECT_NAME_2 = MISC3_VALUE;
-
-}  // namespace
-
 void StatementGenerator::dateArithmetic() {
   shared::dateArithmetic(*this, [this](std::string_view line) { generateComposed(line); });
 }
@@ -31,16 +22,6 @@ void StatementGenerator::testHeader() {
 }
 
 // "% ": the stored block XP290 for the statement's two names.
-void StatementGenerator::blockCall() {
-  const GenLinkage& r = lk();
-  const char savedEnd = r.ch(SENTENCE_END);
-  if (!r.is(CONDITION_DEPTH, "00")) r.clear(SENTENCE_END);
-  r.set(ACCESS_OBJECT_NAME, r.text(PREPARED_OPERAND_1).substr(0, 30));
-  r.set(ACCESS_OBJECT_NAME_2, r.text(PREPARED_OPERAND_2).substr(0, 30));
-  r.set(MEMBER_NAME, "XP290");
-  shared::statementBlock(*this, trimRight("% " + std::string(trimRight(r.text(OPERAND_1_COPY)))));
-  r.set(SENTENCE_END, savedEnd);
-  shared::closeStatementComment(*this);
-}
+void StatementGenerator::blockCall() { shared::blockStatement(*this); }
 
 }  // namespace vrx
