@@ -1,4 +1,4 @@
-// VKX7 and VKVXY: statements of a family not built yet are reported in the
+// VKX7 and VKVXY: a statement its family cannot write is reported in the
 // generated program, and stored blocks that reach themselves are bounded.
 #include <algorithm>
 
@@ -17,7 +17,7 @@ class Frame : public StmtGenTest {
   }
 };
 
-TEST_F(Frame, StatementOfAFamilyNotBuiltIsReportedNotDropped) {
+TEST_F(Frame, StatementItsFamilyCannotWriteIsReportedNotDropped) {
   struct Case {
     std::string_view monitor, code;
   };
@@ -40,7 +40,7 @@ TEST_F(Frame, StatementOfAFamilyNotBuiltIsReportedNotDropped) {
 }
 
 // A filled slot would otherwise fill the "?" of the code.
-TEST_F(Frame, APendingStatementGivenAsATemplateIsReportedAndTheSlotsKept) {
+TEST_F(Frame, AReportedStatementGivenAsATemplateKeepsTheSlots) {
   lk().set(TEMPLATE_LINE, statementLine("UE", "%"));
   lk().set(OPERAND_SLOT_1, "CUSTM-A");
   lk().set(SENTENCE_END, '.');
