@@ -47,9 +47,7 @@ std::string byEnd(const GenLinkage& r, std::string text) {
 
 void putLine(StatementHost& host, std::string_view text) {
   const GenLinkage& r = host.records();
-  r.clear(OPERAND_SLOT_1);
-  r.clear(OPERAND_SLOT_2);
-  r.clear(OPERAND_SLOT_3);
+  clearOperandSlots(r);
   r.set(TEMPLATE_LINE, text);
   host.callByName("VKIO    PJLGAZ");
 }

@@ -33,9 +33,7 @@ void setQueue(const GenLinkage& r, std::string_view operand1, std::string_view o
 // a placeholder.
 void queueMove(StatementHost& host, std::string_view from, std::string_view to) {
   const GenLinkage& r = host.records();
-  r.clear(OPERAND_SLOT_1);
-  r.clear(OPERAND_SLOT_2);
-  r.clear(OPERAND_SLOT_3);
+  clearOperandSlots(r);
   moveLine(host, from, to);
 }
 
@@ -94,9 +92,7 @@ bool cicsQueueStatement(StatementHost& host, const Field& secondOperand, const G
       queueNameMoves(host);
       const bool ts = r.is(QUEUE_TYPE, "TS");
       if (ts && !r.is(TS_QUEUE_ACCESS_SWITCH, "X") && !r.is(TS_QUEUE_ACCESS_SWITCH, "Y")) {
-        r.clear(OPERAND_SLOT_1);
-        r.clear(OPERAND_SLOT_2);
-        r.clear(OPERAND_SLOT_3);
+        clearOperandSlots(r);
         r.set(BASE_NAME_BLOCK, "G-ACC-TS-QUEUE-" + std::string(trimRight(r.text(JNAME_PREFIX))));
         r.clear(OPERAND_2);  // no THRU
         host.callByName("VKV8          ");

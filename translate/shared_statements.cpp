@@ -43,6 +43,12 @@ void moveLine(StatementHost& host, std::string_view from, std::string_view to) {
   host.callByName("VKV1          ");
 }
 
+void clearOperandSlots(const GenLinkage& r) {
+  r.clear(OPERAND_SLOT_1);
+  r.clear(OPERAND_SLOT_2);
+  r.clear(OPERAND_SLOT_3);
+}
+
 std::string jUnit(std::string_view name) {
   std::string unit = padded(name.substr(0, std::min<std::size_t>(5, name.size())), 5);
   unit[2] = 'J';
@@ -710,9 +716,7 @@ const Field BLOCK_PREFIX_SOURCE = R8_NAME_ENTRY;  // entry 1
 void composed(StatementHost& host, std::string_view line) {
   const GenLinkage& r = host.records();
   const std::string outer(r.text(STATEMENT_LINE));
-  r.clear(OPERAND_SLOT_1);
-  r.clear(OPERAND_SLOT_2);
-  r.clear(OPERAND_SLOT_3);
+  clearOperandSlots(r);
   r.set(STATEMENT_LINE, line);
   host.translateStatement();
   r.set(STATEMENT_LINE, outer);
@@ -1760,9 +1764,7 @@ void acceptStatement(StatementHost& host, StatementServices& services, const Com
                      bool separatorAfterNumeric) {
   const GenLinkage& r = host.records();
   auto emitQueue = [&] {
-    r.clear(OPERAND_SLOT_1);
-    r.clear(OPERAND_SLOT_2);
-    r.clear(OPERAND_SLOT_3);
+    clearOperandSlots(r);
     services.emitQueue();
   };
   const std::string field(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30))));
@@ -1844,9 +1846,7 @@ void startOnKey(StatementHost& host, bool statusWithoutKeyClause) {
     r.set(TEXT_WORK, text);
     r.setNum(SQUEEZE_LIMIT, 72);
     r.set(PUT_LINE_MODE, 'J');
-    r.clear(OPERAND_SLOT_1);
-    r.clear(OPERAND_SLOT_2);
-    r.clear(OPERAND_SLOT_3);
+    clearOperandSlots(r);
     put(host, text);
     r.setNum(SQUEEZE_LIMIT, limit);
   };

@@ -19,6 +19,10 @@ void shiftIndent(const GenLinkage& r, int by);
 // operands.
 void moveLine(StatementHost& host, std::string_view from, std::string_view to);
 
+// Operand slots 1 to 3 blanked: a line put next fills no placeholder from
+// what an earlier statement left there.
+void clearOperandSlots(const GenLinkage& r);
+
 // The five-character unit of a name with "J" as its third character
 // ("ABCDE-X" gives "ABJDE"; a shorter name is padded with blanks first).
 std::string jUnit(std::string_view name);

@@ -10,6 +10,7 @@
 #include "translate/attribute_statements.h"
 #include "translate/block_statements.h"
 #include "translate/literal_operand.h"
+#include "translate/shared_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
@@ -64,12 +65,7 @@ void StatementGenerator::translateStatement() {
   --composedDepth_;
 }
 
-void StatementGenerator::clearOperandSlots() {
-  const GenLinkage& r = lk();
-  r.clear(OPERAND_SLOT_1);
-  r.clear(OPERAND_SLOT_2);
-  r.clear(OPERAND_SLOT_3);
-}
+void StatementGenerator::clearOperandSlots() { shared::clearOperandSlots(lk()); }
 
 void StatementGenerator::emitComposedQueue() {
   clearOperandSlots();

@@ -57,9 +57,7 @@ void StatementGenerator::updateItem() {
   const std::string entries[] = {"NS" + padded(tested, 30), "I$IT", (numeric ? "MZ" : "MS") + target, "EL"};
   uint32_t n = 1;
   for (const std::string& e : entries) r.set(queue.entry(n++, kQueueEntryWidth), e);
-  r.clear(OPERAND_SLOT_1);
-  r.clear(OPERAND_SLOT_2);
-  r.clear(OPERAND_SLOT_3);
+  clearOperandSlots();
   services_.emitQueue();
   r.set(STATEMENT_LINE, "M " + padded(source, 30) + padded(target, 30));
   services_.closeStatement();
