@@ -8,15 +8,12 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "common/numeric.h"
 #include "common/records/field.h"
@@ -33,20 +30,17 @@ class GenLinkage {
  public:
   GenLinkage() = default;
   // Inline, every call of a program makes one: the full list is taken as
-  // one block, sixteen bytes a move; a short list leaves the missing
-  // records empty rather than reading past the caller's list.
+  // one block (a copy of constant size, which the compiler inlines); a
+  // short list leaves the missing records empty rather than reading past
+  // the caller's list.
   explicit GenLinkage(Params params) {
     assert(params.size() == areas_.size());
-#if defined(__SSE2__)
+    static_assert(std::is_trivially_copyable_v<Area>);
     if (params.size() >= areas_.size()) {
-      static_assert(sizeof(Area) == 16 && std::is_trivially_copyable_v<Area>);
-      const auto* from = reinterpret_cast<const __m128i*>(params.data());
-      auto* to = reinterpret_cast<__m128i*>(areas_.data());
-      for (std::size_t i = 0; i < 12; ++i) _mm_storeu_si128(to + i, _mm_loadu_si128(from + i));
+      std::memcpy(areas_.data(), params.data(), sizeof areas_);
       return;
     }
-#endif
-    for (std::size_t i = 0; i < areas_.size() && i < params.size(); ++i) areas_[i] = params[i];
+    for (std::size_t i = 0; i < params.size(); ++i) areas_[i] = params[i];
   }
 
   Area record(Rec r) const { return areas_[static_cast<int>(r) - 1]; }
