@@ -66,9 +66,6 @@ class VKSEX final : public GenProgram {
   bool sqlEntryInThisPass();
   bool sqlStatement();
 
-  // The FSA paragraph the key steps name has no lines of its own: nothing
-  // is written for it.
-  void fsaParagraph() {}
   // The record length of each record type (first call) and the move of
   // the record into its type's area (section close), for an online
   // program whose unit is in the file table.

@@ -209,7 +209,7 @@ void VKSEX::entryTest() {
     if (appc && hasAppcSet) setPending(3, "ND", "DMSXX-APPC-SET-NAME", "= ", appcSet);
   }
   if (codeIs({"FD"}) && lk().ch(FSA_SW) == 'X') {
-    fsaParagraph();
+    // The FSA paragraph the key steps name has no lines of its own.
     setPending(3, "ND", "DMSXX-FSA-NAME", "= ", quoted(lk().text(entryField(access_entry::kFsaName20))));
   }
   if (appc) {
