@@ -1,6 +1,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -16,17 +17,32 @@ std::string padded(std::string_view src, std::size_t width) {
 }
 
 std::string_view trimRight(std::string_view text) {
-  // Eight characters at a time from the end: lines and fields are mostly
-  // blank on the right.
+  // Sixteen characters at a time from the end: lines and fields are mostly
+  // blank on the right. The last character that is not a blank is found in
+  // its word at once.
   constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  const char* p = text.data();
   std::size_t n = text.size();
-  while (n >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + n - 8, 8);
-    if (word != kEightBlanks) break;
+  const auto lastInWord = [](std::uint64_t differs) {
+    // The byte of the highest set bit: the last character in memory order.
+    return std::endian::native == std::endian::little ? static_cast<std::size_t>(63 - std::countl_zero(differs)) / 8
+                                                      : 7 - static_cast<std::size_t>(std::countr_zero(differs)) / 8;
+  };
+  while (n >= 16) {
+    std::uint64_t a, b;
+    std::memcpy(&a, p + n - 16, 8);
+    std::memcpy(&b, p + n - 8, 8);
+    if ((b ^= kEightBlanks) != 0) return text.substr(0, n - 8 + lastInWord(b) + 1);
+    if ((a ^= kEightBlanks) != 0) return text.substr(0, n - 16 + lastInWord(a) + 1);
+    n -= 16;
+  }
+  if (n >= 8) {
+    std::uint64_t a;
+    std::memcpy(&a, p + n - 8, 8);
+    if ((a ^= kEightBlanks) != 0) return text.substr(0, n - 8 + lastInWord(a) + 1);
     n -= 8;
   }
-  while (n > 0 && text[n - 1] == kBlank) --n;
+  while (n > 0 && p[n - 1] == kBlank) --n;
   return n == 0 ? std::string_view{} : text.substr(0, n);
 }
 
@@ -35,29 +51,15 @@ std::string_view trimLeft(std::string_view text) {
   return start == std::string_view::npos ? std::string_view{} : text.substr(start);
 }
 
-void putDigits(std::span<char> dst, long long value) {
-  unsigned long long v = magnitude(value);
-  for (std::size_t i = dst.size(); i-- > 0;) {
-    dst[i] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  }
-}
-
 std::string digitText(long long value, std::size_t width) {
   std::string out(width, '0');
   putDigits(out, value);
   return out;
 }
 
-long long readDigits(std::string_view text) {
+long long readLongDigits(std::string_view text) {
   long long v = 0;
-  // Up to eighteen digits no digit is cut off: the plain shift spares the
-  // common field the cut's division.
-  if (text.size() <= 18) {
-    for (char c : text) v = v * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-  } else {
-    for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);
-  }
+  for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);
   return v;
 }
 
