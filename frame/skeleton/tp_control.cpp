@@ -147,7 +147,10 @@ bool VKRCX::dliAccessOrDatabase() {
   // The access sections of an online CICS program (its files read through
   // EXEC CICS) work in the same block (routine, set name, data-base type):
   // any entry of the access table past the work entry asks for it there.
-  if (count >= 2 && online() && lk().is(TP_MONITOR_OPTION, "CICS. ")) return true;
+  // A DB2 program declares the block with its SQL work fields already; a
+  // second one would make every name of it ambiguous.
+  if (count >= 2 && online() && lk().is(TP_MONITOR_OPTION, "CICS. ") && !lk().is(DATABASE_OPTION, "DB2."))
+    return true;
   bool access = false;
   for (long long n = 1; n <= count && !access; ++n) {
     const std::string_view kind =
