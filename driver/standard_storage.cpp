@@ -113,7 +113,9 @@ void GenerationRun::standardWorkingStorage() {
   }
 
   lk().clear(kMemberWord1);
-  if (dbCopy("DLIDB2.") || db("DB2.")) {
+  // HLPI with DB2 reaches its tables through EXEC SQL as DL/I with DB2
+  // does: it needs the SQL access block and the SQLCA as much.
+  if (dbCopy("DLIDB2.") || dbCopy("HLPIDB2.") || db("DB2.")) {
     member("XU198");
     member("XU197");
   } else if (db("DL1.")) {

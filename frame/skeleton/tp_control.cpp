@@ -192,8 +192,17 @@ void VKRCX::dliInterfaceBlock() {
     return;
   }
   commentBlock("XC106");
+  // A program that also reaches DB2 has its data-access block from the SQL
+  // member already; the block's lines for the shared DMSXX items stand
+  // under the word NOSQL and its own items open a group of their own under
+  // SQL, so no item is declared twice.
+  const std::string savedWord(lk().text(MEMBER_WORDS));  // KEYWORD-SLOT-1
+  const bool sqlBlock = lk().is(DATABASE_OPTION_COPY, "DB2.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.") ||
+                        lk().is(DATABASE_OPTION_COPY, "HLPIDB2.");
+  lk().set(MEMBER_WORDS, sqlBlock ? "SQL" : "NOSQL");
   // The code is set with the common records and changed by no program.
   expandBlock(lk().blank(DLI_BLOCK_CODE) ? std::string_view("XP156") : lk().text(DLI_BLOCK_CODE));
+  lk().set(MEMBER_WORDS, savedWord);
   if (lk().blank(PSB_NAME)) return;
   lk().move(TEXT_WORK, PSB_NAME);  // NAME-BUILD-AREA
   lk().set(ENCLOSE_PAIR, "\"\"");
