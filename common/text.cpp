@@ -16,33 +16,29 @@ std::string padded(std::string_view src, std::size_t width) {
   return out;
 }
 
-std::string_view trimRight(std::string_view text) {
-  // Sixteen characters at a time from the end: lines and fields are mostly
-  // blank on the right. The last character that is not a blank is found in
-  // its word at once.
+// Eight characters at a time from the end: lines and fields are mostly
+// blank on the right.
+std::size_t trimmedLength(std::string_view text) {
   constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
-  const char* p = text.data();
   std::size_t n = text.size();
-  const auto lastInWord = [](std::uint64_t differs) {
-    // The byte of the highest set bit: the last character in memory order.
-    return std::endian::native == std::endian::little ? static_cast<std::size_t>(63 - std::countl_zero(differs)) / 8
-                                                      : 7 - static_cast<std::size_t>(std::countr_zero(differs)) / 8;
-  };
-  while (n >= 16) {
-    std::uint64_t a, b;
-    std::memcpy(&a, p + n - 16, 8);
-    std::memcpy(&b, p + n - 8, 8);
-    if ((b ^= kEightBlanks) != 0) return text.substr(0, n - 8 + lastInWord(b) + 1);
-    if ((a ^= kEightBlanks) != 0) return text.substr(0, n - 16 + lastInWord(a) + 1);
-    n -= 16;
-  }
-  if (n >= 8) {
-    std::uint64_t a;
-    std::memcpy(&a, p + n - 8, 8);
-    if ((a ^= kEightBlanks) != 0) return text.substr(0, n - 8 + lastInWord(a) + 1);
+  while (n >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + n - 8, 8);
+    const std::uint64_t differs = word ^ kEightBlanks;
+    if (differs != 0) {
+      // The last character is the word's most significant byte.
+      if constexpr (std::endian::native == std::endian::little)
+        return n - static_cast<std::size_t>(std::countl_zero(differs) / 8);
+      break;
+    }
     n -= 8;
   }
-  while (n > 0 && p[n - 1] == kBlank) --n;
+  while (n > 0 && text[n - 1] == kBlank) --n;
+  return n;
+}
+
+std::string_view trimRight(std::string_view text) {
+  const std::size_t n = trimmedLength(text);
   return n == 0 ? std::string_view{} : text.substr(0, n);
 }
 

@@ -178,6 +178,9 @@ class VKSEX final : public GenProgram {
   bool sectionHead();
   void designerLines(std::string_view type, std::string_view blockCode, std::string_view label);
   void block(std::string_view code);
+  // A block that is the access's only statement: one that writes no line
+  // (the site library lacks it) is a forced error naming `what`.
+  void statementBlock(std::string_view code, std::string_view what);
   void objectKey(std::string_view type);
   // The first record of a type for the key set (G9X); the next one.
   bool readFirst(std::string_view type);

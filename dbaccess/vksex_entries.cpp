@@ -63,7 +63,9 @@ void VKSEX::writeEntry(uint32_t number) {
   if (lk().num(FIRST_ENTRY_NUMBER) == 0) lk().setNum(FIRST_ENTRY_NUMBER, number);
   if (lk().num(FIRST_ENTRY_NUMBER_2) == 0) lk().setNum(FIRST_ENTRY_NUMBER_2, number);
 
-  if (onlineIspf()) {
+  // A dialog's table view has a statement per entry: without its test
+  // each call would run them all (an update where a select was asked).
+  if (onlineIspf() && !tv()) {
     // No comment and no test; the statement steps still read this entry's
     // fields, not the entry before.
     entryFields();

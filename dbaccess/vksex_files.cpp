@@ -277,9 +277,13 @@ void VKSEX::keyRangeRequests() {
            lk().blank(XP_OWNER_NAME) ? lk().text(SLOT_A_NAME) : lk().text(XP_OWNER_NAME));
   lk().set(MEMBER_WORDS, kind("VI") && lk().is(VSAM_INDEX_WORD, "NO") ? "VINO" : "VI");
   const bool same = lk().text(FCTNM_VALUE) == lk().text(SLOT_A_NAME);
-  const auto read = [&](std::string_view request) {
+  // Each request is its stored block and nothing else: a block the site
+  // lacks would leave the entry without its statement.
+  const std::string what = code + " " + std::string(trimRight(lk().text(FCTNM_VALUE)));
+  const auto request = [&](std::string_view block) { statementBlock(block, what); };
+  const auto read = [&](std::string_view block) {
     readRequestSw_ = 'X';
-    block(request);
+    request(block);
   };
   const auto readOr = [&](std::string_view own, std::string_view other) {
     if (same) {
@@ -296,7 +300,7 @@ void VKSEX::keyRangeRequests() {
   if (code == "FG") read("XP875");
   if (code == "SK") {
     writeRequestSw_ = 'X';
-    block("XP876");
+    request("XP876");
   }
   if (code == "AK") {
     const bool no = lk().is(CLAUSE_OPTION_CODE, "NO");
@@ -305,10 +309,10 @@ void VKSEX::keyRangeRequests() {
     lk().set(SAVED_TABLE_NAME, lk().text(RECORD_USE_TEXT).substr(0, 30));
     if (no) lk().clear(CLAUSE_OPTION_CODE);
     writeRequestSw_ = 'X';
-    block(no ? "XP895" : "XP877");
+    request(no ? "XP895" : "XP877");
   }
-  if (code == "DK") block("XP878");
-  if (code == "DG") block("XP894");
+  if (code == "DK") request("XP878");
+  if (code == "DG") request("XP894");
   if (code == "FR") readOr("XP879", "XP880");
   if (oneOf(code, {"LN", "LM", "LC", "LS"})) readOr("XP883", "XP858");
   if (code == "LG") readOr("XP884", "XP859");

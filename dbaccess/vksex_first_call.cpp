@@ -38,7 +38,9 @@ void VKSEX::firstCallLogic() {
   if (isDataBaseType("DL1.") && online() && monitor("CICS.") && !fileKeys && !kind("VS")) {
     lk().set(FLD_VALUE, lk().text(PSB_NAME));  // FIELD-NAME
     lk().set(MEMBER_WORDS, cobol2() ? "COBII" : "COBVS");
-    block("XP870");
+    // The schedule of the program's view is the block's alone: without it
+    // no call of the section could reach the data base.
+    statementBlock("XP870", "SCHEDULE PSB " + std::string(trimRight(lk().text(PSB_NAME))));
   }
   if (hlpi() && online() && monitor("CICS.") && !fileKeys) {
     setPending(1, "IF", "DMSXX-OPEN-SW", "NE", "!1!");

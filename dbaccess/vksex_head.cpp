@@ -225,6 +225,13 @@ void VKSEX::block(std::string_view code) {
   callProgram("VKX7");
 }
 
+void VKSEX::statementBlock(std::string_view code, std::string_view what) {
+  const long long linesBefore = lk().num(JLGAZ_LINE_COUNT);
+  block(code);
+  if (lk().num(JLGAZ_LINE_COUNT) == linesBefore)
+    forcedError(std::string(what) + ": STORED BLOCK " + std::string(code) + " WRITES NO LINE");
+}
+
 // The designer's own lines of a group, behind a GO TO that passes over them
 // and before their label.
 void VKSEX::designerLines(std::string_view type, std::string_view blockCode, std::string_view label) {

@@ -173,8 +173,12 @@ void GenerationRun::abendHandling(bool tp) {
     }
   }
   if (lk().is(ABEND_OPTION, "D")) {
+    // The MOVE keeps the sentence open: a period after it would close the
+    // abort test and leave the DIVIDE to end every run, aborted or not.
     queueEntry(1, "9XMOVE ZEROS TO COUNT1");
-    queueEntry(2, "9XDIVIDE COUNT1 INTO COUNT2.");
+    lk().set(SENTENCE_END, ' ');
+    translateQueue();
+    queueEntry(1, "9XDIVIDE COUNT1 INTO COUNT2.");
     lk().set(SENTENCE_END, '.');
     translateQueue();
     return;

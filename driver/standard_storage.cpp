@@ -65,6 +65,16 @@ void GenerationRun::standardWorkingStorage() {
     item("RETURN-CODE", "B00900 ");
   else
     item("RETURN-CODE", "9005   ");
+  // Abend mode D ends an aborted run by dividing by zero: the end of job
+  // moves zeros to COUNT1 and divides it into COUNT2, and the program must
+  // hold both (named as they stand).
+  if (lk().is(ABEND_OPTION, "D")) {
+    const char asIs = lk().ch(NAME_PREFIX_OFF_SW);
+    lk().set(NAME_PREFIX_OFF_SW, 'X');
+    item("COUNT1", "B00400 ");
+    item("COUNT2", "B00400 ");
+    lk().set(NAME_PREFIX_OFF_SW, asIs);
+  }
 
   if (underTpMonitor() && tpMonitor("CICS.")) {
     item("FILE-ACTIVE-SW", "");
@@ -103,7 +113,9 @@ void GenerationRun::standardWorkingStorage() {
   }
 
   lk().clear(kMemberWord1);
-  if (dbCopy("DLIDB2.") || db("DB2.")) {
+  // HLPI with DB2 reaches its tables through EXEC SQL as DL/I with DB2
+  // does: it needs the SQL access block and the SQLCA as much.
+  if (dbCopy("DLIDB2.") || dbCopy("HLPIDB2.") || db("DB2.")) {
     member("XU198");
     member("XU197");
   } else if (db("DL1.")) {

@@ -33,6 +33,9 @@ class VKWBX final : public LineWriter {
   void displaySetClose() {
     lk().set(BASE_NAME_BLOCK, "!C!");
     lk().set(OPERAND_2, "JLKXX-OP-CODE");
+    // The MOVE keeps the sentence open whatever end the caller asked for: a
+    // period after it would leave the CALL outside the caller's open test.
+    lk().set(SENTENCE_END, ' ');
     call("VKV1          ");
     lk().set(TEMPLATE_LINE, "CALL !%! USING");
     lk().move(OPERAND_SLOT_1, JLKXX_PROGRAM);
@@ -45,6 +48,7 @@ class VKWBX final : public LineWriter {
     lk().set(SENTENCE_END, '.');
     putLine();
     stepLevel(-1);
+    closeSentenceWhenEnded(lk());  // the period closed the caller's conditions too
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "common/design_key.h"
 #include "common/records.h"
+#include "common/text.h"
 #include "statements/line_writer.h"
 
 namespace vrx {
@@ -127,11 +128,18 @@ void VKWJX::run() {
       call("VKIO    G9X   ");
       if (lk().blank(JLGAD_FOUND_SW)) lk().set(ASSIGN_NAME, lk().text(JLGAD_TEXT.part(33, 12)));
     }
+    // A file without a P7 name is assigned under its own name, and the name
+    // used goes with the entry: "DISK- " names no file, and a name kept for
+    // the next entry would put two files on one data set.
+    if (lk().blank(ASSIGN_NAME)) lk().set(ASSIGN_NAME, trimRight(lk().text(BASE_NAME_BLOCK)).substr(0, ASSIGN_NAME.len));
     putFilled("ASSIGN TO !DISK-%!.", lk().text(ASSIGN_NAME));
+    lk().clear(ASSIGN_NAME);
     lk().set(LINE_AREA_CODE, '2');
     return;
   }
-  if (!lk().is(SYSTEM_OPTION, "OS.")) {  // OS-OPTION
+  // A DOS program's files are assigned as an OS program's: a SELECT without
+  // its ASSIGN clause is no entry any compiler reads.
+  if (!lk().is(SYSTEM_OPTION, "OS.") && !lk().is(SYSTEM_OPTION, "DOS.")) {  // OS-OPTION
     lk().set(LINE_AREA_CODE, '2');
     return;
   }

@@ -847,8 +847,17 @@ void serviceReload(StatementHost& host) {
 
 // A program of an SQL data base commits through the precompiler: a bare
 // COMMIT is a statement neither it nor the compiler knows. Other programs
-// keep the word.
+// keep the word. A CICS transaction commits through CICS, whatever its data
+// base: CICS refuses an SQL COMMIT (and knows no COMMIT verb), and one
+// sync point commits the data base and the files alike. SYNCPOINT takes no
+// operand but ROLLBACK.
 std::string_view commitTemplate(const GenLinkage& r) {
+  if (r.ch(TP_PROGRAM_SW) == 'X' && r.is(TP_MONITOR_OPTION, "CICS.")) {
+    const bool back = r.is(STATEMENT_OPERAND_1, "ROLLBACK");
+    if (r.is(SENTENCE_END, "."))
+      return back ? "EXEC CICS SYNCPOINT ROLLBACK END-EXEC." : "EXEC CICS SYNCPOINT END-EXEC.";
+    return back ? "EXEC CICS SYNCPOINT ROLLBACK END-EXEC" : "EXEC CICS SYNCPOINT END-EXEC";
+  }
   const bool sql = r.is(DATABASE_OPTION, "DB2.") || r.is(DATABASE_OPTION, "ORACLE.") ||
                    r.is(DATABASE_OPTION, "SYBASE.") || r.is(DATABASE_OPTION_COPY, "DLIDB2.") ||
                    r.is(DATABASE_OPTION_COPY, "HLPIDB2.");

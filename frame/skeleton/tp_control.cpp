@@ -147,7 +147,10 @@ bool VKRCX::dliAccessOrDatabase() {
   // The access sections of an online CICS program (its files read through
   // EXEC CICS) work in the same block (routine, set name, data-base type):
   // any entry of the access table past the work entry asks for it there.
-  if (count >= 2 && online() && lk().is(TP_MONITOR_OPTION, "CICS. ")) return true;
+  // A DB2 program declares the block with its SQL work fields already; a
+  // second one would make every name of it ambiguous.
+  if (count >= 2 && online() && lk().is(TP_MONITOR_OPTION, "CICS. ") && !lk().is(DATABASE_OPTION, "DB2."))
+    return true;
   bool access = false;
   for (long long n = 1; n <= count && !access; ++n) {
     const std::string_view kind =
@@ -189,8 +192,17 @@ void VKRCX::dliInterfaceBlock() {
     return;
   }
   commentBlock("XC106");
+  // A program that also reaches DB2 has its data-access block from the SQL
+  // member already; the block's lines for the shared DMSXX items stand
+  // under the word NOSQL and its own items open a group of their own under
+  // SQL, so no item is declared twice.
+  const std::string savedWord(lk().text(MEMBER_WORDS));  // KEYWORD-SLOT-1
+  const bool sqlBlock = lk().is(DATABASE_OPTION_COPY, "DB2.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.") ||
+                        lk().is(DATABASE_OPTION_COPY, "HLPIDB2.");
+  lk().set(MEMBER_WORDS, sqlBlock ? "SQL" : "NOSQL");
   // The code is set with the common records and changed by no program.
   expandBlock(lk().blank(DLI_BLOCK_CODE) ? std::string_view("XP156") : lk().text(DLI_BLOCK_CODE));
+  lk().set(MEMBER_WORDS, savedWord);
   if (lk().blank(PSB_NAME)) return;
   lk().move(TEXT_WORK, PSB_NAME);  // NAME-BUILD-AREA
   lk().set(ENCLOSE_PAIR, "\"\"");

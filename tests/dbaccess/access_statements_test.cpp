@@ -4,6 +4,7 @@
 // transcript in call order holds the lines put, the statement requests and
 // the blocks asked for.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class AccessStatements : public GenTest {
       standIns_.push_back(std::make_unique<StandIn>(name, [this, name](Params p) -> int16_t {
         const GenLinkage l(p);
         log.push_back(entry(name, l));
+        // A stored block stands for the line it would write, unless the
+        // test says the site lacks it.
+        if (std::string_view(name) == "VKX7" && !missingBlocks.count(trimmed(l.text(MEMBER_NAME))))
+          l.setNum(JLGAZ_LINE_COUNT, l.num(JLGAZ_LINE_COUNT) + 1);
         if (std::string_view(name) == "VKX7")
           blockTexts.push_back(trimmed(l.text(JLGAT_CURRENT_2)) + "|" + trimmed(l.text(JLGAT_CURRENT_3)) + "|" +
                                trimmed(l.text(MISC2_VALUE)) + "|" + trimmed(l.text(MISC3_VALUE)));
@@ -142,6 +147,7 @@ class AccessStatements : public GenTest {
   std::vector<char> putIndents;  // INDENT-LEVEL of each put line, in order
   // Of each VKX7 call: GEN-REQUEST-WORD-3 | -4 | BLOCK-TEXT-1 | BLOCK-TEXT-2.
   std::vector<std::string> blockTexts;
+  std::set<std::string> missingBlocks;  // stored blocks the site lacks: they write no line
   std::vector<std::unique_ptr<StandIn>> standIns_;
   DesignFiles design{dir};
 };
@@ -749,6 +755,22 @@ TEST_F(AccessStatements, TeleprocessingObjectsGetKeyRangeBlocks) {
   EXPECT_EQ(slice("VKX7 XP874", "VKX7 XP50"), (Lines{"VKX7 XP874 VI", "VKX7 XP885 VI"}));
   EXPECT_EQ(trimmed(lk().text(RDFLD_VALUE)), "ABJ01-COUNT");  // KEY-FIELD-TEXT
   EXPECT_EQ(lk().text(SRBA_VALUE), "RBA");
+}
+
+// A file-control request of a teleprocessing object is its block alone: a
+// block the site lacks is a forced error naming the request, not an entry
+// left without its statement.
+TEST_F(AccessStatements, TeleprocessingRequestWithoutItsBlockIsAForcedError) {
+  lk().set(ACCESS_KIND, "VI");
+  lk().set(FILE_TP_WORD, "TVI");
+  lk().set(SLOT_A_NAME, "CUSTMAS");
+  missingBlocks = {"XP876"};
+  table({{"FK", "ABG01", "CUSTMAS"}, {"SK", "ABG01", "CUSTMAS"}});
+  run();
+  EXPECT_EQ(slice("VKX7 XP871", "VKT1A"), (Lines{"VKX7 XP871 VI"}));
+  EXPECT_EQ(slice("VKX7 XP876", "VKX7 XP50"),
+            (Lines{"VKX7 XP876 VI", "PUT FORCED COBOL ERROR", "PUT SK CUSTMAS: STORED BLOCK XP876 WRITES NO LINE",
+                   "PUT CHECK TARVO SYNTAX"}));
 }
 
 // An indexed teleprocessing object's key field: the key name alone, or

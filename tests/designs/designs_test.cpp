@@ -6,8 +6,12 @@
 //
 //   check cobc | check vrxan <kind> <target> <database> | check none
 //   line <text>           a line of the program holding the text (blanks squeezed)
+//   absent <text>         no line of the program holds the text (an option that takes lines away)
 //   forced <text>         a forced COBOL error holding the text: vrx generate exits 1
 //   expect-fail <reason>  the program cannot compile yet; the reason names the missing piece
+//   cbl-lines             the program opens with CBL lines (the mainframe compiler's option
+//                         statements, which cobc does not read): cobc gets a copy in which
+//                         those lines ahead of IDENTIFICATION DIVISION are comments
 //
 // A design marked expect-fail must still fail: once it passes, the test
 // fails and asks for the mark to go. The run itself (import, an ending
@@ -35,8 +39,9 @@ const char* const kClock = "2026-03-02 09:30:00";
 struct Checks {
   std::string check = "cobc";  // cobc, vrxan, none
   char kind = 'G', target = '0', database = '0';
-  std::vector<std::string> lines, forced;
+  std::vector<std::string> lines, absent, forced;
   std::string expectFail;
+  bool cblLines = false;
 };
 
 Checks readChecks(const fs::path& file) {
@@ -61,10 +66,14 @@ Checks readChecks(const fs::path& file) {
       }
     } else if (word == "line") {
       c.lines.push_back(rest);
+    } else if (word == "absent") {
+      c.absent.push_back(rest);
     } else if (word == "forced") {
       c.forced.push_back(rest);
     } else if (word == "expect-fail") {
       c.expectFail = rest;
+    } else if (word == "cbl-lines") {
+      c.cblLines = true;
     } else {
       ADD_FAILURE() << file << ": unknown check \"" << line << "\"";
     }
@@ -144,13 +153,19 @@ class Design : public ::testing::TestWithParam<std::string> {
       if (std::none_of(program.begin(), program.end(), [&](const std::string& l) { return l.find(w) != l.npos; }))
         faults.push_back("the program has no line \"" + want + "\"");
     }
+    for (const auto& unwanted : c.absent) {
+      const std::string u = squeezed(unwanted);
+      if (std::any_of(program.begin(), program.end(), [&](const std::string& l) { return l.find(u) != l.npos; }))
+        faults.push_back("the program has a line \"" + unwanted + "\"");
+    }
     if (c.check == "cobc") {
       const std::string cobc = findOnPath("cobc");
+      const std::string compiled = c.cblLines ? withoutCblLines(source, faults) : source;
       if (cobc.empty()) {
         faults.push_back("cobc is not installed");
       } else {
         const ToolRun r =
-            runTool(cobc, {"-fsyntax-only", "-std=ibm", source}, {}, "", dir.path().string(), false, true);
+            runTool(cobc, {"-fsyntax-only", "-std=ibm", compiled}, {}, "", dir.path().string(), false, true);
         if (r.status != 0) faults.push_back("cobc: " + r.output);
       }
     } else if (c.check == "vrxan") {
@@ -158,6 +173,24 @@ class Design : public ::testing::TestWithParam<std::string> {
       if (!verdict.empty()) faults.push_back(verdict);
     }
     return faults;
+  }
+
+  // A copy of the program whose opening CBL lines are comments, line numbers
+  // kept; a program without such a line is a fault of its own.
+  std::string withoutCblLines(const std::string& source, std::vector<std::string>& faults) {
+    std::vector<std::string> lines = files::readLines(source);
+    int made = 0;
+    for (auto& l : lines) {
+      const std::string text = squeezed(l.size() > 7 ? l.substr(7) : "");
+      if (text.rfind("CBL ", 0) != 0) break;
+      l = l.substr(0, 6) + "*" + l.substr(7);
+      ++made;
+    }
+    if (made == 0) faults.push_back("the program opens with no CBL line");
+    const std::string copy = dir.file("cobc-input.cbl");
+    std::ofstream out(copy, std::ios::binary);
+    for (const auto& l : lines) out << l << "\n";
+    return copy;
   }
 
   // The program through VRXAN with the stand-in tools: empty when the

@@ -73,6 +73,14 @@ TEST_F(EndOfJobSectionTest, AbendOptionDInATpProgram) {
   const auto all = statements();
   EXPECT_EQ(count(all, "9XMOVE ZEROS TO COUNT1"), 1);
   EXPECT_EQ(count(all, "9XDIVIDE COUNT1 INTO COUNT2."), 1);
+  // the abort test's sentence ends after the DIVIDE, not after the MOVE
+  const auto calls = of("VKVXY");
+  const auto move = std::find(calls.begin(), calls.end(), "9XMOVE ZEROS TO COUNT1");
+  ASSERT_NE(move, calls.end());
+  ASSERT_NE(std::next(move), calls.end());
+  EXPECT_NE(move->sentenceEnd, '.');
+  EXPECT_EQ(std::next(move)->statement, "9XDIVIDE COUNT1 INTO COUNT2.");
+  EXPECT_EQ(std::next(move)->sentenceEnd, '.');
   EXPECT_EQ(count(all, "NZWNAME-ABORT"), 1);
   EXPECT_EQ(members(), (std::vector<std::string>{"XC900", "XP910"})) << "no abend member";
 }

@@ -129,16 +129,27 @@ TEST_F(FileControl, CommentCopyKeepsTheCallersKeyAndLevel) {
 }
 
 TEST_F(FileControl, OtherOperatingSystemGetsTheSelectLineOnly) {
-  lk().set(SYSTEM_OPTION, "DOS.");
+  lk().set(SYSTEM_OPTION, "VSE.");
   design.design('K', "ABJFL", "DM", 0, "NOTE");
   EXPECT_EQ(textsOf(entry("VI")), (std::vector<std::string>{"*DM  NOTE", "SELECT ABJFL"}));
+}
+
+// A SELECT without ASSIGN compiles nowhere: DOS files are assigned as on OS.
+TEST_F(FileControl, DosFilesAreAssignedAsOnOs) {
+  lk().set(SYSTEM_OPTION, "DOS.");
+  EXPECT_EQ(textsOf(entry("SEQ")), (std::vector<std::string>{"SELECT ABJFL", "ASSIGN TO UT-S-ABJFL."}));
 }
 
 TEST_F(FileControl, MbpDialectAssignsTheP7Name) {
   lk().set(DIALECT_OPTION, "MBP-COBOL.");
   design.design('K', "ABJFL", "P7", 0, padded("", 32) + "CUSTMAST.DAT");
   EXPECT_EQ(textsOf(entry("VI")), (std::vector<std::string>{"SELECT ABJFL", "ASSIGN TO 'DISK-CUSTMAST.DAT'."}));
-  EXPECT_EQ(lk().text(ASSIGN_NAME), "CUSTMAST.DAT");  // not cleared on this road
+  EXPECT_TRUE(lk().blank(ASSIGN_NAME));  // the next file looks up its own
+}
+
+TEST_F(FileControl, MbpFileWithoutP7IsAssignedUnderItsOwnName) {
+  lk().set(DIALECT_OPTION, "MBP-COBOL.");
+  EXPECT_EQ(textsOf(entry("SEQ")), (std::vector<std::string>{"SELECT ABJFL", "ASSIGN TO 'DISK-ABJFL'."}));
 }
 
 TEST_F(FileControl, AssignNameReplacesTheFileName) {

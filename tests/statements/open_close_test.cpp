@@ -195,6 +195,23 @@ TEST_F(OpenClose, DisplaySetOfAMainProgramIsClosedByItsProgram) {
   EXPECT_EQ(got, expected);
 }
 
+// Asked to end the sentence (the end of job's open test), the call still
+// ends it, never the MOVE before it.
+TEST_F(OpenClose, DisplaySetCloseEndsTheSentenceAfterTheCallOnly) {
+  lk().set(DISPLAY_SET_NAME, "MAIN");
+  lk().set(BASE_NAME_BLOCK, "JLKXX");
+  lk().set(JLKXX_PROGRAM, "JLKCLOSE");
+  lk().set(SENTENCE_END, ".");
+  lk().set(LINE_AREA_CODE, '3');  // inside the caller's open test
+  callProgram("VKWBX");
+  std::vector<std::string> got;
+  for (const SourceLine& l : lines()) got.push_back(std::string(trim(l.columns(7, 72))));
+  EXPECT_EQ(got, (std::vector<std::string>{"MOVE 'C' TO JLKXX-OP-CODE", "CALL 'JLKCLOSE' USING", "XX-DISPLAY-ALL",
+                                           "JLKXX-OP-CODE."}));
+  EXPECT_EQ(lk().text(SENTENCE_END), ".");
+  EXPECT_EQ(lk().text(LINE_AREA_CODE), "2");
+}
+
 // The level steps stay within "0"-"9": at the deepest level the call's
 // parameter lines go where they go one level up.
 TEST_F(OpenClose, DisplaySetCloseAtTheDeepestLevel) {

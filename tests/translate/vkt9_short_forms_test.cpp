@@ -183,6 +183,7 @@ TEST_F(Vkt9ShortForms, RawLinesAndTheirSentenceEnd) {
 
 TEST_F(Vkt9ShortForms, Commit) {
   struct Case {
+    const char* monitor;   // TP-MONITOR-OPTION of an online program, blank in batch
     const char* database;  // DATABASE-OPTION, then the second option
     const char* second;
     const char* operand;
@@ -191,16 +192,23 @@ TEST_F(Vkt9ShortForms, Commit) {
   };
   // An SQL data base commits through the precompiler: a bare COMMIT is no
   // statement it or the compiler knows.
-  const Case cases[] = {{"", "", "", ".", "COMMIT."},
-                        {"", "", "", " ", "COMMIT"},
-                        {"DL1.", "", "WORK-TASK", ".", "COMMIT WORK-TASK."},
-                        {"", "", "WORK-TASK", " ", "COMMIT WORK-TASK"},
-                        {"DB2.", "", "", ".", "EXEC SQL COMMIT END-EXEC."},
-                        {"ORACLE.", "", "", " ", "EXEC SQL COMMIT END-EXEC"},
-                        {"SYBASE.", "", "WORK", ".", "EXEC SQL COMMIT WORK END-EXEC."},
-                        {"DL1.", "DLIDB2.", "WORK", " ", "EXEC SQL COMMIT WORK END-EXEC"}};
+  const Case cases[] = {{"", "", "", "", ".", "COMMIT."},
+                        {"", "", "", "", " ", "COMMIT"},
+                        {"", "DL1.", "", "WORK-TASK", ".", "COMMIT WORK-TASK."},
+                        {"", "", "", "WORK-TASK", " ", "COMMIT WORK-TASK"},
+                        {"", "DB2.", "", "", ".", "EXEC SQL COMMIT END-EXEC."},
+                        {"", "ORACLE.", "", "", " ", "EXEC SQL COMMIT END-EXEC"},
+                        {"", "SYBASE.", "", "WORK", ".", "EXEC SQL COMMIT WORK END-EXEC."},
+                        {"", "DL1.", "DLIDB2.", "WORK", " ", "EXEC SQL COMMIT WORK END-EXEC"},
+                        // A CICS transaction commits through CICS, with an SQL data base too.
+                        {"CICS.", "DB2.", "", "", ".", "EXEC CICS SYNCPOINT END-EXEC."},
+                        {"CICS.", "DL1.", "", "", " ", "EXEC CICS SYNCPOINT END-EXEC"},
+                        {"CICS.", "DB2.", "", "WORK", ".", "EXEC CICS SYNCPOINT END-EXEC."},
+                        {"CICS.", "DB2.", "", "ROLLBACK", " ", "EXEC CICS SYNCPOINT ROLLBACK END-EXEC"}};
   Lines expected;
   for (const Case& c : cases) {
+    lk().set(TP_MONITOR_OPTION, c.monitor);
+    lk().set(TP_PROGRAM_SW, *c.monitor ? 'X' : ' ');
     lk().set(DATABASE_OPTION, c.database);
     lk().set(DATABASE_OPTION_COPY, c.second);
     lk().set(SENTENCE_END, c.mark);

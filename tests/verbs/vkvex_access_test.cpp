@@ -109,11 +109,13 @@ TEST_F(VkvexAccessTest, KeyedFunctionsLeaveTheirFilesPrefix) {
 
 // Without a second operand the unit's R1 record names the set, else the
 // first operand; the prefix comes from the unit-prefix table, else from
-// the operand.
+// the operand. The key record is the segment's (or the file's) whatever
+// kind the last design read named, as the access section finds it.
 TEST_F(VkvexAccessTest, SetNameFromKeyRecordOrOperandAndPrefixFromTable) {
-  design({designRecord(designKey('G', "CUSTREC", "R1", 0), "CUSTREC-BY-NUMBER")});
+  design({designRecord(designKey('L', "CUSTREC", "R1", 0), "CUSTREC-BY-NUMBER")});
   access = "DB";
   lk().set(DATABASE_OPTION, "DL1.");
+  lk().set(JLGAD_KEY, designKey('M', "ABXPG", "X3", 0));
   statement("FN", "CUSTF");
   lk().set(vkvex::kUnitPrefixTable.part(1, 13), "CUSTREC ABXYZ");
   statement("FN", "CUSTREC");

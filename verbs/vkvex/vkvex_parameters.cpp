@@ -101,10 +101,14 @@ void VKVEX::accessParameters() {
       moveQuoted(r.text(OPERAND_2_COPY).substr(0, 20), "DMSXX-SET-NAME");
       r.set(GNAME_PREFIX, r.text(OPERAND_1_COPY).substr(0, 5));
     } else {
-      // The unit's key record names the set; the type letter stays as the
-      // last read left it.
+      // The unit's key record names the set, looked for under the type
+      // letter the last read left; when that misses, under the segment's
+      // kind and the file's, where the access section finds it (else its
+      // test would compare a name this move never gives).
       const std::string name(r.text(OPERAND_1_COPY).substr(0, 8));
-      const bool found = lookUp(r.ch(keyType(JLGAD_KEY)), name, "R1");
+      const char lastKind = r.ch(keyType(JLGAD_KEY));
+      const bool found = lookUp(lastKind, name, "R1") || (lastKind != 'L' && lookUp('L', name, "R1")) ||
+                         (lastKind != 'K' && lookUp('K', name, "R1"));
       const std::string set = found ? designLine().substr(0, 20) : std::string(r.text(OPERAND_1_COPY).substr(0, 20));
       moveQuoted(set, "DMSXX-SET-NAME");
       unitPrefixLookup();

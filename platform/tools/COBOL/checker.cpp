@@ -179,7 +179,23 @@ bool linesFromPreprocessor(Program& program, const std::string& name, const std:
   return false;
 }
 
-int runCobc(const Check& check, const std::string& source, const std::vector<std::string>& lines) {
+// The workstation checker knows the SQL include that a CICS preprocessor
+// hands back as written (the translated source beside it holds the area the
+// XDB step put there): with the area already in the lines, the include adds
+// nothing more to check.
+std::vector<std::string> withKnownSqlInclude(const std::vector<std::string>& lines) {
+  const auto live = [](const std::string& l) { return l.size() > 6 && l[6] != '*'; };
+  bool area = false;
+  for (const auto& l : lines) area = area || (live(l) && trim(std::string_view(l).substr(7)) == "01  SQLCA.");
+  std::vector<std::string> out = lines;
+  if (!area) return out;
+  for (auto& l : out)
+    if (live(l) && l.find("EXEC SQL INCLUDE SQLCA END-EXEC") != std::string::npos) l[6] = '*';
+  return out;
+}
+
+int runCobc(const Check& check, const std::string& source, const std::vector<std::string>& given) {
+  const std::vector<std::string> lines = withKnownSqlInclude(given);
   std::error_code ec;
   const fs::path dir = fs::temp_directory_path(ec) / ("vrx-check-" + std::to_string(::getpid()));
   fs::create_directories(dir, ec);
