@@ -75,6 +75,10 @@ inline bool isBlank(std::string_view text) {
   return true;
 }
 std::string_view trimRight(std::string_view text);
+// The length trimRight leaves, for lines written one after another: eight
+// characters a step from the end, and the blanks that end the last word
+// that is not all blank counted at once.
+std::size_t trimmedLength(std::string_view text);
 std::string_view trimLeft(std::string_view text);
 inline std::string_view trim(std::string_view t) { return trimLeft(trimRight(t)); }
 

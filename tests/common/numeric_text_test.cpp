@@ -91,17 +91,20 @@ TEST(Text, MovesAndComparisonsOnTheFullWidth) {
   EXPECT_EQ(upper("russian"), "RUSSIAN");
 }
 
-TEST(Text, BlankAndPaddedTestsLookAtEveryCharacter) {
+TEST(Text, BlankPaddedAndTrimTestsLookAtEveryCharacter) {
   // Every length around the eight-character steps, with one character that
   // is not a blank at each place in turn.
   for (std::size_t len = 0; len <= 20; ++len) {
     const std::string blanks(len, ' ');
     EXPECT_TRUE(isBlank(blanks)) << len;
     EXPECT_TRUE(equalsPadded(blanks, "")) << len;
+    EXPECT_EQ(trimmedLength(blanks), 0u) << len;
     for (std::size_t at = 0; at < len; ++at) {
-      for (const char c : {'X', '\0', '\t'}) {
+      for (const char c : {'X', '\0', '\t', '\xa0'}) {
         std::string text = blanks;
         text[at] = c;
+        EXPECT_EQ(trimmedLength(text), at + 1) << len << " at " << at;
+        EXPECT_EQ(trimRight(text).size(), at + 1) << len << " at " << at;
         EXPECT_FALSE(isBlank(text)) << len << " at " << at;
         EXPECT_FALSE(equalsPadded(text, "")) << len << " at " << at;
         EXPECT_EQ(equalsPadded(text, text.substr(0, at + 1)), true) << len << " at " << at;
