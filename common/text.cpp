@@ -1,6 +1,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -15,18 +16,29 @@ std::string padded(std::string_view src, std::size_t width) {
   return out;
 }
 
-std::string_view trimRight(std::string_view text) {
-  // Eight characters at a time from the end: lines and fields are mostly
-  // blank on the right.
+// Eight characters at a time from the end: lines and fields are mostly
+// blank on the right.
+std::size_t trimmedLength(std::string_view text) {
   constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
   std::size_t n = text.size();
   while (n >= 8) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + n - 8, 8);
-    if (word != kEightBlanks) break;
+    const std::uint64_t differs = word ^ kEightBlanks;
+    if (differs != 0) {
+      // The last character is the word's most significant byte.
+      if constexpr (std::endian::native == std::endian::little)
+        return n - static_cast<std::size_t>(std::countl_zero(differs) / 8);
+      break;
+    }
     n -= 8;
   }
   while (n > 0 && text[n - 1] == kBlank) --n;
+  return n;
+}
+
+std::string_view trimRight(std::string_view text) {
+  const std::size_t n = trimmedLength(text);
   return n == 0 ? std::string_view{} : text.substr(0, n);
 }
 
@@ -35,29 +47,15 @@ std::string_view trimLeft(std::string_view text) {
   return start == std::string_view::npos ? std::string_view{} : text.substr(start);
 }
 
-void putDigits(std::span<char> dst, long long value) {
-  unsigned long long v = magnitude(value);
-  for (std::size_t i = dst.size(); i-- > 0;) {
-    dst[i] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  }
-}
-
 std::string digitText(long long value, std::size_t width) {
   std::string out(width, '0');
   putDigits(out, value);
   return out;
 }
 
-long long readDigits(std::string_view text) {
+long long readLongDigits(std::string_view text) {
   long long v = 0;
-  // Up to eighteen digits no digit is cut off: the plain shift spares the
-  // common field the cut's division.
-  if (text.size() <= 18) {
-    for (char c : text) v = v * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-  } else {
-    for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);
-  }
+  for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);
   return v;
 }
 

@@ -50,13 +50,9 @@ int digitRun(std::string_view s, std::size_t from) {
 
 void VKIO::writeJljaz() { writeLine(); }
 
-void VKIO::writeLine() {
-  const GenLinkage& r = lk();
-  const char mode = r.ch(OUTPUT_MODE);
-  const bool writes = mode == ' ' || mode == 'C' || mode == 'G';
-  const bool second = mode == 'G' && r.ch(SECOND_OUTPUT_SW) == 'C';
-
-  // Names.
+void VKIO::nameOutputs(char mode) {
+  namesMade_ = true;
+  namesMode_ = mode;
   if (mode == 'G') {
     const std::string_view copy = trimRight(sourcePathCopy_);
     nameJljx4o_ = derivedName(copy, "G$$");
@@ -67,6 +63,17 @@ void VKIO::writeLine() {
     nameSource_ = sourcePathCopy_;
   else
     nameSecondOutput_ = sourcePathCopy_;
+}
+
+void VKIO::writeLine() {
+  const GenLinkage& r = lk();
+  const char mode = r.ch(OUTPUT_MODE);
+  const bool writes = mode == ' ' || mode == 'C' || mode == 'G';
+  const bool second = mode == 'G' && r.ch(SECOND_OUTPUT_SW) == 'C';
+
+  // Names: they follow from the mode and the source copy alone, so they
+  // are made again only when the mode differs from the last line's.
+  if (!namesMade_ || mode != namesMode_) nameOutputs(mode);
 
   // Open on first use.
   if (writes && r.ch(JLGAZ_OPEN_SW) != '1') {
@@ -144,13 +151,16 @@ void VKIO::writeLine() {
   if (r.ch(LISTING_SW) == '1') {
     std::array<Area, 2> params{r.bytes(JLGAZ_LINE), Area(sourcePathCopy_.data(), sourcePathCopy_.size())};
     returnCode_ = loader::call("VRXLC", Params(params.data(), params.size()));
+    namesMade_ = false;  // the listing program has the copy by reference
   }
 
   r.setNum(JLGAZ_LINE_COUNT, r.num(JLGAZ_LINE_COUNT) + 1);
 }
 
 void VKIO::writeSourceLine(std::string_view columns) {
-  files::checked(source_, "WRITE", source_.write(columns));
+  // The report of a failed write is out of line: a line that went out
+  // costs one test.
+  if (const files::Status s = source_.write(columns); s.failed()) files::checked(source_, "WRITE", s);
   if (lk().ch(OUTPUT_MODE) == 'G' && lk().ch(SECOND_OUTPUT_SW) == 'C')
     files::checked(secondOutput_, "WRITE", secondOutput_.write(columns));
 }

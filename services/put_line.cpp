@@ -33,7 +33,44 @@ std::size_t findFrom(const char* line, std::string_view word, std::size_t lastSt
   return p == std::string_view::npos ? 0 : p + 1;
 }
 
-void addPacked(const GenLinkage& r, const Field& f) { r.setNum(f, (r.num(f) + 1) % 100000); }
+bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
+
+// The line counters are three-byte packed fields counted modulo 100000.
+// Nearly every count changes only the last digit: with clean digits and the
+// plain sign that one nibble is all that moves; a carry, a wrap, another
+// sign or an unclean field takes the whole read and write.
+void addPacked(const GenLinkage& r, const Field& f) {
+  static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
+  char* b = r.bytes(f).data();
+  const auto last = static_cast<unsigned char>(b[2]);
+  if (f.len == 3 && (last & 0x0f) == 0x0f && (last >> 4) < 9 && packedDigits(static_cast<unsigned char>(b[0])) &&
+      packedDigits(static_cast<unsigned char>(b[1]))) {
+    b[2] = static_cast<char>(last + 0x10);
+    return;
+  }
+  r.setNum(f, (r.num(f) + 1) % 100000);
+}
+
+// LINE-SEQUENCE (six display digits) + 10 modulo 1000000, in place: with
+// six clean digits the carry runs from the tens digit up and off the top;
+// anything else takes the whole read and write.
+void nextSequenceNumber(const GenLinkage& r) {
+  static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
+  char* d = r.bytes(LINE_SEQUENCE).data();
+  bool clean = true;
+  for (int i = 0; i < 6; ++i) clean &= d[i] >= '0' && d[i] <= '9';
+  if (!clean) {
+    r.setNum(LINE_SEQUENCE, (r.num(LINE_SEQUENCE) + 10) % 1000000);
+    return;
+  }
+  for (int i = 4; i >= 0; --i) {
+    if (d[i] != '9') {
+      ++d[i];
+      return;
+    }
+    d[i] = '0';
+  }
+}
 
 // Family placeholder words of template lines and the prefix fields that
 // replace them.
@@ -97,11 +134,13 @@ void VKIO::putJlgaz() {
     }
   }
   const std::string_view system = r.text(SYSTEM_OPTION);
-  for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
-    if (equalsPadded(system, os)) {
-      quoteCharacter_ = '\'';
-      toApostrophes(line, kLine);
-      break;
+  if (system[0] == 'O' || system[0] == 'D') {
+    for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
+      if (equalsPadded(system, os)) {
+        quoteCharacter_ = '\'';
+        toApostrophes(line, kLine);
+        break;
+      }
     }
   }
 
@@ -209,7 +248,7 @@ void VKIO::placeText() {
     r.set(LINE_SOURCE_SW, ' ');
     return;
   }
-  r.setNum(LINE_SEQUENCE, (r.num(LINE_SEQUENCE) + 10) % 1000000);
+  nextSequenceNumber(r);
   std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
   writeLine();
   recordContentsEntry();
@@ -237,7 +276,7 @@ void VKIO::recordContentsEntry() {
 void VKIO::putNumberedLine(std::string_view text126) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
-  r.setNum(LINE_SEQUENCE, (r.num(LINE_SEQUENCE) + 10) % 1000000);
+  nextSequenceNumber(r);
   std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
   std::memset(out + 6, ' ', kLine - 6);
   std::memcpy(out + 6, text126.data(), std::min<std::size_t>(text126.size(), kLine - 6));
@@ -253,6 +292,8 @@ void VKIO::foldTemplateLine() {
   for (;;) {
     commentFold_ = line[0] == '*';
     if (commentFold_) indentColumn_ = 1;
+    // Most lines fit: nothing behind the break column, nothing to copy.
+    if (isBlankText(line + breakColumn_, kLine - breakColumn_)) return;
     std::memcpy(foldBuffer_.data(), line, kLine);
     if (!foldOnce()) return;
     std::memcpy(line, foldBuffer_.data(), kLine);
@@ -269,8 +310,7 @@ bool VKIO::foldOnce() {
   bool inside = buf[brk - 1] == q;
   std::size_t first = brk;
   while (first < kLine && buf[first] == ' ') ++first;
-  for (std::size_t i = first; i < kLine; ++i)
-    if (buf[i] == q) inside = !inside;
+  if (countChar(buf + first, kLine - first, q) % 2 != 0) inside = !inside;
 
   // The split is the last blank outside a literal at or before the break.
   std::size_t p = brk;
@@ -403,7 +443,9 @@ void VKIO::familyWordStep() {
   if (r.ch(FAMILY_WORD_OFF_SW) == 'Y') return;
   if (r.ch(FAMILY_WORD_ONCE_SW) == 'Y') {
     r.set(FAMILY_WORD_ONCE_SW, ' ');
-  } else if (r.ch(FAMILY_WORD_SW) != 'X' || findFrom(line, "NAME", 129) == 0) {
+  } else if (r.ch(FAMILY_WORD_SW) != 'X') {
+    // (A line without "NAME" passes the walk below unchanged: it stops at
+    // the first window, as no "N" follows.)
     return;
   }
   std::size_t s = 1;  // window start, 1-based

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "common/linkage.h"
@@ -19,15 +21,31 @@ std::size_t squeezeLimit(const GenLinkage& lk, std::size_t widest = 150);
 void removeBlanks(const GenLinkage& lk);
 
 // Whether a generated line (132 characters) holds any of the four marks:
-// one pass the compiler takes sixteen characters at a time, as every line
-// passes here and nearly none holds one.
+// every line passes here and nearly none holds one, so the test takes
+// sixteen characters a step (eight steps and the last four).
 inline bool lineHoldsAny(const char* line, char a, char b, char c, char d) {
-  unsigned char any = 0;
-  for (std::size_t i = 0; i < 132; ++i) {
-    const char e = line[i];
-    any |= static_cast<unsigned char>((e == a) | (e == b) | (e == c) | (e == d));
+  using Chunk = char __attribute__((vector_size(16)));
+  Chunk va, vb, vc, vd;
+  for (int i = 0; i < 16; ++i) {
+    va[i] = a;
+    vb[i] = b;
+    vc[i] = c;
+    vd[i] = d;
   }
-  return any != 0;
+  Chunk any{};
+  for (std::size_t i = 0; i < 128; i += 16) {
+    Chunk v;
+    std::memcpy(&v, line + i, 16);
+    any |= (v == va) | (v == vb) | (v == vc) | (v == vd);
+  }
+  std::uint64_t lanes[2];
+  std::memcpy(lanes, &any, 16);
+  if ((lanes[0] | lanes[1]) != 0) return true;
+  for (std::size_t i = 128; i < 132; ++i) {
+    const char e = line[i];
+    if (e == a || e == b || e == c || e == d) return true;
+  }
+  return false;
 }
 
 // Placeholders `word` in a line that start at positions 1 to lastStart, a

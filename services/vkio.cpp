@@ -131,6 +131,7 @@ void VKIO::runSetUp() {
   const auto last = source.find_last_of("\\/");
   if (last != std::string_view::npos) lk().set(SOURCE_DIRECTORY, source.substr(0, last + 1));
   sourcePathCopy_ = std::string(source);
+  namesMade_ = false;
 }
 
 void VKIO::unknownRequest() { printMessage("INVALID I/O OPERATION - ABORTING VRXAG."); }

@@ -231,6 +231,11 @@ class VKIO final : public GenProgram {
   // call is their base). The JLJCX4 and JLJX4O names are built here in
   // output mode "G" for the put-line work.
   std::string nameSource_, nameSecondOutput_, nameJljcx4_, nameJljx4o_;
+  // The output mode the names were last made for (made again on a change,
+  // or when the source copy may have changed).
+  void nameOutputs(char mode);
+  bool namesMade_ = false;
+  char namesMode_ = ' ';
   // Section switches of the level adjustments: "N" at load, "Y" once the
   // level-01 line of the Z record, the LINKAGE SECTION header and the
   // PROCEDURE DIVISION header have passed.

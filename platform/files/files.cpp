@@ -258,13 +258,33 @@ struct File::Impl {
   std::string tempPath;
   bool newlineHeld = false;
   bool streamFailed = false;
-  // Only this open writes the stream: the unlocked forms spare each line
-  // the stream's lock.
+  // The lines are gathered in a block of this open's own and handed to the
+  // stream a block at a time: a line costs a copy, not a library call. Only
+  // this open writes the stream, so the unlocked form needs no lock. The
+  // temporary file is renamed over the file only at the close, so no reader
+  // of the path sees lines sooner or later than before.
+  static constexpr std::size_t kBlock = 1 << 16;
+  std::unique_ptr<char[]> block;
+  std::size_t used = 0;
+  void flushBlock() {
+    if (used != 0 && fwrite_unlocked(block.get(), 1, used, stream) != used) streamFailed = true;
+    used = 0;
+  }
   void put(char c) {
-    if (fputc_unlocked(c, stream) == EOF) streamFailed = true;
+    if (used == kBlock) flushBlock();
+    block[used++] = c;
   }
   void put(std::string_view text) {
-    if (!text.empty() && fwrite_unlocked(text.data(), 1, text.size(), stream) != text.size()) streamFailed = true;
+    if (text.empty()) return;
+    if (text.size() > kBlock - used) {
+      flushBlock();
+      if (text.size() >= kBlock) {
+        if (fwrite_unlocked(text.data(), 1, text.size(), stream) != text.size()) streamFailed = true;
+        return;
+      }
+    }
+    std::memcpy(block.get() + used, text.data(), text.size());
+    used += text.size();
   }
   void releaseNewline() {
     if (newlineHeld) put('\n');
@@ -278,6 +298,7 @@ struct File::Impl {
     if (!stream) return false;
     static constexpr std::size_t kBuffer = 1 << 16;
     std::setvbuf(stream, nullptr, _IOFBF, kBuffer);
+    block = std::make_unique_for_overwrite<char[]>(kBlock);
     if (!existing.empty()) {
       // a last line without its newline must not run into the first new one
       if (existing.back() == '\n') existing.remove_suffix(1);
@@ -388,6 +409,7 @@ Status File::close() {
   if (impl_->stream) {
     Impl& m = *impl_;
     m.releaseNewline();
+    m.flushBlock();
     if (std::fflush(m.stream) != 0 || std::ferror(m.stream)) m.streamFailed = true;
     if (std::fclose(m.stream) != 0) m.streamFailed = true;
     m.stream = nullptr;
@@ -614,7 +636,7 @@ Status File::writeAdvancing(std::span<const char> record, int lines) {
   if (org_ != Org::LineSequential) return write(record);
   if (record.size() > recordLength_) return kTooLong;
   Impl& m = *impl_;
-  const std::string_view text = trimRight(std::string_view(record.data(), record.size()));
+  const std::string_view text(record.data(), trimmedLength(std::string_view(record.data(), record.size())));
   m.dirty = true;
   if (m.stream) {
     if (lines <= 0) {

@@ -481,7 +481,7 @@ TEST_F(FileCacheTest, PrintOutputIsTheSameWrittenAsItGoesOrAtTheClose) {
   // Steps: a number advances that many lines (0 overprints), "P" a page, "E"
   // closes and opens again for extend, "R" closes and replaces the file
   // with a last line that has no newline, then extends it.
-  const std::vector<std::vector<std::string>> scripts = {
+  std::vector<std::vector<std::string>> scripts = {
       {"1", "1", "0", "3", "P", "1"},
       {"0", "0", "1"},
       {"P", "0", "E", "0", "1", "E"},
@@ -490,6 +490,11 @@ TEST_F(FileCacheTest, PrintOutputIsTheSameWrittenAsItGoesOrAtTheClose) {
       {"R", "1"},
       {},
   };
+  // Lines enough to fill the output's block several times, with overprints
+  // and an extend of a file longer than a block among them.
+  std::vector<std::string> many;
+  for (int i = 0; i < 15000; ++i) many.push_back(i == 8000 ? "E" : i % 997 == 0 ? "0" : "1");
+  scripts.push_back(many);
   for (const auto& script : scripts) {
     const std::string path = dir.file("print.prn");
     const auto [off, on] = offAndOn([&](std::string& out) {
@@ -516,7 +521,7 @@ TEST_F(FileCacheTest, PrintOutputIsTheSameWrittenAsItGoesOrAtTheClose) {
     });
     std::string steps;
     for (const std::string& s : script) steps += s + " ";
-    EXPECT_EQ(on, off) << steps;
+    EXPECT_EQ(on, off) << steps.substr(0, 80);
   }
   // An extend open that writes nothing leaves the file as it was.
   const std::string path = dir.file("kept.prn");
