@@ -28,23 +28,30 @@ using Params = std::span<const Area>;
 
 class GenLinkage {
  public:
-  GenLinkage() = default;
-  // Inline, every call of a program makes one: the full list is taken as
-  // one block (a copy of constant size, which the compiler inlines); a
-  // short list leaves the missing records empty rather than reading past
-  // the caller's list.
+  static constexpr std::size_t kRecords = 12;
+
+  GenLinkage() : areas_(kNoRecords.data()) {}
+  // Inline, every call of a program makes one: a full list is viewed where
+  // the caller keeps it (the areas are passed by reference, so nothing is
+  // copied); a short list, a caller's fault, is copied, the missing records
+  // left empty rather than read past the caller's list.
   explicit GenLinkage(Params params) {
-    assert(params.size() == areas_.size());
-    static_assert(std::is_trivially_copyable_v<Area>);
-    if (params.size() >= areas_.size()) {
-      std::memcpy(areas_.data(), params.data(), sizeof areas_);
+    if (params.size() >= kRecords) {
+      areas_ = params.data();
       return;
     }
-    for (std::size_t i = 0; i < params.size(); ++i) areas_[i] = params[i];
+    own_.areas = {};
+    for (std::size_t i = 0; i < params.size(); ++i) own_.areas[i] = params[i];
+    areas_ = own_.areas.data();
+  }
+  GenLinkage(const GenLinkage& other) { copyFrom(other); }
+  GenLinkage& operator=(const GenLinkage& other) {
+    if (this != &other) copyFrom(other);
+    return *this;
   }
 
   Area record(Rec r) const { return areas_[static_cast<int>(r) - 1]; }
-  Params params() const { return {areas_.data(), areas_.size()}; }
+  Params params() const { return {areas_, kRecords}; }
 
   Area bytes(const Field& f) const {
     assert(f.end() <= record(f.rec).size());
@@ -115,7 +122,25 @@ class GenLinkage {
  private:
   static unsigned byteAt(const Area& a, std::size_t i) { return static_cast<unsigned char>(a[i]); }
 
-  std::array<Area, 12> areas_{};
+  void copyFrom(const GenLinkage& other) {
+    if (other.areas_ == other.own_.areas.data()) {
+      own_.areas = other.own_.areas;
+      areas_ = own_.areas.data();
+    } else {
+      areas_ = other.areas_;
+    }
+  }
+
+  static constexpr std::array<Area, kRecords> kNoRecords{};
+
+  // The twelve areas: the caller's list, or own_ for a short one.
+  const Area* areas_;
+  // Left unset unless a short list is copied into it: a full list, every
+  // call's, costs one pointer.
+  union Own {
+    Own() {}
+    std::array<Area, kRecords> areas;
+  } own_;
 };
 
 class GenRecords {

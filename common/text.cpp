@@ -47,29 +47,15 @@ std::string_view trimLeft(std::string_view text) {
   return start == std::string_view::npos ? std::string_view{} : text.substr(start);
 }
 
-void putDigits(std::span<char> dst, long long value) {
-  unsigned long long v = magnitude(value);
-  for (std::size_t i = dst.size(); i-- > 0;) {
-    dst[i] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  }
-}
-
 std::string digitText(long long value, std::size_t width) {
   std::string out(width, '0');
   putDigits(out, value);
   return out;
 }
 
-long long readDigits(std::string_view text) {
+long long readLongDigits(std::string_view text) {
   long long v = 0;
-  // Up to eighteen digits no digit is cut off: the plain shift spares the
-  // common field the cut's division.
-  if (text.size() <= 18) {
-    for (char c : text) v = v * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-  } else {
-    for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);
-  }
+  for (char c : text) v = shiftInDigit(v, c >= '0' && c <= '9' ? c - '0' : 0);
   return v;
 }
 

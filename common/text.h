@@ -83,16 +83,15 @@ std::string_view trimLeft(std::string_view text);
 inline std::string_view trim(std::string_view t) { return trimLeft(trimRight(t)); }
 
 // Full-width comparison: `value` is taken blank-padded to the field's width.
-// Byte by byte, ending at the first difference: the values compared are
-// short and most comparisons fail at their first character.
+// The value byte by byte, ending at the first difference (the values
+// compared are short and most comparisons fail at their first character);
+// the blanks after it many at a time.
 inline bool equalsPadded(std::string_view field, std::string_view value) {
   if (value.size() > field.size()) return false;
   const char* f = field.data();
   for (const char c : value)
     if (*f++ != c) return false;
-  for (const char* end = field.data() + field.size(); f != end; ++f)
-    if (*f != kBlank) return false;
-  return true;
+  return isBlank(field.substr(value.size()));
 }
 // Whether the field equals one of the words, trailing blanks aside.
 inline bool oneOfPadded(std::string_view field, std::initializer_list<std::string_view> words) {
@@ -105,13 +104,29 @@ inline std::string_view view(std::span<const char> s) { return {s.data(), s.size
 inline std::string_view view(std::span<char> s) { return {s.data(), s.size()}; }
 
 // Display digits: leading zeros, cut on the left to the width (COBOL MOVE of
-// a number to a numeric display field).
-void putDigits(std::span<char> dst, long long value);
+// a number to a numeric display field). Inline: the counters are a few
+// digits wide, known where they are written.
+inline void putDigits(std::span<char> dst, long long value) {
+  unsigned long long v = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                   : static_cast<unsigned long long>(value);
+  for (std::size_t i = dst.size(); i-- > 0;) {
+    dst[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+}
 // The same digits as a string of `width` characters.
 std::string digitText(long long value, std::size_t width);
 // Value of display digits; blanks count as zeros, anything else that is not
 // a digit also reads as zero (as a run time tolerates unclean fields).
-long long readDigits(std::string_view text);
+// Up to eighteen digits no digit is cut off (inline, the common field);
+// a longer field keeps its low-order eighteen.
+long long readLongDigits(std::string_view text);
+inline long long readDigits(std::string_view text) {
+  if (text.size() > 18) return readLongDigits(text);
+  long long v = 0;
+  for (const char c : text) v = v * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+  return v;
+}
 bool allDigits(std::string_view text);
 
 // A count with leading zeros shown as blanks, the last digit always shown.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "common/records.h"
 #include "services/text_steps.h"
@@ -67,36 +67,61 @@ constexpr Keyword kSecondKeywords[] = {
     {"CSIZE", CSIZE_VALUE, true},  {"AFLD ", BASE_NAME_BLOCK, true}, {"HOLDF", HOLD_FIELD_MARK, true},
 };
 
-// A table's words by their five characters, sorted, for a binary search
-// (the words of a table are all different).
+// Five characters as one integer, the first in the lowest byte.
+constexpr std::uint64_t wordKey(std::string_view five) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 5; ++i) key |= std::uint64_t{static_cast<unsigned char>(five[i])} << (8 * i);
+  return key;
+}
+
+std::uint64_t textKey(const char* text) {
+  std::uint32_t first4;
+  std::memcpy(&first4, text, 4);
+  if constexpr (std::endian::native == std::endian::little)
+    return first4 | std::uint64_t{static_cast<unsigned char>(text[4])} << 32;
+  else
+    return wordKey(std::string_view(text, 5));
+}
+
+// A table's words by their five characters in an open-addressed table
+// built at compile time: every operand is looked up twice, and most are no
+// keyword, which the first empty slot says.
 class KeywordIndex {
  public:
   template <std::size_t N>
-  explicit KeywordIndex(const Keyword (&table)[N]) {
-    for (const Keyword& k : table) entries_.push_back({packed(k.word.data()), &k});
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  constexpr explicit KeywordIndex(const Keyword (&table)[N]) {
+    static_assert(N < kSlots / 2);
+    for (const Keyword& k : table) {
+      const std::uint64_t key = wordKey(k.word);
+      std::size_t s = slotOf(key);
+      for (; slots_[s].keyword != nullptr; s = (s + 1) % kSlots)
+        if (slots_[s].key == key) throw "a keyword is in its table twice";  // stops the compile
+      slots_[s] = {key, &k};
+    }
   }
   // The keyword that positions 1-5 of `text` spell, or null.
   const Keyword* find(const char* text) const {
-    const std::uint64_t key = packed(text);
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                     [](const Entry& e, std::uint64_t k) { return e.key < k; });
-    return it != entries_.end() && it->key == key ? it->keyword : nullptr;
+    const std::uint64_t key = textKey(text);
+    for (std::size_t s = slotOf(key);; s = (s + 1) % kSlots) {
+      const Slot& slot = slots_[s];
+      if (slot.keyword == nullptr || slot.key == key) return slot.keyword;
+    }
   }
 
  private:
-  struct Entry {
-    std::uint64_t key;
-    const Keyword* keyword;
-  };
-  static std::uint64_t packed(const char* five) {
-    std::uint64_t key = 0;
-    std::memcpy(&key, five, 5);
-    return key;
+  static constexpr std::size_t kSlots = 128;
+  static constexpr std::size_t slotOf(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 57);
   }
-  std::vector<Entry> entries_;
+  struct Slot {
+    std::uint64_t key = 0;
+    const Keyword* keyword = nullptr;
+  };
+  std::array<Slot, kSlots> slots_{};
 };
+
+constexpr KeywordIndex kFirstIndex(kFirstKeywords);
+constexpr KeywordIndex kSecondIndex(kSecondKeywords);
 
 }  // namespace
 
@@ -137,8 +162,7 @@ bool VKRK5::takeStoredLine() {
 
 void VKRK5::rewriteFirstKeyword() {
   char* op = lk().bytes(OPERAND_SLOT_1).data();
-  static const KeywordIndex kFirst(kFirstKeywords);
-  if (const Keyword* found = kFirst.find(op)) {
+  if (const Keyword* found = kFirstIndex.find(op)) {
     const Keyword& k = *found;
     if (k.prefix)
       std::memcpy(op, lk().bytes(k.value).data(), 5);
@@ -181,8 +205,7 @@ void VKRK5::rewriteDataNameOrValue() {
 
 void VKRK5::rewriteSecondKeyword() {
   char* op = lk().bytes(OPERAND_SLOT_1).data();
-  static const KeywordIndex kSecond(kSecondKeywords);
-  if (const Keyword* k = kSecond.find(op + 5)) {
+  if (const Keyword* k = kSecondIndex.find(op + 5)) {
     const std::string_view v = lk().text(k->value);
     for (std::size_t i = 0; i < 5; ++i) op[5 + i] = i < v.size() ? v[i] : ' ';
   }

@@ -24,19 +24,29 @@ void GenProgram::callStep(CallName& cn) {
   const std::string_view fn(cn.data() + 8, 6);
   if (!isBlank(fn)) {
     static_assert(FUNCTION_CODE.len == 6);
-    std::memmove(lk().bytes(FUNCTION_CODE).data(), fn.data(), 6);
+    // Through a copy, of a size the compiler writes out: the call name may
+    // be anywhere, the records included.
+    char function[6];
+    std::memcpy(function, fn.data(), 6);
+    std::memcpy(lk().bytes(FUNCTION_CODE).data(), function, 6);
     std::fill(cn.begin() + 8, cn.end(), kBlank);
   }
-  returnCode_ = loader::call(std::string_view(cn.data(), 8), lk().params());
-}
-
-void GenProgram::call(std::string_view literal) {
-  // The literals are written at their full fourteen characters.
-  if (literal.size() == callName_.size())
-    std::memmove(callName_.data(), literal.data(), callName_.size());
-  else
-    moveText(callName_, literal);
-  callStep(callName_);
+  // The same eight bytes name the same program until the loader's
+  // resolutions change: only a new name, or a changed loader, looks up.
+  std::uint64_t name;
+  std::memcpy(&name, cn.data(), sizeof name);
+  Resolved& slot = resolved_[(name * 0x9E3779B97F4A7C15ULL) >> 62];
+  if (slot.program == nullptr || slot.name != name || slot.epoch != loader::resolutionEpoch()) {
+    Program* program = loader::find(std::string_view(cn.data(), 8));
+    // A name nothing holds: the loader's call says so and ends the run.
+    if (program == nullptr) {
+      returnCode_ = loader::call(std::string_view(cn.data(), 8), lk().params());
+      return;
+    }
+    // Read after the look-up: loading a library changes the resolutions.
+    slot = {name, loader::resolutionEpoch(), program};
+  }
+  returnCode_ = slot.program->enter(lk().params());
 }
 
 void writeForcedError(const GenLinkage& r, std::string_view what,

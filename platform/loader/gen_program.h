@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -36,8 +37,15 @@ class GenProgram : public Program {
   // its return code becomes this program's.
   void callStep(CallName& callName);
   // Move a 14-character call-name literal ("VKIO    GJLGAD") into CALL-NAME
-  // and run the call step.
-  void call(std::string_view callNameLiteral);
+  // and run the call step. Inline: the literal's length is known where it
+  // is written, and most calls are of a few small programs.
+  void call(std::string_view callNameLiteral) {
+    if (callNameLiteral.size() == callName_.size())
+      std::memcpy(callName_.data(), callNameLiteral.data(), callName_.size());
+    else
+      moveText(callName_, callNameLiteral);
+    callStep(callName_);
+  }
 
   // A design error the program reports in the generated program, never by
   // leaving lines out or stopping silently: "FORCED COBOL ERROR", `what` and
@@ -58,6 +66,14 @@ class GenProgram : public Program {
 
  private:
   const GenLinkage* lk_ = nullptr;
+  // The programs the call step last reached, by the eight bytes of their
+  // call name: a program calls a few others, most of them on every call.
+  struct Resolved {
+    std::uint64_t name = 0;
+    std::uint32_t epoch = 0;
+    Program* program = nullptr;
+  };
+  std::array<Resolved, 4> resolved_{};
 };
 
 }  // namespace vrx

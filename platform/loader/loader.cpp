@@ -17,6 +17,9 @@
 #include "platform/console/console.h"
 
 namespace vrx::loader {
+
+std::uint32_t detail::resolutionEpoch = 1;
+
 namespace {
 
 struct Entry {
@@ -53,6 +56,7 @@ struct Registry {
   void forget() {
     resolved.clear();
     recent.fill({});
+    if (++detail::resolutionEpoch == 0) detail::resolutionEpoch = 1;
   }
   std::map<std::string, Program*, std::less<>> testPrograms;
   std::map<std::string, std::string, std::less<>> options;

@@ -21,6 +21,15 @@ namespace vrx::loader {
 // Call program `name` (blank-padded or not; it ends at the first blank).
 int16_t call(std::string_view name, Params params);
 
+// Changes whenever a name could come to resolve to another program (a
+// registration, a test stand-in, a reset of the instances). A caller that
+// keeps what `find` gave it uses it only while this is unchanged; it is
+// never 0.
+namespace detail {
+extern std::uint32_t resolutionEpoch;
+}
+inline std::uint32_t resolutionEpoch() { return detail::resolutionEpoch; }
+
 // The program's instance (created on first use), loading its library when
 // needed; nullptr when no library holds it.
 Program* find(std::string_view name);

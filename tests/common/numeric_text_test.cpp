@@ -94,7 +94,7 @@ TEST(Text, MovesAndComparisonsOnTheFullWidth) {
 TEST(Text, BlankPaddedAndTrimTestsLookAtEveryCharacter) {
   // Every length around the eight-character steps, with one character that
   // is not a blank at each place in turn.
-  for (std::size_t len = 0; len <= 20; ++len) {
+  for (std::size_t len = 0; len <= 40; ++len) {
     const std::string blanks(len, ' ');
     EXPECT_TRUE(isBlank(blanks)) << len;
     EXPECT_TRUE(equalsPadded(blanks, "")) << len;
@@ -171,6 +171,27 @@ TEST(Linkage, ACopyOfTheRecordsIsASnapshot) {
   other = records;
   records.linkage().set(FUNCTION_CODE, "LATER ");
   EXPECT_EQ(other.linkage().text(FUNCTION_CODE), "AFTER ");
+}
+
+TEST(Linkage, AShortParameterListLeavesTheMissingRecordsEmpty) {
+  GenRecords records;
+  records.linkage().set(FUNCTION_CODE, "G5X");  // GEN-CONTROL-AREA, record 1
+  GenLinkage copy;
+  {
+    const Params all = records.params();
+    const std::array<Area, 3> three{all[0], all[1], all[2]};
+    const GenLinkage shortList{Params(three)};
+    EXPECT_EQ(shortList.text(FUNCTION_CODE), "G5X   ");
+    EXPECT_EQ(shortList.record(Rec::IoRequest).size(), 10993u);
+    EXPECT_TRUE(shortList.record(Rec::DomainWork).empty());
+    EXPECT_TRUE(shortList.record(Rec::NameTable).empty());
+    EXPECT_EQ(shortList.params().size(), 12u);
+    copy = shortList;
+  }
+  // The copy holds the areas of its own, the caller's list gone.
+  EXPECT_EQ(copy.text(FUNCTION_CODE), "G5X   ");
+  EXPECT_TRUE(copy.record(Rec::GenWork).empty());
+  EXPECT_TRUE(GenLinkage().record(Rec::GenControl).empty());
 }
 
 }  // namespace

@@ -64,6 +64,20 @@ TEST_F(CallStepTest, FunctionStringMovesIntoFunctionCodeAndIsCleared) {
   }
 }
 
+TEST_F(CallStepTest, ACallReachesTheProgramRegisteredUnderTheNameNow) {
+  // The call step keeps the programs it reached; a stand-in put in place
+  // between two calls, or taken away, is what the next call reaches.
+  caller.literal = "VXCALLEE      ";
+  StandIn other{"VXOTHER", [](Params) -> int16_t { return 7; }};
+  EXPECT_EQ(callProgram("VXCALLER"), 5);
+  loader::registerTestProgram("VXCALLEE", &other);
+  EXPECT_EQ(callProgram("VXCALLER"), 7);
+  EXPECT_EQ(other.calls, 1);
+  loader::registerTestProgram("VXCALLEE", &callee);
+  EXPECT_EQ(callProgram("VXCALLER"), 5);
+  EXPECT_EQ(callee.calls, 2);
+}
+
 // Calls itself once; both activations share the counter.
 class Reentrant final : public GenProgram {
  public:

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,28 @@ TEST_F(LoaderTest, CloseEntriesRunLatestCreatedFirst) {
   ASSERT_NE(loader::find("VXCLOSEA"), nullptr);
   EXPECT_EQ(loader::callCloseEntries(), 4) << "a nonzero return code of a close entry is reported";
   EXPECT_EQ(closeOrder, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(LoaderTest, ANameEndsAtItsFirstBlankWhateverItsLength) {
+  // Names of every length up to eight, written bare, blank-padded, or with
+  // text after the blank, each reach their own program, the calls
+  // alternating so that no name is reached only because it came last.
+  const std::vector<std::string> names = {"V", "VX", "VXN", "VXNM", "VXNM5", "VXNM56", "VXNM567", "VXNM5678"};
+  std::vector<std::unique_ptr<StandIn>> standIns;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    standIns.push_back(std::make_unique<StandIn>(names[i], [i](Params) -> int16_t { return static_cast<int16_t>(i + 1); }));
+  GenRecords records;
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::string& n = names[i];
+      const auto rc = static_cast<int16_t>(i + 1);
+      EXPECT_EQ(loader::call(n, records.params()), rc) << n;
+      EXPECT_EQ(loader::call(n + std::string(8 - n.size(), ' '), records.params()), rc) << n;
+      EXPECT_EQ(loader::call(n + " XYZ", records.params()), rc) << n;
+    }
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(standIns[i]->calls, 6) << names[i];
+  EXPECT_EQ(loader::find("VXNM56789"), nullptr) << "nine characters are another name";
 }
 
 TEST_F(LoaderTest, TestRegistrationReplacesAnEmptyProgram) {
