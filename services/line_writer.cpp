@@ -100,7 +100,7 @@ void VKIO::writeLine() {
   Area line = r.bytes(JLGAZ_LINE);
   // Most lines hold no escape at all: one pass spares them the rewrite.
   static_assert(JLGAZ_LINE.len == 132);
-  if (lineHoldsAny(line.data(), '`', '\x01', '~', '\x02')) {
+  if (lineHoldsAny<'`', '\x01', '~', '\x02'>(line.data())) {
     if (std::memchr(line.data(), '`', line.size()) != nullptr) {
       for (std::size_t i = 0; i + 2 < line.size(); ++i) {
         if (line[i] == '\'' && line[i + 1] == '`' && line[i + 2] == '\'') {
@@ -130,7 +130,8 @@ void VKIO::writeLine() {
   if (writes) writeSourceLine(r.text(JLGAZ_LINE.part(1, 80)));
 
   const std::string_view debug = r.text(DEBUG_WORD);
-  if (debug == "DEBUG2 " || debug == "DEBUG3 " || debug == "DEBUG4 ") console::display(r.text(JLGAZ_LINE));
+  if (debug[0] == 'D' && (debug == "DEBUG2 " || debug == "DEBUG3 " || debug == "DEBUG4 "))
+    console::display(r.text(JLGAZ_LINE));
 
   // Working-storage copy: from the WORKING-STORAGE SECTION header to the
   // LINKAGE SECTION header, which is read once more.
@@ -158,9 +159,9 @@ void VKIO::writeLine() {
 }
 
 void VKIO::writeSourceLine(std::string_view columns) {
-  // The report of a failed write is out of line: a line that went out
-  // costs one test.
-  if (const files::Status s = source_.write(columns); s.failed()) files::checked(source_, "WRITE", s);
+  // A write of a line-sequential file is a write after one line. The report
+  // of a failed write is out of line: a line that went out costs one test.
+  if (const files::Status s = source_.writeAdvancing(columns, 1); s.failed()) files::checked(source_, "WRITE", s);
   if (lk().ch(OUTPUT_MODE) == 'G' && lk().ch(SECOND_OUTPUT_SW) == 'C')
     files::checked(secondOutput_, "WRITE", secondOutput_.write(columns));
 }
@@ -171,6 +172,9 @@ void VKIO::writeSourceLine(std::string_view columns) {
 bool VKIO::levelAdjustmentsApply() {
   const std::string_view cols = lk().text(JLGAZ_LINE.part(7, 44));
   if (zRecordSw_ == 'N') {
+    // Nearly every line differs from the level-01 line in its first two
+    // columns already.
+    if (cols[0] != ' ' || cols[1] != '0') return true;
     // " 01  ", the W prefix with "Z" as its third character, and ".",
     // built in place (no allocation per line).
     const std::string_view prefix = lk().text(WNAME_PREFIX);

@@ -5,6 +5,7 @@
 // a text that is too long, numbers each line, hands it to the line writer
 // and records contents entries.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <tuple>
 
@@ -23,9 +24,6 @@ bool isBlankText(const char* p, std::size_t n) { return isBlank(std::string_view
 
 bool holds(const char* p, std::size_t n, char c) { return std::memchr(p, c, n) != nullptr; }
 
-std::size_t countChar(const char* p, std::size_t n, char c) {
-  return static_cast<std::size_t>(std::count(p, p + n, c));
-}
 
 // Start of `word` within positions 1..lastStart (1-based) of the line, or 0.
 std::size_t findFrom(const char* line, std::string_view word, std::size_t lastStart) {
@@ -39,7 +37,10 @@ bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 // Nearly every count changes only the last digit: with clean digits and the
 // plain sign that one nibble is all that moves; a carry, a wrap, another
 // sign or an unclean field takes the whole read and write.
-void addPacked(const GenLinkage& r, const Field& f) {
+[[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
+  r.setNum(f, (r.num(f) + 1) % 100000);
+}
+inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
   char* b = r.bytes(f).data();
   const auto last = static_cast<unsigned char>(b[2]);
@@ -48,7 +49,7 @@ void addPacked(const GenLinkage& r, const Field& f) {
     b[2] = static_cast<char>(last + 0x10);
     return;
   }
-  r.setNum(f, (r.num(f) + 1) % 100000);
+  addPackedInFull(r, f);
 }
 
 // LINE-SEQUENCE (six display digits) + 10 modulo 1000000, in place: with
@@ -70,6 +71,14 @@ void nextSequenceNumber(const GenLinkage& r) {
     }
     d[i] = '0';
   }
+}
+
+// Whether the four characters at `p` read "NAME", in one compare.
+bool isName(const char* p) {
+  std::uint32_t word, name;
+  std::memcpy(&word, p, 4);
+  std::memcpy(&name, "NAME", 4);
+  return word == name;
 }
 
 // Family placeholder words of template lines and the prefix fields that
@@ -127,12 +136,7 @@ void VKIO::putJlgaz() {
   }
 
   // Most lines hold neither placeholder: one pass spares them the rewrite.
-  if (lineHoldsAny(line, '~', '!', '~', '!')) {
-    for (std::size_t p = 0; p < kLine; ++p) {
-      const char c = line[p];
-      line[p] = c == '~' ? ' ' : c == '!' ? '"' : c;
-    }
-  }
+  if (lineHoldsAny<'~', '!'>(line)) lineReplace<'~', ' ', '!', '"'>(line);
   const std::string_view system = r.text(SYSTEM_OPTION);
   if (system[0] == 'O' || system[0] == 'D') {
     for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
@@ -160,16 +164,16 @@ void VKIO::putJlgaz() {
   chooseFoldColumns();
 
   if (holds(line, kLine, '@')) {
-    std::size_t at = countChar(line, kLine, '@');
+    std::size_t at = lineCount(line, kLine, '@');
     if (at >= 4) {
       nameClassSlotStep();
-      at = countChar(line, kLine, '@');
+      at = lineCount(line, kLine, '@');
     }
     if (at >= 1 && r.blank(PUT_CONTROL_SW)) nameReferenceExpansion();
   }
 
   if (line[0] != '*') foldTemplateLine();
-  if (isBlankText(line, kLine)) return;
+  if (lineIsBlank(line)) return;
 
   placeText();
 }
@@ -244,7 +248,7 @@ void VKIO::placeText() {
     }
   }
 
-  if (isBlankText(out, kLine)) {
+  if (lineIsBlank(out)) {
     r.set(LINE_SOURCE_SW, ' ');
     return;
   }
@@ -257,8 +261,9 @@ void VKIO::placeText() {
 void VKIO::recordContentsEntry() {
   const GenLinkage& r = lk();
   const char level = r.ch(CONTENTS_LEVEL);
-  const long long count = r.num(CONTENTS_COUNT);
-  if (count < 500 && level >= '1' && level <= '9') {
+  // Most lines carry no contents level: the count is read only for one.
+  const long long count = level >= '1' && level <= '9' ? r.num(CONTENTS_COUNT) : 500;
+  if (count < 500) {
     r.setNum(CONTENTS_COUNT, count + 1);
     r.setNum(CONTENTS_LINE_NUMBER, r.num(LINE_SEQUENCE));
     r.move(CONTENTS_ENTRY_KEYWORD, CONTENTS_KEYWORD);
@@ -310,7 +315,7 @@ bool VKIO::foldOnce() {
   bool inside = buf[brk - 1] == q;
   std::size_t first = brk;
   while (first < kLine && buf[first] == ' ') ++first;
-  if (countChar(buf + first, kLine - first, q) % 2 != 0) inside = !inside;
+  if (lineCount(buf + first, kLine - first, q) % 2 != 0) inside = !inside;
 
   // The split is the last blank outside a literal at or before the break.
   std::size_t p = brk;
@@ -454,10 +459,11 @@ void VKIO::familyWordStep() {
     const char after = line[s + 4];
     bool replaced = false;
     // Every family word ends in "NAME".
-    if (std::memcmp(line + s, "NAME", 4) == 0 && (before == ' ' || before == '(') &&
+    if (isName(line + s) && (before == ' ' || before == '(') &&
         (after == '-' || after == ')' || after == ' ')) {
       for (const FamilyWord& f : kFamilyWords) {
-        if (std::memcmp(line + s - 1, f.word.data(), 5) == 0) {
+        // "NAME" matched already: the class letter decides.
+        if (line[s - 1] == f.word[0]) {
           std::memcpy(line + s - 1, r.bytes(f.prefix).data(), 5);
           replaced = true;
           break;

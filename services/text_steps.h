@@ -20,32 +20,78 @@ std::size_t squeezeLimit(const GenLinkage& lk, std::size_t widest = 150);
 // characters of SQUEEZE-WORK back into TEXT-WORK.
 void removeBlanks(const GenLinkage& lk);
 
-// Whether a generated line (132 characters) holds any of the four marks:
-// every line passes here and nearly none holds one, so the test takes
-// sixteen characters a step (eight steps and the last four).
-inline bool lineHoldsAny(const char* line, char a, char b, char c, char d) {
-  using Chunk = char __attribute__((vector_size(16)));
-  Chunk va, vb, vc, vd;
-  for (int i = 0; i < 16; ++i) {
-    va[i] = a;
-    vb[i] = b;
-    vc[i] = c;
-    vd[i] = d;
-  }
-  Chunk any{};
-  for (std::size_t i = 0; i < 128; i += 16) {
-    Chunk v;
-    std::memcpy(&v, line + i, 16);
-    any |= (v == va) | (v == vb) | (v == vc) | (v == vd);
-  }
+// Tests and rewrites of a whole generated line (132 characters). Every
+// line passes them and nearly none holds what they look for, so they take
+// sixteen characters a step: eight steps and a last one over the final
+// sixteen, which overlaps the step before it.
+namespace line_scan {
+using Chunk = char __attribute__((vector_size(16)));
+inline constexpr std::size_t kLine = 132;
+inline constexpr std::size_t kSteps[] = {0, 16, 32, 48, 64, 80, 96, 112, kLine - 16};
+inline Chunk load(const char* p) {
+  Chunk v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+constexpr Chunk splat(char c) { return Chunk{} + c; }
+inline bool anyLane(Chunk m) {
   std::uint64_t lanes[2];
-  std::memcpy(lanes, &any, 16);
-  if ((lanes[0] | lanes[1]) != 0) return true;
-  for (std::size_t i = 128; i < 132; ++i) {
-    const char e = line[i];
-    if (e == a || e == b || e == c || e == d) return true;
+  std::memcpy(lanes, &m, sizeof lanes);
+  return (lanes[0] | lanes[1]) != 0;
+}
+}  // namespace line_scan
+
+// Whether the line holds any of the marks.
+template <char... Marks>
+bool lineHoldsAny(const char* line) {
+  using namespace line_scan;
+  Chunk any{};
+  for (const std::size_t at : kSteps) {
+    const Chunk v = load(line + at);
+    any |= ((v == splat(Marks)) | ...);
   }
-  return false;
+  return anyLane(any);
+}
+
+// Whether the line is all blank.
+inline bool lineIsBlank(const char* line) {
+  using namespace line_scan;
+  Chunk other{};
+  for (const std::size_t at : kSteps) other |= load(line + at) != splat(' ');
+  return !anyLane(other);
+}
+
+// How many of the first `n` characters of a line (at most 132) are `c`:
+// per lane counts of the sixteen-character steps, then the rest one by one.
+inline std::size_t lineCount(const char* p, std::size_t n, char c) {
+  using namespace line_scan;
+  Chunk counts{};
+  std::size_t i = 0;
+  for (; i + 16 <= n && i + 16 <= kLine; i += 16) counts -= load(p + i) == splat(c);  // a match is -1
+  // Each lane holds at most eight: the bytes of the two halves add up
+  // without a carry, and a multiply gathers their sum in the top byte.
+  std::uint64_t halves[2];
+  std::memcpy(halves, &counts, sizeof halves);
+  std::size_t k = static_cast<std::size_t>(((halves[0] + halves[1]) * 0x0101010101010101ULL) >> 56);
+  for (; i < n; ++i) k += p[i] == c;
+  return k;
+}
+
+// Every `from` in the line becomes `to` (each pair in turn). A character a
+// pair wrote is never the `from` of that pair or a later one, so the
+// overlapping last step changes nothing twice.
+template <char From1, char To1, char From2, char To2>
+void lineReplace(char* line) {
+  static_assert(To1 != From1 && To1 != From2 && To2 != From1 && To2 != From2);
+  using namespace line_scan;
+  for (const std::size_t at : kSteps) {
+    Chunk v = load(line + at);
+    const Chunk m1 = v == splat(From1);
+    v = (v & ~m1) | (splat(To1) & m1);
+    const Chunk m2 = v == splat(From2);
+    v = (v & ~m2) | (splat(To2) & m2);
+    std::memcpy(line + at, &v, sizeof v);
+  }
 }
 
 // Placeholders `word` in a line that start at positions 1 to lastStart, a

@@ -1310,7 +1310,7 @@ void dliSchedule(StatementHost& host) {
 // The qualification statements of a DL/I segment's SSA: "QO" and "QF" set
 // its qualification character (-BBQ), the relational codes its operator
 // (-ROO), "QR" and "QD" write only their comment, "QP" (no text of its own)
-// nothing. The key is the statement's second operand, else the first word
+// nothing; on the high-level interface each writes only its comment. The key is the statement's second operand, else the first word
 // of the segment's first "R1" record, else none ("NOKEY"). The JLJAD reader
 // is put back on the record it stood on.
 void qualificationStatement(StatementHost& host, std::string_view code) {
@@ -1356,6 +1356,10 @@ void qualificationStatement(StatementHost& host, std::string_view code) {
     comment.replace(comment.find('%'), 1, segment);
     boxedComment(host, comment);
     if (k.source.empty()) break;
+    // On the high-level interface the access's EXEC DLI command carries
+    // the relation in its WHERE clause, and the segment has no -BBQ or
+    // -ROO field a move could name.
+    if (r.is(DATABASE_OPTION, "HLPI.") || r.is(DATABASE_OPTION_COPY, "HLPIDB2.")) break;
     std::string field = segment.substr(0, std::min<std::size_t>(segment.size(), 5));
     if (field.size() >= 3) field[2] = 'J';
     field += k.operatorField ? "-ROO" : "-BBQ";

@@ -87,11 +87,38 @@ void VKRCX::procedureDivisionHeader() {
     usingList();
     return;
   }
+  const bool hlpi = lk().is(DATABASE_OPTION, "HLPI.") || lk().is(DATABASE_OPTION_COPY, "HLPIDB2.");
+  if (lk().ch(HEADER_KIND) == 'E' && hlpi) {
+    // The high-level interface takes no ENTRY line. Its PCB masks, when
+    // the list names any, come as the header's USING list: after a header
+    // that ends its sentence they would stand alone, and a list with no
+    // entry would leave a period of its own.
+    if (!usingListHasEntries()) {
+      put("PROCEDURE DIVISION.");
+      return;
+    }
+    put("PROCEDURE DIVISION USING");
+    usingList();
+    return;
+  }
   put("PROCEDURE DIVISION.");
   if (lk().ch(HEADER_KIND) != 'E') return;
-  if (!lk().is(DATABASE_OPTION, "HLPI.") && !lk().is(DATABASE_OPTION_COPY, "HLPIDB2."))
-    put(usingPassedSw_ == 'N' ? "ENTRY % USING" : "ENTRY %", lk().text(ENTRY_NAME));
+  put(usingPassedSw_ == 'N' ? "ENTRY % USING" : "ENTRY %", lk().text(ENTRY_NAME));
   usingList();
+}
+
+// Whether the USING list after an entry header names anything: the IO-PCB
+// of an online, message or batch message program, or the PCB entries of
+// the R8 option, which the PCB steps write for the DL/I and DB2 data bases.
+bool VKRCX::usingListHasEntries() {
+  const bool ims = lk().is(TP_MONITOR_OPTION, "IMS.");
+  const bool noR8 = lk().ch(HEADER_R8_SW) == ' ';
+  const bool pcbsFollowDirectly = noR8 && ims && online() && dliOrDb2();
+  if (noR8 && !pcbsFollowDirectly && ims && (lk().ch(IMS_MESSAGE_SW) == 'X' || online() || riKind_ == "BMP"))
+    return true;
+  const bool pcbBase =
+      lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION, "DLIDB2.");
+  return pcbBase && readOption("R8");
 }
 
 void VKRCX::usingList() {

@@ -202,6 +202,7 @@ class VKRCX final : public FrameProgram {
   bool online() const;
   bool dliOrDb2() const;
   void usingList();
+  bool usingListHasEntries();
   void pcbUsingEntries();
   void passedAreaUsingLines();
 

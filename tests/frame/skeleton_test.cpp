@@ -225,6 +225,44 @@ TEST_F(ProcedureHeader, HeaderLinesByMonitorAndProgramType) {
   }
 }
 
+// The high-level interface takes no ENTRY line: an IO-PCB entry makes the
+// header a USING header; a list with nothing to name leaves the header
+// alone, with no period of its own after it.
+TEST_F(ProcedureHeader, HighLevelInterfaceHeaders) {
+  struct Case {
+    const char* name;
+    const char* database;  // as the last access left it
+    const char* option;    // the program's own option
+    char online;
+    bool pcbOption;
+    std::vector<std::pair<std::size_t, std::string>> lines;
+  };
+  const Case cases[] = {
+      {"message program, no PCB option", "HLPI.", "HLPI.", 'X', false,
+       {{8, "PROCEDURE DIVISION USING"}, {16, "IO-PCB-AREA"}, {16, "."}}},
+      {"online beside DB2, a PCB option", "DB2.", "HLPIDB2.", 'X', true,
+       {{8, "PROCEDURE DIVISION USING"}, {16, "IO-PCB-AREA"}, {16, "ABJPA-PCB"}, {16, "."}}},
+      {"batch, a PCB option", "HLPI.", "HLPI.", ' ', true, {{8, "PROCEDURE DIVISION."}}},
+  };
+  bool pcbRecord = false;  // the cases without the option come first
+  for (const Case& c : cases) {
+    initialRecords();
+    if (c.pcbOption && !pcbRecord) design.design('M', "ABXPR", "R8", 0, "ABGPA-PCB");
+    pcbRecord = pcbRecord || c.pcbOption;
+    design.write(lk());
+    GeneratedSource src(dir, lk());
+    lk().set(SYSTEM_OPTION, "OS.");
+    lk().set(DATABASE_OPTION, c.database);
+    lk().set(DATABASE_OPTION_COPY, c.option);
+    lk().set(TP_MONITOR_OPTION, "IMS.");
+    lk().set(TP_PROGRAM_SW, c.online);
+    lk().set(IMS_MESSAGE_SW, c.pcbOption ? ' ' : 'X');
+    lk().set(DIVISION_SW, 'D');
+    perform(&VKRCX::procedureDivisionHeader);
+    EXPECT_EQ(header(src), c.lines) << c.name;
+  }
+}
+
 TEST_F(ProcedureHeader, PassedAreaOfTheS1Option) {
   design.design('M', "ABXPR", "S1", 0, padded("ABWPR-PASSED-AREA", 32) + "ABXENTRY")
       .design('M', "ABXPR", "S1", 1, "ABWPR-SECOND-AREA");

@@ -43,6 +43,23 @@ TEST_F(Vkt9Qualification, EachCodeItsCommentAndMove) {
   }
 }
 
+// On the high-level interface (alone or beside DB2) the EXEC DLI command
+// carries the relation; the segment has no -BBQ or -ROO field to move to.
+TEST_F(Vkt9Qualification, HighLevelInterfaceWritesTheCommentOnly) {
+  for (std::string_view option : {"HLPI.", "HLPIDB2."}) {
+    lk().set(DATABASE_OPTION, option);
+    lk().set(DATABASE_OPTION_COPY, option);
+    for (const std::string statement : {"QOABCDE-ROOT", "QYABCDF-ROOT"}) {
+      calls.clear();
+      lk().set(SENTENCE_END, ".");
+      dispatch(statement);
+      const std::vector<std::string> s = steps();
+      ASSERT_EQ(s.size(), 1u) << option << statement;
+      EXPECT_EQ(s[0].substr(0, 2), "* ") << option << statement;
+    }
+  }
+}
+
 TEST_F(Vkt9Qualification, NotADliProgramGoesOnDownTheLine) {
   lk().set(DATABASE_OPTION, "IDMS.");
   dispatch("QOABCDE-ROOT");

@@ -1,0 +1,45 @@
+// The whole-line tests and rewrites of the put-line path take sixteen
+// characters a step, the last step overlapping the one before: a mark must
+// be seen, counted and rewritten at every column, the last four included.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/text_steps.h"
+
+namespace vrx::test {
+namespace {
+
+constexpr std::size_t kLine = 132;
+
+TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
+  for (std::size_t at = 0; at < kLine; ++at) {
+    std::string line(kLine, ' ');
+    EXPECT_TRUE(lineIsBlank(line.data()));
+    EXPECT_FALSE((lineHoldsAny<'~', '!'>(line.data())));
+    line[at] = '~';
+    EXPECT_FALSE(lineIsBlank(line.data())) << at;
+    EXPECT_TRUE((lineHoldsAny<'~', '!'>(line.data()))) << at;
+    EXPECT_TRUE((lineHoldsAny<'`', '\x01', '~', '\x02'>(line.data()))) << at;
+    EXPECT_FALSE((lineHoldsAny<'`', '\x01', '\x02'>(line.data()))) << at;
+    line[kLine - 1 - at] = '~';
+    const std::size_t other = kLine - 1 - at;
+    EXPECT_EQ(lineCount(line.data(), kLine, '~'), other == at ? 1u : 2u) << at;
+    EXPECT_EQ(lineCount(line.data() + at, kLine - at, '~'), other > at ? 2u : 1u) << at;
+    EXPECT_EQ(lineCount(line.data(), at, '~'), other < at ? 1u : 0u) << at;
+
+    line[other] = '!';
+    std::string expected(kLine, ' ');
+    expected[other] = '"';
+    lineReplace<'~', ' ', '!', '"'>(line.data());
+    EXPECT_EQ(line, expected) << at;
+  }
+}
+
+TEST(LineScan, ACountReachesEveryColumn) {
+  const std::string full(kLine, '@');
+  for (std::size_t n = 0; n <= kLine; ++n) EXPECT_EQ(lineCount(full.data(), n, '@'), n);
+}
+
+}  // namespace
+}  // namespace vrx::test
