@@ -75,7 +75,7 @@ inline bool isBlank(std::string_view text) {
   return true;
 }
 std::string_view trimRight(std::string_view text);
-// The length trimRight leaves, for lines written one after another: eight
+// The length trimRight leaves, for lines written one after another: sixteen
 // characters a step from the end, and the blanks that end the last word
 // that is not all blank counted at once.
 std::size_t trimmedLength(std::string_view text);

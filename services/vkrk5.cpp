@@ -130,15 +130,16 @@ void fillTemplate(char* line, const char* operand) {
   const char* percent = static_cast<const char*>(std::memchr(line, '%', kLine));
   const std::size_t hashesEnd = percent ? static_cast<std::size_t>(percent - line) : kLine;
   std::size_t taken = 0;
-  for (char* h = line; (h = static_cast<char*>(std::memchr(h, '#', hashesEnd - (h - line)))) != nullptr; ++h) {
-    // A template with more "#" ahead of its "%" than the operand has
-    // characters is not supported; such "#" become blanks.
-    *h = taken < kOperand ? operand[taken] : ' ';
-    ++taken;
+  char* const end = line + hashesEnd;
+  for (char* h = line; (h = static_cast<char*>(std::memchr(h, '#', end - h))) != nullptr;) {
+    // A run of "#" is taken at once. A template with more "#" ahead of its
+    // "%" than the operand has characters is not supported; such "#"
+    // become blanks.
+    for (; h != end && *h == '#'; ++h, ++taken) *h = taken < kOperand ? operand[taken] : ' ';
   }
   if (!percent) return;
   const std::size_t p = hashesEnd;
-  const std::size_t len = trimRight(std::string_view(operand, kOperand)).size();
+  const std::size_t len = trimmedLength(std::string_view(operand, kOperand));
   if (len == 0) {
     line[p] = ' ';
     return;
@@ -239,19 +240,22 @@ void VKRK5::fillSubscripts() {
 }
 
 void VKRK5::run() {
-  if (takeStoredLine()) return;
   const GenLinkage& l = lk();
+  // The steps below look at the operand's first character before anything
+  // else: most operands are plain names that none of them changes.
+  const char* op = l.bytes(OPERAND_SLOT_1).data();
+  if (op[0] == 'V' && takeStoredLine()) return;
   rewriteFirstKeyword();
-  if (l.is(OPERAND_SLOT_1, "SPACE")) l.set(OPERAND_SLOT_1, "SPACES");
-  rewriteDataNameOrValue();
-  if (l.text(OPERAND_SLOT_1).substr(0, 5) == "NSIGN") {
+  if (op[0] == 'S' && l.is(OPERAND_SLOT_1, "SPACE")) l.set(OPERAND_SLOT_1, "SPACES");
+  if (op[0] == 'F' || op[0] == 'C' || op[0] == 'M' || op[0] == 'W') rewriteDataNameOrValue();
+  if (op[0] == 'N' && l.text(OPERAND_SLOT_1).substr(0, 5) == "NSIGN") {
     const char sign = l.ch(NSIGN_SW);
     l.set(OPERAND_SLOT_1, sign == 'N' || sign == 'Q' || sign == 'U' ? "N" : "Y");
   }
   rewriteSecondKeyword();
   qualifyWName();
   fillTemplate(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
-  fillSubscripts();
+  if (!l.blank(SUBSCRIPT_TEXT)) fillSubscripts();
   l.clear(OPERAND_SLOT_1);
 }
 

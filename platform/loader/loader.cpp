@@ -53,9 +53,19 @@ struct Registry {
     Program* program = nullptr;
   };
   std::array<Recent, 16> recent{};
+  // The last name looked up, as its caller wrote it (four to eight
+  // characters, taken as two four-byte halves that may overlap): a caller
+  // that calls one program over and over, the driver its VKIO requests,
+  // needs nothing more than a compare.
+  struct Last {
+    std::uint32_t head = 0, tail = 0;
+    std::size_t size = 0;
+    Program* program = nullptr;
+  } last;
   void forget() {
     resolved.clear();
     recent.fill({});
+    last = {};
     if (++detail::resolutionEpoch == 0) detail::resolutionEpoch = 1;
   }
   std::map<std::string, Program*, std::less<>> testPrograms;
@@ -170,7 +180,27 @@ namespace {
 Program* findByName(std::string_view rawName, Registry::Recent* slot, std::uint64_t key);
 }  // namespace
 
+namespace {
+Program* findByKey(std::string_view rawName);
+}  // namespace
+
 Program* find(std::string_view rawName) {
+  const std::size_t size = rawName.size();
+  if (size < 4 || size > 8) return findByKey(rawName);
+  auto& reg = registry();
+  std::uint32_t head, tail;
+  std::memcpy(&head, rawName.data(), 4);
+  std::memcpy(&tail, rawName.data() + size - 4, 4);
+  Registry::Last& last = reg.last;
+  if (last.program && last.size == size && last.head == head && last.tail == tail) return last.program;
+  Program* found = findByKey(rawName);
+  if (found) last = {head, tail, size, found};
+  return found;
+}
+
+namespace {
+
+Program* findByKey(std::string_view rawName) {
   auto& reg = registry();
   // The name's bytes up to its first blank, blank-padded to eight; a name
   // of more than eight characters takes the look-up below.
@@ -206,8 +236,6 @@ Program* find(std::string_view rawName) {
   if (shortName && slot.program && slot.name == key) return slot.program;
   return findByName(rawName, shortName ? &slot : nullptr, key);
 }
-
-namespace {
 
 // The look-up behind the recent names, kept out of line so that the common
 // call above stays a few instructions.
@@ -261,14 +289,21 @@ bool isEmptyProgram(std::string_view rawName) {
   return entry && entry->empty;
 }
 
+namespace {
+
+// Out of line, so that a call that finds its program sets up nothing of it.
+[[noreturn, gnu::noinline, gnu::cold]] void endRunOnUnknownName(std::string_view name) {
+  const std::string shown = programName(name).empty() ? "\"" + std::string(name) + "\"" : programName(name);
+  console::error("PROGRAM NOT FOUND: " + shown + " - " + registry().lastLoadError);
+  callCloseEntries();
+  std::exit(3);
+}
+
+}  // namespace
+
 int16_t call(std::string_view name, Params params) {
   Program* program = find(name);
-  if (!program) {
-    const std::string shown = programName(name).empty() ? "\"" + std::string(name) + "\"" : programName(name);
-    console::error("PROGRAM NOT FOUND: " + shown + " - " + registry().lastLoadError);
-    callCloseEntries();
-    std::exit(3);
-  }
+  if (!program) endRunOnUnknownName(name);
   return program->enter(params);
 }
 
