@@ -100,7 +100,7 @@ void VKIO::writeLine() {
   Area line = r.bytes(JLGAZ_LINE);
   // Most lines hold no escape at all: one pass spares them the rewrite.
   static_assert(JLGAZ_LINE.len == 132);
-  if (lineHoldsAny<'`', '\x01', '~', '\x02'>(line.data())) {
+  if (lineMayHoldEscapes(line.data())) {
     if (std::memchr(line.data(), '`', line.size()) != nullptr) {
       for (std::size_t i = 0; i + 2 < line.size(); ++i) {
         if (line[i] == '\'' && line[i + 1] == '`' && line[i + 2] == '\'') {

@@ -22,7 +22,6 @@ constexpr std::string_view kItSub = "Q-IT-Q-SUB";
 
 bool isBlankText(const char* p, std::size_t n) { return isBlank(std::string_view(p, n)); }
 
-bool holds(const char* p, std::size_t n, char c) { return std::memchr(p, c, n) != nullptr; }
 
 
 // Start of `word` within positions 1..lastStart (1-based) of the line, or 0.
@@ -135,8 +134,11 @@ void VKIO::putJlgaz() {
     }
   }
 
-  // Most lines hold neither placeholder: one pass spares them the rewrite.
-  if (lineHoldsAny<'~', '!'>(line)) lineReplace<'~', ' ', '!', '"'>(line);
+  // Most lines hold no placeholder: one pass finds the "~" and "!" of this
+  // step and the "@" of the slot steps below (nothing between them writes
+  // or removes an "@").
+  const unsigned marks = lineMarks<'~', '!', '@'>(line);
+  if ((marks & 3u) != 0) lineReplace<'~', ' ', '!', '"'>(line);
   const std::string_view system = r.text(SYSTEM_OPTION);
   if (system[0] == 'O' || system[0] == 'D') {
     for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
@@ -163,7 +165,7 @@ void VKIO::putJlgaz() {
 
   chooseFoldColumns();
 
-  if (holds(line, kLine, '@')) {
+  if ((marks & 4u) != 0) {
     std::size_t at = lineCount(line, kLine, '@');
     if (at >= 4) {
       nameClassSlotStep();

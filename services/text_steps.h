@@ -41,14 +41,32 @@ inline bool anyLane(Chunk m) {
 }
 }  // namespace line_scan
 
-// Whether the line holds any of the marks.
+// Which of the marks the line holds: bit i for the i-th mark.
 template <char... Marks>
-bool lineHoldsAny(const char* line) {
+unsigned lineMarks(const char* line) {
+  using namespace line_scan;
+  constexpr std::size_t kMarks = sizeof...(Marks);
+  constexpr char marks[kMarks] = {Marks...};
+  Chunk any[kMarks] = {};
+  for (const std::size_t at : kSteps) {
+    const Chunk v = load(line + at);
+    for (std::size_t m = 0; m < kMarks; ++m) any[m] |= v == splat(marks[m]);
+  }
+  unsigned found = 0;
+  for (std::size_t m = 0; m < kMarks; ++m) found |= anyLane(any[m]) ? 1u << m : 0u;
+  return found;
+}
+
+// Whether the line may hold one of the template escapes "`", "~", X'01' and
+// X'02': two compares a step in place of four, which also answer yes for a
+// few characters the escapes are not ("b", "d" ... "|", X'00', X'03'). A
+// yes is looked at character by character; a no is certain.
+inline bool lineMayHoldEscapes(const char* line) {
   using namespace line_scan;
   Chunk any{};
   for (const std::size_t at : kSteps) {
     const Chunk v = load(line + at);
-    any |= ((v == splat(Marks)) | ...);
+    any |= ((v | splat(0x1e)) == splat(0x7e)) | ((v | splat(0x03)) == splat(0x03));
   }
   return anyLane(any);
 }
@@ -56,9 +74,11 @@ bool lineHoldsAny(const char* line) {
 // Whether the line is all blank.
 inline bool lineIsBlank(const char* line) {
   using namespace line_scan;
-  Chunk other{};
-  for (const std::size_t at : kSteps) other |= load(line + at) != splat(' ');
-  return !anyLane(other);
+  Chunk same = load(line) == splat(' ');
+  for (const std::size_t at : kSteps) same &= load(line + at) == splat(' ');
+  std::uint64_t lanes[2];
+  std::memcpy(lanes, &same, sizeof lanes);
+  return (lanes[0] & lanes[1]) == ~std::uint64_t{0};
 }
 
 // How many of the first `n` characters of a line (at most 132) are `c`:

@@ -97,7 +97,9 @@ void VKR1E::highLevelQualification() {
     const char* code;
     const char* sign;
   };
-  static constexpr Operator kOperators[] = {{"QE", " ="}, {"QG", " >"},     {"QL", "\xAA<"},
+  // QL is "less", as its DL/I form (LT) is: a not sign before "<" would ask
+  // for the opposite, and no WHERE clause takes that operator.
+  static constexpr Operator kOperators[] = {{"QE", " ="}, {"QG", " >"},     {"QL", " <"},
                                             {"QN", "\xAA="}, {"QX", "<="}, {"QY", ">="}};
   for (const Operator& o : kOperators) {
     if (code() != o.code) continue;

@@ -82,11 +82,12 @@ TEST_F(SsaPaths, Db2AloneRecordsNothing) {
 
 TEST_F(SsaPaths, QualificationGoesToTheNextAccessWithTheSameOperands) {
   lk().set(DATABASE_OPTION, "HLPI.");
+  // QL is "less than", as the DL/I form's LT.
   scan("QL", "ABFLD", "SOME-VALUE");
-  EXPECT_EQ(lk().text(HLPI_QUAL_OPERATOR), "\xAA<");
+  EXPECT_EQ(lk().text(HLPI_QUAL_OPERATOR), " <");
   scan("FK", "ABFLD", "SOME-VALUE");
   ASSERT_EQ(count(), 2);
-  EXPECT_EQ(at(2, ACCESS_QUAL_OPERATOR), "\xAA<");
+  EXPECT_EQ(at(2, ACCESS_QUAL_OPERATOR), " <");
   EXPECT_EQ(at(2, ACCESS_QUAL_FIELD), "ABFLD");
   EXPECT_EQ(at(2, ACCESS_QUAL_VALUE), "SOME-VALUE");
 

@@ -16,12 +16,17 @@ TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
   for (std::size_t at = 0; at < kLine; ++at) {
     std::string line(kLine, ' ');
     EXPECT_TRUE(lineIsBlank(line.data()));
-    EXPECT_FALSE((lineHoldsAny<'~', '!'>(line.data())));
+    EXPECT_EQ((lineMarks<'~', '!', '@'>(line.data())), 0u);
+    EXPECT_FALSE(lineMayHoldEscapes(line.data()));
     line[at] = '~';
     EXPECT_FALSE(lineIsBlank(line.data())) << at;
-    EXPECT_TRUE((lineHoldsAny<'~', '!'>(line.data()))) << at;
-    EXPECT_TRUE((lineHoldsAny<'`', '\x01', '~', '\x02'>(line.data()))) << at;
-    EXPECT_FALSE((lineHoldsAny<'`', '\x01', '\x02'>(line.data()))) << at;
+    EXPECT_EQ((lineMarks<'~', '!', '@'>(line.data())), 1u) << at;
+    EXPECT_EQ((lineMarks<'!', '@', '~'>(line.data())), 4u) << at;
+    for (const char escape : {'`', '~', '\x01', '\x02'}) {
+      line[at] = escape;
+      EXPECT_TRUE(lineMayHoldEscapes(line.data())) << at;
+    }
+    line[at] = '~';
     line[kLine - 1 - at] = '~';
     const std::size_t other = kLine - 1 - at;
     EXPECT_EQ(lineCount(line.data(), kLine, '~'), other == at ? 1u : 2u) << at;
@@ -34,6 +39,14 @@ TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
     lineReplace<'~', ' ', '!', '"'>(line.data());
     EXPECT_EQ(line, expected) << at;
   }
+}
+
+TEST(LineScan, UpperCaseTextHoldsNoEscape) {
+  // What a generated line is made of never reads as an escape.
+  std::string line(kLine, ' ');
+  const std::string_view text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 '\"+-*/=<>$,;:.()&_%?@#!";
+  for (std::size_t at = 0; at + text.size() <= kLine; at += text.size()) line.replace(at, text.size(), text);
+  EXPECT_FALSE(lineMayHoldEscapes(line.data()));
 }
 
 TEST(LineScan, ACountReachesEveryColumn) {
