@@ -4,7 +4,9 @@
 // batch programs by cobc, the others through VRXAN's checker path for
 // their target and data base. A design's CHECKS file says how:
 //
-//   check cobc | check vrxan <kind> <target> <database> | check none
+//   check cobc | check vrxan <kind> <target> <database> [<dialect>] | check none
+//                         (the dialect code of VRXAN's command record: 3, COBOL II, unless
+//                         given; 1, OS/VS, for a program of the older dialect)
 //   line <text>           a line of the program holding the text (blanks squeezed)
 //   absent <text>         no line of the program holds the text (an option that takes lines away)
 //   forced <text>         a forced COBOL error holding the text: vrx generate exits 1
@@ -38,7 +40,7 @@ const char* const kClock = "2026-03-02 09:30:00";
 
 struct Checks {
   std::string check = "cobc";  // cobc, vrxan, none
-  char kind = 'G', target = '0', database = '0';
+  char kind = 'G', target = '0', database = '0', dialect = '3';
   std::vector<std::string> lines, absent, forced;
   std::string expectFail;
   bool cblLines = false;
@@ -55,14 +57,16 @@ Checks readChecks(const fs::path& file) {
     const std::string rest(line.size() > word.size() ? trim(std::string_view(line).substr(word.size())) : "");
     if (word == "check") {
       std::istringstream s(rest);
-      std::string how, kind, target, database;
-      s >> how >> kind >> target >> database;
+      std::string how, kind, target, database, dialect;
+      s >> how >> kind >> target >> database >> dialect;
       c.check = how;
       if (how == "vrxan") {
         EXPECT_TRUE(kind.size() == 1 && target.size() == 1 && database.size() == 1) << file << ": " << line;
         c.kind = kind.empty() ? 'G' : kind[0];
         c.target = target.empty() ? '0' : target[0];
         c.database = database.empty() ? '0' : database[0];
+        EXPECT_TRUE(dialect.size() <= 1) << file << ": " << line;
+        if (!dialect.empty()) c.dialect = dialect[0];
       }
     } else if (word == "line") {
       c.lines.push_back(rest);
@@ -214,7 +218,7 @@ class Design : public ::testing::TestWithParam<std::string> {
         {"CICSYS", ""},
         {"VRX_SCREEN_CODEPAGE", ""}};
     const std::string record =
-        padded(std::string{c.kind, '3', ' ', ' ', '0', ' ', ' ', c.target, c.database}, 9) +
+        padded(std::string{c.kind, c.dialect, ' ', ' ', '0', ' ', ' ', c.target, c.database}, 9) +
         padded("C:\\APP\\" + name + ".CBL", 88) + ' ';
     const ToolRun r = runTool("VRXAN", {record}, settings, "n\nn\nn\n", dir.path().string(), false, true);
     if (r.output.find("found no errors") != std::string::npos && r.output.find("found errors") == std::string::npos)
