@@ -2,6 +2,7 @@
 // and compared on the full width, trailing blanks included.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -77,8 +78,35 @@ inline bool isBlank(std::string_view text) {
 std::string_view trimRight(std::string_view text);
 // The length trimRight leaves, for lines written one after another: sixteen
 // characters a step from the end, and the blanks that end the last word
-// that is not all blank counted at once.
-std::size_t trimmedLength(std::string_view text);
+// that is not all blank counted at once. Inline: every line and every
+// operand filled is trimmed.
+inline std::size_t trimmedLength(std::string_view text) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  const char* p = text.data();
+  std::size_t n = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    // Sixteen characters a step while both words are blank; the last
+    // character is the most significant byte of the word that is not.
+    const auto upToLast = [](std::size_t wordEnd, std::uint64_t differs) {
+      return wordEnd - static_cast<std::size_t>(std::countl_zero(differs) / 8);
+    };
+    for (; n >= 16; n -= 16) {
+      std::uint64_t a, b;
+      std::memcpy(&a, p + n - 16, 8);
+      std::memcpy(&b, p + n - 8, 8);
+      if ((b ^ kEightBlanks) != 0) return upToLast(n, b ^ kEightBlanks);
+      if ((a ^ kEightBlanks) != 0) return upToLast(n - 8, a ^ kEightBlanks);
+    }
+    if (n >= 8) {
+      std::uint64_t a;
+      std::memcpy(&a, p + n - 8, 8);
+      if ((a ^ kEightBlanks) != 0) return upToLast(n, a ^ kEightBlanks);
+      n -= 8;
+    }
+  }
+  while (n > 0 && p[n - 1] == kBlank) --n;
+  return n;
+}
 std::string_view trimLeft(std::string_view text);
 inline std::string_view trim(std::string_view t) { return trimLeft(trimRight(t)); }
 

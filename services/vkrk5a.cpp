@@ -13,7 +13,9 @@ void VKRK5A::fillNext(const Field& slot) {
   if (l.blank(slot)) return;
   char* line = l.bytes(TEMPLATE_LINE).data();
   if (char* q = static_cast<char*>(std::memchr(line, '?', TEMPLATE_LINE.len))) *q = '%';
-  l.move(OPERAND_SLOT_1, slot);
+  // The slots are of one width: a copy of a size known here, no call.
+  static_assert(OPERAND_SLOT_2.len == OPERAND_SLOT_1.len && OPERAND_SLOT_3.len == OPERAND_SLOT_1.len);
+  std::memcpy(l.bytes(OPERAND_SLOT_1).data(), l.bytes(slot).data(), OPERAND_SLOT_1.len);
   call("VKRK5         ");
 }
 

@@ -21,13 +21,17 @@ int16_t GenProgram::enter(Params params) {
 }
 
 void GenProgram::callStep(CallName& cn) {
-  const std::string_view fn(cn.data() + 8, 6);
-  if (!isBlank(fn)) {
-    static_assert(FUNCTION_CODE.len == 6);
-    // Through a copy, of a size the compiler writes out: the call name may
-    // be anywhere, the records included.
-    char function[6];
-    std::memcpy(function, fn.data(), 6);
+  // The function string, characters 9-14, taken as one four- and one
+  // two-character word: blank, or moved through a copy (the call name may
+  // be anywhere, the records included).
+  char function[6];
+  std::memcpy(function, cn.data() + 8, 6);
+  std::uint32_t first4;
+  std::uint16_t last2;
+  std::memcpy(&first4, function, 4);
+  std::memcpy(&last2, function + 4, 2);
+  if (first4 != 0x20202020U || last2 != 0x2020U) {
+    static_assert(FUNCTION_CODE.len == 6 && kBlank == ' ');
     std::memcpy(lk().bytes(FUNCTION_CODE).data(), function, 6);
     std::fill(cn.begin() + 8, cn.end(), kBlank);
   }
