@@ -5,6 +5,7 @@
 // a text that is too long, numbers each line, hands it to the line writer
 // and records contents entries.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <tuple>
@@ -20,7 +21,6 @@ namespace {
 constexpr std::size_t kLine = 132;
 constexpr std::string_view kItSub = "Q-IT-Q-SUB";
 
-bool isBlankText(const char* p, std::size_t n) { return isBlank(std::string_view(p, n)); }
 
 
 
@@ -51,15 +51,30 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
   addPackedInFull(r, f);
 }
 
+// Whether the six characters at `d` are all digits: on a little-endian
+// machine in one word, no byte below "0" (the subtraction from each byte
+// with its top bit set keeps that bit) and none above "9" or with its top
+// bit set (the addition sets no top bit).
+bool sixDigits(const char* d) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t six = 0;
+    std::memcpy(&six, d, 6);
+    constexpr std::uint64_t kHigh = 0x808080808080ULL;
+    return (((six | kHigh) - 0x303030303030ULL) & kHigh) == kHigh &&
+           (((six + 0x464646464646ULL) | six) & kHigh) == 0;
+  }
+  for (int i = 0; i < 6; ++i)
+    if (d[i] < '0' || d[i] > '9') return false;
+  return true;
+}
+
 // LINE-SEQUENCE (six display digits) + 10 modulo 1000000, in place: with
 // six clean digits the carry runs from the tens digit up and off the top;
 // anything else takes the whole read and write.
 void nextSequenceNumber(const GenLinkage& r) {
   static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
   char* d = r.bytes(LINE_SEQUENCE).data();
-  bool clean = true;
-  for (int i = 0; i < 6; ++i) clean &= d[i] >= '0' && d[i] <= '9';
-  if (!clean) {
+  if (!sixDigits(d)) {
     r.setNum(LINE_SEQUENCE, (r.num(LINE_SEQUENCE) + 10) % 1000000);
     return;
   }
@@ -174,7 +189,14 @@ void VKIO::putJlgaz() {
     if (at >= 1 && r.blank(PUT_CONTROL_SW)) nameReferenceExpansion();
   }
 
-  if (line[0] != '*') foldTemplateLine();
+  if (line[0] != '*') {
+    // A line that fits is not folded; the fold would only note that it is
+    // no comment.
+    if (lineIsBlankFrom(line, breakColumn_))
+      commentFold_ = false;
+    else
+      foldTemplateLine();
+  }
   if (lineIsBlank(line)) return;
 
   placeText();
@@ -300,7 +322,7 @@ void VKIO::foldTemplateLine() {
     commentFold_ = line[0] == '*';
     if (commentFold_) indentColumn_ = 1;
     // Most lines fit: nothing behind the break column, nothing to copy.
-    if (isBlankText(line + breakColumn_, kLine - breakColumn_)) return;
+    if (lineIsBlankFrom(line, breakColumn_)) return;
     std::memcpy(foldBuffer_.data(), line, kLine);
     if (!foldOnce()) return;
     std::memcpy(line, foldBuffer_.data(), kLine);
@@ -310,7 +332,7 @@ void VKIO::foldTemplateLine() {
 bool VKIO::foldOnce() {
   char* buf = foldBuffer_.data();
   const std::size_t brk = breakColumn_;  // 1-based
-  if (isBlankText(buf + brk, kLine - brk)) return false;
+  if (lineIsBlankFrom(buf, brk)) return false;
 
   // Inside a literal when the break column lies in one that goes on past it.
   const char q = quoteCharacter_;

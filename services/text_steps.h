@@ -71,15 +71,24 @@ inline bool lineMayHoldEscapes(const char* line) {
   return anyLane(any);
 }
 
-// Whether the line is all blank.
-inline bool lineIsBlank(const char* line) {
+// Whether the line is blank from position `from` (0-based) to its end: the
+// last sixteen characters first, then sixteen a step from `from`.
+inline bool lineIsBlankFrom(const char* line, std::size_t from) {
   using namespace line_scan;
-  Chunk same = load(line) == splat(' ');
-  for (const std::size_t at : kSteps) same &= load(line + at) == splat(' ');
+  if (from + 16 > kLine) {
+    for (std::size_t i = from; i < kLine; ++i)
+      if (line[i] != ' ') return false;
+    return true;
+  }
+  Chunk same = load(line + kLine - 16) == splat(' ');
+  for (std::size_t at = from; at + 16 < kLine; at += 16) same &= load(line + at) == splat(' ');
   std::uint64_t lanes[2];
   std::memcpy(lanes, &same, sizeof lanes);
   return (lanes[0] & lanes[1]) == ~std::uint64_t{0};
 }
+
+// Whether the line is all blank.
+inline bool lineIsBlank(const char* line) { return lineIsBlankFrom(line, 0); }
 
 // How many of the first `n` characters of a line (at most 132) are `c`:
 // per lane counts of the sixteen-character steps, then the rest one by one.

@@ -20,6 +20,8 @@ TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
     EXPECT_FALSE(lineMayHoldEscapes(line.data()));
     line[at] = '~';
     EXPECT_FALSE(lineIsBlank(line.data())) << at;
+    for (std::size_t from = 0; from <= kLine; ++from)
+      EXPECT_EQ(lineIsBlankFrom(line.data(), from), from > at) << at << " from " << from;
     EXPECT_EQ((lineMarks<'~', '!', '@'>(line.data())), 1u) << at;
     EXPECT_EQ((lineMarks<'!', '@', '~'>(line.data())), 4u) << at;
     for (const char escape : {'`', '~', '\x01', '\x02'}) {
