@@ -133,6 +133,34 @@ TEST_F(CheckerTest, DialectFromTheDirectives) {
   }
 }
 
+// The OS/VS forms cobc lacks: a linkage item's reload, ending an IF's
+// sentence, and the two special registers. Only OSVS takes them.
+TEST_F(CheckerTest, OsvsTakesTheOlderDialectsReloadAndRegisters) {
+  const std::vector<std::string> program = {
+      col(8, "IDENTIFICATION DIVISION."),
+      col(8, "PROGRAM-ID. PROG."),
+      col(8, "DATA DIVISION."),
+      col(8, "WORKING-STORAGE SECTION."),
+      col(8, "01  RUN-DATE PIC X(8)."),
+      col(8, "01  RUN-TIME PIC 9(6)."),
+      col(8, "LINKAGE SECTION."),
+      col(8, "01  PASSED-AREA PIC X(8)."),
+      col(8, "PROCEDURE DIVISION."),
+      col(12, "MOVE CURRENT-DATE TO RUN-DATE."),
+      col(12, "MOVE TIME-OF-DAY TO RUN-TIME."),
+      col(12, "IF RUN-DATE = SPACES"),
+      col(16, "SERVICE RELOAD PASSED-AREA."),
+      col(12, "STOP RUN."),
+  };
+  const std::pair<std::string, bool> cases[] = {{"OSVS", true}, {"VSC2(3)", false}};
+  for (const auto& [dialect, passes] : cases) {
+    std::filesystem::remove(dir.file("check.log"));
+    directives({dialect, "PREPROCESS(VRXP9)"});
+    Scripted pp(program, std::vector<char>(program.size(), '\x01'));
+    EXPECT_EQ(checker::runCheck(command()) == 0, passes) << dialect;
+  }
+}
+
 TEST_F(CheckerTest, CobcErrorsGiveANonZeroStatus) {
   directives({"PREPROCESS(VRXP9)"});
   Scripted pp({col(8, "IDENTIFICATION DIVISION."), col(8, "PROGRAM-ID PROG")}, {'\x01', '\x01'});

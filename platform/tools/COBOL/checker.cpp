@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,7 @@ struct Entry {
 struct Check {
   std::vector<Entry> entries;
   std::string dialect;  // cobc's -std, empty for its default
+  bool osvs = false;     // the OS/VS COBOL forms are taken as well
   std::vector<std::string> loaded;
   bool ended = false;
 };
@@ -66,6 +68,8 @@ extern "C" void endCheckAtExit() {
 
 void noteDialect(Check& check, std::string_view word) {
   if (word == "OSVS" || word.substr(0, 4) == "VSC2") check.dialect = "ibm";
+  if (word == "OSVS") check.osvs = true;
+  if (word == "NOOSVS") check.osvs = false;
   if (word == "ANS85") check.dialect = "cobol85";
 }
 
@@ -179,12 +183,13 @@ bool linesFromPreprocessor(Program& program, const std::string& name, const std:
   return false;
 }
 
+bool live(const std::string& l) { return l.size() > 6 && l[6] != '*' && l[6] != '/'; }
+
 // The workstation checker knows the SQL include that a CICS preprocessor
 // hands back as written (the translated source beside it holds the area the
 // XDB step put there): with the area already in the lines, the include adds
 // nothing more to check.
 std::vector<std::string> withKnownSqlInclude(const std::vector<std::string>& lines) {
-  const auto live = [](const std::string& l) { return l.size() > 6 && l[6] != '*'; };
   bool area = false;
   for (const auto& l : lines) area = area || (live(l) && trim(std::string_view(l).substr(7)) == "01  SQLCA.");
   std::vector<std::string> out = lines;
@@ -194,8 +199,62 @@ std::vector<std::string> withKnownSqlInclude(const std::vector<std::string>& lin
   return out;
 }
 
+// Where `word` stands in `line` as a word of its own (not a part of a longer
+// name), from `from` on; npos when it does not.
+std::size_t findWord(const std::string& line, std::string_view word, std::size_t from = 0) {
+  const auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; };
+  for (auto at = line.find(word, from); at != std::string::npos; at = line.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !nameChar(line[at - 1])) && (end >= line.size() || !nameChar(line[end]))) return at;
+  }
+  return std::string::npos;
+}
+
+// Under OSVS the workstation checker takes the OS/VS COBOL forms that cobc
+// lacks. SERVICE RELOAD renews a linkage item's addressability, which a
+// workstation never loses: the copy cobc reads has CONTINUE in its place
+// (the period kept). The special registers CURRENT-DATE (MM/DD/YY) and
+// TIME-OF-DAY (HHMMSS) are declared after the WORKING-STORAGE header when
+// the procedure names them.
+std::vector<std::string> withOsvsForms(std::vector<std::string> lines) {
+  constexpr std::string_view kReload = "SERVICE RELOAD";
+  bool procedure = false;
+  bool date = false;
+  bool time = false;
+  for (auto& l : lines) {
+    if (!live(l)) continue;
+    if (findWord(l, "PROCEDURE") != std::string::npos && findWord(l, "DIVISION") != std::string::npos)
+      procedure = true;
+    if (!procedure) continue;
+    if (const auto at = findWord(l, kReload); at != std::string::npos) {
+      auto end = l.find_first_not_of(' ', at + kReload.size());
+      if (end != std::string::npos) end = l.find_first_of(" .", end);
+      if (end == std::string::npos) end = l.size();
+      l.replace(at, end - at, padded("CONTINUE", end - at));
+    }
+    // FUNCTION CURRENT-DATE is the intrinsic function, which cobc knows.
+    const auto named = [&](std::string_view reg) {
+      const auto at = findWord(l, reg);
+      return at != std::string::npos && !trimRight(std::string_view(l).substr(0, at)).ends_with("FUNCTION");
+    };
+    date = date || named("CURRENT-DATE");
+    time = time || named("TIME-OF-DAY");
+  }
+  if (!date && !time) return lines;
+  for (auto it = lines.begin(); it != lines.end(); ++it) {
+    if (!live(*it) || findWord(*it, "WORKING-STORAGE") == std::string::npos) continue;
+    std::vector<std::string> registers;
+    if (date) registers.push_back("       01  CURRENT-DATE PIC X(8).");
+    if (time) registers.push_back("       01  TIME-OF-DAY  PIC 9(6).");
+    lines.insert(it + 1, registers.begin(), registers.end());
+    break;
+  }
+  return lines;
+}
+
 int runCobc(const Check& check, const std::string& source, const std::vector<std::string>& given) {
-  const std::vector<std::string> lines = withKnownSqlInclude(given);
+  std::vector<std::string> lines = withKnownSqlInclude(given);
+  if (check.osvs) lines = withOsvsForms(std::move(lines));
   std::error_code ec;
   const fs::path dir = fs::temp_directory_path(ec) / ("vrx-check-" + std::to_string(::getpid()));
   fs::create_directories(dir, ec);
