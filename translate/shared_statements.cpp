@@ -1306,7 +1306,6 @@ void dliSchedule(StatementHost& host) {
   separatorLine(host);
 }
 
-
 // The qualification statements of a DL/I segment's SSA: "QO" and "QF" set
 // its qualification character (-BBQ), the relational codes its operator
 // (-ROO), "QR" and "QD" write only their comment, "QP" (no text of its own)
