@@ -161,7 +161,7 @@ bool VKRK5::takeStoredLine() {
   return true;
 }
 
-void VKRK5::rewriteFirstKeyword() {
+inline void VKRK5::rewriteFirstKeyword() {
   char* op = lk().bytes(OPERAND_SLOT_1).data();
   if (const Keyword* found = kFirstIndex.find(op)) {
     const Keyword& k = *found;
@@ -204,7 +204,7 @@ void VKRK5::rewriteDataNameOrValue() {
   }
 }
 
-void VKRK5::rewriteSecondKeyword() {
+inline void VKRK5::rewriteSecondKeyword() {
   char* op = lk().bytes(OPERAND_SLOT_1).data();
   if (const Keyword* k = kSecondIndex.find(op + 5)) {
     const std::string_view v = lk().text(k->value);
@@ -212,17 +212,20 @@ void VKRK5::rewriteSecondKeyword() {
   }
 }
 
-void VKRK5::qualifyWName() {
+inline void VKRK5::qualifyWName() {
   const GenLinkage& l = lk();
   const std::string_view w = l.text(WNAME_PREFIX);
   const std::string_view name = l.text(W_QUALIFY_NAME);
   if (l.text(W_TEST_NAME) != w || !l.blank(W_QUALIFY_OFF_SW) || isBlank(name)) return;
   if (name.substr(0, 5) == w || name.substr(0, 5) == "WNAME") return;
   l.move(W_QUALIFY_SAVE, W_QUALIFY_NAME);
-  std::string qualified;
-  qualified.reserve(30);
-  qualified.append(w).append("-").append(name.substr(0, 24));
-  l.set(W_QUALIFY_NAME, qualified);
+  // The prefix, "-" and the name's first 24 characters fill the field.
+  static_assert(WNAME_PREFIX.len + 1 + 24 == W_QUALIFY_NAME.len);
+  std::array<char, W_QUALIFY_NAME.len> qualified;
+  std::memcpy(qualified.data(), w.data(), WNAME_PREFIX.len);
+  qualified[WNAME_PREFIX.len] = '-';
+  std::memcpy(qualified.data() + WNAME_PREFIX.len + 1, name.data(), 24);
+  l.set(W_QUALIFY_NAME, std::string_view(qualified.data(), qualified.size()));
 }
 
 void VKRK5::fillSubscripts() {
