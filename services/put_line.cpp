@@ -30,6 +30,9 @@ std::size_t findFrom(const char* line, std::string_view word, std::size_t lastSt
   return p == std::string_view::npos ? 0 : p + 1;
 }
 
+// The blank test of the long fields every line looks at.
+bool blankField(const GenLinkage& r, const Field& f) { return blankSpan(r.bytes(f).data(), f.len); }
+
 bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 
 // The line counters are three-byte packed fields counted modulo 100000.
@@ -117,11 +120,11 @@ void VKIO::putJlgaz() {
   addPacked(r, SOURCE_LINES_TOTAL);
   addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
 
-  if (!r.blank(OPERAND_SLOT_2))
+  if (!blankField(r, OPERAND_SLOT_2))
     call("VKRK5A        ");
-  else if (!r.blank(OPERAND_SLOT_1))
+  else if (!blankField(r, OPERAND_SLOT_1))
     call("VKRK5         ");
-  if (!r.blank(PENDING_OPERAND)) {
+  if (!blankField(r, PENDING_OPERAND)) {
     r.move(OPERAND_SLOT_2, PENDING_OPERAND);
     call("VKRK5A        ");
   }
@@ -232,7 +235,7 @@ void VKIO::placeText() {
   char* out = r.bytes(JLGAZ_LINE).data();
   auto place = [&](std::size_t length, std::size_t column) { std::memcpy(out + column - 1, line, length); };
 
-  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !r.blank(INCLUDE_LINE_TEXT);
+  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !blankField(r, INCLUDE_LINE_TEXT);
   const char area = r.ch(LINE_AREA_CODE);
   if (r.ch(FIXED_INDENT_SW) != ' ') {
     place(61, 12);
@@ -473,10 +476,12 @@ void VKIO::familyWordStep() {
   if (r.ch(FAMILY_WORD_ONCE_SW) == 'Y') {
     r.set(FAMILY_WORD_ONCE_SW, ' ');
   } else if (r.ch(FAMILY_WORD_SW) != 'X') {
-    // (A line without "NAME" passes the walk below unchanged: it stops at
-    // the first window, as no "N" follows.)
     return;
   }
+  // The "N"s that can start the "NAME" of a window, up to position 58 where
+  // the walk ends. A replacement writes only before the next place looked
+  // at, so the positions stay those of the line as it came.
+  const std::uint64_t ns = lineMask64(line, 'N') & ((std::uint64_t{1} << 59) - 1);
   std::size_t s = 1;  // window start, 1-based
   while (s + 4 <= 65) {
     const char before = s == 1 ? ' ' : line[s - 2];
@@ -499,10 +504,10 @@ void VKIO::familyWordStep() {
     } else {
       if (s + 4 > 61) return;
       // Only a window whose second character is an "N" can hold a family
-      // word: the next one up to window 58, where the walk ends.
-      const void* next = std::memchr(line + s + 1, 'N', 58 - s);
-      if (!next) return;
-      s = static_cast<std::size_t>(static_cast<const char*>(next) - line);
+      // word: the next one after this window's.
+      const std::uint64_t later = ns & ~((std::uint64_t{2} << s) - 1);
+      if (later == 0) return;
+      s = static_cast<std::size_t>(std::countr_zero(later));
     }
   }
 }

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string_view>
 
 #include "common/linkage.h"
@@ -71,20 +74,25 @@ inline bool lineMayHoldEscapes(const char* line) {
   return anyLane(any);
 }
 
-// Whether the line is blank from position `from` (0-based) to its end: the
-// last sixteen characters first, then sixteen a step from `from`.
-inline bool lineIsBlankFrom(const char* line, std::size_t from) {
+// Whether the `n` characters at `p` are blank: the last sixteen first, then
+// sixteen a step from the start (a text of fewer than sixteen one by one).
+inline bool blankSpan(const char* p, std::size_t n) {
   using namespace line_scan;
-  if (from + 16 > kLine) {
-    for (std::size_t i = from; i < kLine; ++i)
-      if (line[i] != ' ') return false;
+  if (n < 16) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (p[i] != ' ') return false;
     return true;
   }
-  Chunk same = load(line + kLine - 16) == splat(' ');
-  for (std::size_t at = from; at + 16 < kLine; at += 16) same &= load(line + at) == splat(' ');
+  Chunk same = load(p + n - 16) == splat(' ');
+  for (std::size_t at = 0; at + 16 < n; at += 16) same &= load(p + at) == splat(' ');
   std::uint64_t lanes[2];
   std::memcpy(lanes, &same, sizeof lanes);
   return (lanes[0] & lanes[1]) == ~std::uint64_t{0};
+}
+
+// Whether the line is blank from position `from` (0-based) to its end.
+inline bool lineIsBlankFrom(const char* line, std::size_t from) {
+  return blankSpan(line + from, line_scan::kLine - from);
 }
 
 // Whether the line is all blank.
@@ -104,6 +112,21 @@ inline std::size_t lineCount(const char* p, std::size_t n, char c) {
   std::size_t k = static_cast<std::size_t>(((halves[0] + halves[1]) * 0x0101010101010101ULL) >> 56);
   for (; i < n; ++i) k += p[i] == c;
   return k;
+}
+
+// Which of the first 64 characters of a line are `c`, bit i for position i.
+inline std::uint64_t lineMask64(const char* line, char c) {
+  std::uint64_t mask = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(c);
+  for (int i = 0; i < 4; ++i) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 16 * i));
+    mask |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)))} << (16 * i);
+  }
+#else
+  for (int i = 0; i < 64; ++i) mask |= std::uint64_t{line[i] == c} << i;
+#endif
+  return mask;
 }
 
 // Every `from` in the line becomes `to` (each pair in turn). A character a

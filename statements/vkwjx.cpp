@@ -131,7 +131,8 @@ void VKWJX::run() {
     // A file without a P7 name is assigned under its own name, and the name
     // used goes with the entry: "DISK- " names no file, and a name kept for
     // the next entry would put two files on one data set.
-    if (lk().blank(ASSIGN_NAME)) lk().set(ASSIGN_NAME, trimRight(lk().text(BASE_NAME_BLOCK)).substr(0, ASSIGN_NAME.len));
+    if (lk().blank(ASSIGN_NAME))
+      lk().set(ASSIGN_NAME, trimRight(lk().text(BASE_NAME_BLOCK)).substr(0, ASSIGN_NAME.len));
     putFilled("ASSIGN TO !DISK-%!.", lk().text(ASSIGN_NAME));
     lk().clear(ASSIGN_NAME);
     lk().set(LINE_AREA_CODE, '2');

@@ -1306,13 +1306,13 @@ void dliSchedule(StatementHost& host) {
   separatorLine(host);
 }
 
-
 // The qualification statements of a DL/I segment's SSA: "QO" and "QF" set
 // its qualification character (-BBQ), the relational codes its operator
 // (-ROO), "QR" and "QD" write only their comment, "QP" (no text of its own)
-// nothing; on the high-level interface each writes only its comment. The key is the statement's second operand, else the first word
-// of the segment's first "R1" record, else none ("NOKEY"). The JLJAD reader
-// is put back on the record it stood on.
+// nothing; on the high-level interface each writes only its comment. The
+// key is the statement's second operand, else the first word of the
+// segment's first "R1" record, else none ("NOKEY"). The JLJAD reader is put
+// back on the record it stood on.
 void qualificationStatement(StatementHost& host, std::string_view code) {
   const GenLinkage& r = host.records();
   struct Kind {

@@ -99,7 +99,7 @@ void VKR1E::highLevelQualification() {
   };
   // QL is "less", as its DL/I form (LT) is: a not sign before "<" would ask
   // for the opposite, and no WHERE clause takes that operator.
-  static constexpr Operator kOperators[] = {{"QE", " ="}, {"QG", " >"},     {"QL", " <"},
+  static constexpr Operator kOperators[] = {{"QE", " ="},    {"QG", " >"}, {"QL", " <"},
                                             {"QN", "\xAA="}, {"QX", "<="}, {"QY", ">="}};
   for (const Operator& o : kOperators) {
     if (code() != o.code) continue;

@@ -116,8 +116,8 @@ bool VKRCX::usingListHasEntries() {
   const bool pcbsFollowDirectly = noR8 && ims && online() && dliOrDb2();
   if (noR8 && !pcbsFollowDirectly && ims && (lk().ch(IMS_MESSAGE_SW) == 'X' || online() || riKind_ == "BMP"))
     return true;
-  const bool pcbBase =
-      lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION, "DLIDB2.");
+  const bool pcbBase = lk().is(DATABASE_OPTION, "DL1.") || lk().is(DATABASE_OPTION, "DB2.") ||
+                       lk().is(DATABASE_OPTION, "DLIDB2.");
   return pcbBase && readOption("R8");
 }
 

@@ -769,8 +769,8 @@ TEST_F(AccessStatements, TeleprocessingRequestWithoutItsBlockIsAForcedError) {
   run();
   EXPECT_EQ(slice("VKX7 XP871", "VKT1A"), (Lines{"VKX7 XP871 VI"}));
   EXPECT_EQ(slice("VKX7 XP876", "VKX7 XP50"),
-            (Lines{"VKX7 XP876 VI", "PUT FORCED COBOL ERROR", "PUT SK CUSTMAS: STORED BLOCK XP876 WRITES NO LINE",
-                   "PUT CHECK TARVO SYNTAX"}));
+            (Lines{"VKX7 XP876 VI", "PUT FORCED COBOL ERROR",
+                   "PUT SK CUSTMAS: STORED BLOCK XP876 WRITES NO LINE", "PUT CHECK TARVO SYNTAX"}));
 }
 
 // An indexed teleprocessing object's key field: the key name alone, or

@@ -159,7 +159,8 @@ class Design : public ::testing::TestWithParam<std::string> {
     }
     for (const auto& unwanted : c.absent) {
       const std::string u = squeezed(unwanted);
-      if (std::any_of(program.begin(), program.end(), [&](const std::string& l) { return l.find(u) != l.npos; }))
+      if (std::any_of(program.begin(), program.end(),
+                      [&](const std::string& l) { return l.find(u) != l.npos; }))
         faults.push_back("the program has a line \"" + unwanted + "\"");
     }
     if (c.check == "cobc") {

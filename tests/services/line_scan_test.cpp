@@ -51,6 +51,15 @@ TEST(LineScan, UpperCaseTextHoldsNoEscape) {
   EXPECT_FALSE(lineMayHoldEscapes(line.data()));
 }
 
+TEST(LineScan, TheMaskOfTheFirst64ColumnsHasABitForEach) {
+  for (std::size_t at = 0; at < kLine; ++at) {
+    std::string line(kLine, ' ');
+    line[at] = 'N';
+    line[kLine - 1] = 'N';
+    EXPECT_EQ(lineMask64(line.data(), 'N'), at < 64 ? std::uint64_t{1} << at : 0u) << at;
+  }
+}
+
 TEST(LineScan, ACountReachesEveryColumn) {
   const std::string full(kLine, '@');
   for (std::size_t n = 0; n <= kLine; ++n) EXPECT_EQ(lineCount(full.data(), n, '@'), n);

@@ -206,8 +206,8 @@ TEST_F(OpenClose, DisplaySetCloseEndsTheSentenceAfterTheCallOnly) {
   callProgram("VKWBX");
   std::vector<std::string> got;
   for (const SourceLine& l : lines()) got.push_back(std::string(trim(l.columns(7, 72))));
-  EXPECT_EQ(got, (std::vector<std::string>{"MOVE 'C' TO JLKXX-OP-CODE", "CALL 'JLKCLOSE' USING", "XX-DISPLAY-ALL",
-                                           "JLKXX-OP-CODE."}));
+  EXPECT_EQ(got, (std::vector<std::string>{"MOVE 'C' TO JLKXX-OP-CODE", "CALL 'JLKCLOSE' USING",
+                                           "XX-DISPLAY-ALL", "JLKXX-OP-CODE."}));
   EXPECT_EQ(lk().text(SENTENCE_END), ".");
   EXPECT_EQ(lk().text(LINE_AREA_CODE), "2");
 }

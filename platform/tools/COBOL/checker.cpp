@@ -33,7 +33,7 @@ struct Entry {
 struct Check {
   std::vector<Entry> entries;
   std::string dialect;  // cobc's -std, empty for its default
-  bool osvs = false;     // the OS/VS COBOL forms are taken as well
+  bool osvs = false;    // the OS/VS COBOL forms are taken as well
   std::vector<std::string> loaded;
   bool ended = false;
 };
