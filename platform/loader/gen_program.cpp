@@ -39,18 +39,25 @@ void GenProgram::callStep(CallName& cn) {
   // resolutions change: only a new name, or a changed loader, looks up.
   std::uint64_t name;
   std::memcpy(&name, cn.data(), sizeof name);
-  Resolved& slot = resolved_[(name * 0x9E3779B97F4A7C15ULL) >> 62];
-  if (slot.program == nullptr || slot.name != name || slot.epoch != loader::resolutionEpoch()) {
-    Program* program = loader::find(std::string_view(cn.data(), 8));
-    // A name nothing holds: the loader's call says so and ends the run.
-    if (program == nullptr) {
-      returnCode_ = loader::call(std::string_view(cn.data(), 8), lk().params());
-      return;
-    }
-    // Read after the look-up: loading a library changes the resolutions.
-    slot = {name, loader::resolutionEpoch(), program};
+  const Resolved& slot = resolved_[(name * 0x9E3779B97F4A7C15ULL) >> 62];
+  Program* program = slot.program;
+  if (program == nullptr || slot.name != name || slot.epoch != loader::resolutionEpoch()) {
+    program = resolve(cn, name);
+    if (program == nullptr) return;
   }
-  returnCode_ = slot.program->enter(lk().params());
+  returnCode_ = program->enter(lk().params());
+}
+
+Program* GenProgram::resolve(const CallName& cn, std::uint64_t name) {
+  Program* program = loader::find(std::string_view(cn.data(), 8));
+  // A name nothing holds: the loader's call says so and ends the run.
+  if (program == nullptr) {
+    returnCode_ = loader::call(std::string_view(cn.data(), 8), lk().params());
+    return nullptr;
+  }
+  // Read after the look-up: loading a library changes the resolutions.
+  resolved_[(name * 0x9E3779B97F4A7C15ULL) >> 62] = {name, loader::resolutionEpoch(), program};
+  return program;
 }
 
 void writeForcedError(const GenLinkage& r, std::string_view what,

@@ -74,6 +74,9 @@ class GenProgram : public Program {
     Program* program = nullptr;
   };
   std::array<Resolved, 4> resolved_{};
+  // The look-up of a name not kept (out of line: the call step's common
+  // path stays short); null when nothing holds it and the run has ended.
+  [[gnu::noinline]] Program* resolve(const CallName& cn, std::uint64_t name);
 };
 
 }  // namespace vrx
