@@ -184,7 +184,11 @@ namespace {
 Program* findByKey(std::string_view rawName);
 }  // namespace
 
-Program* find(std::string_view rawName) {
+namespace {
+
+// The look-up of `find`, inline in `call` as well: the driver's requests
+// are calls by name, nearly all of one program.
+inline Program* findAsked(std::string_view rawName) {
   const std::size_t size = rawName.size();
   if (size < 4 || size > 8) return findByKey(rawName);
   auto& reg = registry();
@@ -197,6 +201,10 @@ Program* find(std::string_view rawName) {
   if (found) last = {head, tail, size, found};
   return found;
 }
+
+}  // namespace
+
+Program* find(std::string_view rawName) { return findAsked(rawName); }
 
 namespace {
 
@@ -302,7 +310,7 @@ namespace {
 }  // namespace
 
 int16_t call(std::string_view name, Params params) {
-  Program* program = find(name);
+  Program* program = findAsked(name);
   if (!program) endRunOnUnknownName(name);
   return program->enter(params);
 }
