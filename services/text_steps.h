@@ -61,17 +61,26 @@ unsigned lineMarks(const char* line) {
 }
 
 // Whether the line may hold one of the template escapes "`", "~", X'01' and
-// X'02': two compares a step in place of four, which also answer yes for a
-// few characters the escapes are not ("b", "d" ... "|", X'00', X'03'). A
-// yes is looked at character by character; a no is certain.
+// X'02'. All four lie outside X'20'-X'5F', where upper-case text, digits and
+// the punctuation of a generated line lie: one add and one compare a step
+// find any character outside (lower-case letters too). A yes is looked at
+// character by character; a no is certain.
 inline bool lineMayHoldEscapes(const char* line) {
   using namespace line_scan;
-  Chunk any{};
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  using Signed = signed char __attribute__((vector_size(16)));
+  // X'20'-X'5F' moved to -128..-65: every other byte compares above -65.
+  constexpr Bytes kShift = Bytes{} + static_cast<unsigned char>(0x60);
+  constexpr Signed kTop = Signed{} + static_cast<signed char>(-65);
+  Signed outside{};
   for (const std::size_t at : kSteps) {
-    const Chunk v = load(line + at);
-    any |= ((v | splat(0x1e)) == splat(0x7e)) | ((v | splat(0x03)) == splat(0x03));
+    Bytes v;
+    std::memcpy(&v, line + at, sizeof v);
+    outside |= reinterpret_cast<Signed>(v + kShift) > kTop;
   }
-  return anyLane(any);
+  std::uint64_t lanes[2];
+  std::memcpy(lanes, &outside, sizeof lanes);
+  return (lanes[0] | lanes[1]) != 0;
 }
 
 // Whether the `n` characters at `p` are blank: the last sixteen first, then
