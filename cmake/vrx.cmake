@@ -29,6 +29,10 @@ function(vrx_library name)
   endif()
   add_library(${name} SHARED ${src})
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
+  # A call inside the library goes straight to its function, not through the
+  # PLT: programs are found by name through the loader, never by interposing
+  # one library's symbols on another's.
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
   target_link_libraries(${name} PUBLIC vrxrt)
 endfunction()
 
