@@ -342,32 +342,48 @@ bool VKIO::foldOnce() {
   bool inside = buf[brk - 1] == q;
   std::size_t first = brk;
   while (first < kLine && buf[first] == ' ') ++first;
-  if (lineCount(buf + first, kLine - first, q) % 2 != 0) inside = !inside;
+  if (oddCountFrom(buf, first, q)) inside = !inside;
 
-  // The split is the last blank outside a literal at or before the break.
+  // The split is the last blank outside a literal at or before the break:
+  // when inside, the last blank before the literal's opening quote. Every
+  // break column lies within the first 64 positions, where one mask a
+  // character finds both; the walk back stays for any other.
   std::size_t p = brk;
-  while (p >= 1) {
-    const char c = buf[p - 1];
-    if (c == q && p < brk) inside = false;
-    if (!inside && c == ' ') break;
-    --p;
+  if (brk <= 64) {
+    const std::uint64_t upToBreak = brk == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << brk) - 1;
+    std::uint64_t before = upToBreak;
+    if (inside) {
+      const std::uint64_t quotes = lineMask64(buf, q) & (upToBreak >> 1);
+      if (quotes == 0) return false;
+      before = (std::uint64_t{1} << (63 - std::countl_zero(quotes))) - 1;
+    }
+    const std::uint64_t blanks = lineMask64(buf, ' ') & before;
+    if (blanks == 0) return false;
+    p = static_cast<std::size_t>(64 - std::countl_zero(blanks));
+  } else {
+    while (p >= 1) {
+      const char c = buf[p - 1];
+      if (c == q && p < brk) inside = false;
+      if (!inside && c == ' ') break;
+      --p;
+    }
+    if (p < 1) return false;
   }
-  if (p < 1) return false;
 
   char* line = lk().bytes(TEMPLATE_LINE).data();
   std::memset(line, ' ', kLine);
   const std::size_t headLength = std::min(p - 1, kLine - (indentColumn_ - 1));
   std::memcpy(line + indentColumn_ - 1, buf, headLength);
 
+  // The rest moves to the front of the buffer in place (it only moves
+  // left), behind a "*" when the line is a comment.
   std::size_t from = p;
   while (from < kLine && buf[from] == ' ') ++from;
-  const std::size_t rest = kLine - from;
   const std::size_t to = commentFold_ ? 1 : 0;
-  std::array<char, 132> remainder;
-  remainder.fill(' ');
-  if (commentFold_) remainder[0] = '*';
-  std::memcpy(remainder.data() + to, buf + from, std::min(rest, kLine - to));
-  foldBuffer_ = remainder;
+  const std::size_t rest = std::min(kLine - from, kLine - to);
+  std::memmove(buf + to, buf + from, rest);
+  std::memset(buf + to + rest, ' ', kLine - to - rest);
+  if (commentFold_) buf[0] = '*';
 
   putNumberedLine(std::string_view(line, kLine - 6));
   return true;
@@ -417,42 +433,54 @@ void VKIO::nameClassSlotStep() {
     if (r.is(RECORD_PREFIX, "WNAME")) r.move(RECORD_PREFIX, WNAME_PREFIX);
     if (r.is(SECOND_PREFIX, "WNAME")) r.move(SECOND_PREFIX, WNAME_PREFIX);
 
-    const std::string_view code = r.text(SLOT_CODE);
-    std::string qualifier;
-    const Field* name = nullptr;
-    if (code == "A@@@@@" || code == "R@@@@@" || code == "R@@@@C") {
-      name = &RECORD_NAME;
-      qualifier = r.text(RECORD_PREFIX);
-      if (code == "R@@@@@" && qualifier[2] == 'J') qualifier += "-R";
-      if (code == "R@@@@C") qualifier += "-C";
-    } else if (code == "R@@@@D") {
-      name = &RECORD_NAME;
-      qualifier = r.text(SECOND_NAME);
-    } else if (code == "A@@@@-") {
-      r.set(RECORD_PREFIX, r.text(BASE_NAME).substr(0, 5));
-      r.move(RECORD_NAME, SLOT_A_NAME);
-      name = &RECORD_NAME;
-      qualifier = r.text(RECORD_PREFIX);
-    } else if (code == "B@@@@@") {
-      name = &SECOND_NAME;
-      qualifier = r.text(SECOND_PREFIX);
-    } else if (code == "Z@@@@@") {
-      name = &Z_SLOT_NAME;
-      qualifier = r.text(RECORD_PREFIX);
-    } else if (code == "X@@@@@") {
-      name = &X_SLOT_NAME;
-      qualifier = r.text(RECORD_PREFIX);
-    } else if (code == "ZX@@@@") {
+    // The class letter and the slot's last character tell the codes apart
+    // (the four between are the "@@@@" found).
+    const char* code = line + i - 1;
+    const char letter = code[0], last = code[5];
+    // The qualifier: a prefix or a name, at least nine characters.
+    char qualifier[SECOND_NAME.len + 2];
+    std::size_t qualifierLength = 0;
+    const auto qualifyBy = [&](const Field& f) {
+      std::memcpy(qualifier, r.bytes(f).data(), f.len);
+      qualifierLength = f.len;
+    };
+    const Field* name = &RECORD_NAME;
+    if (code[1] != '@') {  // "ZX@@@@"
       if (r.text(ZX_SLOT_NAME)[29] != ' ') r.set(ZX_SLOT_NAME.part(27, 4), "-Z-X");
       name = &ZX_SLOT_NAME;
-      qualifier = r.text(RECORD_PREFIX);
+      qualifyBy(RECORD_PREFIX);
+    } else if ((letter == 'A' || letter == 'R') && last == '@') {
+      qualifyBy(RECORD_PREFIX);
+      if (letter == 'R' && qualifier[2] == 'J') {
+        std::memcpy(qualifier + qualifierLength, "-R", 2);
+        qualifierLength += 2;
+      }
+    } else if (letter == 'R' && last == 'C') {
+      qualifyBy(RECORD_PREFIX);
+      std::memcpy(qualifier + qualifierLength, "-C", 2);
+      qualifierLength += 2;
+    } else if (letter == 'R' && last == 'D') {
+      qualifyBy(SECOND_NAME);
+    } else if (letter == 'A' && last == '-') {
+      r.set(RECORD_PREFIX, r.text(BASE_NAME).substr(0, 5));
+      r.move(RECORD_NAME, SLOT_A_NAME);
+      qualifyBy(RECORD_PREFIX);
+    } else if (letter == 'B' && last == '@') {
+      name = &SECOND_NAME;
+      qualifyBy(SECOND_PREFIX);
+    } else if ((letter == 'Z' || letter == 'X') && last == '@') {
+      name = letter == 'Z' ? &Z_SLOT_NAME : &X_SLOT_NAME;
+      qualifyBy(RECORD_PREFIX);
     } else {
       return;
     }
-    qualifier.resize(std::max<std::size_t>(qualifier.size(), 9), ' ');
+    if (qualifierLength < 9) {
+      std::memset(qualifier + qualifierLength, ' ', 9 - qualifierLength);
+      qualifierLength = 9;
+    }
     // A prefix of the C family is qualified by its "-C30" group.
-    if (qualifier[2] == 'C') qualifier.replace(5, 4, "-C30");
-    r.set(SLOT_QUALIFIER_WORK, std::string_view(qualifier).substr(0, 9));
+    if (qualifier[2] == 'C') std::memcpy(qualifier + 5, "-C30", 4);
+    r.set(SLOT_QUALIFIER_WORK, std::string_view(qualifier, 9));
 
     // The six slot characters shrink to "%" and " OF ?" follows the suffix;
     // the line keeps its length.
@@ -461,7 +489,7 @@ void VKIO::nameClassSlotStep() {
     std::memcpy(at + 1, r.bytes(SLOT_SUFFIX).data(), suffixLength);
     std::memcpy(at + 1 + suffixLength, " OF ?", std::min<std::size_t>(5, kLine - (i + suffixLength)));
     r.move(OPERAND_SLOT_1, *name);
-    r.set(OPERAND_SLOT_2, std::string_view(qualifier).substr(0, std::min<std::size_t>(qualifier.size(), 72)));
+    r.set(OPERAND_SLOT_2, std::string_view(qualifier, std::min<std::size_t>(qualifierLength, OPERAND_SLOT_2.len)));
     call("VKRK5A        ");
   }
 }

@@ -138,6 +138,19 @@ inline std::uint64_t lineMask64(const char* line, char c) {
   return mask;
 }
 
+// Whether the line holds an odd number of `c` from position `from`
+// (0-based) on: the masks of positions 0-63, 64-127 and 128-131, less the
+// positions before `from`, folded into one word whose parity is the answer.
+inline bool oddCountFrom(const char* line, std::size_t from, char c) {
+  const auto atOrAfter = [from](std::size_t base) {
+    if (from <= base) return ~std::uint64_t{0};
+    return from >= base + 64 ? std::uint64_t{0} : ~std::uint64_t{0} << (from - base);
+  };
+  const std::uint64_t all = (lineMask64(line, c) & atOrAfter(0)) ^ (lineMask64(line + 64, c) & atOrAfter(64)) ^
+                            ((lineMask64(line + 68, c) >> 60) & atOrAfter(128));
+  return __builtin_parityll(all) != 0;
+}
+
 // Every `from` in the line becomes `to` (each pair in turn). A character a
 // pair wrote is never the `from` of that pair or a later one, so the
 // overlapping last step changes nothing twice.
