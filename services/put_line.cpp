@@ -320,16 +320,15 @@ void VKIO::putNumberedLine(std::string_view text126) {
 // leading part that passes the break column is written as a line of its own
 // and the rest stays in TEMPLATE-LINE for the request to put.
 void VKIO::foldTemplateLine() {
+  // The rest of each fold stays in the buffer for the next one (the fold
+  // itself sees when it fits) and goes back to TEMPLATE-LINE once at the end.
   char* line = lk().bytes(TEMPLATE_LINE).data();
-  for (;;) {
-    commentFold_ = line[0] == '*';
+  std::memcpy(foldBuffer_.data(), line, kLine);
+  do {
+    commentFold_ = foldBuffer_[0] == '*';
     if (commentFold_) indentColumn_ = 1;
-    // Most lines fit: nothing behind the break column, nothing to copy.
-    if (lineIsBlankFrom(line, breakColumn_)) return;
-    std::memcpy(foldBuffer_.data(), line, kLine);
-    if (!foldOnce()) return;
-    std::memcpy(line, foldBuffer_.data(), kLine);
-  }
+  } while (foldOnce());
+  std::memcpy(line, foldBuffer_.data(), kLine);
 }
 
 bool VKIO::foldOnce() {
