@@ -181,12 +181,4 @@ void VKR8::recordSteps(Next from) {
   unitRecordNumber_ = 0;
 }
 
-void VKR8::notBuilt(std::string_view step) {
-  lk().set(TEMPLATE_LINE, "FORCED COBOL ERROR - " + std::string(step) + " NOT GENERATED.");
-  lk().setNum(RETURN_CODE_OVERRIDE, 4000);
-  callVkio("PJLGAZ");
-  lk().set(MESSAGE_LINE, "VKR8 - " + std::string(step) + " NOT GENERATED - CHECK TARVO SYNTAX");
-  callVkio("X1DISP");
-}
-
 }  // namespace vrx

@@ -193,10 +193,6 @@ class VKR8 final : public GenProgram {
   void fsaContinuation(std::string_view value);
   std::string fsaScreen_;
 
-  // A step not built yet: the generated program carries a forced error and
-  // the print file says which step.
-  void notBuilt(std::string_view step);
-
   // Writing one item through VKT5: level and name (when given), picture
   // code and value.
   void item(std::string_view levelName, std::string_view pictureCode, std::string_view value = {});

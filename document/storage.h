@@ -495,7 +495,6 @@ struct DocumentStorage {
   Text<80> messageLine;
   char messageFileOpen = ' ';
   long messageCount = 0;
-  std::vector<std::string> notBuiltReported;  // the routines already reported not built
   int16_t returnCode = 0;
 
   // --- design and work files ---

@@ -408,8 +408,6 @@ class Vrxac : public Program, public DocumentStorage {
   // --- messages and end of job ---
   void writeMessage();
   void message(std::string_view text);
-  // a routine that is not built yet was reached: one message per run
-  void notBuilt(std::string_view routine);
   void endOfRun();
   void closeAllQuietly();
   void keepCardFile();
