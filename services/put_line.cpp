@@ -21,17 +21,11 @@ namespace {
 constexpr std::size_t kLine = 132;
 constexpr std::string_view kItSub = "Q-IT-Q-SUB";
 
-
-
-
 // Start of `word` within positions 1..lastStart (1-based) of the line, or 0.
 std::size_t findFrom(const char* line, std::string_view word, std::size_t lastStart) {
   const std::size_t p = std::string_view(line, lastStart + word.size() - 1).find(word);
   return p == std::string_view::npos ? 0 : p + 1;
 }
-
-// The blank test of the long fields every line looks at.
-bool blankField(const GenLinkage& r, const Field& f) { return blankSpan(r.bytes(f).data(), f.len); }
 
 bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 
@@ -120,11 +114,11 @@ void VKIO::putJlgaz() {
   addPacked(r, SOURCE_LINES_TOTAL);
   addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
 
-  if (!blankField(r, OPERAND_SLOT_2))
+  if (!r.blank(OPERAND_SLOT_2))
     call("VKRK5A        ");
-  else if (!blankField(r, OPERAND_SLOT_1))
+  else if (!r.blank(OPERAND_SLOT_1))
     call("VKRK5         ");
-  if (!blankField(r, PENDING_OPERAND)) {
+  if (!r.blank(PENDING_OPERAND)) {
     r.move(OPERAND_SLOT_2, PENDING_OPERAND);
     call("VKRK5A        ");
   }
@@ -235,7 +229,7 @@ void VKIO::placeText() {
   char* out = r.bytes(JLGAZ_LINE).data();
   auto place = [&](std::size_t length, std::size_t column) { std::memcpy(out + column - 1, line, length); };
 
-  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !blankField(r, INCLUDE_LINE_TEXT);
+  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !r.blank(INCLUDE_LINE_TEXT);
   const char area = r.ch(LINE_AREA_CODE);
   if (r.ch(FIXED_INDENT_SW) != ' ') {
     place(61, 12);

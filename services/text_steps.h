@@ -83,25 +83,9 @@ inline bool lineMayHoldEscapes(const char* line) {
   return (lanes[0] | lanes[1]) != 0;
 }
 
-// Whether the `n` characters at `p` are blank: the last sixteen first, then
-// sixteen a step from the start (a text of fewer than sixteen one by one).
-inline bool blankSpan(const char* p, std::size_t n) {
-  using namespace line_scan;
-  if (n < 16) {
-    for (std::size_t i = 0; i < n; ++i)
-      if (p[i] != ' ') return false;
-    return true;
-  }
-  Chunk same = load(p + n - 16) == splat(' ');
-  for (std::size_t at = 0; at + 16 < n; at += 16) same &= load(p + at) == splat(' ');
-  std::uint64_t lanes[2];
-  std::memcpy(lanes, &same, sizeof lanes);
-  return (lanes[0] & lanes[1]) == ~std::uint64_t{0};
-}
-
 // Whether the line is blank from position `from` (0-based) to its end.
 inline bool lineIsBlankFrom(const char* line, std::size_t from) {
-  return blankSpan(line + from, line_scan::kLine - from);
+  return isBlank(std::string_view(line + from, line_scan::kLine - from));
 }
 
 // Whether the line is all blank.
