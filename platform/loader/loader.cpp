@@ -177,14 +177,9 @@ bool loadLibrary(std::string_view libraryName, std::string* error) {
 }
 
 namespace {
-Program* findByName(std::string_view rawName, Registry::Recent* slot, std::uint64_t key);
-}  // namespace
 
-namespace {
 Program* findByKey(std::string_view rawName);
-}  // namespace
-
-namespace {
+Program* findByName(std::string_view rawName, Registry::Recent* slot, std::uint64_t key);
 
 // The look-up of `find`, inline in `call` as well: the driver's requests
 // are calls by name, nearly all of one program.
