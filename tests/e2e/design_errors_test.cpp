@@ -45,6 +45,20 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " GBKGTR   X30000005C", " GBKGTR   X300000M1TRANSACTION-INPUT-RECORD"}},
      "RECORD NAME TRANSACTION-INPUT-RECORD LONGER THAN 19 CHARACTERS",
      1},
+    {"a statement code typed wrong",
+     {{"JLJAB.TXT", " MBKXUP   X300230LKBKGAC                         ACCTMAS",
+       " MBKXUP   X300230KLBKGAC                         ACCTMAS"}},
+     "STATEMENT KL NOT KNOWN",
+     1},
+    {"a statement code typed wrong in a loop body",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040=+1                             BKXUP-READ-COUNT"}},
+     "STATEMENT =+ NOT KNOWN",
+     1},
+    {"a statement of another monitor",
+     {{"JLJAB.TXT", " MBKXUP   X300200ES", " MBKXUP   X3002001R\n MBKXUP   X300201ES"}},
+     "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
+     1},
 };
 
 std::vector<std::string> readLines(const fs::path& file) {
