@@ -122,17 +122,17 @@ TEST_F(Generate, EmptyJljabEndsTheRunAfterTheCards) {
   EXPECT_FALSE(fs::exists(dir.file("design/ABXPR.CBL")));
 }
 
-TEST_F(Generate, InvalidProgramNameGivesOnlyTheEndOfJobLines) {
+// The end of job still runs (its index lines went to the source), but a run
+// that generated no program leaves no source behind, and the print file says
+// why the name was refused.
+TEST_F(Generate, InvalidProgramNameLeavesNoSourceAndSaysWhy) {
   text("JLJAB.TXT", {designLine("ABQDE", "A1", 0, "A PROGRAM")});
   text("JLLXX.TXT", {"GENERATE       ABQDE"});
   const ToolRun run = generate();
-  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(holds(printed(), "INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED"));
-  const auto lines = texts(source("ABQDE.CBL"));
-  EXPECT_FALSE(holds(lines, "DIVISION."));
-  EXPECT_TRUE(holds(lines, "DETAIL INDEX"));
-  EXPECT_TRUE(holds(lines, "* 30 CHARACTER CROSS REFERENCE"));
-  EXPECT_TRUE(holds(lines, "* PROGRAM ANALYSIS"));
+  EXPECT_TRUE(holds(printed(), "PROGRAM NAME ABQDE HAS NO X AS ITS THIRD CHARACTER"));
+  EXPECT_FALSE(fs::exists(dir.file("design/ABQDE.CBL")));
   EXPECT_NE(run.output.find("no program generated"), std::string::npos);
 }
 
