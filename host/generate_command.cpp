@@ -49,6 +49,11 @@ RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& opti
     return setup;
   }
   setup.designFolder = design.lexically_normal().string();
+  // The run writes its source, print file and name stores there.
+  if (::access(design.c_str(), W_OK) != 0) {
+    setup.error = "vrx generate: design folder " + designFolder + " is not writable";
+    return setup;
+  }
 
   // The files the run opens for input must be there; the two it opens for
   // input-output are created empty.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -144,6 +145,29 @@ TEST_F(Generate, MissingWorkFileIsRefusedByName) {
   const ToolRun run = start({vrxPath(), "generate", design()}, dir.file("g.out"));
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.output.find("has no JLJUX.FIL"), std::string::npos) << run.output;
+}
+
+// A design folder the run cannot write is refused before the run starts,
+// naming the folder (the run would end on the close of its source).
+TEST_F(Generate, AFolderThatCannotBeWrittenIsRefusedByName) {
+  if (::geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
+  text("JLJAB.TXT", {designLine("ABXPR", "A1", 0, "A PROGRAM")});
+  text("JLLXX.TXT", {"GENERATE       ABXPR"});
+  ASSERT_EQ(start({vrxPath(), "import", dir.file("text"), design()}, dir.file("i.out")).status, 0);
+  fs::permissions(design(), fs::perms::owner_write, fs::perm_options::remove);
+  const ToolRun run = start({vrxPath(), "generate", design()}, dir.file("g.out"));
+  fs::permissions(design(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("design folder " + design() + " is not writable"), std::string::npos) << run.output;
+}
+
+// An export of a folder that holds no work file writes nothing and says so.
+TEST_F(Generate, ExportOfAFolderWithoutWorkFilesIsRefused) {
+  fs::create_directories(dir.file("empty"));
+  const ToolRun run = start({vrxPath(), "export", dir.file("empty"), dir.file("out")}, dir.file("e.out"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("no work file in " + dir.file("empty")), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(dir.file("out")));
 }
 
 TEST_F(Generate, MalformedTextIsRefusedWithItsLine) {
