@@ -416,6 +416,24 @@ TEST_F(DocumentChapters, AScreenShowsAnElementsDisplayForm) {
   EXPECT_NE(m[date + 3].find(" PI 'Y'"), std::string::npos) << m[date + 3];
 }
 
+TEST_F(DocumentChapters, AnElementThatNamesItselfStopsAtLevel95WithAMessage) {
+  // LOOP's components are LOOP twice: the walk goes five levels deeper a
+  // step and shows a composite whose components would stand at 100 by its
+  // group line alone
+  const auto m = document("expansion");
+  ASSERT_EQ(rc, 0);
+  std::vector<int> levels;
+  for (const auto& l : m)
+    if (l.size() > 12 && l.substr(4, 2) == ".D" && l.substr(8) == " LOOP")
+      levels.push_back(std::stoi(l.substr(6, 2)));
+  ASSERT_FALSE(levels.empty());
+  EXPECT_EQ(levels.front(), 5);
+  EXPECT_EQ(*std::max_element(levels.begin(), levels.end()), 95);
+  for (std::size_t i = 1; i < levels.size(); ++i)
+    EXPECT_LE(levels[i], levels[i - 1] + 5) << "line " << i;  // never a level wrapped to 00
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), " DATA ELEMENT LOOP NESTED BEYOND LEVEL 95"), 1);
+}
+
 TEST_F(DocumentChapters, TheIbmtarDictionaryAddsNoElementaryLines) {
   const auto m = document("expansion", "$EXPAND\nZIBMTAR");
   ASSERT_EQ(rc, 0);
