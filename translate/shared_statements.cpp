@@ -277,7 +277,10 @@ void cicsLink(CallState& s, std::string_view commarea) {
   if (r.is(SENTENCE_END, ".") || r.is(SENTENCE_END, ";")) end += r.ch(SENTENCE_END);
   put(host, end);
   shiftIndent(r, -1);
-  callFinish(s, true);
+  // The LINK form read no parameter lines and saved no reading position:
+  // nothing is put back. (Putting back the position an earlier statement of
+  // a stored block saved had the block read this statement again, for ever.)
+  callFinish(s, false);
 }
 
 // The USING list from the parameter lines after the statement line.
