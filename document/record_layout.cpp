@@ -216,12 +216,12 @@ const std::string* Vrxac::findDataElement(std::string_view name) {
     for (readJljaf(); jljaf.status == "  " && jljaf.kind() == 'Z'; readJljaf()) {
       jljaf.request = 'N';
       if (jljaf.code() != "A1") continue;
-      elementNames.push_back({std::string(jljaf.text().substr(0, 30)), std::string(jljaf.objectName())});
+      elementNames.emplace(std::string(trimRight(jljaf.text().substr(0, 30))), std::string(jljaf.objectName()));
     }
   }
-  for (const auto& [text, object] : elementNames)
-    if (equalsPadded(text, name)) return &object;
-  return nullptr;
+  // looked up by name: a layout of many references costs no pass over the dictionary each
+  const auto found = elementNames.find(std::string(trimRight(name)));
+  return found == elementNames.end() ? nullptr : &found->second;
 }
 
 // The records of an element of one code, in order, through JLJAF (the

@@ -161,6 +161,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/text.h"
@@ -668,7 +669,9 @@ struct DocumentStorage {
   DesignFileBlock jljadHeld;
   std::string jljadLastRead;
   bool elementNamesRead = false;
-  std::vector<std::pair<std::string, std::string>> elementNames;
+  // a data element's object name by its A1 text (trailing blanks dropped);
+  // the first in catalogue order holds a text
+  std::unordered_map<std::string, std::string> elementNames;
   std::string nameSuffix, suffixLevel;
   // data elements whose components would stand past level 95, each
   // reported once a run
