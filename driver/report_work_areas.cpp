@@ -161,6 +161,9 @@ void GenerationRun::reportLineRecords() {
         callProgram("VKREX");
         callProgram("VKRFX");
         callProgram("VKR9D");
+        // The field's own look-ups leave the date and time switch blank: a
+        // date on a line would get an item with no PICTURE.
+        domainFieldCheck();
         const char cls = lk().ch(FIELD_CLASS_WORD);
         if (!specialRegister(lk().text(FLD_VALUE)) && cls != 'P' && cls != 'Q' && cls != 'U' &&
             !lk().blank(LINE_KIND_SUFFIX)) {

@@ -206,6 +206,9 @@ void FieldAttributes::run() {
     if (r.is(HIGHLIGHT_SWITCH, "Y") == generatorForm) {
       r.set(STATEMENT_LINE, r.is(DIALECT_OPTION, "COBOL-II.") ? "MZWNAME-TALLY" : "MZTALLY");
       host.translateStatement();
+      // The reason goes with the statement: kept, the next screen-field
+      // statement reported it against its own field.
+      r.clear(QUOTED_OPERAND);
       return;
     }
   }

@@ -283,7 +283,7 @@ TEST_F(DocumentChapters, RecordLayoutOfAFile) {
 }
 
 TEST_F(DocumentChapters, AnEditTypesSizeFollowsTheObjectsMonitor) {
-  // "SSN": 9 positions in a batch file, 11 on a screen
+  // "SSN": 9 positions in a batch file, 11 on a screen whose P1 is "TP"
   const auto m = document("whole-system");
   ASSERT_EQ(rc, 0);
   bool batch = false, tp = false;

@@ -119,6 +119,19 @@ TEST_F(MarkInError, TallyModeOnlyClearsTheTally) {
   EXPECT_EQ(lines.back(), "MOVE ZEROS TO ABWXX-TALLY.") << ::testing::PrintToString(lines);
 }
 
+// The reason of an RH that only clears the tally is not reported by the
+// next screen-field statement, against another field.
+TEST_F(MarkInError, TallyModeLeavesNoReasonForTheNextField) {
+  lk().set(VERIFY_OPTION_SW, 'Y');
+  statement(statementLine("RH", "AMOUNT", "!TOO LARGE!"));
+  statement(statementLine("H*", "PRICE"));
+  for (const std::string& line : texts()) {
+    EXPECT_EQ(line.find("ALL-ERROR"), std::string::npos) << line;
+    EXPECT_EQ(line.find("TOO LARGE"), std::string::npos) << line;
+  }
+  EXPECT_NE(texts().back().find("PRICE-F"), std::string::npos) << ::testing::PrintToString(texts());
+}
+
 }  // namespace
 }  // namespace vrx::test
 

@@ -130,6 +130,23 @@ TEST_F(Vkt9ScreenAttributes, RejectHighlightsAndGivesItsReason) {
   EXPECT_TRUE(lk().blank(QUOTED_OPERAND));
 }
 
+// With the highlight switch off RH only clears the tally; its reason is
+// not reported by the next screen-field statement, against another field.
+TEST_F(Vkt9ScreenAttributes, TallyOnlyRejectLeavesNoReasonBehind) {
+  lk().set(VERIFY_OPTION_SW, " ");
+  dispatch(st("RH", "CUST-NAME", "\"MISSING\""));
+  dispatch(st("H*", "CUST-CITY"));
+  for (const TranslatorCall& move : callsOf("VKV1")) {
+    EXPECT_EQ(move.operand2.find("ALL-ERROR"), std::string::npos) << move.operand1 << " " << move.operand2;
+    EXPECT_EQ(move.operand1.find("MISSING"), std::string::npos) << move.operand1;
+  }
+  EXPECT_TRUE(callsOf("VKV8").empty());
+  std::vector<std::string> texts;
+  for (const auto& [column, text] : written()) texts.push_back(text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "MOVE ABXPR-HIGHLIGHT TO CUST-CITY-F."), texts.end())
+      << ::testing::PrintToString(texts);
+}
+
 TEST_F(Vkt9ScreenAttributes, BlinkOutsideCicsAndIms) {
   lk().set(TP_MONITOR_OPTION, "TSO.  ");
   dispatch(st("B*", "CUST-NAME"));
