@@ -104,6 +104,19 @@ TEST(OnlineStatements, ADesignErrorOfEcOrNtNamesTheStatement) {
   }
 }
 
+// A sort program's main line is the frame's M1-MAINLINE: a designer's
+// section of that name is reported, naming it, and the run exits 1.
+TEST(DesignStatements, ASortDesignsOwnMainLineSectionIsADesignError) {
+  TempDir dir;
+  const auto lines = generateWith(dir, "new-user-order-sort", " MORXSR   X300000",
+                                  {stmt("SC", "M1-MAINLINE"), stmt("DS", "!SORT STARTS!"), stmt("SC", "B100-SELECT-ORDERS")});
+  std::string all;
+  for (const std::string& line : lines) all += line + " ";
+  EXPECT_NE(all.find("FORCED COBOL ERROR SC M1-MAINLINE: NAME OF THE MAIN LINE THE FRAME WRITES CHECK TARVO SYNTAX"),
+            std::string::npos);
+  EXPECT_EQ(process::run({std::string(VRX_BIN_DIR) + "/vrx", "generate", dir.file("d")}), 1);
+}
+
 TEST(OnlineStatements, KeyConditionsTestTheAttentionIdentifier) {
   TempDir dir;
   const auto lines = generateWithBranch(
