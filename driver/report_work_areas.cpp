@@ -4,6 +4,7 @@
 // its carriage-control fields, the page size, the footing line and the
 // control-break fields). The data descriptions are VKT4's, VKT5's and
 // VKU8's; the driver decides the items, names, levels, classes and values.
+#include <algorithm>
 #include <vector>
 
 #include "common/design_key.h"
@@ -161,8 +162,10 @@ void GenerationRun::reportLineRecords() {
         if (allDigits(given) && given != "000")
           cls.replace(1, 3, given);
         else
-          putDigits(std::span<char>(cls).subspan(1, 3), static_cast<long long>(text.size()));
-        setItem(lk(), "10", cls, "!" + text + "!");
+          putDigits(std::span<char>(cls).subspan(1, 3), static_cast<long long>(std::max<std::size_t>(text.size(), 1)));
+        // A constant of blanks only (the spacer between two fields) is
+        // SPACES: a literal of no characters is not COBOL.
+        setItem(lk(), "10", cls, text.empty() ? std::string("SPACES") : "!" + text + "!");
         lk().set(LINE_AREA_CODE, '2');
         callProgram("VKT5");
       } else if (level == "B ") {

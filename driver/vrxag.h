@@ -216,6 +216,9 @@ class GenerationRun final : public GenProgram {
   char recordNameSw_ = ' ';
   Step pendingStep_ = nullptr;
   bool lineNumberRecordDropped_ = false;
+  // The main-line head wrote the section M1-MAINLINE (a sort's or the
+  // display set's main line): a designer's section of that name is a clash.
+  bool frameMainLine_ = false;
 };
 
 class VRXAG final : public Program {

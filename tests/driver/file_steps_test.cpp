@@ -337,6 +337,30 @@ TEST_F(FileStepsTest, VariableFormatRecord) {
             (std::vector<std::string>{"10 FILLER PIC X(1) OCCURS 00001 TO 00500 TIMES", "DEPENDING ON ABJIN-LENGTH."}));
 }
 
+// The record format of P2 gives the recording mode; the blocked formats
+// record in the mode of their first letter.
+class RecordingModeTest : public FileStepsTest,
+                          public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(RecordingModeTest, OfTheRecordFormat) {
+  const auto& [format, line] = GetParam();
+  program();
+  file("A2", 0, "ABGIN", kSeqFile);
+  if (!format.empty()) attribute("ABGIN", "P2", format);
+  attribute("ABGIN", "P3", "00500" + std::string(27, ' ') + "00000");
+  runDriver();
+  const auto fd = from(trimmed(source()), "FD  ABJIN-FILE", 2);
+  ASSERT_EQ(fd.size(), 2u);
+  EXPECT_EQ(fd[1], line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RecordingModeTest,
+                         ::testing::Values(std::pair<std::string, std::string>{"", "RECORDING MODE F"},
+                                           std::pair<std::string, std::string>{"FB", "RECORDING MODE F"},
+                                           std::pair<std::string, std::string>{"V", "RECORDING MODE V"},
+                                           std::pair<std::string, std::string>{"VB", "RECORDING MODE V"},
+                                           std::pair<std::string, std::string>{"U", "RECORDING MODE U"}));
+
 class NoSelectTest : public FileStepsTest, public ::testing::WithParamInterface<std::string> {};
 
 // The whole access kind is compared: EHLLAPI and TR files get neither a
