@@ -106,6 +106,13 @@ const DesignError kErrors[] = {
        " GBKGER   X30000210ERR-CODE                      SSN"}},
      "TYPE SSN OF FIELD ERR-CODE NOT KNOWN",
      1},
+    // Told on the print file; not yet an error (some designs of the
+    // project hold such a layout).
+    {"a layout longer than its file's record length",
+     {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
+       " GBKGTR   X30000410FILLER                        X070"}},
+     "print: LAYOUT OF BKGTR IS 88 BYTES, RECORD LENGTH 80",
+     0},
 };
 
 std::vector<std::string> readLines(const fs::path& file) {
