@@ -106,6 +106,12 @@ const DesignError kErrors[] = {
        " GBKGER   X30000210ERR-CODE                      SSN"}},
      "TYPE SSN OF FIELD ERR-CODE NOT KNOWN",
      1},
+    {"an SQL text without its QQ line",
+     {{"JLJAB.TXT", " MBKXUP   X300610PTBKGER",
+       " MBKXUP   X300610XQ\n MBKXUP   X300611  SELECT COUNT(*) INTO :BKXUP-REJ-COUNT FROM REJECTS\n"
+       " MBKXUP   X300612PTBKGER"}},
+     "EXEC SQL TEXT HAS NO QQ LINE",
+     1},
     // Told on the print file; not yet an error (some designs of the
     // project hold such a layout).
     {"a layout longer than its file's record length",
