@@ -112,6 +112,10 @@ const DesignError kErrors[] = {
        " MBKXUP   X300612PTBKGER"}},
      "EXEC SQL TEXT HAS NO QQ LINE",
      1},
+    {"a statement naming a unit the design does not hold",
+     {{"JLJAB.TXT", " MBKXUP   X300020GTBKGTR", " MBKXUP   X300020GTBKGTX"}},
+     "UNIT BKGTX OF STATEMENT GT IS IN NONE OF THE PROGRAM'S FILE LISTS",
+     1},
     // Told on the print file; not yet an error (some designs of the
     // project hold such a layout).
     {"a layout longer than its file's record length",
