@@ -33,6 +33,7 @@ struct DesignError {
   std::vector<Edit> edits;
   const char* message;  // a text the output of vrx generate holds
   int status;
+  const char* record = nullptr;  // the design record the run names, as the text form shows it
 };
 
 const DesignError kErrors[] = {
@@ -49,12 +50,14 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " MBKXUP   X300230LKBKGAC                         ACCTMAS",
        " MBKXUP   X300230KLBKGAC                         ACCTMAS"}},
      "STATEMENT KL NOT KNOWN",
-     1},
+     1,
+     "JLJAB.TXT MBKXUP   X300230"},
     {"a statement code typed wrong in a loop body",
      {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
        " MBKXUP   X300040=+1                             BKXUP-READ-COUNT"}},
      "STATEMENT =+ NOT KNOWN",
-     1},
+     1,
+     "JLJAB.TXT MBKXUP   X300040"},
     {"a statement of another monitor",
      {{"JLJAB.TXT", " MBKXUP   X300200ES", " MBKXUP   X3002001R\n MBKXUP   X300201ES"}},
      "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
@@ -63,7 +66,8 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " MBKXUP   X300250M !ACCOUNT NOT FOUND!           BKGER-ERR-REASON",
        " MBKXUP   X300250M !ACCOUNT NOT FOUND            BKGER-ERR-REASON"}},
      "STATEMENT M LITERAL NOT CLOSED: ACCOUNT NOT FOUND",
-     1},
+     1,
+     "JLJAB.TXT MBKXUP   X300250"},
     {"a loop condition literal without its closing !",
      {{"JLJAB.TXT", " MBKXUP   X300030DWBKGTR-STATUS                  NE!E !",
        " MBKXUP   X300030DWBKGTR-STATUS                  NE!E"}},
@@ -73,7 +77,8 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " MBKXUP   X300030DWBKGTR-STATUS                  NE!E !",
        " MBKXUP   X300030DWBKGTR-STATUS                  NX!E !"}},
      "RELATION NX NOT KNOWN",
-     1},
+     1,
+     "JLJAB.TXT MBKXUP   X300030"},
     {"a relation in COBOL's own words",
      {{"JLJAB.TXT", " MBKXUP   X300240IFBKJAC-STATUS                  NE!00!",
        " MBKXUP   X300240IFBKJAC-STATUS                  = !00!"}},
@@ -95,12 +100,14 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " GBKGTR   X30000310TRN-AMOUNT                    N00702",
        " GBKGTR   X30000310TRN-AMOUNT                    Z00902"}},
      "TYPE Z00902 OF FIELD TRN-AMOUNT NOT KNOWN",
-     1},
+     1,
+     "JLJAB.TXT GBKGTR   X300003"},
     {"a type word that does not exist on a report field",
      {{"JLJAB.TXT", " FBKHSU   X300007B ACCT-BALANCE                  900902",
        " FBKHSU   X300007B ACCT-BALANCE                  DOLLAR"}},
      "TYPE DOLLAR OF FIELD ACCT-BALANCE NOT KNOWN",
-     1},
+     1,
+     "JLJAB.TXT FBKHSU   X300007"},
     {"a domain class the format table does not hold yet",
      {{"JLJAB.TXT", " GBKGER   X30000210ERR-CODE                      X001",
        " GBKGER   X30000210ERR-CODE                      SSN"}},
@@ -170,6 +177,9 @@ TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
                                 {{"VRX_CLOCK", "2026-03-02 09:30:00"}}, "", dir.path().string(), false, true);
     EXPECT_EQ(run.status, e.status) << e.name << "\n" << run.output;
     EXPECT_NE(run.output.find(e.message), std::string::npos) << e.name << "\n" << run.output;
+    if (e.record) {
+      EXPECT_NE(run.output.find(std::string("DESIGN RECORD ") + e.record), std::string::npos) << e.name << "\n" << run.output;
+    }
     if (run.output.find("no program generated") != std::string::npos) {
       for (const auto& f : fs::directory_iterator(dir.path() / "design")) {
         EXPECT_NE(f.path().extension(), ".CBL") << e.name << ": a run that generated nothing leaves " << f.path();
