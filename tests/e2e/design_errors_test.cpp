@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "tests/support/records_fixture.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/source_faults.h"
 
 namespace vrx::test {
 namespace {
@@ -185,10 +186,44 @@ TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
         EXPECT_NE(f.path().extension(), ".CBL") << e.name << ": a run that generated nothing leaves " << f.path();
       }
     }
-    if (run.status != 0 || !fs::exists("/usr/bin/cobc")) continue;
+    if (run.status != 0) continue;
+    const auto fault = sourceFault(dir.file("design/BKXUP.CBL"));
+    EXPECT_FALSE(fault) << e.name << ": line " << fault->line << ": " << fault->what;
+    if (!fs::exists("/usr/bin/cobc")) continue;
     const ToolRun cobc =
         runTool("/usr/bin/cobc", {"-fsyntax-only", "-std=ibm", dir.file("design/BKXUP.CBL")}, {}, "", dir.path().string(), false, true);
     EXPECT_EQ(cobc.status, 0) << e.name << "\n" << cobc.output;
+  }
+}
+
+// The checks a run that ended with 0 must pass, on small sources.
+TEST(SourceFaults, OpenLiteralsAndMovesWithoutSourceAreFound) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::size_t line;  // 0: no fault
+    const char* what;
+  };
+  const Case cases[] = {
+      {{"000100     MOVE 'ACCOUNT NOT FOUND' TO BKGER-ERR-REASON."}, 0, ""},
+      {{"000100     MOVE 'ACCOUNT NOT FOUND TO BKGER-ERR-REASON.", "000200     MOVE 1 TO A."}, 1,
+       "a literal is not closed"},
+      // a literal continued on the next line the COBOL way is closed there
+      {{"000100     MOVE 'A LONG LITERAL THAT GOES ON", "000200-    'AND ENDS HERE' TO A."}, 0, ""},
+      {{"000100*    DON'T COUNT A COMMENT", "000200     MOVE 'IT''S' TO A."}, 0, ""},
+      {{"000100     MOVE TO DMSXX-ACCEPT-STATUS (0001)."}, 1, "a MOVE has no source"},
+      {{"000100     DISPLAY 'MOVE TO THE NEXT' UPON CONSOLE."}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    writeLines(dir.path() / "P.CBL", c.lines);
+    const auto fault = sourceFault(dir.file("P.CBL"));
+    if (c.line == 0) {
+      EXPECT_FALSE(fault) << c.lines.front();
+      continue;
+    }
+    ASSERT_TRUE(fault) << c.lines.front();
+    EXPECT_EQ(fault->line, c.line) << c.lines.front();
+    EXPECT_EQ(fault->what, c.what) << c.lines.front();
   }
 }
 
