@@ -170,6 +170,7 @@ class GenerationRun final : public GenProgram {
   void reportLineRecords();
   void reportPrintAreas();
   void reportControlBreaks();
+  bool withinReportBound(long n);  // a report's design-group walk below its bound
   void reportLineComment(bool printAreas, std::string_view number);
   bool lookUp(char type, std::string_view owner, std::string_view kind);  // G9X
   std::string headerRecordArea(char type, std::string_view owner);
