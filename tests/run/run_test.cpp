@@ -313,25 +313,37 @@ std::string stubProgram(const std::string& name) {
          "       FD  CALLS-FILE.\n"
          "       01  CALLS-REC PIC X(110).\n"
          "       WORKING-STORAGE SECTION.\n"
-         "       01  PARAM-SIZE PIC S9(8) COMP-5 VALUE 0.\n"
+         "       01  N PIC S9(8) COMP-5 VALUE 0.\n"
          "       LINKAGE SECTION.\n"
-         "       01  PARAM-1 PIC X(100).\n"
-         "       PROCEDURE DIVISION USING PARAM-1.\n"
+         "       01  P1 PIC X(100).\n"
+         "       PROCEDURE DIVISION USING P1.\n"
          "           MOVE SPACES TO CALLS-REC\n"
          "           MOVE '" +
          name +
          "' TO CALLS-REC(1:8)\n"
-         "           IF ADDRESS OF PARAM-1 NOT = NULL\n"
-         "               CALL 'C$PARAMSIZE' USING 1 GIVING PARAM-SIZE\n"
-         "               IF PARAM-SIZE > 100 MOVE 100 TO PARAM-SIZE END-IF\n"
-         "               IF PARAM-SIZE > 0\n"
-         "                   MOVE PARAM-1(1:PARAM-SIZE) TO CALLS-REC(10:PARAM-SIZE)\n"
-         "               END-IF\n"
+         "           IF ADDRESS OF P1 NOT = NULL\n"
+         "               CALL 'C$PARAMSIZE' USING 1 GIVING N\n"
+         "               IF N > 100 MOVE 100 TO N END-IF\n"
+         "               IF N > 0 MOVE P1(1:N) TO CALLS-REC(10:N) END-IF\n"
          "           END-IF\n"
          "           OPEN EXTEND CALLS-FILE\n"
          "           WRITE CALLS-REC\n"
          "           CLOSE CALLS-FILE\n"
          "           GOBACK.\n";
+}
+
+// The program as cobc takes it (a workstation source may end in .C$$): the
+// mainframe compiler's option lines (CBL) that open a program become
+// comments, line numbers kept.
+std::string forCobc(const std::string& source) {
+  std::string text;
+  bool opening = true;
+  for (std::string l : files::readLines(source)) {
+    opening = opening && l.size() > 10 && std::string(trim(std::string_view(l).substr(7))).rfind("CBL ", 0) == 0;
+    if (opening) l[6] = '*';
+    text += l + "\n";
+  }
+  return text;
 }
 
 std::vector<fs::path> runDesigns() {
@@ -366,7 +378,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
     source = generated.output.substr(at + mark.size(), generated.output.find('\n', at) - at - mark.size());
     files = assignedFiles(source);
     fs::create_directories(build);
-    fs::copy_file(source, build / "PROGRAM.cbl");  // a workstation source may end in .C$$
+    writeAll(build / "PROGRAM.cbl", forCobc(source));
     if (auto said = compile({"-x", "-std=ibm", "-o", "PROGRAM", "PROGRAM.cbl"}, build); !said.empty()) return said;
     for (const auto& stub : run.stubs) {
       writeAll(build / (stub + ".cbl"), stubProgram(stub));
