@@ -448,7 +448,9 @@ class Run : public ::testing::TestWithParam<fs::path> {
     const ToolRun r = runTool("/bin/sh", {"-c", command}, settings, input, folder.string());
     const std::string stderrText = readAll(folder / "STDERR");
     ASSERT_NE(r.status, 137) << "the program ran past its bound of " << run.bound << " seconds";
-    ASSERT_NE(r.status, 128 + 25) << "the program wrote past the size bound of a file";
+    // timeout passes a signal that ended the program on to itself
+    ASSERT_NE(r.status, -1) << "the program was ended by a signal: a file past the size bound (a loop?) or a crash:\n"
+                            << stderrText.substr(0, 2000);
     EXPECT_EQ(r.status, c.exitCode) << "standard error:\n" << stderrText.substr(0, 2000);
     for (const auto& e : c.errors)
       EXPECT_NE(stderrText.find(e), std::string::npos) << "standard error lacks \"" << e << "\":\n" << stderrText;
@@ -498,6 +500,26 @@ INSTANTIATE_TEST_SUITE_P(Designs, Run, ::testing::ValuesIn(runDesigns()),
                            std::replace(n.begin(), n.end(), '-', '_');
                            return n;
                          });
+
+// Every batch program of tests/designs/ that cobc takes runs in the suite,
+// but for the DL/I programs named above.
+TEST(RunSuite, TakesEveryBatchDesign) {
+  for (const auto& e : fs::directory_iterator(kSource / "tests" / "designs")) {
+    const std::string name = e.path().filename().string();
+    if (!fs::exists(e.path() / "CHECKS")) continue;
+    const std::string checks = readAll(e.path() / "CHECKS");
+    bool cobcChecked = false, forced = false;
+    std::istringstream in(checks);
+    for (std::string l; std::getline(in, l);) {
+      cobcChecked = cobcChecked || std::string(trim(l)) == "check cobc";
+      forced = forced || l.rfind("forced ", 0) == 0;
+    }
+    if (!cobcChecked || forced) continue;
+    const bool kept = std::find(kNotRun.begin(), kNotRun.end(), name) != kNotRun.end();
+    EXPECT_NE(fs::exists(e.path() / "RUN"), kept) << name << (kept ? " is kept out of" : " has no RUN file for")
+                                                  << " the run suite";
+  }
+}
 
 }  // namespace
 }  // namespace vrx::test
