@@ -9,11 +9,15 @@ designer statements (IF/ELSE, MOVE, ADD, PERFORM of its own sections,
 DISPLAY) in sections performed from the read loop.
 
 For each size the two commands run in turn, `--runs` times; the figures are
-medians of each process's own cpu time (user + system), wall time and peak
-memory (ru_maxrss), and the ratio is generate's cpu over cobc's.
+medians of each process's own cpu time (user + system, from its resource
+usage, to the microsecond), wall time and peak memory (from GNU time), and
+the ratio is generate's cpu over cobc's.
 
 usage: bench/generate_bench.py [--vrx build-release/bin/vrx] [--statements 5000 50000]
-                               [--runs 5] [--cobc cobc] [--designs K]
+                               [--runs 5] [--cobc cobc] [--designs K] [--keep DIR]
+
+--keep DIR keeps each run's design folder and its program under DIR, so that
+a run can be profiled (`valgrind --tool=callgrind vrx generate DIR/...`).
 
 --designs K generates K copies of the design side by side, one process per
 design with as many at a time as there are cores, and reports programs per
@@ -111,12 +115,14 @@ GNU_TIME = shutil.which("time", path="/usr/bin:/bin") if os.path.exists("/usr/bi
 def measured(argv, cwd):
     """Run one process; its exit status, cpu and wall seconds, peak MB, output.
 
-    The process's own figures come from GNU time when it is installed: a
-    child of this Python process would count the interpreter's memory in
-    its peak (the pages before its exec)."""
+    The cpu is the waited process's own resource usage, to the microsecond
+    (with GNU time in between, its own few hundred microseconds are counted
+    too). The peak comes from GNU time when it is installed: a child of this
+    Python process would count the interpreter's memory in its peak (the
+    pages before its exec)."""
     start = time.perf_counter()
     report = os.path.join(cwd, ".time-report")
-    wrapped = [GNU_TIME, "-q", "-o", report, "-f", "%U %S %M"] + argv if GNU_TIME else argv
+    wrapped = [GNU_TIME, "-q", "-o", report, "-f", "%M"] + argv if GNU_TIME else argv
     p = subprocess.Popen(wrapped, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     out = p.stdout.read()
     _, status, usage = os.wait4(p.pid, 0)
@@ -127,7 +133,7 @@ def measured(argv, cwd):
         with open(report) as f:
             fields = f.read().split()
         os.remove(report)
-        cpu, peak = float(fields[-3]) + float(fields[-2]), float(fields[-1]) / 1024.0
+        peak = float(fields[-1]) / 1024.0
     return rc, cpu, wall, peak, out.decode(errors="replace")
 
 
@@ -157,12 +163,17 @@ def one_size(args, tmp, statements):
             cob.append((ccpu, cwall, cpeak))
             errors = sum(1 for l in cout.splitlines() if ": error:" in l)
             verdict = "accepted" if crc == 0 else "%d errors" % errors
-        shutil.rmtree(design)
+        if args.keep:
+            kept = os.path.join(args.keep, os.path.basename(design))
+            shutil.rmtree(kept, ignore_errors=True)
+            shutil.move(design, kept)
+        else:
+            shutil.rmtree(design)
     med = lambda rows, i: statistics.median(r[i] for r in rows)
     print("%d statements, %d lines out, median of %d runs" % (statements, lines, args.runs))
-    print("  vrx generate: %.3f s cpu, %.3f s wall, %.1f MB peak" % (med(gen, 0), med(gen, 1), med(gen, 2)))
+    print("  vrx generate: %.4f s cpu, %.3f s wall, %.1f MB peak" % (med(gen, 0), med(gen, 1), med(gen, 2)))
     if cob:
-        print("  cobc -fsyntax-only -std=ibm: %.3f s cpu, %.3f s wall, %.1f MB peak (%s)"
+        print("  cobc -fsyntax-only -std=ibm: %.4f s cpu, %.3f s wall, %.1f MB peak (%s)"
               % (med(cob, 0), med(cob, 1), med(cob, 2), verdict))
         print("  ratio generate / cobc (cpu): %.2f" % (med(gen, 0) / max(med(cob, 0), 1e-9)))
 
@@ -204,8 +215,12 @@ def main():
     p.add_argument("--runs", type=int, default=5)
     p.add_argument("--cobc", default=shutil.which("cobc"))
     p.add_argument("--designs", type=int, default=0, help="generate K copies side by side")
+    p.add_argument("--keep", help="keep each run's design folder (with its program) under this folder")
     args = p.parse_args()
     args.vrx = os.path.abspath(args.vrx)
+    if args.keep:
+        args.keep = os.path.abspath(args.keep)
+        os.makedirs(args.keep, exist_ok=True)
     if not os.access(args.vrx, os.X_OK):
         sys.exit("no vrx at %s: build it first (cmake --build build-release --target vrx)" % args.vrx)
     if not args.cobc:

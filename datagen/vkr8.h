@@ -4,18 +4,9 @@
 // "B2" and "C2". Each unit runs its unit steps, then the item chain once per
 // design record of its record layouts, then the record steps that close it.
 //
-// The steps are defined in the datagen/ sources named for their groups:
-// vkr8.cpp (entry, main line, call paragraph), screen_work_area.cpp,
-// print_records.cpp, unit_pass.cpp (unit selection and the walk over the
-// unit steps), control_record.cpp, connection_records.cpp, work_items.cpp,
-// queue_items.cpp, dataset_items.cpp, file_work_items.cpp,
-// unit_records.cpp (SQL include members, unit start), record_headers.cpp,
-// sql_columns.cpp (column items of SQL table records), item_steps.cpp,
-// last_item_steps.cpp, item_loop.cpp, db2_declare.cpp (DB2 table
-// declarations), adhoc_tables.cpp (ad hoc table declarations),
-// hold_areas.cpp (multiple-record hold areas), copy_statements.cpp and
-// dli_close.cpp (unit-prefix list, DL/I closing). Steps
-// that later work adds are marked where they go in the sequence.
+// The steps are defined in the datagen/ sources named for their groups;
+// the section comments below name the file of each group (vkr8.cpp holds
+// the entry, the main line and the call paragraph).
 #pragma once
 
 #include <array>
@@ -180,6 +171,7 @@ class VKR8 final : public GenProgram {
   // --- DL/I segment search arguments and field search argument tables
   // (segment_search.cpp)
   void writeSegmentSsas();
+  void unqualifiedSsa();
   bool nextDesignRecord();
   bool firstOfType(std::string_view type);
   void ssaItem(std::string_view templ, std::string_view code, std::string_view value);

@@ -49,6 +49,7 @@ class FieldAttributes : public StmtGenTest {
   FieldAttributes() {
     lk().set(SYSTEM_OPTION, "OS.");
     lk().set(WNAME_PREFIX, "ABWXX");
+    lk().set(TP_PROGRAM_SW, 'X');  // an online program
   }
 };
 
@@ -63,6 +64,24 @@ TEST_F(FieldAttributes, ConstantsByCodeAndMonitor) {
   statement(statementLine("L*", "FIELD"));
   statement(statementLine("C*", "FIELD"));
   EXPECT_EQ(texts(), (Lines{"MOVE ABWXX-IC TO FIELD-L.", "MOVE ABWXX-LOCK TO FIELD-F.", "MOVE ABWXX-IC TO FIELD-L."}));
+}
+
+// A batch program has no screen field, so no cursor, length or attribute
+// item: each code that moves one is reported and writes no MOVE.
+TEST_F(FieldAttributes, BatchProgramsReportTheScreenCodes) {
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  lk().clear(TP_PROGRAM_SW);
+  Lines expected;
+  // (B* under CICS is an extended attribute, taken before.)
+  for (const char* code : {"H*", "C*", "L*", "D*"}) {
+    lk().setNum(RETURN_CODE_OVERRIDE, 0);
+    statement(statementLine(code, "CUST-NAME"));
+    EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000) << code;
+    expected.insert(expected.end(), {"FORCED COBOL ERROR",
+                                     std::string(code) + " CUST-NAME: NO SCREEN FIELD IN A BATCH PROGRAM",
+                                     "CHECK TARVO SYNTAX"});
+  }
+  EXPECT_EQ(texts(), expected);
 }
 
 // A numeric field is highlighted through the -N constant, the cursor put
@@ -90,6 +109,7 @@ class MarkInError : public StmtGenTest {
     lk().set(WNAME_PREFIX, "ABWXX");
     lk().set(TP_MONITOR_OPTION, "CICS.");
     lk().set(CNAME_PREFIX, "ABCXX");
+    lk().set(TP_PROGRAM_SW, 'X');  // an online program
   }
 };
 
@@ -117,6 +137,19 @@ TEST_F(MarkInError, TallyModeOnlyClearsTheTally) {
   const Lines lines = texts();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "MOVE ZEROS TO ABWXX-TALLY.") << ::testing::PrintToString(lines);
+}
+
+// The reason of an RH that only clears the tally is not reported by the
+// next screen-field statement, against another field.
+TEST_F(MarkInError, TallyModeLeavesNoReasonForTheNextField) {
+  lk().set(VERIFY_OPTION_SW, 'Y');
+  statement(statementLine("RH", "AMOUNT", "!TOO LARGE!"));
+  statement(statementLine("H*", "PRICE"));
+  for (const std::string& line : texts()) {
+    EXPECT_EQ(line.find("ALL-ERROR"), std::string::npos) << line;
+    EXPECT_EQ(line.find("TOO LARGE"), std::string::npos) << line;
+  }
+  EXPECT_NE(texts().back().find("PRICE-F"), std::string::npos) << ::testing::PrintToString(texts());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class Vkt9ScreenAttributes : public Vkt9Block {
     lk().set(CONDITION_DEPTH, "00");
     lk().set(SENTENCE_END, ".");
     lk().set(VERIFY_OPTION_SW, "Y");  // HIGHLIGHT-SWITCH
+    lk().set(TP_PROGRAM_SW, "X");     // an online program
     // The edit class the data dictionary gives each field, and its use code.
     standIns.push_back(std::make_unique<StandIn>("VKWUX1", [this](Params p) {
       GenLinkage l(p);
@@ -128,6 +129,23 @@ TEST_F(Vkt9ScreenAttributes, RejectHighlightsAndGivesItsReason) {
   ASSERT_EQ(performs.size(), 1u);
   EXPECT_EQ(performs[0].operand1, "G-ALL-ERRORS-ABXPC");
   EXPECT_TRUE(lk().blank(QUOTED_OPERAND));
+}
+
+// With the highlight switch off RH only clears the tally; its reason is
+// not reported by the next screen-field statement, against another field.
+TEST_F(Vkt9ScreenAttributes, TallyOnlyRejectLeavesNoReasonBehind) {
+  lk().set(VERIFY_OPTION_SW, " ");
+  dispatch(st("RH", "CUST-NAME", "\"MISSING\""));
+  dispatch(st("H*", "CUST-CITY"));
+  for (const TranslatorCall& move : callsOf("VKV1")) {
+    EXPECT_EQ(move.operand2.find("ALL-ERROR"), std::string::npos) << move.operand1 << " " << move.operand2;
+    EXPECT_EQ(move.operand1.find("MISSING"), std::string::npos) << move.operand1;
+  }
+  EXPECT_TRUE(callsOf("VKV8").empty());
+  std::vector<std::string> texts;
+  for (const auto& [column, text] : written()) texts.push_back(text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "MOVE ABXPR-HIGHLIGHT TO CUST-CITY-F."), texts.end())
+      << ::testing::PrintToString(texts);
 }
 
 TEST_F(Vkt9ScreenAttributes, BlinkOutsideCicsAndIms) {

@@ -128,10 +128,12 @@ TEST_F(Vkt9ShortForms, KeptOperandsWriteNothing) {
   EXPECT_EQ(lk().text(LIST_OPERAND_AREA), "SRCPARTLON-IN       TGT-      -OUT      ");
   dispatch("SS");
   EXPECT_EQ(lk().text(X4_FILE_ORDER_SW), "X");  // SS-SWITCH
-  // "RH": a quoted second operand is the message text
+  // "RH": a quoted second operand is the message text, not a second field;
+  // highlighting off, the statement only clears the tally and the text goes
+  // with it (no later statement reports it)
   dispatch(st("RH", "SCREEN-FIELD", "\"NOT NUMERIC\""));
   EXPECT_EQ(lk().text(RH_FIELD), padded("SCREEN-FIELD", 30));
-  EXPECT_EQ(lk().text(QUOTED_OPERAND), padded("\"NOT NUMERIC\"", 30));
+  EXPECT_TRUE(lk().blank(QUOTED_OPERAND));
   EXPECT_TRUE(lk().blank(RH_OPERAND_2));
   dispatch(st("RH", "SCREEN-FIELD", "MSG-FIELD"));
   EXPECT_TRUE(lk().blank(QUOTED_OPERAND));
