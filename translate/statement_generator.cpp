@@ -648,8 +648,9 @@ void StatementGenerator::dispatch() {
       if (idmsDcDone_) return;
     }
   }
-  // A statement no row takes would be lost without a word.
-  if (taken || code == "  ") return;
+  // A statement no row takes would be lost without a word. An "8X" line is
+  // the source text of the EXEC CICS before it, which wrote it.
+  if (taken || code == "  " || code == "8X") return;
   services_.forcedError(knownStatementCode(code) ? statementNotForKindError(code) : unknownStatementError(code));
 }
 
