@@ -145,10 +145,19 @@ void VKR8::openSwitch() {
 }
 
 // The DL/I segment search arguments; the unqualified SSA record of the
-// unit when the paragraph leaves that to its caller.
+// unit when the paragraph leaves that to its caller. The access calls and
+// the qualification statements name every SSA item with the unit's prefix
+// whose third letter is J, whatever the unit's own letter: so are they
+// declared (the unit's other items keep its family's letter).
 void VKR8::unitSsa(bool hlpi) {
+  const std::string family(lk().text(J_FAMILY_PREFIX));
+  lk().set(J_FAMILY_PREFIX.part(3, 1), 'J');
   writeSegmentSsas();
-  if (lk().blank(SSA_QUALIFIER_SW) || hlpi) return;
+  if (!lk().blank(SSA_QUALIFIER_SW) && !hlpi) unqualifiedSsa();
+  lk().set(J_FAMILY_PREFIX, family);
+}
+
+void VKR8::unqualifiedSsa() {
   lk().set(COMMENT_LINE_1, "SSA CREATION");
   call("VKT1A");
   lk().set(TEMPLATE_LINE, "#####-SSA");

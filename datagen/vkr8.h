@@ -171,6 +171,7 @@ class VKR8 final : public GenProgram {
   // --- DL/I segment search arguments and field search argument tables
   // (segment_search.cpp)
   void writeSegmentSsas();
+  void unqualifiedSsa();
   bool nextDesignRecord();
   bool firstOfType(std::string_view type);
   void ssaItem(std::string_view templ, std::string_view code, std::string_view value);

@@ -136,6 +136,13 @@ void VKSEX::fileOpen() {
                                      : "I-O");
   if (kind("IS") || kind("IR") || kind("GS") || kind("GI")) lk().set(SENTENCE_END, '.');
   callProgram("VKWAX");
+  // A conversation opens through its model (CMINIT and CMALLC, or
+  // CMACCP), whose last line carries no period: the first-call test is
+  // closed here, or the close request's test would stand inside it.
+  if (appc) {
+    lk().set(SENTENCE_END, '.');
+    if (!lk().is(CONDITION_DEPTH, "00")) callProgram("VKWXX");
+  }
   lk().set(STATEMENT_LINE, "ES");
   callProgram("VKVXY");
 

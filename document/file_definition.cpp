@@ -42,15 +42,15 @@ void Vrxac::fileDefinitionPage() {
 
   startJljad(kind, formObject.view(), "P1");
   accessMethod = jljad.objectChanged == kBlank ? jljad.text().substr(0, 6) : "";
-  // the monitor the layout's sizes follow: the P1 word of a TP object, and
-  // "TP" for a screen without one
+  // the monitor the layout's sizes follow: the object's own P1 word. A
+  // screen or file without a TP word in it is laid out as the batch record
+  // the generator writes for it.
   programTpMonitor.clear();
   for (std::string_view tp : {"CICS", "E/1", "IMS", "TP"})
     if (accessMethod.is(tp)) {
       programTpMonitor = tp;
       accessMethod = "TP";
     }
-  if (kind == 'G' && programTpMonitor.blank()) programTpMonitor = "TP";
 
   fileDefinitionFields();
   cicsTableEntries();

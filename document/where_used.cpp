@@ -5,6 +5,7 @@
 // gets its usage class, and for the extended list its segment and
 // condition marks, before it is written to the JLJAM work file.
 #include "document/vrxac.h"
+#include "document/xref_words.h"
 
 namespace vrx::document {
 
@@ -13,7 +14,7 @@ void Vrxac::addWhereUsedEntry() {
   const std::string_view name = r.cols(1, 25);
   const std::string_view code = r.cols(32, 33);
   if (code == "X4") {
-    if (name[0] == '"') return;
+    if (literalDelimiter(name[0])) return;
     static constexpr std::string_view kNotNames[] = {"AND",         "OF",         "QUOTE",  "TO",
                                                      "ZERO",        "ZEROES",     "ZEROS",  "SPACES",
                                                      "HIGH-VALUES", "LOW-VALUES", "FILLER", "LUES"};

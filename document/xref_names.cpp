@@ -7,6 +7,7 @@
 // recordUsage() still files the phrase's last name. "IT" stands for the
 // name recorded last.
 #include "document/vrxac.h"
+#include "document/xref_words.h"
 
 namespace vrx::document {
 
@@ -63,11 +64,11 @@ void Vrxac::extractDataNames() {
       remainingText = text.substr(lead);
       continue;
     }
-    if (text[0] == '"' || text[0] == '+' || text[0] == '-' || digit(text[0]) ||
+    if (literalDelimiter(text[0]) || text[0] == '+' || text[0] == '-' || digit(text[0]) ||
         (text[0] == '.' && digit(text[1]))) {
       // a literal or a number: split it off and drop it
       splitPosition = 1;
-      splitDelimiter = text[0] == '"' ? '"' : kBlank;
+      splitDelimiter = literalDelimiter(text[0]) ? text[0] : kBlank;
       splitNextWord();
     } else {
       const bool prefixed =

@@ -93,12 +93,12 @@ void Vrxac::buildStatementText() {
   }
 }
 
-// A quoted literal becomes one token "FILLER"; the tokens inside it and
-// its closing part become blank.
+// A literal (between quotation marks or between "!") becomes one token
+// "FILLER"; the tokens inside it and its closing part become blank.
 void Vrxac::removeLiterals() {
   bool inLiteral = false;
   for (auto& t : wordTable) {
-    const auto quotes = std::count(t.c.begin(), t.c.end(), '"');
+    const auto quotes = std::count_if(t.c.begin(), t.c.end(), literalDelimiter);
     if (quotes >= 2) {
       t = "FILLER";
     } else if (quotes == 1) {

@@ -22,6 +22,11 @@ inline bool relationalWord(std::string_view token) {
                        "G",  "GR", "N>", "NG", "<=", ">=",    "G=",  "GE",   "EG",   "GO",      "TO", "NT"});
 }
 
+// A character that opens and closes a literal in design text: the
+// quotation mark, and "!", which design statements write around a literal
+// ("M !X! TO ...", "DS!STARTED!").
+inline bool literalDelimiter(char c) { return c == '"' || c == '!'; }
+
 // A token all of whose characters, blanks included, are digits.
 inline bool wholeNumber(std::string_view token) { return allDigits(token); }
 

@@ -73,7 +73,11 @@ void GenerationRun::fileFdEntries() {
     lk().set(RECORD_FORMAT, (equalsPadded(p2, "V") || equalsPadded(p2, "U") || equalsPadded(p2, "S")) ? p2[0] : ' ');
     const char format = lk().ch(RECORD_FORMAT);
     if (!keyed && !mbp && (os || dos)) {
-      lk().set(OPERAND_SLOT_1, isBlank(p2) ? std::string("F") : std::string(trimRight(p2)));
+      // The blocked formats FB and VB record in mode F and V: the
+      // RECORDING MODE clause knows no blocking letter.
+      std::string mode = isBlank(p2) ? std::string("F") : std::string(trimRight(p2));
+      if (mode == "FB" || mode == "VB") mode.resize(1);
+      lk().set(OPERAND_SLOT_1, mode);
       put("RECORDING MODE %");
       lk().clear(OPERAND_SLOT_1);
     }

@@ -192,6 +192,19 @@ const std::vector<WorkFile>& generationWorkFiles() {
   return kFiles;
 }
 
+const std::vector<WorkFile>& designWorkFiles() {
+  // The documentation run reads three files more: the name index of the
+  // data elements (JLJBR), the macros (JLJRO) and its control cards (JLLDC).
+  static const std::vector<WorkFile> kFiles = [] {
+    std::vector<WorkFile> all = generationWorkFiles();
+    all.push_back({"JLJBR", "JLJBR.FIL", 84, {1, 31}, {}});
+    all.push_back({"JLJRO", "JLJRO.FIL", 120, {1, 12}, {}});
+    all.push_back({"JLLDC", "JLLDC.FIL", 80, {0, 0}, {}});
+    return all;
+  }();
+  return kFiles;
+}
+
 const WorkFile* findWorkFile(const std::vector<WorkFile>& table, std::string_view name) {
   for (const auto& f : table)
     if (f.name == name) return &f;

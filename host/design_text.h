@@ -44,6 +44,9 @@ struct WorkFile {
 
 // The work files of a generation design, in the order they are imported.
 const std::vector<WorkFile>& generationWorkFiles();
+// Every work file of a design, the generation's and the documentation's
+// (vrx import, vrx export and vrx document take these).
+const std::vector<WorkFile>& designWorkFiles();
 const WorkFile* findWorkFile(const std::vector<WorkFile>& table, std::string_view name);
 
 // One line of the text form into its record; false with `error` saying

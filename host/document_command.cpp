@@ -25,25 +25,9 @@ namespace vrx::host {
 namespace {
 
 namespace fs = std::filesystem;
-using Form = NumberField::Form;
 
 constexpr int kExitEndedOnMessage = 1;
 constexpr int kExitRefused = 2;
-
-// The work files of a documentation design. JLLDC holds the documentation
-// control cards (the generation's cards in JLLXX start with other words).
-const std::vector<WorkFile>& documentWorkFiles() {
-  static const std::vector<WorkFile> kFiles = {
-      {"JLJAB", "JLJAB.FIL", 84, {1, 14}, {{12, 3, Form::Packed, 5, "sequence"}}},
-      {"JLJAT", "JLJAT.FIL", 84, {1, 14}, {{12, 3, Form::Packed, 5, "sequence"}}},
-      {"JLJAS", "JLJAS.FIL", 84, {1, 24}, {}},
-      {"JLJBR", "JLJBR.FIL", 84, {1, 31}, {}},
-      {"JLJRO", "JLJRO.FIL", 120, {1, 12}, {}},
-      {"JLLXX", "JLLXX.FIL", 80, {0, 0}, {}},
-      {"JLLDC", "JLLDC.FIL", 80, {0, 0}, {}},
-  };
-  return kFiles;
-}
 
 int usage() {
   std::fprintf(stderr, "usage: vrx document [DESIGN] [--output DIR]\n");
@@ -78,7 +62,7 @@ std::string defaultControlCard(const fs::path& design) {
 bool prepareDesign(const fs::path& design, std::string& error) {
   std::error_code ec;
   for (std::string_view name : {"JLJAB", "JLJAT"}) {
-    const WorkFile* f = findWorkFile(documentWorkFiles(), name);
+    const WorkFile* f = findWorkFile(designWorkFiles(), name);
     if (!fs::exists(design / f->fileName, ec)) {
       error = "vrx document: the design folder " + design.string() + " has no " + std::string(f->fileName) +
               " (the run reads it)";
@@ -88,7 +72,7 @@ bool prepareDesign(const fs::path& design, std::string& error) {
   // The statistics and the two further design files are created empty when
   // the design has none.
   for (std::string_view name : {"JLJAS", "JLJBR", "JLJRO"}) {
-    const WorkFile* f = findWorkFile(documentWorkFiles(), name);
+    const WorkFile* f = findWorkFile(designWorkFiles(), name);
     if (fs::exists(design / f->fileName, ec)) continue;
     if (!files::writeIndexedFile((design / f->fileName).string(), f->recordLength, f->key, {}).ok()) {
       error = "vrx document: cannot create " + (design / f->fileName).string();
@@ -159,7 +143,7 @@ int runDocumentCommand(int argc, char** argv) {
       std::fprintf(stderr, "vrx document: cannot create a folder for the design\n");
       return kExitRefused;
     }
-    const Outcome imported = importDesign(source, folder, documentWorkFiles());
+    const Outcome imported = importDesign(source, folder, designWorkFiles());
     if (!imported.ok) {
       std::fprintf(stderr, "%s\n", imported.message.c_str());
       return kExitRefused;

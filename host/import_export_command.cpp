@@ -1,5 +1,6 @@
 // vrx import TEXT-FOLDER DESIGN-FOLDER and vrx export DESIGN-FOLDER
-// TEXT-FOLDER: the text form of a generation design and its work files.
+// TEXT-FOLDER: the text form of a design and its work files, the generation's
+// and the documentation's.
 #include <cstdio>
 #include <string>
 
@@ -15,7 +16,7 @@ int transfer(int argc, char** argv, const char* usage,
     std::fprintf(stderr, "%s\n", usage);
     return 2;
   }
-  const vrx::host::Outcome o = step(argv[1], argv[2], vrx::host::generationWorkFiles());
+  const vrx::host::Outcome o = step(argv[1], argv[2], vrx::host::designWorkFiles());
   if (!o.ok) {
     std::fprintf(stderr, "%s\n", o.message.c_str());
     return 1;

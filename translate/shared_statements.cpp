@@ -447,9 +447,21 @@ void execCicsStatement(StatementHost& host) {
     host.callByName("VKRK5         ");
     boxedComment(host, r.text(TEMPLATE_LINE));
   }
+  // The command's options stand on the lines after it: text past the
+  // command's 30 columns is read by no step, and dropping it would leave
+  // an option out of the command without a word.
+  if (!r.blank(STATEMENT_LINE.part(33, 32))) {
+    writeForcedError(r, "EC " + command + ": TEXT PAST COLUMN 32 IS NO OPTION LINE",
+                     [&](std::string_view name) { host.callByName(name); });
+  }
   if (cics) {
     r.clear(OPERAND_SLOT_2);
-    putWith(host, "EXEC CICS %", command);
+    // A blank command (its words on the 8X lines after it) is the line
+    // "EXEC CICS" alone: the template would keep its "%".
+    if (command.empty())
+      put(host, "EXEC CICS");
+    else
+      putWith(host, "EXEC CICS %", command);
     shiftIndent(r, 1);
   }
   const Field text = block ? JLGAT_TEXT : JLGAD_TEXT;
@@ -463,7 +475,7 @@ void execCicsStatement(StatementHost& host) {
     if (!r.blank(endSw) || (!block && r.is(JLGAD_RESULT, "E "))) break;
     if (code == "8X") {
       r.set(FREE_LINE_SWITCH, 'Y');
-      put(host, std::string("  ") + line.substr(2, 62));
+      put(host, line.substr(2, 62));
       continue;
     }
     if (code != "  ") {
@@ -746,6 +758,21 @@ void passedLength(StatementHost& host, std::string_view area) {
 
 }  // namespace
 
+namespace {
+
+bool isQuoteMark(char c) { return c == '!' || c == '"' || c == '\''; }
+
+// The name a literal target holds: its text between the quote marks when
+// that is one word of one to eight characters; else empty.
+std::string literalTarget(std::string_view written) {
+  if (written.size() < 3 || !isQuoteMark(written[0]) || written.back() != written[0]) return {};
+  const std::string_view text = written.substr(1, written.size() - 2);
+  if (text.size() > 8 || text.find_first_of(" !\"'") != std::string_view::npos) return {};
+  return std::string(text);
+}
+
+}  // namespace
+
 // NT: what runs after this transaction. The target's length tells a
 // transaction id (up to 4), a program or IMS transaction (up to 8) and a
 // data name holding the target (9 or more).
@@ -758,18 +785,34 @@ void nextTransaction(StatementHost& host) {
   const bool nested = !r.is(CONDITION_DEPTH, "00");
   const char savedEnd = r.ch(SENTENCE_END);
   if (nested) r.clear(SENTENCE_END);
-  const std::string target(trimRight(r.text(OPERAND_1_COPY).substr(0, 9)));
+  // A target written as a literal (!CUIN!) names the transaction or
+  // program its text names: NT !CUIN! is NT CUIN. Taken as it stands, it
+  // would be a program name whose quotes get quotes of their own. A literal
+  // that holds no name (blank, a blank inside, longer than eight) is
+  // reported.
+  const std::string written(trimRight(r.text(OPERAND_1_COPY).substr(0, 30)));
+  const std::string named = literalTarget(written);
+  if (named.empty() && isQuoteMark(written.empty() ? ' ' : written[0])) {
+    if (nested) r.set(SENTENCE_END, savedEnd);
+    writeForcedError(r, ("NT " + written + ": LITERAL TARGET NAMES NO TRANSACTION").substr(0, MESSAGE_LINE.len),
+                     [&](std::string_view name) { host.callByName(name); });
+    return;
+  }
+  const std::string operand = named.empty() ? std::string(r.text(OPERAND_1_COPY).substr(0, 30)) : named;
+  const std::string target(trimRight(std::string_view(operand).substr(0, 9)));
   // Nine characters are a data name holding the target: the whole name.
-  const std::string dataName(trimRight(r.text(OPERAND_1_COPY).substr(0, 30)));
+  const std::string dataName(trimRight(std::string_view(operand).substr(0, 30)));
   const std::string area(trimRight(r.text(OPERAND_2_COPY)));
   r.set(SLOT_QUALIFIER_WORK, target);  // TARGET-WORD
   auto endOfJob = [&] {
     if (nested) r.set(SENTENCE_END, savedEnd);
     composed(host, "DOZ1-EOJ");
   };
+  // The quote of the design language, which the put-line makes the
+  // program's quote, as for a literal the designer wrote.
   auto quoted = [&](std::string_view text) {
     r.set(TEXT_WORK, text);
-    r.set(ENCLOSE_PAIR, "''");
+    r.set(ENCLOSE_PAIR, "\"\"");
     host.callByName("VKRK4         ");
     return std::string(trimRight(r.text(TEXT_WORK)));
   };
@@ -834,7 +877,9 @@ void nextTransaction(StatementHost& host) {
           myself ? std::string("WNAME-TRANSID") : target.size() <= 8 ? quoted(target) : dataName);
     r.set(ACCESS_OBJECT_NAME_2, area.substr(0, ACCESS_OBJECT_NAME_2.len));
     passedLength(host, area);
+    // The block is the whole routing: the separator line is the block's.
     block(transid ? "XP890" : "XP901");
+    return;
   }
   closeStatementComment(host);
 }

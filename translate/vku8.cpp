@@ -220,19 +220,26 @@ class VKU8 final : public GenProgram {
     }
   }
 
-  // Design lookups that leave the JLJAD reader where its caller had it.
+  // Design lookups that leave the JLJAD reader where its caller had it: the
+  // record last read is read again, then the caller's search key and start
+  // switch go back as they were (a start switch left at "1" makes the
+  // caller's next read start its walk over again).
   struct KeepReader {
     explicit KeepReader(VKU8& p)
-        : p_(p), recordKey_(p.lk().text(JLGAD_RECORD_KEY)), key_(p.lk().text(JLGAD_KEY)) {}
+        : p_(p),
+          recordKey_(p.lk().text(JLGAD_RECORD_KEY)),
+          key_(p.lk().text(JLGAD_KEY)),
+          startSw_(p.lk().text(JLGAD_START_SW)) {}
     ~KeepReader() {
       const GenLinkage& r = p_.lk();
       r.set(JLGAD_KEY, recordKey_);
       r.set(JLGAD_START_SW, '1');
       p_.call("VKIO    GJLGAD");
       r.set(JLGAD_KEY, key_);
+      r.set(JLGAD_START_SW, startSw_);
     }
     VKU8& p_;
-    std::string recordKey_, key_;
+    std::string recordKey_, key_, startSw_;
   };
 
   bool lookUp(char kind, std::string_view name, std::string_view type) {

@@ -76,7 +76,15 @@ void VKSGX::translateAndDisplayRoutines() {
   lk().set(BASE_NAME_BLOCK, "JLKXX");  // RECORD-NAME
   lk().set(OPERAND_2, "OUTPUT");       // OPEN-MODE-WORD
   lk().set(SENTENCE_END, '.');
+  // The open request looks at the unit and its access kind: they are the
+  // display file's here, not those of the last unit an access section left
+  // (an APPC conversation's would open the conversation instead).
+  const std::string unit(lk().text(GNAME_PREFIX)), kind(lk().text(ACCESS_KIND));
+  lk().set(GNAME_PREFIX, "JLKXX");  // UNIT-NAME
+  lk().clear(ACCESS_KIND);
   call("VKWAX");
+  lk().set(GNAME_PREFIX, unit);
+  lk().set(ACCESS_KIND, kind);
   put("WRITE JLKXX-R FROM XX-DISPLAY-ALL");
   lk().set(LINE_AREA_CODE, '3');
   put("AFTER ADVANCING 1 LINES.");

@@ -182,16 +182,21 @@ void VKRCX::cicsReturnItems() {
   standardItem("15", "DFHRETURNFN", "X002   ");
 }
 
-// Block XP213 when the frame table holds the name X4-BIT-TRANSLATE.
+// Block XP213 when the frame table holds the name X4-BIT-TRANSLATE. The
+// names are as is during the search only: the items written after it (the
+// TP control items, the data-access block's function codes, the IDMS area
+// switches) keep the naming the standard variables left, found or not.
 void VKRCX::bitTranslateBlock() {
+  const char asIs = lk().ch(NAME_PREFIX_OFF_SW);  // DATA-NAME-AS-IS-SW
   lk().set(NAME_PREFIX_OFF_SW, 'X');
   const long long count = std::min(lk().num(FRAME_TABLE_COUNT), kFrameEntries);
   for (long long n = 1; n <= count; ++n) {
     if (lk().is(FRAME_TABLE_NAME.entry(static_cast<uint32_t>(n), kFrameEntryWidth), "X4-BIT-TRANSLATE")) {
       expandBlock("XP213");
-      return;
+      break;
     }
   }
+  lk().set(NAME_PREFIX_OFF_SW, asIs);
 }
 
 void VKRCX::expandBlock(std::string_view code) {

@@ -42,6 +42,9 @@ void VKRCX::tpMonitorControl() {
     expandBlock("XP152");
     standardItem("10", "WHERE-TO-GO", "X008   ", lk().text(WHERE_TO_GO_VALUE));
     expandBlock("XP149");
+    // The prologue names the transaction code with the prefix, whatever
+    // naming the block left.
+    lk().set(NAME_PREFIX_OFF_SW, ' ');
     standardItem("10", "TRANSID", "X004   ", lk().text(TRANSACTION_ID));
   }
   if (cicsOnline) {
@@ -214,16 +217,31 @@ void VKRCX::dliInterfaceBlock() {
 // The end of a sort keeps SORT-RETURN in the data-access return code; a
 // program with a sort but without a data-access block (the DL/I one here,
 // the SQL one of a DB2 program's standard storage) gets that item alone,
-// as the blocks name it.
+// as the blocks name it. The data-access member of the standard storage
+// (XU198) may declare it already: then it is not declared twice.
 void VKRCX::sortReturnCodeItem() {
   if (lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.")) return;
   bool sorts = false;
   for (std::string_view kind : {"H2", "HB", "HK", "HS"}) sorts = sorts || readProgramRecords(kind);
-  if (!sorts) return;
+  if (!sorts || memberDeclares("XU198", "DMSXX-RETURN-CODE")) return;
   const char asIs = lk().ch(NAME_PREFIX_OFF_SW);
   lk().set(NAME_PREFIX_OFF_SW, 'X');
   standardItem("10", "DMSXX-RETURN-CODE", "900500 ");
   lk().set(NAME_PREFIX_OFF_SW, asIs);
+}
+
+// Whether a stored block holds an item line (level, then the name) of
+// that name.
+bool VKRCX::memberDeclares(std::string_view member, std::string_view name) {
+  setDesignKey(lk(), JLGAT_KEY, '1', member, "A3", 0);
+  lk().set(JLGAT_START_SW, '1');
+  for (;;) {
+    call("VKIO    GJLGAT");
+    lk().set(JLGAT_START_SW, 'N');
+    if (!lk().blank(JLGAT_FOUND_SW)) return false;
+    const std::string_view line = lk().text(JLGAT_TEXT);
+    if (line.size() > 2 && line[1] != '@' && equalsPadded(line.substr(2, 30), name)) return true;
+  }
 }
 
 void VKRCX::runControlBlocks() {

@@ -94,6 +94,7 @@ class VKRCX final : public FrameProgram {
   bool dliAccessOrDatabase();
   bool keyedFileAccess();
   void sortReturnCodeItem();
+  bool memberDeclares(std::string_view member, std::string_view name);
   void runControlBlocks();
   // The level-10 IO-PCB-nn-REC-CNT counters from 02 to IO-PCB-COUNT.
   void ioPcbRecordCounters();

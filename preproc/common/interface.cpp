@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "common/text.h"
 #include "platform/console/console.h"
 #include "platform/process/paths.h"
 
@@ -93,14 +94,35 @@ std::string cicsLibraryCallLine() {
   return line;
 }
 
-bool UsingHeader::ends(std::string_view line) {
+LibraryCallPlace::Place LibraryCallPlace::next(std::string_view line) {
+  if (line.size() > 6 && (line[6] == '*' || line[6] == '/')) return Place::None;
   const std::string_view text = line.size() > 7 ? line.substr(7, std::min<std::size_t>(line.size(), 72) - 7) : "";
-  if (line.size() > 6 && (line[6] == '*' || line[6] == '/')) return false;
-  const std::size_t header = text.find("PROCEDURE DIVISION USING");
-  if (header == std::string_view::npos && !open_) return false;
-  const std::string_view rest = header == std::string_view::npos ? text : text.substr(header);
-  open_ = rest.find('.') == std::string_view::npos;
-  return !open_;
+  switch (state_) {
+    case State::Idle: {
+      const std::size_t header = text.find("PROCEDURE DIVISION USING");
+      if (header == std::string_view::npos) return Place::None;
+      state_ = text.find('.', header) == std::string_view::npos ? State::InHeader : State::AfterHeader;
+      return Place::None;
+    }
+    case State::InHeader:
+      if (text.find('.') != std::string_view::npos) state_ = State::AfterHeader;
+      return Place::None;
+    case State::AfterHeader: {
+      const std::string_view words = trim(text);
+      if (words.empty()) return Place::None;
+      if (words.substr(0, 12) == "DECLARATIVES") {
+        state_ = State::InDeclaratives;
+        return Place::None;
+      }
+      state_ = State::Idle;
+      return Place::BeforeThisLine;
+    }
+    case State::InDeclaratives:
+      if (text.find("END DECLARATIVES") == std::string_view::npos) return Place::None;
+      state_ = State::Idle;
+      return Place::AfterThisLine;
+  }
+  return Place::None;
 }
 
 }  // namespace vrx::pp

@@ -90,16 +90,20 @@ std::string replaceExtension(std::string_view name, std::string_view suffix);
 // generated CICS program, and an unended statement would break it.
 std::string cicsLibraryCallLine();
 
-// Follows a PROCEDURE DIVISION USING header over its lines: `ends` is
-// true for the line that ends it (the first with a period in the program
-// text, columns 8-72, from the header on), so the call goes after the
-// whole parameter list.
-class UsingHeader {
+// Where the CICS library call goes, followed line by line: after the whole
+// PROCEDURE DIVISION USING header (the header ends at the first period of
+// the program text, columns 8-72, from "PROCEDURE DIVISION USING" on),
+// before the first program text that follows it; when that text is
+// DECLARATIVES, after the END DECLARATIVES line instead, since nothing may
+// stand between the header and DECLARATIVES.
+class LibraryCallPlace {
  public:
-  bool ends(std::string_view line);
+  enum class Place { None, AfterThisLine, BeforeThisLine };
+  Place next(std::string_view line);
 
  private:
-  bool open_ = false;
+  enum class State { Idle, InHeader, AfterHeader, InDeclaratives };
+  State state_ = State::Idle;
 };
 
 // FIND-STATEMENT-COLUMN: 8 plus the blanks from column 8 up to the first

@@ -16,13 +16,18 @@ bool contains(std::string_view line, std::string_view text) {
   return line.find(text) != std::string_view::npos;
 }
 
-// "IDENTIFICATION DIVISION." in columns 8-31 and nothing after it up to
-// column 72: columns 73-80 are the identification area, which holds the
+// "IDENTIFICATION DIVISION." starting in Area A (columns 8-11) and nothing
+// else up to column 72: a header in column 9, 10 or 11 is as valid as one in
+// column 8. Columns 73-80 are the identification area, which holds the
 // program's sequence or identification number in numbered sources and which
 // no compiler reads.
 bool isIdentificationLine(std::string_view line) {
-  return line.size() >= 31 && line.substr(7, 24) == "IDENTIFICATION DIVISION." &&
-         isBlank(line.substr(31, std::min<std::size_t>(line.size(), 72) - 31));
+  constexpr std::string_view kHeader = "IDENTIFICATION DIVISION.";
+  std::size_t at = 7;
+  while (at < 11 && at < line.size() && line[at] == ' ') ++at;
+  if (at == 11 || line.size() < at + kHeader.size() || line.substr(at, kHeader.size()) != kHeader) return false;
+  const std::size_t after = at + kHeader.size();
+  return isBlank(line.substr(after, std::max(std::min<std::size_t>(line.size(), 72), after) - after));
 }
 
 int occurrences(std::string_view line, std::string_view text) {

@@ -4,8 +4,9 @@
 // directives, DFHQD200 when there is none) with the check file's name;
 // every later call asks that program for lines, drops the DFHAID and
 // DFHBMSCA COPY lines and the lines it marks for dropping (X'02' in column
-// 6), adds the CICS library call (a sentence) after the PROCEDURE DIVISION USING header,
-// and tags each line with the X4-line classification.
+// 6), adds the CICS library call (a sentence) after the PROCEDURE DIVISION
+// USING header (after END DECLARATIVES when declaratives follow it), and
+// tags each line with the X4-line classification.
 //
 // The product is loaded only from its configured folder (CICS, else
 // "C:\MFCICS" through the drive mapping), only from absolute paths, and
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "common/text.h"
 #include "platform/console/console.h"
@@ -135,7 +137,12 @@ class VRXP1 final : public Program {
     }
     std::string cicsLine(pp::kLineWidth, ' ');
     const std::string input(call.line().substr(0, kPassWidth));
-    while (!cicsEnded_) {
+    const bool held = heldLine_.has_value();
+    if (held) {
+      cicsLine = *heldLine_;  // the line the call went before
+      heldLine_.reset();
+    }
+    while (!held && !cicsEnded_) {
       passFunction_ = function;
       passLine_ = input;
       callCicsProgram();
@@ -143,14 +150,19 @@ class VRXP1 final : public Program {
         cicsEnded_ = true;  // the product's programs are done with
         break;
       }
-      cicsLine = padded(passLine_, pp::kLineWidth);
       if (contains(passLine_, "DFHAID") && contains(passLine_, "COPY")) continue;
       if (contains(passLine_, "DFHBMSCA.") && contains(passLine_, "COPY")) continue;
-      if (usingHeader_.ends(passLine_)) {
-        insertCall_ = true;
-        break;
-      }
       if (passLine_[5] == '\x02') continue;
+      const auto place = callPlace_.next(passLine_);
+      if (place == pp::LibraryCallPlace::Place::BeforeThisLine) {
+        heldLine_ = padded(passLine_, pp::kLineWidth);
+        call.setLine(pp::cicsLibraryCallLine());
+        call.setLineCode(pp::kCode1);
+        x4_.statementColumn = 0;
+        return;
+      }
+      insertCall_ = place == pp::LibraryCallPlace::Place::AfterThisLine;
+      cicsLine = padded(passLine_, pp::kLineWidth);
       break;
     }
     call.setColumn(x4_.statementColumn);
@@ -179,7 +191,8 @@ class VRXP1 final : public Program {
   bool loaded_ = false;
   bool cicsEnded_ = false;
   bool insertCall_ = false;
-  pp::UsingHeader usingHeader_;
+  std::optional<std::string> heldLine_;  // the line the call goes before
+  pp::LibraryCallPlace callPlace_;
   pp::X4State x4_;
   int16_t returnCode_ = 0;
   const char wsEnds_[26] = "WORKING-STORAGE ENDS HERE";

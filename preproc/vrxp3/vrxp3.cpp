@@ -5,7 +5,8 @@
 // becomes the DL/I interface block, a dummy switch is declared after the
 // working-storage header and set after every X4 statement line holding
 // EXEC CICS, and the CICS library is called after the PROCEDURE DIVISION
-// USING header, as a sentence of its own. Every line goes through the X4-line classification.
+// USING header (after END DECLARATIVES when declaratives follow it), as a
+// sentence of its own. Every line goes through the X4-line classification.
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -114,7 +115,18 @@ class VRXP3 final : public Program {
       return;
     }
     bool ended = false;
-    if (!uibInsert_) ended = nextSourceLine();
+    if (holdLine_)
+      holdLine_ = false;  // the line the call went before
+    else if (!uibInsert_)
+      ended = nextSourceLine();
+    if (callBefore_) {
+      callBefore_ = false;
+      holdLine_ = true;
+      call.setLine(pp::cicsLibraryCallLine());
+      call.setLineCode(pp::kCode1);
+      x4_.statementColumn = 0;
+      return;
+    }
     call.setColumn(x4_.statementColumn);
     if (ended) {
       call.setLine({});
@@ -187,9 +199,14 @@ class VRXP3 final : public Program {
       startCopyMember("DFHAID.CPY");
     else if (contains(checkLine_, "DFHBMSCA.") && contains(checkLine_, "COPY"))
       startCopyMember("DFHBMSCA.CPY");
-    else if (usingHeader_.ends(checkLine_))
-      insertCall_ = true;
+    else
+      placeCall(callPlace_.next(checkLine_));
     return false;
+  }
+
+  void placeCall(pp::LibraryCallPlace::Place place) {
+    insertCall_ = place == pp::LibraryCallPlace::Place::AfterThisLine;
+    callBefore_ = place == pp::LibraryCallPlace::Place::BeforeThisLine;
   }
 
   void startCopyMember(std::string_view member) {
@@ -221,7 +238,9 @@ class VRXP3 final : public Program {
   bool inCopy_ = false;
   bool dummyMove_ = false;
   bool insertCall_ = false;
-  pp::UsingHeader usingHeader_;
+  bool callBefore_ = false;  // the call goes before the line just read
+  bool holdLine_ = false;    // that line is handed back on the next call
+  pp::LibraryCallPlace callPlace_;
   bool uibInsert_ = false;
   int uibLineNo_ = 0;  // never reset: the block is handed back once
   const char wsEnds_[26] = "WORKING-STORAGE ENDS HERE";

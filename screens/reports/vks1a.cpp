@@ -4,9 +4,10 @@
 // reports section generator calls VKS1A instead of writing the plain hold
 // move when the lookup found the field; the lookup's answer stands in
 // GEN-COUNTERS-AREA and the field's name in REPORT-FIELD-NAME. Names are
-// written as "FNAME-HOLDF..." forms, which the statement generator completes
-// for the field being printed, or, in name-register mode, through the
-// registers A (F-class prefix and name) and B (E-class prefix and name).
+// written as "FNAME-<field>..." forms (the hold-field word filled with the
+// field's name, its parts joined by VKRKX as the data division names them),
+// or, in name-register mode, through the registers A (F-class prefix and
+// name) and B (E-class prefix and name).
 #include "screens/reports/report_program.h"
 
 namespace vrx {
@@ -34,29 +35,32 @@ class VKS1A final : public ReportProgram {
 
   // --- names through the hold-field word ---
 
+  // The hold-field word takes the name of the field being printed: a
+  // "HOLDF" left in the request named an item no program declares.
   void holdMode() {
+    const std::string hold = fieldName();
     const char first = lk().ch(COMPONENT_1_EDIT);
     if (packedKind(first)) {
-      request("M FNAME-HOLDF", ePrefix());
+      request("M FNAME-" + hold, ePrefix());
       return;
     }
-    if (hasComponent(COMPONENT_2_SUFFIX)) openTest("ISFNAME-HOLDF", "M IT");
+    if (hasComponent(COMPONENT_2_SUFFIX)) openTest("ISFNAME-" + hold, "M IT");
     if (!hasComponent(COMPONENT_1_SUFFIX)) {
       if (first == 'X') {
-        request("M FNAME-HOLDF", ePrefix());
+        request("M FNAME-" + hold, ePrefix());
         return;
       }
-      openTest("INFNAME-HOLDF", "M FNAME-HOLDF");
-      requestEnded("M FNAME-HOLDF-X", ePrefix());
+      openTest("INFNAME-" + hold, "M FNAME-" + hold);
+      requestEnded("M FNAME-" + suffixed(hold, "-X"), ePrefix());
       return;
     }
-    moveComponent(COMPONENT_1_SUFFIX, COMPONENT_1_EDIT);
+    moveComponent(hold, COMPONENT_1_SUFFIX, COMPONENT_1_EDIT);
     if (hasComponent(COMPONENT_2_SUFFIX)) {
-      moveComponent(COMPONENT_2_SUFFIX, COMPONENT_2_EDIT);
-      converted(trimmed(lk().text(H_CLASS_PREFIX)) + "-HOLDF", ePrefix() + "-HOLDF", "-S1",
+      moveComponent(hold, COMPONENT_2_SUFFIX, COMPONENT_2_EDIT);
+      converted(trimmed(lk().text(H_CLASS_PREFIX)) + "-" + hold, hold, "-S1",
                 !hasComponent(COMPONENT_3_SUFFIX));
     }
-    if (hasComponent(COMPONENT_3_SUFFIX)) thirdComponent(ePrefix() + "-HOLDF");
+    if (hasComponent(COMPONENT_3_SUFFIX)) thirdComponent(hold);
   }
 
   // The test of a field that may hold no value: the request, then the move
@@ -69,17 +73,15 @@ class VKS1A final : public ReportProgram {
     lk().clear(SENTENCE_END);
   }
 
-  // [M | FNAME-HOLDF-<suffix> (-X for other classes) | E-class prefix].
-  void moveComponent(const Field& suffix, const Field& edit) {
+  // [M | FNAME-<field>-<suffix> (-X for other classes) | E-class prefix].
+  void moveComponent(const std::string& hold, const Field& suffix, const Field& edit) {
     lk().move(COMPONENT_EDIT_WORK, edit);
-    std::string name = "FNAME-HOLDF-" + trimmed(lk().text(suffix));
-    if (!plainKind(lk().ch(edit))) name += "-X";
-    request("M " + name, ePrefix());
+    request("M FNAME-" + componentName(hold, suffix, edit), ePrefix());
   }
 
   // VKWUX examines the component's target; when it asks for a converted
   // move, VKV1 writes it into the target's "-S1" or "-S2" form.
-  bool converted(const std::string& target, const std::string& convertedBase, std::string_view suffix,
+  bool converted(const std::string& target, const std::string& hold, std::string_view suffix,
                  bool last) {
     lk().set(OPERAND_2, target.substr(0, 40));
     lk().set(CONVERSION_TARGET, target.substr(0, 30));
@@ -88,14 +90,15 @@ class VKS1A final : public ReportProgram {
       if (last) call("VKWXX         ");
       return false;
     }
-    writeConversion(convertedBase, suffix, last);
+    writeConversion(hold, suffix, last);
     return true;
   }
 
-  void writeConversion(const std::string& base, std::string_view suffix, bool last) {
+  // The converted move into the E-class separator field of the hold field.
+  void writeConversion(const std::string& hold, std::string_view suffix, bool last) {
     const std::string conversion = str(CONVERSION_LITERAL);
     lk().set(BASE_NAME_BLOCK, conversion);
-    lk().set(OPERAND_2, suffixed(base, suffix));
+    lk().set(OPERAND_2, ePrefix() + "-" + suffixed(hold, suffix));
     lk().clear(SENTENCE_END);
     if (last) lk().set(SENTENCE_END, '.');
     call("VKV1          ");
@@ -110,16 +113,15 @@ class VKS1A final : public ReportProgram {
     lk().set(INDENT_LEVEL, '2');
   }
 
-  void thirdComponent(const std::string& convertedBase) {
-    std::string name = "FNAME-HOLDF-" + trimmed(lk().text(COMPONENT_3_SUFFIX));
-    if (!plainKind(lk().ch(COMPONENT_3_EDIT))) name += "-X";
+  void thirdComponent(const std::string& hold) {
+    const std::string name = "FNAME-" + componentName(hold, COMPONENT_3_SUFFIX, COMPONENT_3_EDIT);
     lk().move(COMPONENT_EDIT_WORK, COMPONENT_3_EDIT);
     if (lk().blank(CONVERSION_SW)) {
       requestEnded("M " + name, ePrefix());
       return;
     }
     request("M " + name, ePrefix());
-    writeConversion(convertedBase, "-S2", true);
+    writeConversion(hold, "-S2", true);
   }
 
   // --- names through the registers ---

@@ -204,12 +204,14 @@ TEST_F(AccessStatements, ExternalFileIsInitialisedOnce) {
             (Lines{"IF|JNAME-EXT-INIT-SW|NE|!INITIALIZE!", "M |!INITIALIZE!|IT", "II|GNAMEC", "E-"}));
 }
 
+// The conversation's open model ends with no period: the first-call test
+// is closed after it, before the close request's test.
 TEST_F(AccessStatements, ConversationOpenHasNoSwitchMoveAndNoCounter) {
   lk().set(ACCESS_KIND, "APPC");
   table({});
   run();
   EXPECT_EQ(slice("IF|JNAME-OPEN-SW", "MS|DMSXX-FUNCTION-SELECTED"),
-            (Lines{"IF|JNAME-OPEN-SW|NE|!1!", "VKWAX ABJ01>I-O", "ES", "IF|JNAME-OP-CODE|= |!C!",
+            (Lines{"IF|JNAME-OPEN-SW|NE|!1!", "VKWAX ABJ01>I-O", "PUT .", "ES", "IF|JNAME-OP-CODE|= |!C!",
                    "VKV1 !OK!>ABG01-IPC-STATUS", "VKV1 SPACE>ABJ01-OP-CODE", "XT", "ES"}));
   EXPECT_FALSE(hasPrefix("MZ|JNAME-COUNT"));
   EXPECT_FALSE(hasPrefix("+1|"));

@@ -136,6 +136,7 @@ TEST_F(Readers, WhereUsedEntries) {
       {"ZEROX", "X4", "ABGCD", "", '1', true, '6', ""},
       {"HIGH-VALUE", "X4", "ABXCD", "", '1', true, '8', ""},
       {"\"LIT\"", "X4", "ABXCD", "", '1', false, ' ', ""},
+      {"!LIT!", "X4", "ABXCD", "", '1', false, ' ', ""},
       {"", "X4", "ABXCD", "", '1', false, ' ', ""},
       {"FIELD-A", "DD", "ABKCD", "0", '2', true, ' ', "AS SEG "},
       {"FIELD-B", "DD", "ABCCD", "88", '2', true, '1', "AS COND"},

@@ -39,6 +39,10 @@ TEST(NameExtraction, DataNamesOfAPhrase) {
       {"WNAME.FIELD-A", {"FIELD-A/WNAME"}},
       {"ABCDE.TAIL", {"ABCDE/IT", "TAIL/IT"}},
       {"\"A LITERAL\" TOTAL-A", {"TOTAL-A/IT"}},
+      // a design literal between "!" is dropped whole, its blanks included
+      {"!ACCOUNT NOT FOUND! ERR-REASON", {"ERR-REASON/IT"}},
+      {"!X!", {}},
+      {"!", {}},
       {"'A B'", {"'A/IT", "B'/IT"}},  // apostrophes open no literal
       {longName, {std::string(30, 'N') + "/IT"}},
   };

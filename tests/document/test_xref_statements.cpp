@@ -91,8 +91,9 @@ TEST_F(Preparation, StatementTextAndTokensAsHandedOn) {
       "MOVE \"TEXT\" TO ITEM-B",
       longWord + " AB CD EF GH IJ KL",
       "W1 W2 W3 W4 W5 W6 W7 W8 W9 W10 W11",
+      "DISPLAY !ACCOUNT UPDATE STARTED! ITEM-C",
   });
-  ASSERT_EQ(got.size(), 4u);
+  ASSERT_EQ(got.size(), 5u);
   EXPECT_EQ(got[0].text, "DISPLAY \"A B C\" ITEM-A");
   EXPECT_EQ(got[0].tokens, "DISPLAY|FILLER|ITEM-A||ITEM-A|||||");
   EXPECT_EQ(got[1].tokens, "MOVE|FILLER|TO|ITEM-B||||||");
@@ -100,6 +101,9 @@ TEST_F(Preparation, StatementTextAndTokensAsHandedOn) {
   EXPECT_EQ(got[2].text, std::string(32, 'W') + " AB CD EF GH IJ KL");
   EXPECT_EQ(got[3].text, "W1 W2 W3 W4 W5 W6 W7 W8 W9 W10");
   EXPECT_EQ(got[3].tokens, "W1|W2|W3|W4|W5|W6|W7|W8|W9|W10");
+  // a design literal between "!" is one token as a quoted one is; the text keeps it
+  EXPECT_EQ(got[4].text, "DISPLAY !ACCOUNT UPDATE STARTED! ITEM-C");
+  EXPECT_EQ(got[4].tokens.substr(0, 22), "DISPLAY|FILLER|ITEM-C|");
 }
 
 TEST_F(Preparation, StatementTextIsCutAtColumn66) {

@@ -337,6 +337,30 @@ TEST_F(FileStepsTest, VariableFormatRecord) {
             (std::vector<std::string>{"10 FILLER PIC X(1) OCCURS 00001 TO 00500 TIMES", "DEPENDING ON ABJIN-LENGTH."}));
 }
 
+// The record format of P2 gives the recording mode; the blocked formats
+// record in the mode of their first letter.
+class RecordingModeTest : public FileStepsTest,
+                          public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(RecordingModeTest, OfTheRecordFormat) {
+  const auto& [format, line] = GetParam();
+  program();
+  file("A2", 0, "ABGIN", kSeqFile);
+  if (!format.empty()) attribute("ABGIN", "P2", format);
+  attribute("ABGIN", "P3", "00500" + std::string(27, ' ') + "00000");
+  runDriver();
+  const auto fd = from(trimmed(source()), "FD  ABJIN-FILE", 2);
+  ASSERT_EQ(fd.size(), 2u);
+  EXPECT_EQ(fd[1], line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RecordingModeTest,
+                         ::testing::Values(std::pair<std::string, std::string>{"", "RECORDING MODE F"},
+                                           std::pair<std::string, std::string>{"FB", "RECORDING MODE F"},
+                                           std::pair<std::string, std::string>{"V", "RECORDING MODE V"},
+                                           std::pair<std::string, std::string>{"VB", "RECORDING MODE V"},
+                                           std::pair<std::string, std::string>{"U", "RECORDING MODE U"}));
+
 class NoSelectTest : public FileStepsTest, public ::testing::WithParamInterface<std::string> {};
 
 // The whole access kind is compared: EHLLAPI and TR files get neither a
@@ -666,6 +690,33 @@ TEST_F(FileStepsTest, ReportLineCommentsCarryTheLineNumber) {
   std::vector<std::string> twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
   EXPECT_EQ(comments, twice);
+}
+
+// A writer that moves the design reader back to the report's first line
+// (as a look-up that put back its read position badly did) makes the line
+// walk meet the same lines again: the walk stops at its bound with a forced
+// error naming the record, and the run ends.
+TEST_F(FileStepsTest, ReportLineWalkStopsAtItsBound) {
+  program();
+  report(0, "ABHSA", "SA");
+  design('F', "ABHSA", "X3", 0, padded("1 D", 32) + "*");
+  design('F', "ABHSA", "X3", 1, padded("B RUN-DATE", 32) + "X008");
+  script["VKRFX"] = [](const GenLinkage& l) {
+    const std::string text(l.text(JLGAD_TEXT));
+    l.set(ITEM_LEVEL, text.substr(0, 2));
+    l.set(FLD_VALUE, text.substr(2, 30));
+    l.set(FIELD_CLASS_WORD, text.substr(32, 7));
+  };
+  script["VKU8"] = [](const GenLinkage& l) {
+    l.set(JLGAD_KEY, keyOf('F', "ABHSA", "X3", 0));
+    l.set(JLGAD_START_SW, '1');
+  };
+  runDriver();
+  const auto bound = std::find_if(messages.begin(), messages.end(),
+                                  [](const std::string& m) { return m.starts_with("BOUND 10000 RECORDS READ AT F"); });
+  ASSERT_NE(bound, messages.end());
+  EXPECT_NE(bound->find("ABHSA"), std::string::npos) << *bound;
+  EXPECT_EQ(driverRecords().num(RETURN_CODE_OVERRIDE), 4000);  // FORCED-ERROR-CODE
 }
 
 // Only stored comment lines count: the M1 line (whose record name starts a

@@ -104,6 +104,68 @@ TEST(FirstCallIdms, AccessFollowsTheCloseTest) {
   EXPECT_TRUE(std::any_of(leave, exit, [](const std::string& l) { return trimmed(l) == "OBTAIN CALC CUSTOMER"; }));
 }
 
+// The statements of a section, trimmed, from its header to its exit.
+std::vector<std::string> sectionStatements(const std::vector<std::string>& lines, const std::string& name) {
+  const auto section = std::find(lines.begin(), lines.end(), " " + name + " SECTION.");
+  const auto end = std::find(section, lines.end(), " " + name + "-EXIT. EXIT.");
+  std::vector<std::string> statements;
+  for (auto l = section; l < end; ++l)
+    if (!l->empty() && (*l)[0] == ' ' && !trimmed(*l).empty()) statements.push_back(trimmed(*l));
+  return statements;
+}
+
+// An APPC front end: the conversation is allocated in the first-call test
+// of its access section, and the close request is tested after that
+// sentence, so that a "C" leaves the section on any call.
+TEST(AppcConversation, CloseTestFollowsTheOpenSentence) {
+  TempDir dir;
+  const std::vector<std::string> lines = generated(dir, "../designs/appc-conversation", "ABXAP", {});
+  const std::vector<std::string> statements = sectionStatements(lines, "G-ACC-APPC-ABGPC");
+  const auto open = std::find(statements.begin(), statements.end(), "IF ABJPC-OPEN-SW NOT = '1'");
+  const auto close = std::find(open, statements.end(), "IF ABJPC-OP-CODE = 'C'");
+  ASSERT_NE(close, statements.end());
+  const auto allocate = std::find(open, close, "CALL 'CMALLC' USING");
+  ASSERT_NE(allocate, close) << "the conversation is not allocated in the first-call test";
+  // The first-call sentence ends before the close test.
+  EXPECT_TRUE(std::any_of(allocate, close, [](const std::string& s) { return s.back() == '.'; }));
+}
+
+// The display routine of that program opens the display file (not the
+// conversation) at the first display and writes every display.
+TEST(AppcConversation, DisplayRoutineOpensTheDisplayFile) {
+  TempDir dir;
+  const std::vector<std::string> lines = generated(dir, "../designs/appc-conversation", "ABXAP", {});
+  const std::vector<std::string> statements = sectionStatements(lines, "X1-DISPLAY");
+  ASSERT_FALSE(statements.empty());
+  EXPECT_TRUE(std::none_of(statements.begin(), statements.end(),
+                           [](const std::string& s) { return s.find("CALL 'CM") != std::string::npos; }));
+  const auto first = std::find(statements.begin(), statements.end(), "IF JLKXX-OPEN-SW NOT = '1'");
+  const auto open = std::find(first, statements.end(), "OPEN OUTPUT JLKXX.");
+  ASSERT_NE(open, statements.end());
+  EXPECT_EQ(*(open + 1), "WRITE JLKXX-R FROM XX-DISPLAY-ALL");
+  EXPECT_EQ(std::count_if(first, open, [](const std::string& s) { return s.back() == '.'; }), 0)
+      << "the open does not end the first-display test";
+}
+
+// The IDMS access section under the site library: each access entry is
+// one sentence, closed by its status test, so the next entry's test and
+// the section's -900 paragraph stand at sentence level.
+TEST(IdmsAccessSection, EveryEntryEndsItsSentence) {
+  for (const char* design : {"../designs/idms-batch", "../designs/idms-batch-areas"}) {
+    TempDir dir;
+    const std::vector<std::string> lines = generated(dir, design, "ABXID", {});
+    const std::vector<std::string> statements = sectionStatements(lines, "G-ACC-ABLCU");
+    int entries = 0;
+    for (std::size_t n = 1; n < statements.size(); ++n) {
+      const std::string& s = statements[n];
+      if (s.rfind("IF DMSXX-ROUTINE = ", 0) != 0 && s != "G-ACC-ABLCU-900.") continue;
+      entries += s != "G-ACC-ABLCU-900.";
+      EXPECT_EQ(statements[n - 1].back(), '.') << design << ": " << s << " follows " << statements[n - 1];
+    }
+    EXPECT_EQ(entries, 2) << design;
+  }
+}
+
 // The procedure names a program defines: sections and paragraphs begin in
 // area A (column 8) and end with a period.
 std::set<std::string> procedureNames(const std::vector<std::string>& lines) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/numeric.h"
+#include "host/commands.h"
 #include "tests/support/records_fixture.h"
 
 namespace vrx::test {
@@ -143,6 +144,34 @@ TEST(DesignText, ImportWritesEveryWorkFileAndExportGivesTheTextBack) {
   EXPECT_EQ(read("JLJAB.TXT"), jljab);
   EXPECT_EQ(read("JLLXX.TXT"), cards);
   EXPECT_EQ(read("JLJAT.TXT"), "");
+}
+
+// vrx import and vrx export carry the documentation's files too: the
+// control card of the manual, the name index and the macros come back as
+// they were written.
+TEST(DesignText, TheCommandsCarryTheDocumentationFilesBothWays) {
+  TempDir text, design, back;
+  const std::pair<std::string, std::string> files[] = {
+      {"JLJAB.TXT", " MABXPR   A100000SAMPLE\n"},
+      {"JLLXX.TXT", "GENERATE       ABXPR\n"},
+      {"JLLDC.TXT", "$SAMPLE        ABXPR\n"},
+      {"JLJBR.TXT", " CUSTOMER-NAME                  ZABZCN\n"},
+      {"JLJRO.TXT", " MACRO1      OPEN THE FILES\n"},
+  };
+  for (const auto& [name, lines] : files) writeText(text, name, lines);
+  const std::string textPath = text.path().string(), designPath = design.path().string(),
+                    backPath = back.path().string();
+  char import[] = "import", exportWord[] = "export";
+  char* importArgs[] = {import, const_cast<char*>(textPath.c_str()), const_cast<char*>(designPath.c_str())};
+  ASSERT_EQ(runImportCommand(3, importArgs), 0);
+  EXPECT_EQ(fs::file_size(design.path() / "JLJBR.FIL"), 85u);
+  EXPECT_EQ(fs::file_size(design.path() / "JLJRO.FIL"), 121u);
+  char* exportArgs[] = {exportWord, const_cast<char*>(designPath.c_str()), const_cast<char*>(backPath.c_str())};
+  ASSERT_EQ(runExportCommand(3, exportArgs), 0);
+  for (const auto& [name, lines] : files) {
+    std::ifstream in(back.file(name), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), lines) << name;
+  }
 }
 
 TEST(DesignText, ExportRefusesABytesTheTextFormCannotShow) {

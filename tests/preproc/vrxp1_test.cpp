@@ -129,8 +129,11 @@ TEST_F(Vrxp1Test, CallsDropsTheLibraryCallLineAndTheColumn75Rule) {
     EXPECT_EQ(r.code, want[i].code) << "reply " << i;
     EXPECT_EQ(r.column, want[i].column) << "reply " << i;
     EXPECT_EQ(r.line, padded(want[i].line, 80)) << "reply " << i;
-    if (i == 3) {
-      EXPECT_EQ(calls.size(), before) << "the library call line calls nothing";
+    // The call goes before the first line after the header, which is read
+    // to see that it is no DECLARATIVES: that line comes back without a
+    // further call.
+    if (i == 4) {
+      EXPECT_EQ(calls.size(), before) << "the line held behind the library call calls nothing";
     }
   }
   // Later calls pass the function byte and the line in PP-LINE (columns
@@ -211,13 +214,21 @@ TEST_F(Vrxp1Test, TheProductsStandInLibrariesFromTheCicsFolderThroughTheChecker)
                         });
   EXPECT_EQ(checker::runCheck({"PROG.G$$,NUL,NUL,NUL,", "DIRECTIVES\"PROG.D$$\";"}), 0);
   const auto log = files::readLines(dir.file("check.log"));
+  // The product gives the program the execute interface block, first in
+  // the linkage section and in the USING phrase.
   const std::vector<std::string> lines = {
-      "01 00 " + col(8, "PROCEDURE DIVISION USING DFHCOMMAREA."),
+      "01 00 " + col(8, "PROCEDURE DIVISION USING DFHEIBLK"),
+      "01 00 " + col(12, "DFHCOMMAREA."),
       "01 00 " + col(20, "CALL 'DFHCICS.LBR'."),
-      "01 00 " + col(12, "CALL 'DFHEI1'."),  // the statement's lines dropped but its call
+      "01 00 " + col(12, "CALL 'DFHEI1'"),  // the statement's lines dropped, its call in their place
+      "01 00 " + col(12, "END-CALL."),
       "01 00 " + col(12, "GOBACK."),
       "00 00 ",
   };
+  const std::vector<std::string> linkage = {"01 00 " + col(8, "LINKAGE SECTION."),
+                                            "01 00 " + col(7, "*    EXECUTE INTERFACE BLOCK: WHAT THE SYSTEM TELLS THE PROGRAM OF")};
+  EXPECT_NE(std::search(log.begin(), log.end(), linkage.begin(), linkage.end()), log.end())
+      << ::testing::PrintToString(log);
   auto at = std::search(log.begin(), log.end(), lines.begin(), lines.end());
   EXPECT_NE(at, log.end()) << ::testing::PrintToString(log);
   EXPECT_NE(std::find(log.begin(), log.end(), "COBC default STATUS 0"), log.end());

@@ -63,35 +63,35 @@ class FieldMoves : public GenTest {
 
 TEST_F(FieldMoves, PackedFieldInOneMove) {
   for (const char* edit : {"P07", "Q05", "U09", "B04", "S04"})
-    EXPECT_EQ(run({{"MO", edit}, {"DY", "9002"}}), (std::vector<std::string>{req("M FNAME-HOLDF", "ABER1")})) << edit;
+    EXPECT_EQ(run({{"MO", edit}, {"DY", "9002"}}), (std::vector<std::string>{req("M FNAME-RUN-DATE-H", "ABER1")})) << edit;
 }
 
 TEST_F(FieldMoves, SingleFields) {
-  EXPECT_EQ(run({{"", "X010"}}), (std::vector<std::string>{req("M FNAME-HOLDF", "ABER1")}));
+  EXPECT_EQ(run({{"", "X010"}}), (std::vector<std::string>{req("M FNAME-RUN-DATE-H", "ABER1")}));
   EXPECT_EQ(run({{"", "9005"}}),
-            (std::vector<std::string>{"INFNAME-HOLDF", req("M FNAME-HOLDF", "ABER1"), "EL",
-                                      req("M FNAME-HOLDF-X", "ABER1") + " (.)", "ES (.)"}));
+            (std::vector<std::string>{"INFNAME-RUN-DATE-H", req("M FNAME-RUN-DATE-H", "ABER1"), "EL",
+                                      req("M FNAME-RUN-DATE-H-X", "ABER1") + " (.)", "ES (.)"}));
   EXPECT_TRUE(lk().blank(SENTENCE_END));
 }
 
 TEST_F(FieldMoves, ThreeComponentsEndTheSentenceAfterTheLast) {
   EXPECT_EQ(run({{"MO", "9002"}, {"DY", "9002"}, {"YR", "N002"}}),
-            (std::vector<std::string>{"ISFNAME-HOLDF", req("M IT", "ABER1"), "EL", req("M FNAME-HOLDF-MO", "ABER1"),
-                                      req("M FNAME-HOLDF-DY", "ABER1"), req("M FNAME-HOLDF-YR-X", "ABER1") + " (.)",
+            (std::vector<std::string>{"ISFNAME-RUN-DATE-H", req("M IT", "ABER1"), "EL", req("M FNAME-RUN-DATE-H-MO", "ABER1"),
+                                      req("M FNAME-RUN-DATE-H-DY", "ABER1"), req("M FNAME-RUN-DATE-H-YR-X", "ABER1") + " (.)",
                                       "ES (.)"}));
   // Converted moves into the "-S1" and "-S2" forms of the hold field.
   EXPECT_EQ(run({{"MO", "X002"}, {"DY", "X002"}, {"YR", "X002"}}, true),
-            (std::vector<std::string>{"ISFNAME-HOLDF", req("M IT", "ABER1"), "EL", req("M FNAME-HOLDF-MO", "ABER1"),
-                                      req("M FNAME-HOLDF-DY", "ABER1"), "VKV1 '/' TO ABER1-HOLDF-S1",
-                                      req("M FNAME-HOLDF-YR", "ABER1"), "VKV1 '/' TO ABER1-HOLDF-S2 (.)"}));
+            (std::vector<std::string>{"ISFNAME-RUN-DATE-H", req("M IT", "ABER1"), "EL", req("M FNAME-RUN-DATE-H-MO", "ABER1"),
+                                      req("M FNAME-RUN-DATE-H-DY", "ABER1"), "VKV1 '/' TO ABER1-RUN-DATE-H-S1",
+                                      req("M FNAME-RUN-DATE-H-YR", "ABER1"), "VKV1 '/' TO ABER1-RUN-DATE-H-S2 (.)"}));
   EXPECT_EQ(lk().text(LINE_AREA_CODE), "2");
   EXPECT_EQ(lk().text(CONDITION_DEPTH), "00");
 }
 
 TEST_F(FieldMoves, TwoComponentsEndWithTheSecond) {
   EXPECT_EQ(run({{"MO", "9002"}, {"YR", "9002"}}),
-            (std::vector<std::string>{"ISFNAME-HOLDF", req("M IT", "ABER1"), "EL", req("M FNAME-HOLDF-MO", "ABER1"),
-                                      req("M FNAME-HOLDF-YR", "ABER1"), "VKWXX"}));
+            (std::vector<std::string>{"ISFNAME-RUN-DATE-H", req("M IT", "ABER1"), "EL", req("M FNAME-RUN-DATE-H-MO", "ABER1"),
+                                      req("M FNAME-RUN-DATE-H-YR", "ABER1"), "VKWXX"}));
 }
 
 TEST_F(FieldMoves, NameRegisterMode) {

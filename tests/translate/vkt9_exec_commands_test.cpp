@@ -29,6 +29,33 @@ TEST_F(Vkt9Exec, CicsCommandEndsItsSentenceBeforeAParagraph) {
   EXPECT_EQ(lk().text(LINE_AREA_CODE), "2");
 }
 
+// A command whose words stand on the 8X lines: "EXEC CICS" alone, then
+// the lines as written, one step further in, then END-EXEC.
+TEST_F(Vkt9Exec, BlankCommandIsExecCicsAloneBeforeItsCopiedLines) {
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  statements({st("EC"), "8XRETURN TRANSID (NAME)", "8XCOMMAREA (AREA)", st("CT")});
+  dispatchAll(0, 1);
+  Lines code;
+  for (const auto& line : written())
+    if (line.second.find("CICS OPERATION") == std::string::npos && line.second.find_first_not_of("*- ") != std::string::npos)
+      code.push_back(line);
+  EXPECT_EQ(code, (Lines{{12, "EXEC CICS"}, {16, "RETURN TRANSID (NAME)"}, {16, "COMMAREA (AREA)"}, {16, "END-EXEC"}}));
+}
+
+// The command takes columns 3-32; its options stand on the lines after it.
+// Text past column 32 is reported, naming the statement, not dropped.
+TEST_F(Vkt9Exec, TextPastTheCommandIsADesignError) {
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
+  statements({st("EC", "RETURN TRANSID (NAME)", "COMMAREA (AREA)"), st("CT")});
+  dispatchAll(0, 1);
+  std::string all;
+  for (const auto& line : written()) all += line.second + " ";
+  EXPECT_NE(all.find("FORCED COBOL ERROR EC RETURN TRANSID (NAME): TEXT PAST COLUMN 32 IS NO OPTION LINE CHECK TARVO SYNTAX"),
+            std::string::npos)
+      << all;
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
 TEST_F(Vkt9Exec, OutsideCicsOnlyTheCopiedLines) {
   lk().set(TP_MONITOR_OPTION, "IMS.  ");
   statements({st("EC", "RETURN"), st("  ", "TRANSID", "NAME"), "8X    DISPLAY 'HERE'", st("CT")});

@@ -49,6 +49,13 @@ TEST_F(Vkt9Transfer, TheTargetChoosesTheRoute) {
       {nt("DATA-NAME"),
        {"* ROUTE VIA XCTL", "MOVE DATA-NAME TO ABXPR-WHERE-TO-GO", "MOVE SPACES TO ABXPR-TRANSID",
         "MOVE !X! TO ABXPR-WHEN-TO-LINK", "PERFORM Z1-EOJ"}},
+      // a target written as a literal is the name it holds
+      {nt("!ABCD!"),
+       {"* ROUTE VIA TRANSID", "MOVE !ABCD! TO ABXPR-WHERE-TO-GO", "MOVE ABXPR-WHERE-TO-GO TO ABXPR-TRANSID",
+        "PERFORM Z1-EOJ"}},
+      {nt("'PROGRAM8'"),
+       {"* ROUTE VIA XCTL", "MOVE !PROGRAM8! TO ABXPR-WHERE-TO-GO", "MOVE SPACES TO ABXPR-TRANSID",
+        "MOVE !X! TO ABXPR-WHEN-TO-LINK", "PERFORM Z1-EOJ"}},
   };
   for (const Case& c : cases) {
     calls.clear();
@@ -64,10 +71,34 @@ TEST_F(Vkt9Transfer, PrivateRoutingsGoThroughTheirBlocks) {
   EXPECT_EQ(steps(), (std::vector<std::string>{"* ROUTE VIA PRIVATE TRANSID", "* ROUTE VIA PRIVATE XCTL"}));
   ASSERT_EQ(blocks.size(), 2u);
   EXPECT_EQ(blocks[0][0], "XP890");
-  EXPECT_EQ(blocks[0][1], "'ABCD'");
+  EXPECT_EQ(blocks[0][1], "\"ABCD\"");  // the design's quote, the program's once put
   EXPECT_EQ(blocks[0][2], "COMM-AREA");
   EXPECT_EQ(blocks[0][3], "WNAME-LENGTH-TO-PASS");  // no K/P3 record
   EXPECT_EQ(blocks[1][0], "XP901");
+  EXPECT_EQ(blocks[1][1], "\"PROGRAM8\"");
+  // the block is the whole routing: no separator line after it
+  for (const std::string& program : programs()) EXPECT_NE(program, "VKT1B");
+}
+
+// A literal that holds no transaction or program name is reported with the
+// statement's target; nothing is moved and no end of job is performed.
+TEST_F(Vkt9Transfer, ALiteralTargetThatNamesNothingIsADesignError) {
+  // the program's quote in the generated line
+  const std::pair<const char*, const char*> cases[] = {
+      {"!CUSTOMERS1!", "'CUSTOMERS1'"}, {"!CU IN!", "'CU IN'"}, {"!!", "''"}};
+  for (const auto& [target, shown] : cases) {
+    SCOPED_TRACE(target);
+    calls.clear();
+    lk().setNum(RETURN_CODE_OVERRIDE, 0);
+    dispatch(nt(target));
+    EXPECT_TRUE(steps().empty());
+    EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+    std::string all;
+    for (const auto& line : written()) all += line.second + " ";  // closes the source
+    EXPECT_EQ(all, "FORCED COBOL ERROR NT " + std::string(shown) +
+                       ": LITERAL TARGET NAMES NO TRANSACTION CHECK TARVO SYNTAX ");
+  }
+  EXPECT_TRUE(blocks.empty());
 }
 
 // Inside an open IF the block runs without the period; the sentence the

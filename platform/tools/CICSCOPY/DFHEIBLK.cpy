@@ -1,10 +1,10 @@
       *    EXECUTE INTERFACE BLOCK: WHAT THE SYSTEM TELLS THE PROGRAM OF
       *    THE TASK, THE TERMINAL AND THE LAST COMMAND.
        01  DFHEIBLK.
-           02  EIBTIME               PIC S9(7)  COMP-3.
-           02  EIBDATE               PIC S9(7)  COMP-3.
+           02  EIBTIME               PIC S9(7)  PACKED-DECIMAL.
+           02  EIBDATE               PIC S9(7)  PACKED-DECIMAL.
            02  EIBTRNID              PIC X(4).
-           02  EIBTASKN              PIC S9(7)  COMP-3.
+           02  EIBTASKN              PIC S9(7)  PACKED-DECIMAL.
            02  EIBTRMID              PIC X(4).
            02  DFHEIGDI              PIC S9(4)  COMP.
            02  EIBCPOSN              PIC S9(4)  COMP.

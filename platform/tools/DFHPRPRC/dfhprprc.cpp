@@ -3,14 +3,19 @@
 // function byte and a 75-column line. The call with function X'00' names
 // the file to read (up to its first blank); every later call returns its
 // next line, column 6 marking it: a blank for a line to hand on, X'02' for
-// a line to drop, X'00' (with the line blank) once the file has ended. The
-// lines of a live EXEC CICS ... END-EXEC statement are dropped but the
-// last, which becomes the call that stands for the statement.
+// a line to drop, X'00' (with the line blank) once the file has ended.
+// The lines are the program translated as the CICS OS/2 translator
+// stand-in translates it (platform/tools/common/cics_translate.h): the
+// lines of each EXEC CICS statement are dropped and the call that stands
+// for it follows, and the program is given the execute interface block,
+// the commarea and the members DFHAID and DFHBMSCA. What cannot be
+// translated is said on the console and left as it was.
 #include "common/text.h"
 #include "platform/console/console.h"
 #include "platform/files/files.h"
 #include "platform/loader/program.h"
 #include "platform/process/paths.h"
+#include "platform/tools/common/cics_translate.h"
 
 namespace vrx {
 namespace {
@@ -34,38 +39,38 @@ class CicsPreprocessor final : public Program {
 
  private:
   void start(std::string_view name) {
-    if (file_.isOpen()) file_.close();
-    inStatement_ = false;
+    lines_.clear();
+    next_ = 0;
     const std::string_view first = name.substr(0, name.find(' '));
     const auto host = paths::hostPath(first);
-    if (!host || !file_.open(*host, files::OpenMode::Input).ok())
+    files::File file{files::Org::LineSequential, 80};
+    if (!host || !file.open(*host, files::OpenMode::Input).ok()) {
       console::display("CICS preprocessor stand-in: cannot open " + std::string(first));
+      return;
+    }
+    std::vector<std::string> source;
+    char record[80];
+    while (file.readNext(record).ok()) source.emplace_back(record, sizeof record);
+    file.close();
+    cics::Translation translation = cics::translateProgram(source, false);
+    for (const auto& error : translation.errors) console::display("CICS preprocessor stand-in: " + error);
+    lines_ = std::move(translation.lines);
   }
 
   std::string next() {
-    char record[80];
-    if (!file_.isOpen() || !file_.readNext(record).ok()) {
-      if (file_.isOpen()) file_.close();
-      std::string end(kWidth, ' ');
-      end[5] = '\x00';
-      return end;
-    }
-    std::string line(record, kWidth);
-    line[5] = ' ';
-    if (!inStatement_ && line[6] != '*' && line.find("EXEC CICS") != std::string::npos) inStatement_ = true;
-    if (!inStatement_) return line;
-    const std::size_t end = line.find("END-EXEC");
-    if (end == std::string::npos) {
-      line[5] = '\x02';
+    std::string line(kWidth, ' ');
+    if (next_ >= lines_.size()) {
+      line[5] = '\x00';
       return line;
     }
-    inStatement_ = false;
-    const bool period = end + 8 < line.size() && line[end + 8] == '.';
-    return padded(std::string("           CALL 'DFHEI1'") + (period ? "." : ""), kWidth);
+    const cics::TranslatedLine& out = lines_[next_++];
+    line = out.text.substr(0, kWidth);
+    line[5] = out.kind == cics::TranslatedLine::Kind::Statement ? '\x02' : ' ';
+    return line;
   }
 
-  files::File file_{files::Org::LineSequential, 80};
-  bool inStatement_ = false;
+  std::vector<cics::TranslatedLine> lines_;
+  std::size_t next_ = 0;
 };
 
 const ProgramRegistration<CicsPreprocessor> r1{"DFH00O00"};
