@@ -136,7 +136,8 @@ void readDoc(const fs::path& path, Docs& docs) {
           else if (ex.files.empty()) ex.files = base->second.files;
         }
         const bool keyed = w[2] == "JLJAB" || w[2] == "JLJAT";
-        for (const auto& b : block) ex.files[w[2]].add(b, keyed);
+        for (const auto& b : block)
+          if (!trim(b).empty()) ex.files[w[2]].add(b, keyed);
       } else if (w[0] == "gives" && w.size() >= 2) {
         for (const auto& b : block)
           if (!trim(b).empty()) docs.examples[w[1]].gives.push_back(b);
