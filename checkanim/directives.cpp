@@ -153,7 +153,7 @@ void VRXAN::buildDirectives() {
 // directives or preprocessor entries.
 void VRXAN::runChecker() {
   if (database() == '3') process::runCommand("STARTDBM");
-  process::runCommand(checkerCommand_);
+  checkStatus_ = process::runCommand(checkerCommand_);
 }
 
 std::string VRXAN::squeezeBlanks(std::string_view text) {

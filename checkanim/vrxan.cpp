@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/text.h"
@@ -21,6 +22,8 @@ constexpr std::size_t kPathWidth = 88;
 // operating system gives them; they become the exit code.
 constexpr int16_t kInvalidDrive = 15;
 constexpr int16_t kPathNotFound = 3;
+// The check stage ended without a verdict of the checker.
+constexpr int16_t kCheckNotRun = 2;
 
 std::string_view firstWord(std::string_view text) { return text.substr(0, text.find(' ')); }
 
@@ -41,7 +44,20 @@ int16_t VRXAN::enter(Params) {
   if (!selectOutputDrive() || !changeToOutputDirectory()) return returnCode_;
   mainLine();
   exitStage();
-  return returnCode_;
+  return exitCode();
+}
+
+// The exit code tells a script the check's verdict: 0 when the checker
+// found no errors, its own non-zero status when it found errors or could
+// not check (1 errors; 2 or 3 the source or the preprocessor could not be
+// read or loaded), kCheckNotRun when the check stage ended before the
+// checker ran (the XDB step could not run, or the user stopped after the
+// translator's errors). A run that skipped the check stage (run mode "R")
+// ends with 0. The COBWRK and CICSYS lookups no longer make it.
+int16_t VRXAN::exitCode() const {
+  if (!checkStageRan_) return 0;
+  if (!checkStatus_ || *checkStatus_ < 0) return kCheckNotRun;
+  return static_cast<int16_t>(std::min(*checkStatus_, 255));
 }
 
 int16_t VRXAN::closeEntry() {
@@ -158,6 +174,7 @@ void VRXAN::mainLine() {
     if ((kind() == 'C' && kindMarker_ != 'C') || (kind() == 'G' && kindMarker_ != 'E')) runMode_ = 'X';
   }
   if (runMode_ != 'R') {
+    checkStageRan_ = true;
     if (database() == '1' && kind() == 'G' && !runXdbStep()) return;
     if (runMode_ == 'X') runMode_ = 'R';
     showCheckStart();

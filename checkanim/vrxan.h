@@ -29,6 +29,7 @@ class VRXAN final : public Program {
   int16_t enter(Params params) override;
   bool hasCloseEntry() const override { return true; }
   int16_t closeEntry() override;
+  int16_t exitCode() const;
 
   // SET-NAME-SUFFIX: the 88-character name with the three characters after
   // the rightmost full stop of its file-name part (below position 86)
@@ -124,7 +125,10 @@ class VRXAN final : public Program {
   std::string programName_ = std::string(88, ' ');  // PROGRAM-NAME
   std::string kindMarkerName_ = std::string(60, ' ');
   char kindMarker_ = ' ';
-  int16_t returnCode_ = 0;  // RETURN-CODE, the exit code
+  int16_t returnCode_ = 0;  // RETURN-CODE
+  // The checker's exit status; none while the checker has not run.
+  std::optional<int> checkStatus_;
+  bool checkStageRan_ = false;
   bool xdbStepRan_ = false;
   bool xdbRefused_ = false;  // the XDB step could not run: no check
   char errorsFound_ = ' ';         // ERRORS-FOUND of the CICS translation

@@ -670,6 +670,9 @@ struct DocumentStorage {
   bool elementNamesRead = false;
   std::vector<std::pair<std::string, std::string>> elementNames;
   std::string nameSuffix, suffixLevel;
+  // data elements whose components would stand past level 95, each
+  // reported once a run
+  std::vector<std::string> deepElementsReported;
   // layout fields no printed line shows: a "* " record's text and the
   // value marks ("E*" for a value "E*", "D*" or "C*"; "X" for "Y*" or
   // "Z*"); a report layout's own positions 1-2, the level the lines of an

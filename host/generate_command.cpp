@@ -131,6 +131,8 @@ RunReport runGeneration(RunSetup& setup) {
   }
   // A print file left by an earlier run would be read as this run's.
   fs::remove(setup.printPath, ec);
+  // A run stopped by the user leaves no temporary source behind.
+  files::removeTemporariesOnSignals();
   if (!std::getenv("VRX_RUNSTATE_LOG")) setenv("VRX_RUNSTATE_LOG", "RUNSTATE.LST", 1);
 
   // Files older than the run are an earlier run's.

@@ -34,7 +34,39 @@ if [[ -s "$folder/PRINT.LST" ]]; then
 else
   echo "example: print file $folder/PRINT.LST (the run printed no message)"
 fi
-if command -v cobc >/dev/null 2>&1; then
+
+# An online (CICS) program goes through VRXAN's CICS OS/2 check ("C3  0  10"),
+# as the project's CICS designs are checked: cobc alone does not know its
+# EXEC CICS statements and CICS members. Working settings: build/bin on PATH,
+# a scratch work folder as COBWRK, the prepared source (a copy of the program
+# as <name>.C$$) beside it. Prints the checker's verdict and its log's path;
+# the status is VRXAN's, the check's verdict.
+check_online_program() {
+  local program=$1 dir name scratch log record
+  dir=$(dirname "$program")
+  name=$(basename "$program")
+  cp "$program" "$dir/${name%.*}.C\$\$"
+  scratch=$(mktemp -d /tmp/vrx-check-XXXXXX)
+  mkdir -p "$scratch/cobwrk"
+  # VRXP5 is named in the directives by the path PATH finds it in, which
+  # must be short: a link in the scratch folder keeps it so.
+  ln -s "$PWD/build/bin/VRXP5.so" "$scratch/VRXP5.so"
+  log="$scratch/check.log"
+  record=$(printf '%-9s%-88s ' "C3  0  10" "$program")
+  echo
+  echo "example: VRXAN \"$record\" (COBWRK=$scratch/cobwrk)"
+  set +e
+  printf 'n\nn\nn\n' | PATH="$scratch:$PWD/build/bin:$PATH" COBWRK="$scratch/cobwrk" \
+    VRX_CICSTRAN_MARKERS=Y VRX_CHECK_LOG="$log" build/bin/VRXAN "$record" | grep -e '^COBOL:' -e 'error' -e 'CICSTRAN'
+  local verdict=${PIPESTATUS[1]}
+  set -e
+  echo "example: check log  $log"
+  return "$verdict"
+}
+
+if grep -q 'EXEC CICS' "$source"; then
+  check_online_program "$source" || status=$?
+elif command -v cobc >/dev/null 2>&1; then
   if errors=$(cobc -fsyntax-only -std=ibm "$source" 2>&1); then
     echo "example: cobc -fsyntax-only -std=ibm: passes"
   else

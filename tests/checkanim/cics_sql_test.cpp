@@ -415,5 +415,78 @@ TEST_F(CicsSqlTest, DatabasePromptsGiveTheSqlDirectives) {
                                       "SQLDB2", "PREPROCESS(VRXP0)"}));
 }
 
+// The translator reads COBOL: a statement is found only in program text
+// outside literals, text before and after it on its lines stays, every line
+// it leaves alone keeps all 80 columns, and a statement it cannot translate
+// is reported and left whole.
+TEST_F(CicsSqlTest, TranslatorLeavesEveryOtherLineWholeAndReportsWhatItCannotTranslate) {
+  const auto numbered = [](std::size_t n, std::string text) {
+    std::string number = std::to_string(n * 10);
+    return std::string(6 - number.size(), '0') + number + padded(text.substr(6), 66) + "SEQ" + number;
+  };
+  std::vector<std::string> source = {
+      col(8, "IDENTIFICATION DIVISION."),
+      col(8, "PROGRAM-ID. SHAPES."),
+      col(8, "DATA DIVISION."),
+      col(8, "WORKING-STORAGE SECTION."),
+      col(8, "01  WS-A PIC X(40) VALUE 'EXEC CICS RETURN END-EXEC'."),
+      col(8, "01  WS-B PIC X(60) VALUE 'A LITERAL CONTINUED EXEC"),
+      col(7, "-    'CICS END-EXEC'."),
+      col(8, "PROCEDURE DIVISION."),
+      col(12, "DISPLAY 'NO EXEC CICS HERE' WS-A *> EXEC CICS"),
+      col(7, "*    EXEC CICS RETURN"),
+      col(12, "IF WS-A = SPACES EXEC CICS RETURN END-EXEC END-IF"),
+      col(12, "exec cics send from('END-EXEC')"),
+      col(12, "end-exec."),
+      col(12, "STOP RUN."),
+  };
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = numbered(i + 1, source[i]);
+  writeLines(work / "SHAPES.CCP", source);
+  ASSERT_EQ(runTool("CICSTRAN", {"C:\\WRK\\SHAPES"}, settings, "", dir.path().string()).status, 0);
+  const auto out = files::readLines((work / "SHAPES.CBL").string());
+  const auto at = [&](const std::string& line) {
+    return static_cast<std::size_t>(std::find(out.begin(), out.end(), line) - out.begin());
+  };
+  // The lines before the statements are all there, whole, in their order.
+  std::size_t from = 0;
+  for (std::size_t i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 13}) {
+    const std::size_t found = at(source[i]);
+    ASSERT_LT(found, out.size()) << "line " << i + 1 << " lost or changed";
+    EXPECT_GE(found, from) << "line " << i + 1 << " out of order";
+    from = found;
+  }
+  EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const std::string& l) { return l.rfind("ERROR", 0) == 0; }), 0);
+  // The statement inside IF: the IF before it, END-IF after it, each in
+  // its column and with the line's sequence numbers.
+  const std::size_t statement = at(commented(source[10]));
+  ASSERT_LT(statement, out.size());
+  EXPECT_EQ(out[statement - 1], padded(source[10].substr(0, 28), 72) + source[10].substr(72));
+  EXPECT_EQ(out[statement + 1], col(12, "CALL 'DFHEI1'"));
+  EXPECT_EQ(out[statement + 2], col(12, "END-CALL"));
+  std::string after = source[10];
+  after.replace(7, 46, std::string(46, ' '));  // up to END-EXEC and the blank after it
+  EXPECT_EQ(out[statement + 3], after);
+  // A statement in lower case, its END-EXEC in a literal not taken for its
+  // end, its period on the END-CALL.
+  const std::size_t send = at(commented(source[11]));
+  ASSERT_LT(send, out.size());
+  EXPECT_EQ(out[send + 1], commented(source[12]));
+  EXPECT_EQ(out[send + 3], col(12, "END-CALL."));
+
+  // EXEC CICS without END-EXEC: an error line before the program, and the
+  // program whole, the statement as it was.
+  std::vector<std::string> unended = {col(8, "IDENTIFICATION DIVISION."), col(8, "PROGRAM-ID. UNENDED."),
+                                      col(8, "PROCEDURE DIVISION."), col(12, "EXEC CICS RETURN"),
+                                      col(12, "STOP RUN.")};
+  writeLines(work / "UNENDED.CCP", unended);
+  ASSERT_EQ(runTool("CICSTRAN", {"C:\\WRK\\UNENDED"}, settings, "", dir.path().string()).status, 0);
+  const auto lines = files::readLines((work / "UNENDED.CBL").string());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().rfind("ERROR", 0), 0u) << lines.front();
+  EXPECT_NE(lines.front().find("line 4"), std::string::npos) << lines.front();
+  for (std::size_t i : {0, 1, 3, 4})  // all but the procedure header, which takes DFHEIBLK
+    EXPECT_NE(std::find(lines.begin(), lines.end(), unended[i]), lines.end()) << unended[i];
+}
+
 }  // namespace
 }  // namespace vrx::test

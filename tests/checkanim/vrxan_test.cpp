@@ -362,7 +362,7 @@ TEST_F(VrxanTest, NoCicsRegionProgramShowsTheStartError) {
   ASSERT_NE(error, std::string::npos) << run.output;
   EXPECT_LT(error, findBlock(lines, kReanimate));
   EXPECT_EQ(log("command.log").size(), 2u);  // the translator and the checker
-  EXPECT_EQ(run.status, 255);                // CICSYS not set: its lookup's -1 is the exit code
+  EXPECT_EQ(run.status, 0);  // the check's verdict; CICSYS unset does not make the exit code
 }
 
 }  // namespace
@@ -436,6 +436,75 @@ TEST_F(VrxanTest, CicsOptionWordOfTheProductsPreprocessor) {
                             [](const std::string& d) { return d.rfind("PREPROCESS(", 0) == 0; }),
               0)
         << c.options;
+  }
+}
+
+// A script can tell a failed check: VRXAN exits with the checker's verdict,
+// whether COBWRK is set or not.
+TEST_F(VrxanTest, ExitCodeIsTheChecksVerdict) {
+  std::vector<std::string> wrong = kPrepared;
+  wrong[8] = "           MOVE 1 TO WS-UNDEFINED.";
+  fs::create_directories(driveC / "USERQTR" / "WRK");  // the work folder when COBWRK is unset
+  fs::create_directories(driveC / "WRK");
+  struct Case {
+    const char* options;
+    const std::vector<std::string>* program;  // nullptr: no prepared source
+    const char* cobwrk;                       // nullptr: unset
+    bool passes;
+  };
+  const Case cases[] = {
+      {"G3  1Y 00", &kPrepared, nullptr, true},  {"G3  1Y 00", &wrong, nullptr, false},
+      {"G3  1Y 10", &kPrepared, nullptr, true},  {"G3  1Y 10", &kPrepared, "C:\\WRK", true},
+      {"G3  1Y 10", &wrong, nullptr, false},     {"G3  1Y 10", &wrong, "C:\\WRK", false},
+      {"C3  1Y 10", &kPrepared, nullptr, true},  {"C3  1Y 10", nullptr, "C:\\WRK", false},
+      {"G3  1Y 00", nullptr, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"PAYROLL.$$$", "PAYROLL.C$$", "PAYROLL.O$$"}) fs::remove(app / name);
+    if (c.program)
+      for (const char* name : {"PAYROLL.$$$", "PAYROLL.C$$"}) writeLines(app / name, *c.program);
+    if (c.cobwrk)
+      settings["COBWRK"] = c.cobwrk;
+    else
+      settings.erase("COBWRK");
+    const auto run = vrxan(record(c.options, "C:\\APP\\PAYROLL.CBL"), "n\nn\nn\n");
+    const std::string what = std::string(c.options) + (c.program == &wrong ? " with an error" : "") +
+                             (c.program ? "" : " without its prepared source") +
+                             (c.cobwrk ? " COBWRK set" : " COBWRK unset") + "\n" + run.output;
+    if (c.passes)
+      EXPECT_EQ(run.status, 0) << what;
+    else
+      EXPECT_NE(run.status, 0) << what;
+  }
+}
+
+// What a check of the CICS OS/2 target needs and lacks is named by the tool
+// that meets it, with the file or the setting that makes it.
+TEST_F(VrxanTest, MissingPreparedSourceOrWorkFolderIsNamed) {
+  fs::create_directories(driveC / "WRK");
+  struct Case {
+    bool prepared;
+    const char* cobwrk;
+    std::vector<const char*> said;
+  };
+  const Case cases[] = {
+      {false,
+       "C:\\WRK",
+       {"CICSTRAN stand-in: cannot read C:\\WRK\\PAYROLL.CCP: there was no prepared source to copy in",
+        "COBOL: cannot open PAYROLL.C$$, the prepared source: a copy of the program beside it"}},
+      {true,
+       "C:\\NOWRK",
+       {"CICSTRAN stand-in: cannot read C:\\NOWRK\\PAYROLL.CCP: the work folder",
+        "does not exist (COBWRK names it; C:\\USERQTR\\WRK when unset)",
+        "COBOL: cannot open the work folder C:\\NOWRK that COBWRK names"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove(app / "PAYROLL.C$$");
+    if (c.prepared) writeLines(app / "PAYROLL.C$$", kPrepared);
+    settings["COBWRK"] = c.cobwrk;
+    const auto run = vrxan(record("C3  1Y 10", "C:\\APP\\PAYROLL.CBL"), "n\nn\nn\n");
+    for (const char* text : c.said) EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+    EXPECT_NE(run.status, 0);
   }
 }
 

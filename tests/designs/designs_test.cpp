@@ -7,6 +7,8 @@
 //   check cobc | check vrxan <kind> <target> <database> [<dialect>] | check none
 //                         (the dialect code of VRXAN's command record: 3, COBOL II, unless
 //                         given; 1, OS/VS, for a program of the older dialect)
+//   also vrxan <kind> <target> <database> [<dialect>]
+//                         one more checker path the program must pass
 //   line <text>           a line of the program holding the text (blanks squeezed)
 //   absent <text>         no line of the program holds the text (an option that takes lines away)
 //   forced <text>         a forced COBOL error holding the text: vrx generate exits 1
@@ -45,7 +47,21 @@ struct Checks {
   std::vector<std::string> lines, absent, forced;
   std::string expectFail;
   bool cblLines = false;
+  std::vector<Checks> alsoPaths;  // the further checker paths ("also vrxan")
 };
+
+// "vrxan <kind> <target> <database> [<dialect>]" into the check's path.
+void readCheckerPath(Checks& c, const std::string& how, const std::string& kind, const std::string& target,
+                     const std::string& database, const std::string& dialect, const std::string& where) {
+  c.check = how;
+  if (how != "vrxan") return;
+  EXPECT_TRUE(kind.size() == 1 && target.size() == 1 && database.size() == 1) << where;
+  c.kind = kind.empty() ? 'G' : kind[0];
+  c.target = target.empty() ? '0' : target[0];
+  c.database = database.empty() ? '0' : database[0];
+  EXPECT_TRUE(dialect.size() <= 1) << where;
+  if (!dialect.empty()) c.dialect = dialect[0];
+}
 
 Checks readChecks(const fs::path& file) {
   Checks c;
@@ -56,18 +72,16 @@ Checks readChecks(const fs::path& file) {
     if (line.empty() || line[0] == '#') continue;
     const std::string word = line.substr(0, line.find(' '));
     const std::string rest(line.size() > word.size() ? trim(std::string_view(line).substr(word.size())) : "");
-    if (word == "check") {
+    if (word == "check" || word == "also") {
       std::istringstream s(rest);
       std::string how, kind, target, database, dialect;
       s >> how >> kind >> target >> database >> dialect;
-      c.check = how;
-      if (how == "vrxan") {
-        EXPECT_TRUE(kind.size() == 1 && target.size() == 1 && database.size() == 1) << file << ": " << line;
-        c.kind = kind.empty() ? 'G' : kind[0];
-        c.target = target.empty() ? '0' : target[0];
-        c.database = database.empty() ? '0' : database[0];
-        EXPECT_TRUE(dialect.size() <= 1) << file << ": " << line;
-        if (!dialect.empty()) c.dialect = dialect[0];
+      const std::string where = file.string() + ": " + line;
+      if (word == "check") {
+        readCheckerPath(c, how, kind, target, database, dialect, where);
+      } else {
+        EXPECT_EQ(how, "vrxan") << where;
+        readCheckerPath(c.alsoPaths.emplace_back(), how, kind, target, database, dialect, where);
       }
     } else if (word == "line") {
       c.lines.push_back(rest);
@@ -171,6 +185,8 @@ class Design : public ::testing::TestWithParam<std::string> {
       const std::string verdict = checkerVerdict(c, source);
       if (!verdict.empty()) faults.push_back(verdict);
     }
+    for (const auto& path : c.alsoPaths)
+      if (const std::string verdict = checkerVerdict(path, source); !verdict.empty()) faults.push_back(verdict);
     return faults;
   }
 
@@ -198,6 +214,11 @@ class Design : public ::testing::TestWithParam<std::string> {
     const fs::path driveC = dir.path() / "c", app = driveC / "APP", work = driveC / "WRK";
     fs::create_directories(app);
     fs::create_directories(work);
+    // The CICS product's stand-in libraries in the default CICS folder, for
+    // the targets whose preprocessor VRXP1 runs them.
+    const fs::path cics = driveC / "MFCICS";
+    if (fs::create_directories(cics))
+      for (const char* lib : {"DFHPRPRC.LBR", "DFHCICS.LBR"}) fs::create_symlink(fs::path(VRX_BIN_DIR) / lib, cics / lib);
     const std::string name = fs::path(source).stem().string();
     fs::copy_file(source, app / (name + ".CBL"), fs::copy_options::overwrite_existing);
     fs::copy_file(source, app / (name + (c.kind == 'C' ? ".C$$" : ".$$$")), fs::copy_options::overwrite_existing);

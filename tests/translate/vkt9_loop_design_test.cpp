@@ -78,7 +78,7 @@ TEST(Vkt9LoopDesign, TheLoopParagraphHoldsEveryBodyStatementAndCompiles) {
   const std::vector<std::string> expected = {
       "M1-MAINLINE-01-010.",
       // a loop until end of file: it leaves when the condition holds
-      "IF ABJCU-STATUS = '10'",
+      "IF ABJCU-STATUS = 'E '",
       "GO TO M1-MAINLINE-01-EXIT.",
       "IF ABGCU-CUST-AMOUNT GREATER ZERO",
       "MOVE ABGCU-CUST-NAME TO ABGNW-CUST-NAME",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/statement_codes.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -176,6 +177,13 @@ void VKT9::dispatchStatement() {
       r.move(STATEMENT_LINE, TEMPLATE_LINE.part(1, 64));
     }
     fillNameClassSlots();
+    // A code the design language does not hold would be lost without a word.
+    const std::string_view code = r.text(STATEMENT_CODE);
+    if (code[0] != ' ' && code[1] != '@' && !knownStatementCode(code)) {
+      forcedError(unknownStatementError(code));
+      commonEnd();
+      return;
+    }
     bool skip = false;
     for (const Row& row : kMainLine) {
       if (skip) {

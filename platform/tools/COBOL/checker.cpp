@@ -149,6 +149,25 @@ Program* loadPreprocessor(const std::string& entry, std::string& name) {
   return loader::find(name);
 }
 
+// The merge preprocessors VRXP4 and VRXP5 read the source named (the
+// prepared source) beside the translator's output in the work folder, and
+// VRXP5's open error names neither: what is missing is said here, with what
+// makes it, before either is loaded. Empty when both are there.
+std::string missingMergeInput(const std::string& preprocessor, const std::string& source) {
+  if (preprocessor != "VRXP4" && preprocessor != "VRXP5") return {};
+  std::error_code ec;
+  const auto host = paths::hostPath(source);
+  if (!host || !fs::is_regular_file(*host, ec))
+    return "cannot open " + source + ", the prepared source: a copy of the program beside it, made before the check";
+  const char* cobwrk = std::getenv("COBWRK");
+  const std::string folder = cobwrk && *cobwrk && *cobwrk != ' ' ? std::string(trimRight(cobwrk)) : "C:\\USERQTR\\WRK";
+  const auto work = paths::hostPath(folder);
+  if (!work || !fs::is_directory(*work, ec))
+    return "cannot open the work folder " + folder + (cobwrk ? " that COBWRK names" : " (COBWRK is unset)") +
+           ": the translator's output is read from there";
+  return {};
+}
+
 std::string hex2(unsigned char c) {
   static const char digits[] = "0123456789ABCDEF";
   return {digits[c >> 4], digits[c & 15]};
@@ -417,6 +436,11 @@ int runCheck(const std::vector<std::string>& words) {
     if (program) {
       logLine("PASSED OVER " + e.name + " (one preprocessor per check)");
       continue;
+    }
+    if (const std::string missing = missingMergeInput(base, source); !missing.empty()) {
+      logLine("CHECK NOT RUN " + missing);
+      console::display("COBOL: " + missing);
+      return 2;
     }
     program = loadPreprocessor(e.name, programName);
     if (!program) {
