@@ -164,7 +164,7 @@ std::map<std::string, Assigned> assignedFiles(const std::string& source) {
     if (l.size() < 7 || l[6] == '*' || l[6] == '/') continue;
     std::string text = l.substr(7, 65);
     std::replace(text.begin(), text.end(), '.', ' ');  // the sentence's period; literals keep theirs below
-    for (std::size_t q = l.find('\''); q != std::string::npos && q < 72;) {
+    for (std::size_t q = l.find('\'', 7); q != std::string::npos && q < 72;) {
       const auto end = l.find('\'', q + 1);
       if (end == std::string::npos) break;
       text.replace(q - 7, end - q + 1, l.substr(q, end - q + 1));
@@ -173,16 +173,17 @@ std::map<std::string, Assigned> assignedFiles(const std::string& source) {
     for (const auto& w : words(text)) tokens.push_back(w);
   }
   std::map<std::string, Assigned> out;
-  for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+  const auto token = [&](std::size_t at) { return at < tokens.size() ? tokens[at] : std::string(); };
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i] != "SELECT") continue;
     std::size_t at = i + 1;
-    if (tokens[at] == "OPTIONAL") ++at;
-    const std::string name = tokens[at];
-    if (tokens[at + 1] != "ASSIGN") continue;
+    if (token(at) == "OPTIONAL") ++at;
+    const std::string name = token(at);
+    if (token(at + 1) != "ASSIGN") continue;
     at += 2;
-    if (tokens[at] == "TO") ++at;
-    if (at >= tokens.size()) break;
-    std::string target = tokens[at];
+    if (token(at) == "TO") ++at;
+    std::string target = token(at);
+    if (name.empty() || target.empty()) continue;
     if (target.size() >= 2 && target.front() == '\'') {
       target = target.substr(1, target.size() - 2);
       if (target.find('.') != std::string::npos)
