@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   for (int i = 1, n = errorLines(); i <= n; ++i)
     out.push_back("ERROR " + std::to_string(i) + ": CICSTRAN stand-in error line asked for by a setting");
   cics::Translation translation = cics::translateProgram(std::move(*source), setting("VRX_CICSTRAN_MARKERS", "Y"));
-  for (const auto& error : translation.errors) out.push_back("ERROR CICSTRAN stand-in: " + error);
+  for (const auto& error : translation.errors) out.push_back("ERROR CICSTRAN: " + error);
   out.reserve(out.size() + translation.lines.size());
   for (auto& line : translation.lines) out.push_back(std::move(line.text));
   if (!files::writeRecords(*output, out, 80)) {

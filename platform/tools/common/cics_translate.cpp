@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "common/text.h"
@@ -264,8 +265,7 @@ class Translator {
     std::size_t e = t + 2;
     while (e < tokens_.size() && !word(e, "END-EXEC") && !word(e, "EXEC")) ++e;
     if (!word(e, "END-EXEC")) {
-      errors_.push_back(lineNumber(tokens_[t].line) +
-                        ": EXEC CICS without END-EXEC; the statement is left as it was");
+      errors_.push_back(lineNumber(tokens_[t].line) + ": EXEC CICS without END-EXEC; left as it was");
       return e - 1;
     }
     Statement s{tokens_[t].line, tokens_[t].begin, tokens_[e].line, tokens_[e].end, false};
@@ -303,7 +303,7 @@ class Translator {
       const auto member = cics::member("DFHEIBLK");
       if (member.empty() && !blockMissingSaid_) {
         blockMissingSaid_ = true;
-        errors_.push_back("the execute interface block DFHEIBLK.cpy is not in the toolset's cics-copy folder");
+        errors_.push_back("no DFHEIBLK.cpy in the toolset's cics-copy folder");
       }
       for (const auto& m : member) block.push_back({padded(m, kWidth), TranslatedLine::Kind::Added});
     }
@@ -329,7 +329,7 @@ class Translator {
     const Token& at = tokens_[p.using_ ? *p.using_ : *p.headerEnd];
     const std::string& line = lines_[at.line];
     if (replaced_.contains(at.line)) {
-      errors_.push_back(lineNumber(at.line) + ": the procedure header cannot take DFHEIBLK");
+      errors_.push_back(lineNumber(at.line) + ": no DFHEIBLK in the procedure header");
       return;
     }
     const std::size_t cut = p.using_ ? at.end : at.begin;
@@ -348,36 +348,56 @@ class Translator {
       lines.push_back({sourceLine(12, std::string(trimLeft(insert))), TranslatedLine::Kind::Added});
     }
     if (!blankText(line, restFrom, kTextEnd)) {
+      // The rest of a USING list goes on in Area B; anything else (a
+      // statement after the header, say) stays in its columns, where the
+      // translation of a statement finds it.
+      const std::size_t after = p.headerEnd ? *p.headerEnd + 1 : tokens_.size();
+      const bool listOnly = p.using_ && (after >= tokens_.size() || tokens_[after].line != at.line);
       const std::string rest(trim(std::string_view(line).substr(restFrom, kTextEnd - restFrom)));
-      if (p.using_ && 11 + rest.size() <= kTextEnd)
+      if (listOnly && 11 + rest.size() <= kTextEnd) {
         lines.push_back({sourceLine(12, rest), TranslatedLine::Kind::Added});
-      else
+      } else {
         lines.push_back({keepText(line, restFrom, kTextEnd), TranslatedLine::Kind::Added});
+        ownColumns_.insert(at.line);
+      }
     }
     replaced_[at.line] = std::move(lines);
   }
 
   void translateStatement(const Statement& s) {
+    // The statement's first line may already be taken by the procedure
+    // header or by a statement before it on that line, when the text left
+    // after them stands in its own columns in their last line: that line is
+    // translated further.
     for (std::size_t i = s.first; i <= s.last; ++i)
-      if (replaced_.contains(i)) {
-        errors_.push_back(lineNumber(s.first) +
-                          ": EXEC CICS shares its line with another statement; it is left as it was");
+      if (replaced_.contains(i) && !(i == s.first && ownColumns_.contains(i))) {
+        errors_.push_back(lineNumber(s.first) + ": EXEC CICS shares its line; left as it was");
         return;
       }
     Lines first;
-    if (!blankText(lines_[s.first], kTextBegin, s.begin))
-      first.push_back({keepText(lines_[s.first], kTextBegin, s.begin), TranslatedLine::Kind::Added});
+    std::string text = lines_[s.first];
+    if (replaced_.contains(s.first)) {
+      first = std::move(replaced_[s.first]);
+      text = std::move(first.back().text);
+      first.pop_back();
+      ownColumns_.erase(s.first);
+    }
+    if (!blankText(text, kTextBegin, s.begin))
+      first.push_back({keepText(text, kTextBegin, s.begin), TranslatedLine::Kind::Added});
     for (std::size_t i = s.first; i <= s.last; ++i) {
       Lines& into = i == s.first ? first : replaced_[i];
-      into.push_back({commented(lines_[i]), TranslatedLine::Kind::Statement});
+      into.push_back({commented(i == s.first ? text : lines_[i]), TranslatedLine::Kind::Statement});
     }
     replaced_[s.first] = std::move(first);
     Lines& last = replaced_[s.last];
     if (markers_) last.push_back({sourceLine(7, "*--END-EXEC"), TranslatedLine::Kind::Added});
     last.push_back({sourceLine(12, "CALL 'DFHEI1'"), TranslatedLine::Kind::Added});
     last.push_back({sourceLine(12, s.period ? "END-CALL." : "END-CALL"), TranslatedLine::Kind::Added});
-    if (!blankText(lines_[s.last], s.end, kTextEnd))
-      last.push_back({keepText(lines_[s.last], s.end, kTextEnd), TranslatedLine::Kind::Added});
+    const std::string& lastText = s.first == s.last ? text : lines_[s.last];
+    if (!blankText(lastText, s.end, kTextEnd)) {
+      last.push_back({keepText(lastText, s.end, kTextEnd), TranslatedLine::Kind::Added});
+      ownColumns_.insert(s.last);
+    }
   }
 
   bool markers_;
@@ -387,6 +407,9 @@ class Translator {
   std::vector<Statement> statements_;
   // What goes before, instead of and after a line of the program, by its index.
   std::map<std::size_t, Lines> before_, after_, replaced_;
+  // The lines whose replacement ends with what is left of the line, in its
+  // own columns.
+  std::set<std::size_t> ownColumns_;
   std::vector<std::string> errors_;
   bool blockMissingSaid_ = false;
 };
