@@ -137,6 +137,17 @@ def measured(argv, cwd):
     return rc, cpu, wall, peak, out.decode(errors="replace")
 
 
+def settle_paths(args):
+    """The vrx to run and the folder to keep designs in, as absolute paths;
+    ends the script when there is no vrx."""
+    args.vrx = os.path.abspath(args.vrx)
+    if args.keep:
+        args.keep = os.path.abspath(args.keep)
+        os.makedirs(args.keep, exist_ok=True)
+    if not os.access(args.vrx, os.X_OK):
+        sys.exit("no vrx at %s: build it first (cmake --build build-release --target vrx)" % args.vrx)
+
+
 def generated_source(design):
     sources = [f for f in os.listdir(design) if f.endswith(".CBL")]
     return os.path.join(design, sources[0]) if sources else None
@@ -217,12 +228,7 @@ def main():
     p.add_argument("--designs", type=int, default=0, help="generate K copies side by side")
     p.add_argument("--keep", help="keep each run's design folder (with its program) under this folder")
     args = p.parse_args()
-    args.vrx = os.path.abspath(args.vrx)
-    if args.keep:
-        args.keep = os.path.abspath(args.keep)
-        os.makedirs(args.keep, exist_ok=True)
-    if not os.access(args.vrx, os.X_OK):
-        sys.exit("no vrx at %s: build it first (cmake --build build-release --target vrx)" % args.vrx)
+    settle_paths(args)
     if not args.cobc:
         print("cobc is not installed: generate's figures only")
     with tempfile.TemporaryDirectory(prefix="vrx-bench-") as tmp:

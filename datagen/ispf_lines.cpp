@@ -58,8 +58,12 @@ void VKR8::endIspfLine(bool screenEnd) {
     lk().set(LINE_BREAK_SW, 'Y');
     const long long gap = width > column ? width - column : 0;
     lk().setNum(LINE_GAP, gap);
-    if (gap >= 1) endAttribute();
-    if (gap >= 2) rowFiller(gap - 1);
+    if (gap == width) {
+      rowFiller(width);  // a line without fields: no end attribute to close it
+    } else {
+      if (gap >= 1) endAttribute();
+      if (gap >= 2) rowFiller(gap - 1);
+    }
     const long long row = digitsOr(lk(), ISPF_LINE_NAME.part(1, 2));
     lk().set(ISPF_LINE_NAME.part(1, 2), digitText(row + 1, 2));
     ++line;

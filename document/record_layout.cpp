@@ -74,6 +74,9 @@ std::string screenType(std::string definition, std::string_view storage) {
 
 constexpr std::size_t kExpansionLines = 900;
 constexpr int kOpenComposites = 30;
+// A level has two digits: a composite whose components would stand at 100
+// or deeper shows its group line only, as the 31st open composite does.
+constexpr int kDeepestLevel = 95;
 constexpr char kLayoutKinds[] = {'F', 'G', 'I', 'K', 'L', 'M'};
 
 }  // namespace
@@ -213,12 +216,12 @@ const std::string* Vrxac::findDataElement(std::string_view name) {
     for (readJljaf(); jljaf.status == "  " && jljaf.kind() == 'Z'; readJljaf()) {
       jljaf.request = 'N';
       if (jljaf.code() != "A1") continue;
-      elementNames.push_back({std::string(jljaf.text().substr(0, 30)), std::string(jljaf.objectName())});
+      elementNames.emplace(std::string(trimRight(jljaf.text().substr(0, 30))), std::string(jljaf.objectName()));
     }
   }
-  for (const auto& [text, object] : elementNames)
-    if (equalsPadded(text, name)) return &object;
-  return nullptr;
+  // looked up by name: a layout of many references costs no pass over the dictionary each
+  const auto found = elementNames.find(std::string(trimRight(name)));
+  return found == elementNames.end() ? nullptr : &found->second;
 }
 
 // The records of an element of one code, in order, through JLJAF (the
@@ -295,6 +298,14 @@ void Vrxac::elementaryLine(Text<66>& line, std::string_view element) {
   }
 }
 
+void Vrxac::reportDeepElement(std::string_view name) {
+  const std::string element(trimRight(name));
+  for (const std::string& e : deepElementsReported)
+    if (e == element) return;
+  deepElementsReported.push_back(element);
+  message("DATA ELEMENT " + element + " NESTED BEYOND LEVEL " + std::to_string(kDeepestLevel));
+}
+
 void Vrxac::expandDataElement() {
   const Text<66> ddLine(jljad.text().substr(0, 66));
   tableDefinitionCount = 0;
@@ -364,7 +375,9 @@ void Vrxac::expandDataElement() {
         line.putField(3, 32, withSuffix(shownName));
         const auto components = elementRecords(object, "E1");
         if (components.empty() && !elementaryLines) return;
-        if (components.empty() || open >= kOpenComposites) {
+        const bool tooDeep = !components.empty() && lineLevel + 5 > kDeepestLevel;
+        if (tooDeep) reportDeepElement(shownName);
+        if (components.empty() || open >= kOpenComposites || tooDeep) {
           if (components.empty()) {
             elementaryLine(line, object);
             if (formKind == 'F') line.putField(1, 2, reportLevel.view());  // a report's item level

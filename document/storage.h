@@ -161,6 +161,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/text.h"
@@ -668,8 +669,13 @@ struct DocumentStorage {
   DesignFileBlock jljadHeld;
   std::string jljadLastRead;
   bool elementNamesRead = false;
-  std::vector<std::pair<std::string, std::string>> elementNames;
+  // a data element's object name by its A1 text (trailing blanks dropped);
+  // the first in catalogue order holds a text
+  std::unordered_map<std::string, std::string> elementNames;
   std::string nameSuffix, suffixLevel;
+  // data elements whose components would stand past level 95, each
+  // reported once a run
+  std::vector<std::string> deepElementsReported;
   // layout fields no printed line shows: a "* " record's text and the
   // value marks ("E*" for a value "E*", "D*" or "C*"; "X" for "Y*" or
   // "Z*"); a report layout's own positions 1-2, the level the lines of an

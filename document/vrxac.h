@@ -372,6 +372,7 @@ class Vrxac : public Program, public DocumentStorage {
   void decodeLayoutText();   // the jljad text -> the layout fields
   void setValueMarks();      // the value text -> layoutStarMark, layoutYzMark
   void collectAttributes();  // the item's attribute records that follow it
+  void reportDeepElement(std::string_view name);  // one message a run per element
   void expandDataElement();  // a "DD" reference -> the line in place, or tableDefinitions
   const std::string* findDataElement(std::string_view name);  // the element object of a 30-character name
   std::vector<std::string> elementRecords(std::string_view element, std::string_view code);

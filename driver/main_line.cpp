@@ -41,7 +41,9 @@ bool GenerationRun::kindExists(std::string_view kind) {
 }
 
 void GenerationRun::mainLineHead() {
+  frameMainLine_ = false;
   if (lk().is(DISPLAY_SET_NAME, "JLKXX")) {
+    frameMainLine_ = true;
     queue({"SCM1-MAINLINE", request("IFXX-DISPLAY-OPEN-SW", "EQ!C!"), "XT", "EL",
            request("M XX-DISPLAY-LINK", "XX-DISPLAY-ALL")});
     sentence("DOX1-DISPLAY");
@@ -51,6 +53,7 @@ void GenerationRun::mainLineHead() {
     if (!kindExists(kind)) continue;
     const std::string sortName(lk().text(JLGAB_TEXT).substr(0, 30));
     if (kind == "H2") {
+      frameMainLine_ = true;
       statement("SCM1-MAINLINE");
     } else {
       statement("NZWNAME-ABORT");

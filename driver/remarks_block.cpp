@@ -363,7 +363,10 @@ void GenerationRun::listFilesOfKind(std::string_view kind) {
       lk().set(ACCESS_ENTRY_CLASS_TEXT, "C");
     if (x3 && lk().text(JLGAD_TEXT).substr(0, 2) == "M1" && lk().blank(WSCPY_SW)) {
       const std::string area = headerRecordArea(recordType, std::string(lk().text(keyOwner(JLGAD_RECORD_KEY))));
-      if (!area.empty()) lk().set(ACCESS_ENTRY_CLASS_TEXT, area);
+      // A header name longer than the entry's field is a design error the
+      // data-structure generator reports ("RECORD NAME ... LONGER THAN 19
+      // CHARACTERS"); the field takes what fits, so the run gets there.
+      if (!area.empty()) lk().set(ACCESS_ENTRY_CLASS_TEXT, std::string_view(area).substr(0, ACCESS_ENTRY_CLASS_TEXT.len));
     }
 
     lk().set(ACCESS_ENTRY_KIND, "FD");

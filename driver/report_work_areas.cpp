@@ -4,6 +4,7 @@
 // its carriage-control fields, the page size, the footing line and the
 // control-break fields). The data descriptions are VKT4's, VKT5's and
 // VKU8's; the driver decides the items, names, levels, classes and values.
+#include <algorithm>
 #include <vector>
 
 #include "common/design_key.h"
@@ -63,11 +64,19 @@ struct LineNumbers {
   }
 };
 
+// The records of one report's design group: a walk that reads more has
+// lost its place, and its forced error names the record it stopped at.
+constexpr long kReportGroupRecords = 10000;
+
 bool specialRegister(std::string_view name) {
   return equalsPadded(name, "PAGE-CTR") || equalsPadded(name, "ACCEPT-DATE") || equalsPadded(name, "ACCEPT-TIME");
 }
 
 }  // namespace
+
+bool GenerationRun::withinReportBound(long n) {
+  return withinBound(n, kReportGroupRecords, "RECORDS READ", JLGAD_RECORD_KEY);
+}
 
 void GenerationRun::reportWorkAreas() {
   if (!nextProgramRecord("D2", true)) return;
@@ -120,7 +129,7 @@ void GenerationRun::reportLineRecords() {
     callProgram("VKT4");
     reportLineNumberSwitch(reportName);
 
-    for (bool first = true; nextDesignLine('F', reportName, "X3", first); first = false) {
+    for (int n = 0; nextDesignLine('F', reportName, "X3", n == 0) && withinReportBound(n); ++n) {
       callProgram("VKRFX");
       domainFieldCheck();
       const std::string level(lk().text(ITEM_LEVEL));
@@ -153,8 +162,10 @@ void GenerationRun::reportLineRecords() {
         if (allDigits(given) && given != "000")
           cls.replace(1, 3, given);
         else
-          putDigits(std::span<char>(cls).subspan(1, 3), static_cast<long long>(text.size()));
-        setItem(lk(), "10", cls, "!" + text + "!");
+          putDigits(std::span<char>(cls).subspan(1, 3), static_cast<long long>(std::max<std::size_t>(text.size(), 1)));
+        // A constant of blanks only (the spacer between two fields) is
+        // SPACES: a literal of no characters is not COBOL.
+        setItem(lk(), "10", cls, text.empty() ? std::string("SPACES") : "!" + text + "!");
         lk().set(LINE_AREA_CODE, '2');
         callProgram("VKT5");
       } else if (level == "B ") {
@@ -253,7 +264,7 @@ void GenerationRun::reportPrintAreas() {
 
     reportLineNumberSwitch(reportName);
     LineNumbers numbers;
-    for (bool first = true; nextDesignLine('F', reportName, "X3", first); first = false) {
+    for (int n = 0; nextDesignLine('F', reportName, "X3", n == 0) && withinReportBound(n); ++n) {
       callProgram("VKRFX");
       domainFieldCheck();
       callProgram("VKR9D");
@@ -291,7 +302,7 @@ void GenerationRun::reportControlBreaks() {
   std::vector<Break> breaks;
   const std::string reportName(lk().text(JLGAB_TEXT).substr(0, 8));
   const std::string hprefix(lk().text(HNAME_PREFIX));
-  for (bool first = true; nextDesignLine('F', reportName, "H1", first); first = false) {
+  for (int n = 0; nextDesignLine('F', reportName, "H1", n == 0) && withinReportBound(n); ++n) {
     const std::string text(lk().text(JLGAD_TEXT));
     lk().clear(TEXT_WORK);
     lk().set(TEXT_WORK.part(1, 30), text.substr(30, 30));

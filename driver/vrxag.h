@@ -170,6 +170,7 @@ class GenerationRun final : public GenProgram {
   void reportLineRecords();
   void reportPrintAreas();
   void reportControlBreaks();
+  bool withinReportBound(long n);  // a report's design-group walk below its bound
   void reportLineComment(bool printAreas, std::string_view number);
   bool lookUp(char type, std::string_view owner, std::string_view kind);  // G9X
   std::string headerRecordArea(char type, std::string_view owner);
@@ -205,6 +206,7 @@ class GenerationRun final : public GenProgram {
   void callProgram(std::string_view name);  // a generator with the twelve records
   void setDesignKey(const Field& key, char type, std::string_view owner, std::string_view kind,
                     long long sequence = 0);
+  void checkProgramInDesign();
   std::string programOwner() const;  // GEN-PROGRAM-NAME as an 8-character owner
 
   // --- working storage ---
@@ -214,6 +216,9 @@ class GenerationRun final : public GenProgram {
   char recordNameSw_ = ' ';
   Step pendingStep_ = nullptr;
   bool lineNumberRecordDropped_ = false;
+  // The main-line head wrote the section M1-MAINLINE (a sort's or the
+  // display set's main line): a designer's section of that name is a clash.
+  bool frameMainLine_ = false;
 };
 
 class VRXAG final : public Program {

@@ -177,7 +177,9 @@ void VKIO::wsValueCharacters(std::size_t p) {
   const GenLinkage& r = lk();
   std::string value = std::exchange(wsValueCarried_, {});
   char quote = 0;  // the mark of the literal being taken
-  bool afterAll = !value.empty();
+  // An ALL carried from the line before has its blanks behind it already:
+  // the first blank after the word it repeats ends the value.
+  bool afterAll = false;
   for (;;) {
     const char c = wsScan(p);
     if (quote == 0 && isQuote(c)) {

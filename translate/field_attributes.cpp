@@ -12,6 +12,7 @@
 
 #include "common/records.h"
 #include "common/text.h"
+#include "platform/loader/gen_program.h"
 
 namespace vrx::shared {
 
@@ -26,6 +27,7 @@ const Field HIGHLIGHT_SWITCH = VERIFY_OPTION_SW;
 const Field GTNAME_WORK = JLGAR_KEY.part(2, 36);
 const Field FIELD_EDIT_CLASS = LOOKUP_EDIT_TYPE;
 const Field QUALIFY_SWITCH = W_QUALIFY_OFF_SW;
+const Field ONLINE_PROGRAM_SWITCH = TP_PROGRAM_SW;
 
 // "NAME(S)" split into the bare name and "(S)" (up to its first ")").
 void splitSubscript(const std::string& field, std::string& name, std::string& subscript) {
@@ -231,8 +233,16 @@ void FieldAttributes::run() {
   const bool ispf = r.is(TP_MONITOR_OPTION, "ISPF. ");
   const bool ims = r.is(TP_MONITOR_OPTION, "IMS.");
   const bool idms = r.is(TP_MONITOR_OPTION, "IDMS. ");
+  // A batch program has no screen: no field of it has the cursor, length
+  // or attribute item these codes move to, nor the constants they move.
+  const bool batch = !r.is(ONLINE_PROGRAM_SWITCH, "X");
+  const bool moveCode = code == "H*" || code == "C*" || code == "B*" || code == "L*" || code == "D*";
   if (idms) {
     idmsMap(code);
+  } else if (batch && moveCode) {
+    const std::string what = code + " " + std::string(trimRight(r.text(OPERAND_1_COPY))) + ": NO SCREEN FIELD IN A BATCH PROGRAM";
+    writeForcedError(r, what, [this](std::string_view name) { host.callByName(name); });
+    r.clear(QUOTED_OPERAND);
   } else if (code == "H*" || code == "C*" || code == "B*" || ((code == "L*" || code == "D*") && !(generatorForm && ims))) {
     // Each field on its own pass, with its own names.
     std::string field(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30))));

@@ -27,6 +27,7 @@ const Field FIELD_GROUP_NAME = W_QUALIFY_NAME;
 const Field QUALIFY_SWITCH = W_QUALIFY_OFF_SW;
 const Field SEARCH_CLASS = DOMAIN_PICTURE_CODE.part(1, 1);
 const Field LINK_SWITCH = TP_PROGRAM_SW;
+const Field ACCESS_METHOD = ACCESS_KIND;
 
 constexpr std::string_view kNoCount = "0    ";
 constexpr std::string_view kNumericClasses = "N9PQUBSCK";
@@ -49,6 +50,10 @@ std::string statement(std::string_view code, std::string_view operand1, std::str
 void LayoutStatements::clearRecord() {
   const GenLinkage& r = lk();
   const std::string keptG(r.text(GNAME_PREFIX)), keptC(r.text(CNAME_PREFIX)), keptF(r.text(FNAME_PREFIX));
+  // The record's definition (VKWPX) sets the access kind from the cleared
+  // record's own: given back at the end, so a CLEAR changes no later
+  // statement's access form.
+  const std::string keptAccess(r.text(ACCESS_METHOD));
   r.move(CLEAR_RECORD_NAME, BASE_NAME_BLOCK.part(1, 30));  // alias VERB-OPERAND-1
   r.move(NAME_CLASS_A_PREFIX, CLEAR_RECORD_NAME.part(1, 5));
   const bool nested = !r.is(NESTING_LEVEL, "00");
@@ -115,11 +120,13 @@ void LayoutStatements::clearRecord() {
   r.set(GNAME_PREFIX, keptG);
   r.set(CNAME_PREFIX, keptC);
   r.set(FNAME_PREFIX, keptF);
+  r.set(ACCESS_METHOD, keptAccess);
   return;
 }
 
 // The dispatcher's "CL" row: the CLEAR, then the list operands used up.
-void LayoutStatements::clearStatement() {
+void LayoutStatements::clearStatement(bool generatorForm) {
+  generatorForm_ = generatorForm;
   clearRecord();
   lk().clear(LIST_OPERAND_AREA);
 }
@@ -338,6 +345,11 @@ void LayoutStatements::clearField(std::string_view level, std::string_view name,
     return;
   }
   if (equalsPadded(subject, "NN")) {
+    if (generatorForm_) {
+      if (padded(editType, 7).substr(1, 3) == "AME") return;
+      if (cls != ' ' && std::string_view("N9PQUC").find(cls) != std::string_view::npos) repairNumeric(slotA());
+      return;
+    }
     if (equalsPadded(editType, "NAME")) return;
     if (numericClass(cls)) repairNumeric(slotA());
     return;

@@ -421,7 +421,8 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
           !sources.set(0)) {
         sources.depth = twoDigits(repeat) ? std::stoi(repeat) - 1 : 0;
         sources.entry[0] = "10";
-      } else if (sourceMark != "OC" && sourceMark != "RO" && index + 1 < 200) {
+      } else if (sourceMark != "OC" && sourceMark != "RO" && index + 1 <= 200) {
+        // Entry 200 holds the clause record that follows the 199th.
         const Field next = SOURCE_ITEM_ENTRY.entry(static_cast<uint32_t>(index + 1), 69).part(1, 2);
         if (codeMatches("ODOCRO", r.text(next))) sourceMark = "OC";
       }

@@ -27,7 +27,10 @@ class LayoutStatements {
   // CL: every elementary field of the group cleared (or repaired, or one
   // value replaced, after a TH decision line); OCCURS tables registered
   // in the clear table and performed. The list operands are used up.
-  void clearStatement();
+  // `generatorForm`: the statement generator's numeric repair ("NN"), which
+  // passes over the name-like class words and takes the classes N 9 P Q U
+  // C; the translator's passes over NAME and takes N 9 P Q U B S C K.
+  void clearStatement(bool generatorForm);
   // MC MI +C -C XC /C: one verb line per pair of fields of the same name;
   // the list operands are used up.
   void correspondingMoves();
@@ -72,6 +75,7 @@ class LayoutStatements {
 
   StatementHost& host;
   StatementServices& services;
+  bool generatorForm_ = false;
 };
 
 }  // namespace vrx::shared

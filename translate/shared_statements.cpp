@@ -1406,8 +1406,11 @@ void qualificationStatement(StatementHost& host, std::string_view code) {
     if (k.source.empty()) break;
     // On the high-level interface the access's EXEC DLI command carries
     // the relation in its WHERE clause, and the segment has no -BBQ or
-    // -ROO field a move could name.
-    if (r.is(DATABASE_OPTION, "HLPI.") || r.is(DATABASE_OPTION_COPY, "HLPIDB2.")) break;
+    // -ROO field a move could name: the comment and its separator line.
+    if (r.is(DATABASE_OPTION, "HLPI.") || r.is(DATABASE_OPTION_COPY, "HLPIDB2.")) {
+      closeStatementComment(host);
+      break;
+    }
     std::string field = segment.substr(0, std::min<std::size_t>(segment.size(), 5));
     if (field.size() >= 3) field[2] = 'J';
     field += k.operatorField ? "-ROO" : "-BBQ";

@@ -14,7 +14,9 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "common/sentence_state.h"
+#include "translate/literal_operand.h"
 #include "translate/shared_statements.h"
+#include "translate/statement_codes.h"
 
 namespace vrx {
 
@@ -635,9 +637,17 @@ void StatementGenerator::dispatch() {
     }
     found = candidates.emplace(code, std::move(rows)).first;
   }
+  // A literal without its closing "!" would open a COBOL literal that
+  // never ends.
+  if (const std::string cut = cutLiteralInStatement(lk()); !cut.empty()) {
+    services_.forcedError(cut);
+    return;
+  }
+  bool taken = false;
   for (const uint16_t n : found->second) {
     const Row& row = kDispatch[n];
     if (rowTakes(row, code) && optionHolds(row.option)) {
+      taken = true;
       idmsDcDone_ = true;
       (this->*row.step)();
       // IDMS-DC's get and put of an object that is no scratch, storage or
@@ -645,6 +655,10 @@ void StatementGenerator::dispatch() {
       if (idmsDcDone_) return;
     }
   }
+  // A statement no row takes would be lost without a word. An "8X" line is
+  // the source text of the EXEC CICS before it, which wrote it.
+  if (taken || code == "  " || code == "8X") return;
+  services_.forcedError(knownStatementCode(code) ? statementNotForKindError(code) : unknownStatementError(code));
 }
 
 void StatementGenerator::moveStatement() { call("VKV1          "); }

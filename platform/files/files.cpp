@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,40 @@ std::string relativeNumber(long n) {
 std::string tempNameFor(const std::string& path) {
   static unsigned serial = 0;
   return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+}
+
+// The temporaries of the open output streams, by path, for the signal
+// handler: fixed slots it can read without allocating. A slot is taken
+// only after its path is in place, and given back before the file moves.
+constexpr std::size_t kTemporarySlots = 32;
+constexpr std::size_t kTemporaryPath = 4096;
+struct TemporarySlot {
+  std::atomic<bool> used{false};
+  char path[kTemporaryPath];
+};
+TemporarySlot gTemporaries[kTemporarySlots];
+
+int holdTemporary(const std::string& path) {
+  if (path.size() >= kTemporaryPath) return -1;
+  for (std::size_t i = 0; i < kTemporarySlots; ++i) {
+    TemporarySlot& t = gTemporaries[i];
+    if (t.used.load()) continue;
+    std::memcpy(t.path, path.c_str(), path.size() + 1);
+    t.used.store(true);
+    return static_cast<int>(i);
+  }
+  return -1;  // more open outputs than slots: that temporary is left to the next run
+}
+
+void releaseTemporary(int slot) {
+  if (slot >= 0) gTemporaries[slot].used.store(false);
+}
+
+void removeTemporariesAndEnd(int signal) {
+  for (TemporarySlot& t : gTemporaries)
+    if (t.used.load()) ::unlink(t.path);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
 }
 
 // The whole file into `data`; false when it cannot be read. `size` (the
@@ -256,6 +291,7 @@ struct File::Impl {
   // an overprint can put a carriage return in its place.
   std::FILE* stream = nullptr;
   std::string tempPath;
+  int temporarySlot = -1;  // its slot for the signal handler, or -1
   bool newlineHeld = false;
   bool streamFailed = false;
   // The lines are gathered in a block of this open's own and handed to the
@@ -296,6 +332,7 @@ struct File::Impl {
     tempPath = tempNameFor(path);
     stream = std::fopen(tempPath.c_str(), "wb");
     if (!stream) return false;
+    temporarySlot = holdTemporary(tempPath);
     static constexpr std::size_t kBuffer = 1 << 16;
     std::setvbuf(stream, nullptr, _IOFBF, kBuffer);
     block = std::make_unique_for_overwrite<char[]>(kBlock);
@@ -312,6 +349,7 @@ struct File::Impl {
       std::fclose(stream);
       std::remove(tempPath.c_str());
     }
+    releaseTemporary(temporarySlot);
   }
 };
 
@@ -413,6 +451,8 @@ Status File::close() {
     if (std::fflush(m.stream) != 0 || std::ferror(m.stream)) m.streamFailed = true;
     if (std::fclose(m.stream) != 0) m.streamFailed = true;
     m.stream = nullptr;
+    releaseTemporary(m.temporarySlot);
+    m.temporarySlot = -1;
     std::error_code ec;
     if (!m.dirty) {
       fs::remove(m.tempPath, ec);  // an extend that wrote nothing leaves the file as it was
@@ -737,6 +777,13 @@ std::vector<std::string> readLines(const std::string& path) {
   std::string line;
   while (std::getline(in, line)) out.push_back(line);
   return out;
+}
+
+void removeTemporariesOnSignals() {
+  struct sigaction action{};
+  action.sa_handler = removeTemporariesAndEnd;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
 }  // namespace vrx::files

@@ -124,4 +124,9 @@ Status readFixedFile(const std::string& path, std::size_t recordLength,
 // Read every line of a line-sequential file as text (no padding).
 std::vector<std::string> readLines(const std::string& path);
 
+// A run ended by SIGTERM, SIGINT or SIGHUP removes the temporary files of
+// its open outputs (the files keep what they held before the run), then
+// ends by the same signal. Installed by the commands that run a generation.
+void removeTemporariesOnSignals();
+
 }  // namespace vrx::files

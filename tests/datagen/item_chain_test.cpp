@@ -243,6 +243,23 @@ TEST_F(IspfLineTest, PanelEndFillsTheRowsAfterTheLastLine) {
   EXPECT_EQ(std::count(w.begin(), w.end(), "15  X080"), 22) << ::testing::PrintToString(w);
 }
 
+// A line record with no field under it is an empty row: one FILLER of the
+// whole row, and no end attribute (in the record or in the table).
+TEST_F(IspfLineTest, ALineWithoutFieldsIsOneFillerOfTheRow) {
+  lk().set(TP_OPTION, "ISPF.");
+  lk().set(UNIT_LENGTH, "00080");
+  unit({line("10", "01"), line("15", "A", "X069"), line("10", "02"), line("10", "03"), line("15", "B", "X001")},
+       {"VS", "ISPF", "", "PANEL"});
+  runVkr8();
+  const Strings w = written();
+  EXPECT_EQ(std::find(w.begin(), w.end(), "15 END-02-F X001"), w.end()) << ::testing::PrintToString(w);
+  EXPECT_EQ(std::find(w.begin(), w.end(), "15  X079"), w.end()) << ::testing::PrintToString(w);
+  // Rows 02 and 04 to 24 are each a FILLER of the whole row.
+  EXPECT_EQ(std::count(w.begin(), w.end(), "15  X080"), 22) << ::testing::PrintToString(w);
+  EXPECT_EQ(std::string(lk().text(END_FIELD_INDEX)), "0002");  // lines 01 and 03
+  EXPECT_EQ(std::string(lk().text(END_FIELD_ENTRY.entry(2, 9))), "UNIT10300");
+}
+
 TEST_F(IspfLineTest, FullEndAttributeTableWarnsAndTakesNoEntry) {
   lk().set(END_FIELD_INDEX, "0300");
   panel();

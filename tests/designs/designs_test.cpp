@@ -29,6 +29,7 @@
 
 #include "common/text.h"
 #include "platform/files/files.h"
+#include "tests/support/design_folders.h"
 #include "tests/support/records_fixture.h"
 #include "tests/support/run_tool.h"
 
@@ -97,13 +98,6 @@ Checks readChecks(const fs::path& file) {
     }
   }
   return c;
-}
-
-std::string squeezed(std::string_view text) {
-  std::string out;
-  for (char ch : trim(text))
-    if (ch != ' ' || out.empty() || out.back() != ' ') out += ch;
-  return out;
 }
 
 std::string readAll(const fs::path& p) {

@@ -692,6 +692,33 @@ TEST_F(FileStepsTest, ReportLineCommentsCarryTheLineNumber) {
   EXPECT_EQ(comments, twice);
 }
 
+// A writer that moves the design reader back to the report's first line
+// (as a look-up that put back its read position badly did) makes the line
+// walk meet the same lines again: the walk stops at its bound with a forced
+// error naming the record, and the run ends.
+TEST_F(FileStepsTest, ReportLineWalkStopsAtItsBound) {
+  program();
+  report(0, "ABHSA", "SA");
+  design('F', "ABHSA", "X3", 0, padded("1 D", 32) + "*");
+  design('F', "ABHSA", "X3", 1, padded("B RUN-DATE", 32) + "X008");
+  script["VKRFX"] = [](const GenLinkage& l) {
+    const std::string text(l.text(JLGAD_TEXT));
+    l.set(ITEM_LEVEL, text.substr(0, 2));
+    l.set(FLD_VALUE, text.substr(2, 30));
+    l.set(FIELD_CLASS_WORD, text.substr(32, 7));
+  };
+  script["VKU8"] = [](const GenLinkage& l) {
+    l.set(JLGAD_KEY, keyOf('F', "ABHSA", "X3", 0));
+    l.set(JLGAD_START_SW, '1');
+  };
+  runDriver();
+  const auto bound = std::find_if(messages.begin(), messages.end(),
+                                  [](const std::string& m) { return m.starts_with("BOUND 10000 RECORDS READ AT F"); });
+  ASSERT_NE(bound, messages.end());
+  EXPECT_NE(bound->find("ABHSA"), std::string::npos) << *bound;
+  EXPECT_EQ(driverRecords().num(RETURN_CODE_OVERRIDE), 4000);  // FORCED-ERROR-CODE
+}
+
 // Only stored comment lines count: the M1 line (whose record name starts a
 // new record) and the "*D" line store none, so the one "**" comment line
 // waits for the data line alone.

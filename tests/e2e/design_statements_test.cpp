@@ -80,6 +80,57 @@ TEST(OnlineStatements, NextTransactionRoutesByItsTarget) {
 
 // Under CICS a key is the attention identifier; a condition on a data item
 // keeps its parentheses as written.
+// Statements a CICS design cannot make a program of are reported, naming
+// the statement, and the run exits 1: an EC line with an option past its
+// command's columns, an NT whose literal holds no name.
+TEST(OnlineStatements, ADesignErrorOfEcOrNtNamesTheStatement) {
+  struct Case {
+    std::vector<std::string> branch;
+    std::string what;
+  };
+  const Case cases[] = {
+      {{stmt("EC", "RETURN TRANSID (ABWCI-TRANSID)", "COMMAREA (ABWCI-TRANSID)")},
+       "EC RETURN TRANSID (ABWCI-TRANSID): TEXT PAST COLUMN 32 IS NO OPTION LINE"},
+      {{stmt("NT", "!NO SUCH!")}, "NT 'NO SUCH': LITERAL TARGET NAMES NO TRANSACTION"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const auto lines = generateWithBranch(dir, c.branch);
+    std::string all;
+    for (const std::string& line : lines) all += line + " ";
+    EXPECT_NE(all.find("FORCED COBOL ERROR " + c.what + " CHECK TARVO SYNTAX"), std::string::npos);
+    EXPECT_EQ(process::run({std::string(VRX_BIN_DIR) + "/vrx", "generate", dir.file("d")}), 1);
+  }
+}
+
+// A sort program's main line is the frame's M1-MAINLINE: a designer's
+// section of that name is reported, naming it, and the run exits 1.
+TEST(DesignStatements, ASortDesignsOwnMainLineSectionIsADesignError) {
+  TempDir dir;
+  const auto lines = generateWith(dir, "new-user-order-sort", " MORXSR   X300000",
+                                  {stmt("SC", "M1-MAINLINE"), stmt("DS", "!SORT STARTS!"), stmt("SC", "B100-SELECT-ORDERS")});
+  std::string all;
+  for (const std::string& line : lines) all += line + " ";
+  EXPECT_NE(all.find("FORCED COBOL ERROR SC M1-MAINLINE: NAME OF THE MAIN LINE THE FRAME WRITES CHECK TARVO SYNTAX"),
+            std::string::npos);
+  EXPECT_EQ(process::run({std::string(VRX_BIN_DIR) + "/vrx", "generate", dir.file("d")}), 1);
+}
+
+// A report prints heading, detail, alignment, page-footing and footing
+// lines (names beginning H, D, A, P, F): a line of another letter is
+// reported, naming the line, and the run exits 1.
+TEST(DesignStatements, AReportLineNoStepPrintsIsADesignError) {
+  TempDir dir;
+  const auto lines = generateWith(dir, "new-user-order-sort", " FORHRP   X300008",
+                                  {stmt("A", "CONTINUED", "X009"), stmt("1", "TOTAL", "* 1"), stmt("B", "T-LINE", "X060")});
+  std::string all;
+  for (const std::string& line : lines) all += line + " ";
+  EXPECT_NE(all.find("FORCED COBOL ERROR REPORT ORHRP LINE TOTAL: NO STEP PRINTS IT CHECK TARVO SYNTAX"),
+            std::string::npos);
+  EXPECT_EQ(process::run({std::string(VRX_BIN_DIR) + "/vrx", "generate", dir.file("d")}), 1);
+}
+
 TEST(OnlineStatements, KeyConditionsTestTheAttentionIdentifier) {
   TempDir dir;
   const auto lines = generateWithBranch(

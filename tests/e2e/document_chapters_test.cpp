@@ -295,6 +295,42 @@ TEST_F(DocumentChapters, AnEditTypesSizeFollowsTheObjectsMonitor) {
   EXPECT_TRUE(tp);
 }
 
+TEST_F(DocumentChapters, ABatchDesignsFilesUnderKindGHaveTheirRecordsPositions) {
+  // A new user's batch design puts its files under kind G without a TP word
+  // in P1: their layouts are the batch records the generator writes, a
+  // decimal field taking its digits and its decimals and no more (the
+  // 100-byte master ends at 100, the 80-byte transaction at 80).
+  const auto m = document("account-update", "$D      YY0N2N0");
+  ASSERT_EQ(rc, 0);
+  const std::string lines[] = {
+      "  4. 10 ACCT-BALANCE            9,  9, 2   39- 49 SIGN NUM",
+      "  5. 10 FILLER                  X, 51      50-100 ALPHANUM",
+      "  4. 10 TRN-AMOUNT              N,  7, 2   10- 18 UNSI NUM",
+      "  5. 10 FILLER                  X, 62      19- 80 ALPHANUM",
+      "  6. 10 FILLER                  X, 32      49- 80 ALPHANUM",
+  };
+  for (const auto& l : lines) EXPECT_TRUE(has(m, printed(l))) << l;
+
+  // Its statements write literals between "!": the extended where-used
+  // list names no piece of one as a data name, and the statement texts it
+  // quotes keep them.
+  const std::size_t list = indexOf(m, printed("  NO. DATA NAME"));
+  ASSERT_LT(list, m.size());
+  std::vector<std::string> names;
+  for (std::size_t i = list; i < m.size() && m[i].find("WHERE-USED LIST ....") == std::string::npos; ++i) {
+    const std::string& l = m[i];
+    const std::size_t dot = l.find(". ");
+    if (l.size() > 7 && dot != std::string::npos && dot <= 5 && l.find_first_not_of(" 0123456789") == dot &&
+        l.find(' ', dot + 2) == std::string::npos)
+      names.push_back(l.substr(dot + 2));
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "BKXUP-READ-COUNT"), names.end());
+  for (const auto& n : names) EXPECT_EQ(n.find('!'), std::string::npos) << n;
+  bool quoted = false;
+  for (const auto& l : m) quoted = quoted || l.find("ALTERED             M  !X!") != std::string::npos;
+  EXPECT_TRUE(quoted);
+}
+
 TEST_F(DocumentChapters, ExtendedWhereUsedListsTheDefinitions) {
   // control-card column 13 "2": a "DEFINED" line for every layout field,
   // also in a program with X4 lines
@@ -414,6 +450,24 @@ TEST_F(DocumentChapters, AScreenShowsAnElementsDisplayForm) {
   // a screen element's condition (DC) comes after its validation (DB) and replaces it
   EXPECT_EQ(m[date + 3].find("STATE-CHECK"), std::string::npos) << m[date + 3];
   EXPECT_NE(m[date + 3].find(" PI 'Y'"), std::string::npos) << m[date + 3];
+}
+
+TEST_F(DocumentChapters, AnElementThatNamesItselfStopsAtLevel95WithAMessage) {
+  // LOOP's components are LOOP twice: the walk goes five levels deeper a
+  // step and shows a composite whose components would stand at 100 by its
+  // group line alone
+  const auto m = document("expansion");
+  ASSERT_EQ(rc, 0);
+  std::vector<int> levels;
+  for (const auto& l : m)
+    if (l.size() > 12 && l.substr(4, 2) == ".D" && l.substr(8) == " LOOP")
+      levels.push_back(std::stoi(l.substr(6, 2)));
+  ASSERT_FALSE(levels.empty());
+  EXPECT_EQ(levels.front(), 5);
+  EXPECT_EQ(*std::max_element(levels.begin(), levels.end()), 95);
+  for (std::size_t i = 1; i < levels.size(); ++i)
+    EXPECT_LE(levels[i], levels[i - 1] + 5) << "line " << i;  // never a level wrapped to 00
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), " DATA ELEMENT LOOP NESTED BEYOND LEVEL 95"), 1);
 }
 
 TEST_F(DocumentChapters, TheIbmtarDictionaryAddsNoElementaryLines) {

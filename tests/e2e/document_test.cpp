@@ -99,6 +99,16 @@ TEST_F(Document, BundledExampleDocumentsItsProgram) {
   EXPECT_TRUE(has(p, "  TITLE: SAMPLE BATCH SYSTEM"));
   EXPECT_TRUE(has(p, " ===== ABXPR ====="));
   EXPECT_TRUE(has(p, " SINGLE PROGRAM  ----ABXPR                (MANUAL IS FOR NAMED PROGRAM ONLY     )"));
+  // a batch manual: the customer file under FILES with its record's
+  // positions, the list under REPORTS, no screen and no PPT entry
+  EXPECT_TRUE(has(p, " SECTION IV.   FILES"));
+  EXPECT_TRUE(has(p, " SECTION I.    REPORTS"));
+  EXPECT_TRUE(has(p, "   4. 10 CUST-BALANCE            N,  7, 2   37- 45 UNSI NUM"));
+  EXPECT_TRUE(has(p, "   5. 10 FILLER                  X, 35      46- 80 ALPHANUM"));
+  for (const auto& l : p) {
+    EXPECT_EQ(l.find("SCREENS"), std::string::npos) << l;
+    EXPECT_EQ(l.find("DFHPPT"), std::string::npos) << l;
+  }
   EXPECT_EQ(messages().back(), " VRXAC - EOJ.");
 }
 

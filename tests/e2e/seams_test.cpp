@@ -147,6 +147,25 @@ TEST(AppcConversation, DisplayRoutineOpensTheDisplayFile) {
       << "the open does not end the first-display test";
 }
 
+// The IDMS access section under the site library: each access entry is
+// one sentence, closed by its status test, so the next entry's test and
+// the section's -900 paragraph stand at sentence level.
+TEST(IdmsAccessSection, EveryEntryEndsItsSentence) {
+  for (const char* design : {"../designs/idms-batch", "../designs/idms-batch-areas"}) {
+    TempDir dir;
+    const std::vector<std::string> lines = generated(dir, design, "ABXID", {});
+    const std::vector<std::string> statements = sectionStatements(lines, "G-ACC-ABLCU");
+    int entries = 0;
+    for (std::size_t n = 1; n < statements.size(); ++n) {
+      const std::string& s = statements[n];
+      if (s.rfind("IF DMSXX-ROUTINE = ", 0) != 0 && s != "G-ACC-ABLCU-900.") continue;
+      entries += s != "G-ACC-ABLCU-900.";
+      EXPECT_EQ(statements[n - 1].back(), '.') << design << ": " << s << " follows " << statements[n - 1];
+    }
+    EXPECT_EQ(entries, 2) << design;
+  }
+}
+
 // The procedure names a program defines: sections and paragraphs begin in
 // area A (column 8) and end with a period.
 std::set<std::string> procedureNames(const std::vector<std::string>& lines) {

@@ -2,6 +2,7 @@
 // disk and the temporary file of output opens.
 #include "platform/files/files.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -261,6 +262,27 @@ TEST_F(FilesTest, AnOutputOpenRemovesTheTemporaryOfAKilledRun) {
   EXPECT_FALSE(std::filesystem::exists(stale));
   EXPECT_TRUE(std::filesystem::exists(other)) << "only the temporaries of the file opened";
   ASSERT_TRUE(f.close().ok());
+}
+
+// A run stopped by a signal while it writes removes the temporary file of
+// its open output and ends by that signal; the file keeps what it held.
+TEST_F(FilesTest, ASignalEndsTheRunWithoutItsTemporaryFile) {
+  const std::string path = dir.file("SOURCE.CBL");
+  for (int signal : {SIGTERM, SIGINT}) {
+    writeRaw(path, "BEFORE\n");
+    EXPECT_EXIT(
+        {
+          files::removeTemporariesOnSignals();
+          File f(Org::LineSequential, 80);
+          if (!f.open(path, OpenMode::Output).ok() || !f.write(std::string("HALF A PROGRAM")).ok()) std::_Exit(3);
+          std::raise(signal);
+          std::_Exit(4);
+        },
+        ::testing::KilledBySignal(signal), "");
+    EXPECT_EQ(contents(path), "BEFORE\n") << signal;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().filename(), "SOURCE.CBL") << "no temporary file is left";
+  }
 }
 
 TEST_F(FilesTest, PrintAdvancingForms) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/text.h"
+
 namespace vrx::test {
 
 namespace fs = std::filesystem;
@@ -28,6 +30,13 @@ std::map<std::string, std::string> filesUnder(const fs::path& folder) {
     out[fs::relative(entry.path(), folder).string()] =
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  return out;
+}
+
+std::string squeezed(std::string_view text) {
+  std::string out;
+  for (char ch : trim(text))
+    if (ch != ' ' || out.empty() || out.back() != ' ') out += ch;
   return out;
 }
 

@@ -191,12 +191,12 @@ TEST_F(Generator, StatementLengthCountsTheIndentation) {
   StandIn vkv1("VKV1", [&](Params) {
     return int16_t{0};
   });
-  // An unknown code generates nothing; the length is measured on the way.
+  // An unknown code generates only its report; the length is measured on the way.
   callProgram("VKVXY");
   EXPECT_TRUE(lk().is(OPERAND_1_LENGTH, "20"));
   EXPECT_TRUE(lk().is(OPERAND_2_LENGTH, "12"));
   EXPECT_TRUE(lk().is(FIELD_NAME_LENGTH, "00"));  // back to "00" at the end of the statement
-  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STATEMENT ZZ NOT KNOWN", "CHECK TARVO SYNTAX"}));
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ class FieldAttributes : public StmtGenTest {
   FieldAttributes() {
     lk().set(SYSTEM_OPTION, "OS.");
     lk().set(WNAME_PREFIX, "ABWXX");
+    lk().set(TP_PROGRAM_SW, 'X');  // an online program
   }
 };
 
@@ -63,6 +64,24 @@ TEST_F(FieldAttributes, ConstantsByCodeAndMonitor) {
   statement(statementLine("L*", "FIELD"));
   statement(statementLine("C*", "FIELD"));
   EXPECT_EQ(texts(), (Lines{"MOVE ABWXX-IC TO FIELD-L.", "MOVE ABWXX-LOCK TO FIELD-F.", "MOVE ABWXX-IC TO FIELD-L."}));
+}
+
+// A batch program has no screen field, so no cursor, length or attribute
+// item: each code that moves one is reported and writes no MOVE.
+TEST_F(FieldAttributes, BatchProgramsReportTheScreenCodes) {
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  lk().clear(TP_PROGRAM_SW);
+  Lines expected;
+  // (B* under CICS is an extended attribute, taken before.)
+  for (const char* code : {"H*", "C*", "L*", "D*"}) {
+    lk().setNum(RETURN_CODE_OVERRIDE, 0);
+    statement(statementLine(code, "CUST-NAME"));
+    EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000) << code;
+    expected.insert(expected.end(), {"FORCED COBOL ERROR",
+                                     std::string(code) + " CUST-NAME: NO SCREEN FIELD IN A BATCH PROGRAM",
+                                     "CHECK TARVO SYNTAX"});
+  }
+  EXPECT_EQ(texts(), expected);
 }
 
 // A numeric field is highlighted through the -N constant, the cursor put
@@ -90,6 +109,7 @@ class MarkInError : public StmtGenTest {
     lk().set(WNAME_PREFIX, "ABWXX");
     lk().set(TP_MONITOR_OPTION, "CICS.");
     lk().set(CNAME_PREFIX, "ABCXX");
+    lk().set(TP_PROGRAM_SW, 'X');  // an online program
   }
 };
 

@@ -28,7 +28,6 @@ TEST_F(DispatchOrder, EachCodeReachesTheFirstRowThatTakesIt) {
       // the IMS checkpoint codes under IMS only
       {"IMS.", statementLine("1C"), {"PERFORM X9-CHECKPOINT."}},
       {"IMS.", statementLine("1R"), {"PERFORM X9-RESTART."}},
-      {"", statementLine("1R"), {}},
       // MF is the map's pad character under IDMS-DC, not a figurative MOVE
       {"IDMS.", statementLine("MF", "CUSTX-NAME", "*"), {"MODIFY MAP CUSTX TEMPORARY", "FOR DFLD CUSTX-NAME PAD *."}},
       {"", statementLine("MF", "CUSTX-NAME", "*"), {}},
@@ -41,6 +40,16 @@ TEST_F(DispatchOrder, EachCodeReachesTheFirstRowThatTakesIt) {
   }
   EXPECT_EQ(texts(), expected);
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
+}
+
+// A code of the language that no row takes under the program's monitor is
+// reported, never dropped: the IMS restart in a batch program.
+TEST_F(DispatchOrder, ACodeOfAnotherMonitorIsReported) {
+  lk().set(TP_MONITOR_OPTION, "");
+  statement(statementLine("1R"));
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
+                            "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 
 }  // namespace

@@ -49,10 +49,16 @@ TEST_F(Frame, AReportedStatementGivenAsATemplateKeepsTheSlots) {
   EXPECT_TRUE(lk().is(OPERAND_SLOT_1, "CUSTM-A"));
 }
 
-TEST_F(Frame, ACodeNoRowTakesStillGeneratesNothing) {
-  statement(statementLine("Q9", "CUSTM-A"));
-  EXPECT_TRUE(texts().empty());
-  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
+// A code the design language does not hold (a typing error) is reported
+// and generates nothing else.
+TEST_F(Frame, ACodeNoRowTakesIsReported) {
+  Lines expected;
+  for (const char* code : {"Q9", "KL", "ZZ"}) {
+    statement(statementLine(code, "CUSTM-A"));
+    expected.insert(expected.end(), {"FORCED COBOL ERROR", "STATEMENT " + std::string(code) + " NOT KNOWN", "CHECK TARVO SYNTAX"});
+  }
+  EXPECT_EQ(texts(), expected);
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 
 TEST_F(Frame, ABlockThatReachesItselfStopsAtTheBoundAndSaysSo) {

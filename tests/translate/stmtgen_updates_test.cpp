@@ -48,5 +48,27 @@ TEST_F(Updates, NumericUpdateTestsTheXName) {
   EXPECT_EQ(lines[4], "MOVE CUSTM-NEW TO CUSTM-OLD.");
 }
 
+// The final MOVE takes the "-X" view of the source, the target or both as
+// the switch says; the switch is blank after the statement.
+TEST_F(Updates, FinalMoveTakesTheXNamesTheSwitchAsks) {
+  StandIn vkvxx("VKVXX");
+  StandIn vkt1a("VKT1A");
+  const std::pair<char, const char*> cases[] = {{' ', "MOVE CUSTM-NEW TO CUSTM-OLD."},
+                                                {'A', "MOVE CUSTM-NEW-X TO CUSTM-OLD."},
+                                                {'B', "MOVE CUSTM-NEW TO CUSTM-OLD-X."},
+                                                {'X', "MOVE CUSTM-NEW-X TO CUSTM-OLD-X."}};
+  Lines finalMoves;
+  for (const auto& [xNames, move] : cases) {
+    lk().set(X_SUFFIX_SWITCH, xNames);
+    statement(statementLine("UP", "CUSTM-NEW", "CUSTM-OLD"));
+    EXPECT_TRUE(lk().blank(X_SUFFIX_SWITCH)) << xNames;
+    finalMoves.push_back(move);
+  }
+  Lines written;
+  for (const std::string& line : texts())
+    if (line.rfind("MOVE CUSTM-NEW", 0) == 0) written.push_back(line);
+  EXPECT_EQ(written, finalMoves);
+}
+
 }  // namespace
 }  // namespace vrx::test

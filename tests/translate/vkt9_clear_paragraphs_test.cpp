@@ -107,6 +107,20 @@ TEST_F(Vkt9ClearParagraphs, ValueReplacement) {
                                {16, "MOVE XYZ TO CUSTM-ITEM-CODE-X (K)."}}));
 }
 
+// NULL as the replacement is the cleared value of the item's class: SPACES
+// for an alphanumeric item, ZEROS for the view of a numeric one.
+TEST_F(Vkt9ClearParagraphs, NullReplacementIsTheClassValue) {
+  layout();
+  entry(1, padded("ABC", 32) + "NULL", 2, "0", "0", "5");
+  closeParagraph();
+  EXPECT_EQ(clearing(), (Lines{{12, "IF CUSTM-ITEM-NAME (K) = ABC"},
+                               {16, "MOVE SPACES TO CUSTM-ITEM-NAME (K)."},
+                               {12, "IF CUSTM-ITEM-AMT-X (K) = ABC"},
+                               {16, "MOVE ZEROS TO CUSTM-ITEM-AMT-X (K)."},
+                               {12, "IF CUSTM-ITEM-CODE-X (K) = ABC"},
+                               {16, "MOVE ZEROS TO CUSTM-ITEM-CODE-X (K)."}}));
+}
+
 TEST_F(Vkt9ClearParagraphs, NothingWhileBusyOrEmpty) {
   layout();
   closeParagraph();  // no entries

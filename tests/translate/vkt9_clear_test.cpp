@@ -236,6 +236,39 @@ TEST_F(Vkt9Clear, RepairOfInvalidValues) {
   EXPECT_TRUE(lk().blank(CONDITION_HOLD_LINE));
 }
 
+// "NN" repairs the numeric fields only: every numeric class letter, the
+// packed and binary ones too; the edit type NAME is passed over.
+TEST_F(Vkt9Clear, NumericRepairByClassLetter) {
+  layout({field("01", "CUSTREC"), field("05", "CUST-KEY", "X010"), field("05", "CUST-AMT", "N007"),
+          field("05", "CUST-PACKED", "P007"), field("05", "CUST-BINARY", "B004"), field("05", "CUST-SIGNED", "S005"),
+          field("05", "CUST-COUNT", "C003"), field("05", "CUST-KEYED", "K003"), field("05", "CUST-NAME", "NAME")});
+  lk().set(CONDITION_HOLD_LINE, "NN");
+  dispatch(st("CL", "CUSTMREC"));
+  std::vector<std::string> tested;
+  for (const TranslatorCall& c : callsOf("VKVAX")) tested.push_back(c.operand1);
+  EXPECT_EQ(tested, (std::vector<std::string>{"CUSTM-CUST-AMT", "CUSTM-CUST-PACKED", "CUSTM-CUST-BINARY",
+                                              "CUSTM-CUST-SIGNED", "CUSTM-CUST-COUNT", "CUSTM-CUST-KEYED"}));
+}
+
+// The record's definition sets the access kind from the cleared record;
+// the kind in force before the CLEAR is given back, so the statements
+// after it are written for their own file.
+TEST_F(Vkt9Clear, AccessKindGivenBack) {
+  standIns.push_back(std::make_unique<StandIn>("VKWPX", [this](Params p) {
+    GenLinkage l(p);
+    l.set(JLGAB_KEY, designKeyOf('L', "CUSTREC", "RL", 0));
+    l.setNum(FIELD_RANGE_FROM, 0);
+    l.setNum(FIELD_RANGE_TO, last_);
+    l.set(ACCESS_KIND, "DB");  // the data-base record's own kind
+    return int16_t{0};
+  }));
+  layout({field("01", "CUSTREC"), field("05", "CUST-KEY", "X010")});
+  lk().set(ACCESS_KIND, "VI");
+  dispatch(st("CL", "CUSTMREC"));
+  ASSERT_EQ(moves().size(), 1u);
+  EXPECT_EQ(lk().text(ACCESS_KIND), padded("VI", 7));
+}
+
 }  // namespace
 }  // namespace vrx::test
 

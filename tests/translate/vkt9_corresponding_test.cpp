@@ -215,5 +215,28 @@ TEST_F(Vkt9Corresponding, ALongSourceLayoutIsWalkedInBlocks) {
                                         {"VKV1", "CUSTR-F1230", "ORDRR-F1230", "", " "}}));
 }
 
+// A field whose OCCURS clause stands on the record after it is a table
+// item, which a pair without subscripts leaves out: near the top of the
+// layout, and as the 199th source record with its clause record the 200th,
+// the one the source table keeps for the look-ahead.
+class Vkt9CorrespondingTableItem : public Vkt9Corresponding, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Vkt9CorrespondingTableItem, WithItsClauseOnTheNextRecordIsLeftOut) {
+  const int record = GetParam();  // the table item's place in the source layout
+  std::vector<std::string> source = {layoutField("01", "CUSTREC")};
+  for (int n = 1; n <= record - 2; ++n) source.push_back(layoutField("05", "F" + std::to_string(1000 + n), "X001"));
+  source.push_back(layoutField("05", "TAB-ITEM", "X001"));
+  source.push_back("OC003");
+  source.push_back(layoutField("05", "LAST-ITEM", "X001"));
+  ASSERT_EQ(source[static_cast<std::size_t>(record) - 1].substr(2, 8), "TAB-ITEM");
+  layouts(source, {layoutField("01", "ORDRREC"), layoutField("05", "F1001", "X001"),
+                   layoutField("05", "TAB-ITEM", "X001"), layoutField("05", "LAST-ITEM", "X001")});
+  dispatch(st("MC", "CUSTRREC", "ORDRRREC"));
+  EXPECT_EQ(pairs(), (std::vector<Pair>{{"VKV1", "CUSTR-F1001", "ORDRR-F1001", "", " "},
+                                        {"VKV1", "CUSTR-LAST-ITEM", "ORDRR-LAST-ITEM", "", " "}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, Vkt9CorrespondingTableItem, ::testing::Values(5, 199));
+
 }  // namespace
 }  // namespace vrx::test

@@ -44,8 +44,10 @@ TEST_F(Vkt9Qualification, EachCodeItsCommentAndMove) {
 }
 
 // On the high-level interface (alone or beside DB2) the EXEC DLI command
-// carries the relation; the segment has no -BBQ or -ROO field to move to.
+// carries the relation; the segment has no -BBQ or -ROO field to move to:
+// the comment and its separator line.
 TEST_F(Vkt9Qualification, HighLevelInterfaceWritesTheCommentOnly) {
+  lk().set(OPTION_DIGIT_1, "1");  // statement comments closed by their separator line
   for (std::string_view option : {"HLPI.", "HLPIDB2."}) {
     lk().set(DATABASE_OPTION, option);
     lk().set(DATABASE_OPTION_COPY, option);
@@ -56,6 +58,7 @@ TEST_F(Vkt9Qualification, HighLevelInterfaceWritesTheCommentOnly) {
       const std::vector<std::string> s = steps();
       ASSERT_EQ(s.size(), 1u) << option << statement;
       EXPECT_EQ(s[0].substr(0, 2), "* ") << option << statement;
+      EXPECT_EQ(callsOf("VKT1B").size(), 1u) << option << statement;
     }
   }
 }

@@ -16,6 +16,7 @@ class Vkt9ScreenAttributes : public Vkt9Block {
     lk().set(CONDITION_DEPTH, "00");
     lk().set(SENTENCE_END, ".");
     lk().set(VERIFY_OPTION_SW, "Y");  // HIGHLIGHT-SWITCH
+    lk().set(TP_PROGRAM_SW, "X");     // an online program
     // The edit class the data dictionary gives each field, and its use code.
     standIns.push_back(std::make_unique<StandIn>("VKWUX1", [this](Params p) {
       GenLinkage l(p);

@@ -18,7 +18,12 @@ void StatementGenerator::dateArithmetic() {
 // it generates nothing. TS: IF the remembered subject matches this line's
 // value, then the case.
 void StatementGenerator::testHeader() {
+  // While a TS writes its statements a PERFORM among them opens no
+  // condition list: the lines after it are the design's, not its phrases.
+  const bool testStatement = lk().is(STATEMENT_CODE, "TS");
+  if (testStatement) innerStatementSwitch_ = 'Y';
   shared::decisionTable(*this, [this](std::string_view line) { generateComposed(line); });
+  if (testStatement) innerStatementSwitch_ = 'N';
 }
 
 // "% ": the stored block XP290 for the statement's two names.

@@ -11,7 +11,7 @@ namespace vrx {
 // filled are used up first.
 void StatementGenerator::clearStatement() {
   clearOperandSlots();
-  shared::LayoutStatements(*this, services_).clearStatement();
+  shared::LayoutStatements(*this, services_).clearStatement(true);
 }
 
 // IC is the AND form of the condition over the pairs.

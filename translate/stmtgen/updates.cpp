@@ -45,13 +45,14 @@ void StatementGenerator::updateItem() {
   const std::string source(r.text(BASE_NAME_BLOCK).substr(0, 30));
   const std::string target(r.text(OPERAND_2).substr(0, 30));
   call("VKT1A         ");
-  std::string tested(r.text(OPERAND_1_COPY).substr(0, 30));
-  if (numeric) {
-    // The source's "-X" name.
-    r.set(TEXT_WORK, padded(tested, 33) + "-X");
+  // A name's "-X" view, through the name builder (the suffix at 34-35).
+  auto xName = [&](std::string_view name) {
+    r.set(TEXT_WORK, padded(trimRight(name), 33) + "-X");
     call("VKRKX         ");
-    tested = r.text(TEXT_WORK).substr(0, 30);
-  }
+    return std::string(r.text(TEXT_WORK).substr(0, 30));
+  };
+  std::string tested(r.text(OPERAND_1_COPY).substr(0, 30));
+  if (numeric) tested = xName(tested);
   r.clear(STATEMENT_QUEUE);
   const Field queue = STATEMENT_QUEUE.part(1, kQueueEntryWidth);
   const std::string entries[] = {"NS" + padded(tested, 30), "I$IT", (numeric ? "MZ" : "MS") + target, "EL"};
@@ -59,8 +60,15 @@ void StatementGenerator::updateItem() {
   for (const std::string& e : entries) r.set(queue.entry(n++, kQueueEntryWidth), e);
   clearOperandSlots();
   services_.emitQueue();
-  r.set(STATEMENT_LINE, "M " + padded(source, 30) + padded(target, 30));
+  // The final MOVE names the source ("A"), the target ("B") or both ("X")
+  // by their "-X" views as the switch asks; the switch holds for this
+  // statement only.
+  const char xNames = r.ch(X_SUFFIX_SWITCH);  // alias X-NAME-SWITCH
+  const std::string from = xNames == 'A' || xNames == 'X' ? xName(source) : source;
+  const std::string to = xNames == 'B' || xNames == 'X' ? xName(target) : target;
+  r.set(STATEMENT_LINE, "M " + padded(from, 30) + padded(to, 30));
   services_.closeStatement();
+  r.set(X_SUFFIX_SWITCH, ' ');
 }
 
 }  // namespace vrx

@@ -276,7 +276,11 @@ void VKT9::clearFieldLine(const Field& whole) {
   putLine("IF % = ?", compare, trimRight(r.text(entry.value())));
   const char indent = r.ch(LINE_AREA_CODE);
   raiseIndent(1);
-  putLine("MOVE % TO ?.", trimRight(r.text(entry.replacement())), compare);
+  // NULL is no value an item takes: it stands for the cleared value of the
+  // item's class, as in the CLEAR written in line.
+  std::string replacement(trimRight(r.text(entry.replacement())));
+  if (replacement == "NULL") replacement = cls == 'X' ? "SPACES" : "ZEROS";
+  putLine("MOVE % TO ?.", replacement, compare);
   r.set(LINE_AREA_CODE, indent);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/literal_operand.h"
+#include "translate/statement_codes.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -176,6 +178,20 @@ void VKT9::dispatchStatement() {
       r.move(STATEMENT_LINE, TEMPLATE_LINE.part(1, 64));
     }
     fillNameClassSlots();
+    // A code the design language does not hold would be lost without a word.
+    const std::string_view code = r.text(STATEMENT_CODE);
+    if (code[0] != ' ' && code[1] != '@' && !knownStatementCode(code)) {
+      forcedError(unknownStatementError(code));
+      commonEnd();
+      return;
+    }
+    // A literal without its closing "!" would open a COBOL literal that
+    // never ends.
+    if (const std::string cut = cutLiteralInStatement(r); !cut.empty()) {
+      forcedError(cut);
+      commonEnd();
+      return;
+    }
     bool skip = false;
     for (const Row& row : kMainLine) {
       if (skip) {

@@ -83,7 +83,7 @@ VKT9::Go VKT9::correspondingConditions() {
 }
 
 VKT9::Go VKT9::clearStatement() {
-  shared::LayoutStatements(*this, services_).clearStatement();
+  shared::LayoutStatements(*this, services_).clearStatement(false);
   return Go::End;
 }
 

@@ -1,0 +1,154 @@
+// Design errors, one row a mistake: a batch account update
+// (tests/fixtures/design-errors/account-update) with one change to its text
+// form goes through `vrx import` and `vrx generate`, which must print the
+// row's message and end with the row's exit status. A run that ends with 0
+// has generated a program cobc passes; none hangs or ends by a signal.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/text.h"
+#include "tests/support/records_fixture.h"
+#include "tests/support/run_tool.h"
+
+namespace vrx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBase = fs::path(VRX_SOURCE_DIR) / "tests/fixtures/design-errors/account-update";
+
+// One change of the text form: the line `from` of `file` becomes `to`
+// (lines parted by "\n"; empty: the line goes). `from` "*": the whole
+// file becomes `to`, and an empty `to` removes it.
+struct Edit {
+  const char* file;
+  const char* from;
+  const char* to;
+};
+
+struct DesignError {
+  const char* name;
+  std::vector<Edit> edits;
+  const char* message;  // a text the output of vrx generate holds
+  int status;
+};
+
+const DesignError kErrors[] = {
+    {"the design as written", {}, "generated lines", 0},
+    {"an IF without its E- is closed by its sentence",
+     {{"JLJAB.TXT", " MBKXUP   X300400E-", ""}},
+     "generated lines",
+     0},
+    {"a record header longer than its record-area name",
+     {{"JLJAB.TXT", " GBKGTR   X30000005C", " GBKGTR   X300000M1TRANSACTION-INPUT-RECORD"}},
+     "RECORD NAME TRANSACTION-INPUT-RECORD LONGER THAN 19 CHARACTERS",
+     1},
+    {"a statement code typed wrong",
+     {{"JLJAB.TXT", " MBKXUP   X300230LKBKGAC                         ACCTMAS",
+       " MBKXUP   X300230KLBKGAC                         ACCTMAS"}},
+     "STATEMENT KL NOT KNOWN",
+     1},
+    {"a statement code typed wrong in a loop body",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040=+1                             BKXUP-READ-COUNT"}},
+     "STATEMENT =+ NOT KNOWN",
+     1},
+    {"a statement of another monitor",
+     {{"JLJAB.TXT", " MBKXUP   X300200ES", " MBKXUP   X3002001R\n MBKXUP   X300201ES"}},
+     "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
+     1},
+    {"a MOVE literal without its closing !",
+     {{"JLJAB.TXT", " MBKXUP   X300250M !ACCOUNT NOT FOUND!           BKGER-ERR-REASON",
+       " MBKXUP   X300250M !ACCOUNT NOT FOUND            BKGER-ERR-REASON"}},
+     "STATEMENT M LITERAL NOT CLOSED: ACCOUNT NOT FOUND",
+     1},
+    {"a loop condition literal without its closing !",
+     {{"JLJAB.TXT", " MBKXUP   X300030DWBKGTR-STATUS                  NE!E !",
+       " MBKXUP   X300030DWBKGTR-STATUS                  NE!E"}},
+     "STATEMENT DW LITERAL NOT CLOSED: E",
+     1},
+    {"a relation code that is none",
+     {{"JLJAB.TXT", " MBKXUP   X300030DWBKGTR-STATUS                  NE!E !",
+       " MBKXUP   X300030DWBKGTR-STATUS                  NX!E !"}},
+     "RELATION NX NOT KNOWN",
+     1},
+    {"a relation in COBOL's own words",
+     {{"JLJAB.TXT", " MBKXUP   X300240IFBKJAC-STATUS                  NE!00!",
+       " MBKXUP   X300240IFBKJAC-STATUS                  = !00!"}},
+     "generated lines",
+     0},
+    {"a control card naming a program the design does not hold",
+     {{"JLLXX.TXT", "GENERATE       BKXUP", "GENERATE       BKXZZ"}},
+     "PROGRAM BKXZZ NOT IN THE DESIGN",
+     1},
+    {"a program name without its X",
+     {{"JLLXX.TXT", "GENERATE       BKXUP", "GENERATE       BKYUP"}},
+     "PROGRAM NAME BKYUP HAS NO X AS ITS THIRD CHARACTER",
+     1},
+    {"control cards holding only a comment card",
+     {{"JLLXX.TXT", "*", "* ACCOUNT UPDATE BATCH PROGRAM"}},
+     "THE FIRST CONTROL CARD NAMES NO PROGRAM IN COLUMNS 16-20",
+     1},
+};
+
+std::vector<std::string> readLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
+  std::ofstream out(file);
+  for (const std::string& l : lines) out << l << '\n';
+}
+
+// The base design with the row's changes, in `text`.
+void writeDesign(const DesignError& e, const fs::path& text) {
+  fs::create_directories(text);
+  for (const auto& f : fs::directory_iterator(kBase)) fs::copy_file(f.path(), text / f.path().filename());
+  for (const Edit& edit : e.edits) {
+    const fs::path file = text / edit.file;
+    if (std::string_view(edit.from) == "*") {
+      fs::remove(file);
+      if (*edit.to) writeLines(file, {edit.to});
+      continue;
+    }
+    std::vector<std::string> lines = readLines(file);
+    const auto at = std::find(lines.begin(), lines.end(), edit.from);
+    ASSERT_NE(at, lines.end()) << e.name << ": no line " << edit.from << " in " << edit.file;
+    std::vector<std::string> with;
+    std::istringstream to(edit.to);
+    for (std::string l; std::getline(to, l);) with.push_back(l);
+    const auto next = lines.erase(at);
+    lines.insert(next, with.begin(), with.end());
+    writeLines(file, lines);
+  }
+}
+
+TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
+  for (const DesignError& e : kErrors) {
+    TempDir dir;
+    writeDesign(e, dir.path() / "text");
+    const ToolRun imported = runTool("vrx", {"import", dir.file("text"), dir.file("design")}, {}, "", dir.path().string());
+    ASSERT_EQ(imported.status, 0) << e.name << "\n" << imported.output;
+    const ToolRun run = runTool("/usr/bin/timeout", {"-s", "KILL", "20", std::string(VRX_BIN_DIR) + "/vrx", "generate", dir.file("design")},
+                                {{"VRX_CLOCK", "2026-03-02 09:30:00"}}, "", dir.path().string(), false, true);
+    EXPECT_EQ(run.status, e.status) << e.name << "\n" << run.output;
+    EXPECT_NE(run.output.find(e.message), std::string::npos) << e.name << "\n" << run.output;
+    if (run.output.find("no program generated") != std::string::npos) {
+      for (const auto& f : fs::directory_iterator(dir.path() / "design")) {
+        EXPECT_NE(f.path().extension(), ".CBL") << e.name << ": a run that generated nothing leaves " << f.path();
+      }
+    }
+    if (run.status != 0 || !fs::exists("/usr/bin/cobc")) continue;
+    const ToolRun cobc =
+        runTool("/usr/bin/cobc", {"-fsyntax-only", "-std=ibm", dir.file("design/BKXUP.CBL")}, {}, "", dir.path().string(), false, true);
+    EXPECT_EQ(cobc.status, 0) << e.name << "\n" << cobc.output;
+  }
+}
+
+}  // namespace
+}  // namespace vrx::test
