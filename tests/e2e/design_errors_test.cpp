@@ -125,6 +125,14 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " MBKXUP   X300020GTBKGTR", " MBKXUP   X300020GTBKGTX"}},
      "UNIT BKGTX OF STATEMENT GT IS IN NONE OF THE PROGRAM'S FILE LISTS",
      1},
+    {"a layout opening with a named group",
+     {{"JLJAB.TXT", " GBKGTR   X30000005C", " GBKGTR   X30000005TRN-RECORD"}},
+     "LAYOUT OF BKGTR DOES NOT OPEN WITH THE GROUP 05C (BKGTR-C)",
+     1},
+    {"a layout whose 05C is followed at once by a record header",
+     {{"JLJAB.TXT", " GBKGER   X30000110ERR-ACCT                      N008", " GBKGER   X300001M1ERR-RECORD"}},
+     "GROUP 05C OF BKGER HOLDS NO ITEM",
+     1},
     // Told on the print file, member by member; not yet an error (many
     // small designs generate well without the members they lack), so the
     // program still fails to compile.
