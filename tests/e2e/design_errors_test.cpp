@@ -103,8 +103,8 @@ const DesignError kErrors[] = {
      1},
     {"a domain class the format table does not hold yet",
      {{"JLJAB.TXT", " GBKGER   X30000210ERR-CODE                      X001",
-       " GBKGER   X30000210ERR-CODE                      SSN"}},
-     "TYPE SSN OF FIELD ERR-CODE NOT KNOWN",
+       " GBKGER   X30000210ERR-CODE                      AMT"}},
+     "TYPE AMT OF FIELD ERR-CODE NOT KNOWN",
      1},
     // Told on the print file; not yet an error (some designs of the
     // project hold such a layout).
