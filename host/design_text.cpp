@@ -385,6 +385,8 @@ Outcome exportDesign(const std::string& designFolder, const std::string& textFol
     }
     out.emplace_back(f.textFileName(), std::move(lines));
   }
+  // An empty text folder would pass for an exported design.
+  if (out.empty()) return {false, "vrx export: no work file in " + designFolder, true};
   fs::create_directories(textFolder, ec);
   if (!fs::is_directory(textFolder, ec)) return {false, "vrx export: cannot create the folder " + textFolder};
   for (const auto& [name, lines] : out) {

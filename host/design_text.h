@@ -59,6 +59,7 @@ bool lineFromRecord(const WorkFile& file, std::string_view record, std::string& 
 struct Outcome {
   bool ok = true;
   std::string message;  // for the user: which file, which line, what is wrong
+  bool refused = false;  // the folder given cannot be used at all (exit status 2)
 };
 
 Outcome importDesign(const std::string& textFolder, const std::string& designFolder,

@@ -49,6 +49,11 @@ RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& opti
     return setup;
   }
   setup.designFolder = design.lexically_normal().string();
+  // The run writes its source, print file and name stores there.
+  if (::access(design.c_str(), W_OK) != 0) {
+    setup.error = "vrx generate: design folder " + designFolder + " is not writable";
+    return setup;
+  }
 
   // The files the run opens for input must be there; the two it opens for
   // input-output are created empty.
@@ -155,7 +160,7 @@ RunReport runGeneration(RunSetup& setup) {
   // The ends of a run without a program, and the failures of the work files.
   static constexpr std::string_view kNotGenerated[] = {"NO CONTROL CARD", "NO INPUT - RUN TERMINATED",
                                                        "INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED",
-                                                       "OPEN ERROR", "INVALID I/O OPERATION"};
+                                                       "NOT IN THE DESIGN", "OPEN ERROR", "INVALID I/O OPERATION"};
   for (const auto& m : report.messages)
     for (std::string_view end : kNotGenerated)
       if (m.find(end) != std::string::npos) report.generated = false;
@@ -170,6 +175,12 @@ RunReport runGeneration(RunSetup& setup) {
   for (const auto& p : outputs)
     if (fs::exists(p, ec) && fs::last_write_time(p, ec) >= runStart) report.outputs.push_back(p.string());
   if (report.outputs.empty()) report.generated = false;
+  // A run that generated no program leaves no source: what its end of job
+  // wrote (the index of an empty program) would pass for one.
+  if (!report.generated) {
+    for (const auto& out : report.outputs) fs::remove(out, ec);
+    report.outputs.clear();
+  }
   for (const auto& out : report.outputs)
     for (auto& e : findForcedErrors(out)) report.forcedErrors.push_back(std::move(e));
   return report;

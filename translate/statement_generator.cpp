@@ -14,6 +14,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "common/sentence_state.h"
+#include "translate/literal_operand.h"
 #include "translate/shared_statements.h"
 #include "translate/statement_codes.h"
 
@@ -635,6 +636,12 @@ void StatementGenerator::dispatch() {
         rows.push_back(static_cast<uint16_t>(n));
     }
     found = candidates.emplace(code, std::move(rows)).first;
+  }
+  // A literal without its closing "!" would open a COBOL literal that
+  // never ends.
+  if (const std::string cut = cutLiteralInStatement(lk()); !cut.empty()) {
+    services_.forcedError(cut);
+    return;
   }
   bool taken = false;
   for (const uint16_t n : found->second) {

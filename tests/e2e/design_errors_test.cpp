@@ -59,6 +59,38 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " MBKXUP   X300200ES", " MBKXUP   X3002001R\n MBKXUP   X300201ES"}},
      "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
      1},
+    {"a MOVE literal without its closing !",
+     {{"JLJAB.TXT", " MBKXUP   X300250M !ACCOUNT NOT FOUND!           BKGER-ERR-REASON",
+       " MBKXUP   X300250M !ACCOUNT NOT FOUND            BKGER-ERR-REASON"}},
+     "STATEMENT M LITERAL NOT CLOSED: ACCOUNT NOT FOUND",
+     1},
+    {"a loop condition literal without its closing !",
+     {{"JLJAB.TXT", " MBKXUP   X300030DWBKGTR-STATUS                  NE!E !",
+       " MBKXUP   X300030DWBKGTR-STATUS                  NE!E"}},
+     "STATEMENT DW LITERAL NOT CLOSED: E",
+     1},
+    {"a relation code that is none",
+     {{"JLJAB.TXT", " MBKXUP   X300030DWBKGTR-STATUS                  NE!E !",
+       " MBKXUP   X300030DWBKGTR-STATUS                  NX!E !"}},
+     "RELATION NX NOT KNOWN",
+     1},
+    {"a relation in COBOL's own words",
+     {{"JLJAB.TXT", " MBKXUP   X300240IFBKJAC-STATUS                  NE!00!",
+       " MBKXUP   X300240IFBKJAC-STATUS                  = !00!"}},
+     "generated lines",
+     0},
+    {"a control card naming a program the design does not hold",
+     {{"JLLXX.TXT", "GENERATE       BKXUP", "GENERATE       BKXZZ"}},
+     "PROGRAM BKXZZ NOT IN THE DESIGN",
+     1},
+    {"a program name without its X",
+     {{"JLLXX.TXT", "GENERATE       BKXUP", "GENERATE       BKYUP"}},
+     "PROGRAM NAME BKYUP HAS NO X AS ITS THIRD CHARACTER",
+     1},
+    {"control cards holding only a comment card",
+     {{"JLLXX.TXT", "*", "* ACCOUNT UPDATE BATCH PROGRAM"}},
+     "THE FIRST CONTROL CARD NAMES NO PROGRAM IN COLUMNS 16-20",
+     1},
 };
 
 std::vector<std::string> readLines(const fs::path& file) {
@@ -106,6 +138,11 @@ TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
                                 {{"VRX_CLOCK", "2026-03-02 09:30:00"}}, "", dir.path().string(), false, true);
     EXPECT_EQ(run.status, e.status) << e.name << "\n" << run.output;
     EXPECT_NE(run.output.find(e.message), std::string::npos) << e.name << "\n" << run.output;
+    if (run.output.find("no program generated") != std::string::npos) {
+      for (const auto& f : fs::directory_iterator(dir.path() / "design")) {
+        EXPECT_NE(f.path().extension(), ".CBL") << e.name << ": a run that generated nothing leaves " << f.path();
+      }
+    }
     if (run.status != 0 || !fs::exists("/usr/bin/cobc")) continue;
     const ToolRun cobc =
         runTool("/usr/bin/cobc", {"-fsyntax-only", "-std=ibm", dir.file("design/BKXUP.CBL")}, {}, "", dir.path().string(), false, true);

@@ -10,6 +10,8 @@
 // - every row of a statement table ("COBOL it gives" and "shown in") whose
 //   COBOL cell shows a line must find it in the program of the design it
 //   names: an example of the two files or a folder of tests/designs/;
+// - a block after `<!-- same-as FILE -->` (a run's expected output the
+//   tutorial shows) must be that file of the source tree, line for line;
 // - every statement code, record kind, owner kind and type code that a
 //   design text under tests/designs/, examples/ or the tutorial uses must
 //   have its entry in the reference.
@@ -40,13 +42,6 @@ std::vector<std::string> readLines(const fs::path& p) {
   std::ifstream in(p);
   for (std::string l; std::getline(in, l);) out.push_back(l);
   return out;
-}
-
-std::vector<std::string> words(const std::string& s) {
-  std::istringstream in(s);
-  std::vector<std::string> w;
-  for (std::string x; in >> x;) w.push_back(x);
-  return w;
 }
 
 // The texts between backticks in a table cell.
@@ -116,8 +111,10 @@ void readDoc(const fs::path& path, Docs& docs) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& l = lines[i];
     const std::string where = path.filename().string() + ":" + std::to_string(i + 1);
-    if (l.rfind("<!-- example ", 0) == 0 || l.rfind("<!-- gives ", 0) == 0) {
-      const std::vector<std::string> w = words(l.substr(5, l.find("-->") - 5));
+    if (l.rfind("<!-- example ", 0) == 0 || l.rfind("<!-- gives ", 0) == 0 || l.rfind("<!-- same-as ", 0) == 0) {
+      std::vector<std::string> w;
+      std::istringstream marker(l.substr(5, l.find("-->") - 5));
+      for (std::string x; marker >> x;) w.push_back(x);
       // the fenced block that follows
       std::size_t open = i + 1;
       while (open < lines.size() && lines[open].rfind("```", 0) != 0) ++open;
@@ -136,10 +133,18 @@ void readDoc(const fs::path& path, Docs& docs) {
           else if (ex.files.empty()) ex.files = base->second.files;
         }
         const bool keyed = w[2] == "JLJAB" || w[2] == "JLJAT";
-        for (const auto& b : block) ex.files[w[2]].add(b, keyed);
+        for (const auto& b : block)
+          if (!trim(b).empty()) ex.files[w[2]].add(b, keyed);
       } else if (w[0] == "gives" && w.size() >= 2) {
         for (const auto& b : block)
           if (!trim(b).empty()) docs.examples[w[1]].gives.push_back(b);
+      } else if (w[0] == "same-as" && w.size() >= 2) {
+        // a block that shows a file of the source tree as it stands (a run's expected output)
+        std::vector<std::string> file;
+        for (const auto& f : readLines(kSource / w[1])) file.push_back(std::string(trimRight(f)));
+        std::vector<std::string> shown;
+        for (const auto& b : block) shown.push_back(std::string(trimRight(b)));
+        if (file != shown) docs.problems.push_back(where + ": the block is not " + w[1] + " as it stands");
       } else {
         docs.problems.push_back(where + ": a marker without its names");
       }
@@ -253,6 +258,18 @@ TEST_F(DesignLanguage, ExamplesGiveTheLinesTheDocsShow) {
     if (ex.files.empty()) {
       ADD_FAILURE() << "lines shown for " << name << ", which no example defines";
       continue;
+    }
+    // an example stored as a whole-program design is that design, record for record
+    const fs::path stored = kSource / "tests" / "designs" / name;
+    for (const auto& [file, work] : ex.files) {
+      if (!fs::exists(stored / "CHECKS")) break;
+      std::vector<std::string> shown = work.lines, design;
+      for (const auto& l : readLines(stored / (file + ".TXT")))
+        if (!trim(l).empty()) design.push_back(std::string(trimRight(l)));
+      for (auto& l : shown) l = std::string(trimRight(l));
+      std::sort(shown.begin(), shown.end());
+      std::sort(design.begin(), design.end());
+      EXPECT_EQ(shown, design) << name << ": " << file << " differs from " << (stored / (file + ".TXT"));
     }
     const Generated& g = generated(docs, name);
     ASSERT_FALSE(g.program.empty()) << name << " generated no program:\n" << g.output;

@@ -56,7 +56,8 @@ const char* const kClock = "2026-03-02 09:30:00";
 // The batch designs that get no RUN file, and why: their programs call the
 // DL/I interface on every path, and a stand-in for it would be a data base
 // of its own.
-const std::vector<std::string> kNotRun = {"dli-batch-access", "dli-qualification", "ims-dli-batch"};
+const std::vector<std::string> kNotRun = {"dli-batch-access", "dli-batch-other-letter", "dli-qualification",
+                                          "ims-dli-batch"};
 
 std::string readAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -313,25 +314,37 @@ std::string stubProgram(const std::string& name) {
          "       FD  CALLS-FILE.\n"
          "       01  CALLS-REC PIC X(110).\n"
          "       WORKING-STORAGE SECTION.\n"
-         "       01  PARAM-SIZE PIC S9(8) COMP-5 VALUE 0.\n"
+         "       01  N PIC S9(8) COMP-5 VALUE 0.\n"
          "       LINKAGE SECTION.\n"
-         "       01  PARAM-1 PIC X(100).\n"
-         "       PROCEDURE DIVISION USING PARAM-1.\n"
+         "       01  P1 PIC X(100).\n"
+         "       PROCEDURE DIVISION USING P1.\n"
          "           MOVE SPACES TO CALLS-REC\n"
          "           MOVE '" +
          name +
          "' TO CALLS-REC(1:8)\n"
-         "           IF ADDRESS OF PARAM-1 NOT = NULL\n"
-         "               CALL 'C$PARAMSIZE' USING 1 GIVING PARAM-SIZE\n"
-         "               IF PARAM-SIZE > 100 MOVE 100 TO PARAM-SIZE END-IF\n"
-         "               IF PARAM-SIZE > 0\n"
-         "                   MOVE PARAM-1(1:PARAM-SIZE) TO CALLS-REC(10:PARAM-SIZE)\n"
-         "               END-IF\n"
+         "           IF ADDRESS OF P1 NOT = NULL\n"
+         "               CALL 'C$PARAMSIZE' USING 1 GIVING N\n"
+         "               IF N > 100 MOVE 100 TO N END-IF\n"
+         "               IF N > 0 MOVE P1(1:N) TO CALLS-REC(10:N) END-IF\n"
          "           END-IF\n"
          "           OPEN EXTEND CALLS-FILE\n"
          "           WRITE CALLS-REC\n"
          "           CLOSE CALLS-FILE\n"
          "           GOBACK.\n";
+}
+
+// The program as cobc takes it (a workstation source may end in .C$$): the
+// mainframe compiler's option lines (CBL) that open a program become
+// comments, line numbers kept.
+std::string forCobc(const std::string& source) {
+  std::string text;
+  bool opening = true;
+  for (std::string l : files::readLines(source)) {
+    opening = opening && l.size() > 10 && std::string(trim(std::string_view(l).substr(7))).rfind("CBL ", 0) == 0;
+    if (opening) l[6] = '*';
+    text += l + "\n";
+  }
+  return text;
 }
 
 std::vector<fs::path> runDesigns() {
@@ -366,7 +379,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
     source = generated.output.substr(at + mark.size(), generated.output.find('\n', at) - at - mark.size());
     files = assignedFiles(source);
     fs::create_directories(build);
-    fs::copy_file(source, build / "PROGRAM.cbl");  // a workstation source may end in .C$$
+    writeAll(build / "PROGRAM.cbl", forCobc(source));
     if (auto said = compile({"-x", "-std=ibm", "-o", "PROGRAM", "PROGRAM.cbl"}, build); !said.empty()) return said;
     for (const auto& stub : run.stubs) {
       writeAll(build / (stub + ".cbl"), stubProgram(stub));
@@ -436,7 +449,9 @@ class Run : public ::testing::TestWithParam<fs::path> {
     const ToolRun r = runTool("/bin/sh", {"-c", command}, settings, input, folder.string());
     const std::string stderrText = readAll(folder / "STDERR");
     ASSERT_NE(r.status, 137) << "the program ran past its bound of " << run.bound << " seconds";
-    ASSERT_NE(r.status, 128 + 25) << "the program wrote past the size bound of a file";
+    // timeout passes a signal that ended the program on to itself
+    ASSERT_NE(r.status, -1) << "the program was ended by a signal: a file past the size bound (a loop?) or a crash:\n"
+                            << stderrText.substr(0, 2000);
     EXPECT_EQ(r.status, c.exitCode) << "standard error:\n" << stderrText.substr(0, 2000);
     for (const auto& e : c.errors)
       EXPECT_NE(stderrText.find(e), std::string::npos) << "standard error lacks \"" << e << "\":\n" << stderrText;
@@ -486,6 +501,26 @@ INSTANTIATE_TEST_SUITE_P(Designs, Run, ::testing::ValuesIn(runDesigns()),
                            std::replace(n.begin(), n.end(), '-', '_');
                            return n;
                          });
+
+// Every batch program of tests/designs/ that cobc takes runs in the suite,
+// but for the DL/I programs named above.
+TEST(RunSuite, TakesEveryBatchDesign) {
+  for (const auto& e : fs::directory_iterator(kSource / "tests" / "designs")) {
+    const std::string name = e.path().filename().string();
+    if (!fs::exists(e.path() / "CHECKS")) continue;
+    const std::string checks = readAll(e.path() / "CHECKS");
+    bool cobcChecked = false, forced = false;
+    std::istringstream in(checks);
+    for (std::string l; std::getline(in, l);) {
+      cobcChecked = cobcChecked || std::string(trim(l)) == "check cobc";
+      forced = forced || l.rfind("forced ", 0) == 0;
+    }
+    if (!cobcChecked || forced) continue;
+    const bool kept = std::find(kNotRun.begin(), kNotRun.end(), name) != kNotRun.end();
+    EXPECT_NE(fs::exists(e.path() / "RUN"), kept) << name << (kept ? " is kept out of" : " has no RUN file for")
+                                                  << " the run suite";
+  }
+}
 
 }  // namespace
 }  // namespace vrx::test

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/literal_operand.h"
 #include "translate/statement_codes.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -181,6 +182,13 @@ void VKT9::dispatchStatement() {
     const std::string_view code = r.text(STATEMENT_CODE);
     if (code[0] != ' ' && code[1] != '@' && !knownStatementCode(code)) {
       forcedError(unknownStatementError(code));
+      commonEnd();
+      return;
+    }
+    // A literal without its closing "!" would open a COBOL literal that
+    // never ends.
+    if (const std::string cut = cutLiteralInStatement(r); !cut.empty()) {
+      forcedError(cut);
       commonEnd();
       return;
     }
