@@ -207,6 +207,7 @@ class GenerationRun final : public GenProgram {
   void setDesignKey(const Field& key, char type, std::string_view owner, std::string_view kind,
                     long long sequence = 0);
   void checkProgramInDesign();
+  void checkLayoutFits(std::string_view recordLength);  // a plain layout against its file's P3 length
   std::string programOwner() const;  // GEN-PROGRAM-NAME as an 8-character owner
 
   // --- working storage ---

@@ -1965,6 +1965,13 @@ void elseNextSentence(StatementHost& host) {
   put(host, host.records().is(SENTENCE_END, ".") ? "NEXT SENTENCE." : "NEXT SENTENCE");
 }
 
+bool gobackStatement(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const bool period = r.is(CONDITION_DEPTH, "00") || r.is(SENTENCE_END, ".");
+  put(host, period ? "GOBACK." : "GOBACK");
+  return period;
+}
+
 bool nextStatementLine(StatementHost& host, std::string& line, std::string& key) {
   const GenLinkage& r = host.records();
   if (r.is(RECORD_SOURCE_CODE, "T")) {

@@ -180,6 +180,11 @@ void decisionTable(StatementHost& host, const ComposeStatement& compose);
 // sentence's period when it ends.
 void elseNextSentence(StatementHost& host);
 
+// GOBACK ("XP") with its period at sentence level; inside an open condition
+// only when the sentence ends there, so that the IF's ELSE or END-IF after
+// it still belongs to the IF. True when the period was written.
+bool gobackStatement(StatementHost& host);
+
 // The lines after a COPY or EXEC DLI statement: the procedure's own (JLJAB,
 // standing on the statement) for a design statement, a stored block's next
 // lines for a block statement; false at the end of either.

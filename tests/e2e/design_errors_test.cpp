@@ -91,6 +91,28 @@ const DesignError kErrors[] = {
      {{"JLLXX.TXT", "*", "* ACCOUNT UPDATE BATCH PROGRAM"}},
      "THE FIRST CONTROL CARD NAMES NO PROGRAM IN COLUMNS 16-20",
      1},
+    {"a type code that does not exist on a file's field",
+     {{"JLJAB.TXT", " GBKGTR   X30000310TRN-AMOUNT                    N00702",
+       " GBKGTR   X30000310TRN-AMOUNT                    Z00902"}},
+     "TYPE Z00902 OF FIELD TRN-AMOUNT NOT KNOWN",
+     1},
+    {"a type word that does not exist on a report field",
+     {{"JLJAB.TXT", " FBKHSU   X300007B ACCT-BALANCE                  900902",
+       " FBKHSU   X300007B ACCT-BALANCE                  DOLLAR"}},
+     "TYPE DOLLAR OF FIELD ACCT-BALANCE NOT KNOWN",
+     1},
+    {"a domain class the format table does not hold yet",
+     {{"JLJAB.TXT", " GBKGER   X30000210ERR-CODE                      X001",
+       " GBKGER   X30000210ERR-CODE                      SSN"}},
+     "TYPE SSN OF FIELD ERR-CODE NOT KNOWN",
+     1},
+    // Told on the print file; not yet an error (some designs of the
+    // project hold such a layout).
+    {"a layout longer than its file's record length",
+     {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
+       " GBKGTR   X30000410FILLER                        X070"}},
+     "print: LAYOUT OF BKGTR IS 88 BYTES, RECORD LENGTH 80",
+     0},
 };
 
 std::vector<std::string> readLines(const fs::path& file) {

@@ -13,8 +13,9 @@
 // - a block after `<!-- same-as FILE -->` (a run's expected output the
 //   tutorial shows) must be that file of the source tree, line for line;
 // - every statement code, record kind, owner kind and type code that a
-//   design text under tests/designs/, examples/ or the tutorial uses must
-//   have its entry in the reference.
+//   design text under tests/designs/, examples/ or the tutorial uses (its
+//   JLJAB records, and the statement lines of its stored members in JLJAT)
+//   must have its entry in the reference.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -351,7 +352,7 @@ TEST_F(DesignLanguage, ReferenceNamesEveryCodeTheDesignsUse) {
   std::vector<std::pair<std::string, std::vector<std::string>>> texts;
   for (const char* root : {"tests/designs", "examples"})
     for (const auto& f : fs::recursive_directory_iterator(kSource / root))
-      if (f.path().filename() == "JLJAB.TXT") texts.push_back({fs::relative(f.path(), kSource).string(), readLines(f.path())});
+      if (f.path().filename() == "JLJAB.TXT" || f.path().filename() == "JLJAT.TXT") texts.push_back({fs::relative(f.path(), kSource).string(), readLines(f.path())});
   Docs tutorial;
   if (fs::exists(kTutorial)) readDoc(kTutorial, tutorial);
   for (const auto& [name, ex] : tutorial.examples)
@@ -370,6 +371,15 @@ TEST_F(DesignLanguage, ReferenceNamesEveryCodeTheDesignsUse) {
       const std::string code = std::string(trimRight(padded(text, codeBytes)));
       if (!e.ownerKinds.count(std::string(1, owner))) missing.insert("owner kind " + std::string(1, owner) + " (" + file + ")");
       if (!kindListed(e, owner, kind)) missing.insert("record kind " + kind + " under " + owner + " (" + file + ")");
+      // a stored member's line: a statement, or a data-item line (level and type code); its
+      // control and selector lines (second character "@") and the stored options are no statements
+      const bool member = owner == '1' && kind == "A3" && raw.compare(2, 8, "XA010   ") != 0;
+      if (member && code.size() == 2 && code[1] != '@') {
+        const bool level = std::isdigit(static_cast<unsigned char>(code[0])) &&
+                           std::isdigit(static_cast<unsigned char>(code[1]));
+        if (!level && !listed(e.statementCodes, code)) missing.insert("statement code " + code + " (" + file + ")");
+        continue;
+      }
       if (kind != "X3" || code.empty()) continue;
       if (owner == 'M') {
         if (!listed(e.statementCodes, code)) missing.insert("statement code " + code + " (" + file + ")");

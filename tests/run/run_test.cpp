@@ -164,7 +164,7 @@ std::map<std::string, Assigned> assignedFiles(const std::string& source) {
     if (l.size() < 7 || l[6] == '*' || l[6] == '/') continue;
     std::string text = l.substr(7, 65);
     std::replace(text.begin(), text.end(), '.', ' ');  // the sentence's period; literals keep theirs below
-    for (std::size_t q = l.find('\''); q != std::string::npos && q < 72;) {
+    for (std::size_t q = l.find('\'', 7); q != std::string::npos && q < 72;) {
       const auto end = l.find('\'', q + 1);
       if (end == std::string::npos) break;
       text.replace(q - 7, end - q + 1, l.substr(q, end - q + 1));
@@ -173,16 +173,17 @@ std::map<std::string, Assigned> assignedFiles(const std::string& source) {
     for (const auto& w : words(text)) tokens.push_back(w);
   }
   std::map<std::string, Assigned> out;
-  for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+  const auto token = [&](std::size_t at) { return at < tokens.size() ? tokens[at] : std::string(); };
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i] != "SELECT") continue;
     std::size_t at = i + 1;
-    if (tokens[at] == "OPTIONAL") ++at;
-    const std::string name = tokens[at];
-    if (tokens[at + 1] != "ASSIGN") continue;
+    if (token(at) == "OPTIONAL") ++at;
+    const std::string name = token(at);
+    if (token(at + 1) != "ASSIGN") continue;
     at += 2;
-    if (tokens[at] == "TO") ++at;
-    if (at >= tokens.size()) break;
-    std::string target = tokens[at];
+    if (token(at) == "TO") ++at;
+    std::string target = token(at);
+    if (name.empty() || target.empty()) continue;
     if (target.size() >= 2 && target.front() == '\'') {
       target = target.substr(1, target.size() - 2);
       if (target.find('.') != std::string::npos)
@@ -222,7 +223,8 @@ std::vector<std::string> printRecords(const std::string& bytes) {
 
 std::vector<std::string> fixedRecords(const std::string& bytes, int length) {
   std::vector<std::string> out;
-  for (std::size_t i = 0; length > 0 && i < bytes.size(); i += length) out.push_back(rtrim(bytes.substr(i, length)));
+  for (std::size_t i = 0; length > 0 && i < bytes.size(); i += length)
+    out.push_back(rtrim(bytes.substr(i, length)));
   return out;
 }
 
@@ -233,11 +235,13 @@ std::string differences(const std::vector<std::string>& want, const std::vector<
   for (std::size_t i = 0; i < n && shown < 12; ++i) {
     const std::string w = i < want.size() ? want[i] : "(none)", g = i < got.size() ? got[i] : "(none)";
     if (w == g) continue;
-    said += "    record " + std::to_string(i + 1) + ": expected \"" + w + "\"\n" + "              got \"" + g + "\"\n";
+    said += "    record " + std::to_string(i + 1) + ": expected \"" + w + "\"\n" + "              got \"" +
+            g + "\"\n";
     ++shown;
   }
   if (want.size() != got.size())
-    said += "    " + std::to_string(want.size()) + " records expected, " + std::to_string(got.size()) + " written\n";
+    said += "    " + std::to_string(want.size()) + " records expected, " + std::to_string(got.size()) +
+            " written\n";
   return said;
 }
 
@@ -340,7 +344,8 @@ std::string forCobc(const std::string& source) {
   std::string text;
   bool opening = true;
   for (std::string l : files::readLines(source)) {
-    opening = opening && l.size() > 10 && std::string(trim(std::string_view(l).substr(7))).rfind("CBL ", 0) == 0;
+    opening =
+        opening && l.size() > 10 && std::string(trim(std::string_view(l).substr(7))).rfind("CBL ", 0) == 0;
     if (opening) l[6] = '*';
     text += l + "\n";
   }
@@ -377,10 +382,11 @@ class Run : public ::testing::TestWithParam<fs::path> {
     const auto at = generated.output.find(mark);
     if (generated.status != 0 || at == std::string::npos) return "vrx generate: " + generated.output;
     source = generated.output.substr(at + mark.size(), generated.output.find('\n', at) - at - mark.size());
-    files = assignedFiles(source);
+    assigned = assignedFiles(source);
     fs::create_directories(build);
     writeAll(build / "PROGRAM.cbl", forCobc(source));
-    if (auto said = compile({"-x", "-std=ibm", "-o", "PROGRAM", "PROGRAM.cbl"}, build); !said.empty()) return said;
+    if (auto said = compile({"-x", "-std=ibm", "-o", "PROGRAM", "PROGRAM.cbl"}, build); !said.empty())
+      return said;
     for (const auto& stub : run.stubs) {
       writeAll(build / (stub + ".cbl"), stubProgram(stub));
       if (auto said = compile({"-m", "-o", stub + ".so", stub + ".cbl"}, build); !said.empty()) return said;
@@ -411,9 +417,9 @@ class Run : public ::testing::TestWithParam<fs::path> {
   }
 
   fs::path pathOf(const fs::path& folder, const std::string& file) {
-    const auto a = files.find(file);
-    EXPECT_NE(a, files.end()) << "the program assigns no file " << file;
-    return folder / (a == files.end() ? file : a->second.fileName);
+    const auto a = assigned.find(file);
+    EXPECT_NE(a, assigned.end()) << "the program assigns no file " << file;
+    return folder / (a == assigned.end() ? file : a->second.fileName);
   }
 
   void runCase(const RunFile& run, const Case& c) {
@@ -422,7 +428,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
     const fs::path data = text() / "data", expect = text() / "expect" / c.name;
     fs::create_directories(folder);
     std::map<std::string, std::string> settings = {{"COB_LIBRARY_PATH", build.string()}};
-    for (const auto& [name, a] : files)
+    for (const auto& [name, a] : assigned)
       if (!a.setting.empty()) settings[a.setting] = (folder / a.fileName).string();
 
     for (const auto& f : c.files) {
@@ -430,6 +436,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
       if (f.kind == "input") {
         std::string bytes;
         if (f.data != "-") {
+          EXPECT_TRUE(fs::exists(data / f.data)) << "no data file " << (data / f.data);
           for (const auto& l : expectedLines(data / f.data)) {
             EXPECT_LE(l.size(), static_cast<std::size_t>(f.length)) << f.data << ": \"" << l << "\"";
             bytes += padded(l, f.length);
@@ -438,6 +445,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
         writeAll(path, bytes);
       } else if (f.kind == "indexed") {
         const fs::path textFile = folder / (f.file + ".load");
+        EXPECT_TRUE(f.data == "-" || fs::exists(data / f.data)) << "no data file " << (data / f.data);
         writeAll(textFile, f.data == "-" ? std::string() : readAll(data / f.data));
         if (!indexed(f, "LOAD", path, textFile)) return;
       }
@@ -445,16 +453,20 @@ class Run : public ::testing::TestWithParam<fs::path> {
 
     const std::string command = "ulimit -f 20000; exec timeout -s KILL " + std::to_string(run.bound) + " " +
                                 (build / "PROGRAM").string() + " 2>" + (folder / "STDERR").string();
+    EXPECT_TRUE(c.stdinData.empty() || fs::exists(data / c.stdinData))
+        << "no data file " << (data / c.stdinData);
     const std::string input = c.stdinData.empty() ? std::string() : readAll(data / c.stdinData);
     const ToolRun r = runTool("/bin/sh", {"-c", command}, settings, input, folder.string());
     const std::string stderrText = readAll(folder / "STDERR");
     ASSERT_NE(r.status, 137) << "the program ran past its bound of " << run.bound << " seconds";
     // timeout passes a signal that ended the program on to itself
-    ASSERT_NE(r.status, -1) << "the program was ended by a signal: a file past the size bound (a loop?) or a crash:\n"
-                            << stderrText.substr(0, 2000);
+    ASSERT_NE(r.status, -1)
+        << "the program was ended by a signal: a file past the size bound (a loop?) or a crash:\n"
+        << stderrText.substr(0, 2000);
     EXPECT_EQ(r.status, c.exitCode) << "standard error:\n" << stderrText.substr(0, 2000);
     for (const auto& e : c.errors)
-      EXPECT_NE(stderrText.find(e), std::string::npos) << "standard error lacks \"" << e << "\":\n" << stderrText;
+      EXPECT_NE(stderrText.find(e), std::string::npos) << "standard error lacks \"" << e << "\":\n"
+                                                       << stderrText;
 
     for (const auto& f : c.files) {
       if (f.kind == "input") continue;
@@ -471,11 +483,14 @@ class Run : public ::testing::TestWithParam<fs::path> {
       }
       EXPECT_TRUE(fs::exists(expect / f.file)) << "no expected file " << (expect / f.file);
       const std::vector<std::string> want = expectedLines(expect / f.file);
-      EXPECT_TRUE(want == got) << f.file << " differs from " << (expect / f.file) << ":\n" << differences(want, got);
+      EXPECT_TRUE(want == got) << f.file << " differs from " << (expect / f.file) << ":\n"
+                               << differences(want, got);
     }
     if (c.calls) {
-      const std::vector<std::string> want = expectedLines(expect / "CALLS"), got = expectedLines(folder / "CALLS.LST");
-      EXPECT_TRUE(want == got) << "the calls differ from " << (expect / "CALLS") << ":\n" << differences(want, got);
+      const std::vector<std::string> want = expectedLines(expect / "CALLS"),
+                                     got = expectedLines(folder / "CALLS.LST");
+      EXPECT_TRUE(want == got) << "the calls differ from " << (expect / "CALLS") << ":\n"
+                               << differences(want, got);
     }
   }
 
@@ -483,7 +498,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
   fs::path build = dir.path() / "build";
   std::string cobc = process::findOnPath("cobc", false).value_or("");
   std::string source;
-  std::map<std::string, Assigned> files;
+  std::map<std::string, Assigned> assigned;
 };
 
 TEST_P(Run, EndsWithTheOutputsItsDesignSays) {
@@ -517,8 +532,8 @@ TEST(RunSuite, TakesEveryBatchDesign) {
     }
     if (!cobcChecked || forced) continue;
     const bool kept = std::find(kNotRun.begin(), kNotRun.end(), name) != kNotRun.end();
-    EXPECT_NE(fs::exists(e.path() / "RUN"), kept) << name << (kept ? " is kept out of" : " has no RUN file for")
-                                                  << " the run suite";
+    EXPECT_NE(fs::exists(e.path() / "RUN"), kept)
+        << name << (kept ? " is kept out of" : " has no RUN file for") << " the run suite";
   }
 }
 

@@ -76,7 +76,10 @@ const RowCase kRows[] = {
     {"NEXT SENTENCE", "", "", {statementLine("PS")}, "NEXT SENTENCE"},
     {"leading zeros", "", "", {statementLine("B0", "CUST-AMT")}, "REPLACING LEADING SPACE BY"},
     {"item update", "", "", {statementLine("UP", "CUST-NEW", "CUST-OLD")}, "IF CUST-NEW NOT = SPACES"},
-    {"GOBACK", "", "", {statementLine("XP")}, "GOBACK"},
+    {"GOBACK", "", "", {statementLine("XP")}, "GOBACK."},
+    // inside an IF that goes on, no period: the END-IF still closes the IF
+    {"GOBACK inside a condition", "", "",
+     {statementLine("IF", "CUST-CODE", "EQ!A!"), statementLine("XP"), statementLine("E-")}, "GOBACK\nEND-IF."},
     {"space condition", "", "", {statementLine("S$", "CUST-NAME")}, "IF CUST-NAME = SPACE OR '$'"},
     {"COMPUTE", "", "", {statementLine("CP", "CUST-AMT"), statementLine("  ", "CUST-AMT", "* 2")}, "COMPUTE CUST-AMT ="},
     {"COMPUTE without its expression", "", "", {statementLine("CP", "CUST-AMT")}, "COMPUTE HAS NO EXPRESSION LINE"},

@@ -167,6 +167,23 @@ TEST_F(VkvexAccessTest, GenericIndexBlockUnderIdms) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "MOVE \"FN\" TO DMSXX-ROUTINE."), lines.end());
 }
 
+// A design without the block is told so in the program; the access is
+// written all the same.
+TEST_F(VkvexAccessTest, GenericIndexWithoutItsBlockIsReported) {
+  design();
+  access = "DB";
+  lk().set(DATABASE_OPTION, "IDMS.");
+  lk().setNum(RETURN_CODE_OVERRIDE, 0);
+  statement("GX", "CUSTREC", "CUST-NAME");
+  const Lines lines = statements();
+  ASSERT_GE(lines.size(), 3u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[0], "FORCED COBOL ERROR");
+  EXPECT_EQ(lines[1], "GX CUSTREC: STORED BLOCK XP600 WRITES NO LINE");
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "MOVE \"GX\" TO DMSXX-ROUTINE."), lines.end())
+      << ::testing::PrintToString(lines);
+}
+
 // IDMS ready: the quoted file goes to the dial file before the routine.
 TEST_F(VkvexAccessTest, IdmsReadyMovesTheDialFile) {
   design();

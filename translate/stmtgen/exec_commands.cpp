@@ -19,7 +19,7 @@ void StatementGenerator::execSqlStatement() { shared::execSqlStatement(*this); }
 
 void StatementGenerator::elseNextSentence() { shared::elseNextSentence(*this); }
 
-void StatementGenerator::gobackStatement() { put("GOBACK."); }
+void StatementGenerator::gobackStatement() { shared::gobackStatement(*this); }
 
 // NT: what runs after this transaction, as the statement translator
 // writes it.

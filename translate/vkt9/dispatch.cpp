@@ -163,6 +163,14 @@ bool VKT9::codeMatches(std::string_view codes, std::string_view code) {
   return false;
 }
 
+// True when a row names the code itself (the rows that take every code
+// do not count).
+bool VKT9::rowNamesCode(std::string_view code) {
+  for (const Row& row : kMainLine)
+    if (!row.codes.empty() && row.handler != nullptr && codeMatches(row.codes, code)) return true;
+  return false;
+}
+
 void VKT9::dispatchStatement() {
   const GenLinkage& r = lk();
   if (dispatchHook_) dispatchHook_(r);
@@ -180,7 +188,7 @@ void VKT9::dispatchStatement() {
     fillNameClassSlots();
     // A code the design language does not hold would be lost without a word.
     const std::string_view code = r.text(STATEMENT_CODE);
-    if (code[0] != ' ' && code[1] != '@' && !knownStatementCode(code)) {
+    if (code[0] != ' ' && code[1] != '@' && !knownStatementCode(code) && !rowNamesCode(code)) {
       forcedError(unknownStatementError(code));
       commonEnd();
       return;

@@ -237,8 +237,13 @@ void VKVEX::genericIndexBlock() {
   r.move(MISC2_VALUE, GROUP_NAME);      // ACCESS-OBJECT-NAME from INDEX-SET-NAME
   r.move(MISC3_VALUE, OPERAND_2_COPY);  // alias ACCESS-OBJECT-NAME-2
   r.set(MEMBER_NAME, "XP600   ");       // alias TEXT-BLOCK-CODE
+  const long long linesBefore = r.num(JLGAZ_LINE_COUNT);
   call("VKX7          ");
   r.set(STATEMENT_LINE, savedLine);
+  // The block is the site's: a design without it is told so, as the other
+  // statements whose block writes no line are.
+  if (r.num(JLGAZ_LINE_COUNT) == linesBefore)
+    forcedError("GX " + std::string(trimRight(r.text(STATEMENT_OPERAND_1))) + ": STORED BLOCK XP600 WRITES NO LINE");
   r.move(OPERAND_1_COPY, STATEMENT_OPERAND_1);
   r.move(OPERAND_2_COPY, STATEMENT_OPERAND_2);
 }
