@@ -96,6 +96,8 @@ void acceptStatusList(StatementHost& host) {
   int db2 = 0, other = 0;
   for (const std::string& entry :
        statusEntries(first, r.text(STATEMENT_LINE).substr(32, 32), width)) {
+    // A doubled slash holds no code: its MOVE would have no source.
+    if (entry.empty()) continue;
     const bool signedCode = entry[0] == '+' || entry[0] == '-';
     const bool number = entry.find_first_not_of("+-0123456789") == std::string::npos;
     // A code that is no number is a literal, never a data name.

@@ -519,6 +519,7 @@ void execSqlStatement(StatementHost& host) {
   // The reading position of this statement, given back at its end.
   host.callByName("VKV0B         ");
   std::string lastKey(r.text(JLGAB_RECORD_KEY));
+  bool closed = false;
   // Bounded by the records of the group.
   for (long records = 0; records < 100000; ++records) {
     r.set(JLGAB_START_SW, 'N');
@@ -527,7 +528,10 @@ void execSqlStatement(StatementHost& host) {
     lastKey = r.text(JLGAB_RECORD_KEY);
     const std::string_view code = r.text(JLGAB_TEXT).substr(0, 2);
     if (code == "XQ") continue;
-    if (code == "QQ") break;
+    if (code == "QQ") {
+      closed = true;
+      break;
+    }
     put(host, r.text(JLGAB_TEXT).substr(0, 66));
   }
   host.callByName("VKV0D         ");
@@ -541,6 +545,10 @@ void execSqlStatement(StatementHost& host) {
   host.callByName("VKIO    GJLGAB");
   r.set(JLGAB_START_SW, 'N');
   put(host, "END-EXEC");
+  // Without its QQ line the text ran on over the design's own statements
+  // to the end of the group: they were copied as SQL text.
+  if (!closed)
+    writeForcedError(r, "EXEC SQL TEXT HAS NO QQ LINE", [&](std::string_view name) { host.callByName(name); });
   separatorLine(host);
   commandClosesSentence(host);
   r.set(MEMBER_NAME, "XP632");

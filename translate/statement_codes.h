@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/linkage.h"
+#include "common/records.h"
+
 namespace vrx {
 
 namespace statement_codes {
@@ -42,6 +45,18 @@ inline bool knownStatementCode(std::string_view code) {
     for (std::size_t i = 0; i + 1 < codes.size(); i += 2)
       if (codes[i] == code[0] && codes[i + 1] == code[1]) return true;
   return false;
+}
+
+// The key of the design record a statement comes from, by its source:
+// a stored block's line (JLJAT), a loop body's record (JLJAD), a procedure
+// line (JLJAB); empty for a statement a generator made up.
+inline std::string_view statementRecordKey(const GenLinkage& r) {
+  switch (r.ch(RECORD_SOURCE_CODE)) {
+    case 'T': return r.text(JLGAT_RECORD_KEY);
+    case 'D': return r.text(JLGAD_RECORD_KEY);
+    case 'B': return r.text(JLGAB_RECORD_KEY);
+    default: return {};
+  }
 }
 
 inline std::string unknownStatementError(std::string_view code) {

@@ -232,6 +232,8 @@ void StatementGenerator::fillTemplate(bool withFurtherSlots) {
 }
 
 void StatementGenerator::generateStatement() {
+  const GenLinkage& r = lk();
+  const DesignRecordInHand inHand(r.ch(RECORD_SOURCE_CODE), statementRecordKey(r));
   if (prepareAndDispatch()) endOfStatement();
 }
 

@@ -173,6 +173,7 @@ bool VKT9::rowNamesCode(std::string_view code) {
 
 void VKT9::dispatchStatement() {
   const GenLinkage& r = lk();
+  const DesignRecordInHand inHand(r.ch(RECORD_SOURCE_CODE), statementRecordKey(r));
   if (dispatchHook_) dispatchHook_(r);
   r.clear(MESSAGE_PERFORM_SW);  // alias MESSAGE-VERB-FLAG
   if (!r.blank(STATEMENT_CODE)) spListActive_ = 'N';
