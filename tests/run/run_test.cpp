@@ -55,11 +55,9 @@ const char* const kClock = "2026-03-02 09:30:00";
 
 // The batch designs that get no RUN file, and why: the DL/I programs call
 // the DL/I interface on every path, and a stand-in for it would be a data
-// base of its own; batch-report-numbers prints a social-security field that
-// its report statement does not move to the report's hold field yet (the
-// line would print blanks where the design gives the number).
+// base of its own.
 const std::vector<std::string> kNotRun = {"dli-batch-access", "dli-batch-other-letter", "dli-qualification",
-                                          "ims-dli-batch", "batch-report-numbers"};
+                                          "ims-dli-batch"};
 
 std::string readAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
