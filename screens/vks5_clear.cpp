@@ -122,7 +122,7 @@ void VKS5::clearField() {
   const bool errorMarked = lk().is(ATTRIBUTE_MARK_2, "E*");
   if (name != "TRAN-CD" && !errorMarked) {
     if (!repeatedGroup()) {
-      const std::string operand = numeric ? suffixed(name, "-Z-X") : name;
+      const std::string operand = numeric ? prefixedSuffixed(prefixedSuffixed(name, "-Z"), "-X") : name;
       request("MSGNAME-" + operand.substr(0, 24));
     } else {
       const auto occurs = static_cast<uint32_t>(lk().num(CLEAR_OCCURS));

@@ -179,9 +179,10 @@ void readDoc(const fs::path& path, Docs& docs) {
 }
 
 Docs readDocs() {
+  // the tutorial first: the reference's examples may start from its designs
   Docs docs;
-  readDoc(kReference, docs);
   if (fs::exists(kTutorial)) readDoc(kTutorial, docs);
+  readDoc(kReference, docs);
   return docs;
 }
 

@@ -218,12 +218,15 @@ bool linesFromPreprocessor(Program& program, const std::string& name, const std:
           std::string(trimRight(line)));
   function[0] = '\x01';
   const bool logged = checkLog.on();
+  std::string entry;  // one log line, built in place: a long source has tens of thousands
   for (long n = 0; n < kMaxLines; ++n) {
     rc = program.enter(params);
     const char code = response[2];
-    if (logged)
-      logLine(hex2(code) + " " + twoDigits(static_cast<unsigned char>(response[4])) + " " +
-              std::string(trimRight(line)));
+    if (logged) {
+      entry.assign(hex2(code)).append(" ").append(twoDigits(static_cast<unsigned char>(response[4])));
+      entry.append(" ").append(trimRight(line));
+      logLine(entry);
+    }
     if (code == '\x00') return true;
     lines.push_back(line);
   }
