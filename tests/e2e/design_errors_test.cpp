@@ -133,6 +133,18 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " GBKGER   X30000110ERR-ACCT                      N008", " GBKGER   X300001M1ERR-RECORD"}},
      "GROUP 05C OF BKGER HOLDS NO ITEM",
      1},
+    {"a layout with a comment before its record header",
+     {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
+       " GBKGTR   X30000510FILLER                        X062"},
+      {"JLJAB.TXT", " GBKGTR   X30000310TRN-AMOUNT                    N00702",
+       " GBKGTR   X30000410TRN-AMOUNT                    N00702"},
+      {"JLJAB.TXT", " GBKGTR   X30000210TRN-CODE                      X001",
+       " GBKGTR   X30000310TRN-CODE                      X001"},
+      {"JLJAB.TXT", " GBKGTR   X30000110TRN-ACCT                      N008",
+       " GBKGTR   X30000210TRN-ACCT                      N008"},
+      {"JLJAB.TXT", " GBKGTR   X30000005C", " GBKGTR   X300000* THE TRANSACTION\n GBKGTR   X300001M1TRN-RECORD"}},
+     "LAYOUT OF BKGTR HAS A COMMENT BEFORE ITS RECORD HEADER",
+     1},
     // A valid design: the value test of a CLEAR names the alphanumeric
     // view of a long numeric name as the data division declares it.
     {"a CLEAR after a test header with a value, over a long numeric name",
