@@ -236,7 +236,7 @@ void GenerationRun::checkLayoutFits(std::string_view recordLength) {
 void GenerationRun::checkLayoutOpening() {
   const char type = lk().ch(keyType(JLGAD_KEY));
   const std::string owner(lk().text(keyOwner(JLGAD_KEY)));
-  if (type != 'G') return;
+  if (type != 'G' && type != 'I' && type != 'K' && type != 'L') return;
   std::vector<std::string> opening;
   bool commentFirst = false;
   for (int n = 0; opening.size() < 2 && nextDesignLine(type, owner, "X3", n == 0) &&
@@ -248,9 +248,16 @@ void GenerationRun::checkLayoutOpening() {
     else if (n == 0)
       commentFirst = true;
   }
-  if (opening.empty()) return;
-  const std::string code = opening[0].substr(0, 2);
   const std::string prefix(trimRight(owner));
+  if (opening.empty()) {
+    // Records under an owner of kind F (a report's kind) are never laid out
+    // as a file's: the area the statements name is never declared. Told on
+    // the print file only: designs of the project still hold such files.
+    if (lookUp('F', owner, "X3")) display("UNIT " + prefix + " HAS NO RECORD LAYOUT (OWNER KIND F)");
+    return;
+  }
+  if (type != 'G') return;
+  const std::string code = opening[0].substr(0, 2);
   // The header is taken as the layout's opening only on its first line.
   if ((code == "M1" || code == "MR") && commentFirst) {
     forcedError("LAYOUT OF " + prefix + " HAS A COMMENT BEFORE ITS RECORD HEADER");

@@ -156,6 +156,23 @@ const DesignError kErrors[] = {
        " MBKXUP   X300472CLBKGAC"}},
      "generated lines",
      0},
+    // Told on the print file; not yet an error (a fixture of the project
+    // holds its files so), so the program still fails to compile.
+    {"a file whose records stand under an owner of kind F",
+     {
+      {"JLJAB.TXT", " GBKGER   A100000REJECTED TRANSACTIONS", " FBKGER   A100000REJECTED TRANSACTIONS"},
+      {"JLJAB.TXT", " GBKGER   P200000F", " FBKGER   P200000F"},
+      {"JLJAB.TXT", " GBKGER   P300000080", " FBKGER   P300000080"},
+      {"JLJAB.TXT", " GBKGER   X30000005C", " FBKGER   X30000005C"},
+      {"JLJAB.TXT", " GBKGER   X30000110ERR-ACCT                      N008", " FBKGER   X30000110ERR-ACCT                      N008"},
+      {"JLJAB.TXT", " GBKGER   X30000210ERR-CODE                      X001", " FBKGER   X30000210ERR-CODE                      X001"},
+      {"JLJAB.TXT", " GBKGER   X30000310ERR-AMOUNT                    N00702", " FBKGER   X30000310ERR-AMOUNT                    N00702"},
+      {"JLJAB.TXT", " GBKGER   X30000410ERR-REASON                    X030", " FBKGER   X30000410ERR-REASON                    X030"},
+      {"JLJAB.TXT", " GBKGER   X30000510FILLER                        X032", " FBKGER   X30000510FILLER                        X032"}},
+     "print: UNIT BKGER HAS NO RECORD LAYOUT (OWNER KIND F)",
+     0,
+     nullptr,
+     false},
     // Told on the print file, member by member; not yet an error (many
     // small designs generate well without the members they lack), so the
     // program still fails to compile.
