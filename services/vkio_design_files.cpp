@@ -20,8 +20,17 @@ constexpr std::string_view kNotFound = "00000000001";
 
 
 // Counters of the control blocks are 4- and 2-byte integers; they wrap as
-// the binary fields would.
-void addOne(const GenLinkage& lk, const Field& counter) {
+// the binary fields would: the big-endian bytes are stepped in place, the
+// carry running to the left.
+inline void addOne(const GenLinkage& lk, const Field& counter) {
+  if (counter.enc == Enc::Binary) {
+    const Area bytes = lk.bytes(counter);
+    for (std::size_t i = bytes.size(); i-- > 0;) {
+      auto& byte = reinterpret_cast<unsigned char&>(bytes[i]);
+      if (++byte != 0) return;
+    }
+    return;
+  }
   const unsigned long long limit = 1ULL << (8 * counter.len);
   lk.setNum(counter, static_cast<long long>((static_cast<unsigned long long>(lk.num(counter)) + 1) % limit));
 }
@@ -229,7 +238,8 @@ void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead)
         if (recordRead) languageStep(f, positioning);
         break;
       case AfterRead::Trace:
-        if (lk().is(DEBUG_WORD, "DEBUG4 ") || (f.traceOnDebug3 && lk().is(DEBUG_WORD, "DEBUG3 ")))
+        if (lk().ch(DEBUG_WORD) == 'D' &&
+            (lk().is(DEBUG_WORD, "DEBUG4 ") || (f.traceOnDebug3 && lk().is(DEBUG_WORD, "DEBUG3 "))))
           console::display("INPUT " + std::string(lk().text(f.record)));
         break;
       case AfterRead::XpTests: {
