@@ -7,6 +7,8 @@
 // them: the JLJEX get and the JLJXR write of the name services, the JLJX4
 // get of the trace steps, and PRESWS, which writes the pre-stored reset
 // lines kept in JLJXR.
+#include <cstring>
+
 #include "common/records.h"
 #include "services/vkio.h"
 
@@ -56,7 +58,13 @@ void VKIO::mapStatus(const Field& status, const Field& result) const {
 
 // Key positions 1..length against record positions 2..length+1.
 bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t length) const {
-  return lk().text(key).substr(0, length) == lk().text(record).substr(1, length);
+  const std::string_view k = lk().text(key), rec = lk().text(record);
+  // The lengths the get requests ask for, compared without a library call.
+  if (k.size() >= length && rec.size() > length) {
+    if (length == 11) return std::memcmp(k.data(), rec.data() + 1, 11) == 0;
+    if (length == 14) return std::memcmp(k.data(), rec.data() + 1, 14) == 0;
+  }
+  return k.substr(0, length) == rec.substr(1, length);
 }
 
 bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {
