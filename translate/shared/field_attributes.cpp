@@ -13,7 +13,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "platform/loader/gen_program.h"
-#include "translate/statement_codes.h"
+#include "translate/shared/statement_codes.h"
 
 namespace vrx::shared {
 
