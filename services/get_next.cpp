@@ -29,6 +29,25 @@ bool hasNoStar(std::string_view s) { return s.find('*') == std::string_view::npo
 }  // namespace
 
 void VKIO::mapStatus(const Field& status, const Field& result) const {
+  // Two-character fields, every keyed file's: the code byte by byte.
+  if (const Area s = lk().bytes(status), r = lk().bytes(result); s.size() == 2 && r.size() == 2) {
+    char a = s[0], b = s[1];
+    if (a == '0' && b == '0') {
+      a = b = ' ';
+    } else if (a == '1' && b == '0') {
+      a = 'E';
+      b = ' ';
+    } else if (a == '2' && b == '2') {
+      a = 'D';
+      b = 'K';
+    } else if (a == '2' && b == '3') {
+      a = 'N';
+      b = 'F';
+    }
+    s[0] = r[0] = a;
+    s[1] = r[1] = b;
+    return;
+  }
   // The code is a constant or the status itself: no copy is needed.
   const std::string_view code = resultCode(lk().text(status), false);
   lk().set(status, code);
