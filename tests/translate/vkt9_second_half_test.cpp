@@ -142,6 +142,14 @@ TEST_F(Vkt9SecondHalf, Convert) {
         {12, "PERFORM X9-CONVERT"},
         {12, "MOVE CONV-WORK-TABLE TO IN-NAME."}},
        "CONVERT IN-NAME TO ASCII"},
+      // without a length: the whole work table
+      {"C4", "OUT-NAME", "",
+       {{12, "MOVE CONV-WORK-SIZE TO CONV-LENGTH"},
+        {12, "MOVE OUT-NAME TO CONV-WORK-TABLE"},
+        {12, "MOVE 'U' TO CONV-TYPE-SW"},
+        {12, "PERFORM X9-CONVERT"},
+        {12, "MOVE CONV-WORK-TABLE TO OUT-NAME."}},
+       "CONVERT OUT-NAME TO UPPERCASE EBCDIC"},
   };
   for (const Case& c : cases) {
     mark();
