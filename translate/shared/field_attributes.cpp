@@ -5,7 +5,7 @@
 // cursor-position fields. The codes that name no constant outside IDMS-DC
 // write nothing there. Under IDMS-DC every code is a temporary MODIFY MAP
 // of the field's map with its cursor or attribute line.
-#include "translate/attribute_statements.h"
+#include "translate/shared/attribute_statements.h"
 
 #include <initializer_list>
 #include <string>
@@ -13,7 +13,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "platform/loader/gen_program.h"
-#include "translate/statement_codes.h"
+#include "translate/shared/statement_codes.h"
 
 namespace vrx::shared {
 

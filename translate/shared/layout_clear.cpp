@@ -10,15 +10,13 @@
 
 #include "common/records.h"
 #include "common/text.h"
-#include "translate/layout_statements.h"
-#include "translate/vkt9/layout_fields.h"
+#include "translate/shared/layout_statements.h"
+#include "translate/shared/layout_fields.h"
 
 namespace vrx::shared {
 
 
 namespace {
-
-using namespace vkt9;
 
 const Field FIELD_OCCURS_COUNT = FIELD_I_OCCURS;
 const Field FIELD_VALUE = ITEM_VALUE.part(1, 45);
