@@ -9,6 +9,7 @@
 
 #include "checkanim/vrxan.h"
 #include "common/text.h"
+#include "platform/files/line_records.h"
 #include "platform/process/paths.h"
 #include "platform/process/process.h"
 #include "platform/screen/screen.h"
@@ -89,21 +90,12 @@ void VRXAN::translateCicsSource() {
   const std::string copy = source.substr(0, stop + 1) + "O$$";
   const auto in = paths::hostPath(output);
   const auto out = paths::hostPath(copy);
-  if (!usable || stop == std::string::npos || copy == source || !in || !out ||
-      !copyInput_.open(*in, files::OpenMode::Input).ok())
-    return;
-  const bool writing = copyOutput_.open(*out, files::OpenMode::Output).ok();
-  char record[80];
-  for (;;) {
-    const files::Status s = copyInput_.readNext(record);
-    if (!s.ok()) break;  // the end, or a read that fails: the copy ends
-    const std::string_view line(record, sizeof record);
-    if (line.substr(0, 5) == "ERROR" && showErrors_ == "  ") reportTranslatorError(line);
-    if (writing) copyOutput_.write(record);
-  }
-  if (errorsFound_ == 'X' && showErrors_ == "  ") screen::line(screen::doubleLine(58));
-  copyInput_.close();
-  if (copyOutput_.isOpen()) copyOutput_.close();
+  if (!usable || stop == std::string::npos || copy == source || !in || !out) return;
+  // A translator output that cannot be read leaves the copy as it was.
+  const bool read = files::copyRecords(*in, *out, 80, [this](std::string_view record) {
+    if (record.substr(0, 5) == "ERROR" && showErrors_ == "  ") reportTranslatorError(padded(record, 80));
+  });
+  if (read && errorsFound_ == 'X' && showErrors_ == "  ") screen::line(screen::doubleLine(58));
 }
 
 void VRXAN::reportTranslatorError(std::string_view record) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/text.h"
+#include "platform/files/line_records.h"
 #include "platform/loader/loader.h"
 #include "platform/process/paths.h"
 #include "platform/screen/screen.h"
@@ -61,7 +62,7 @@ int16_t VRXAN::exitCode() const {
 }
 
 int16_t VRXAN::closeEntry() {
-  for (files::File* f : {&kindMarkerFile_, &directivesFile_, &copyInput_, &copyOutput_})
+  for (files::File* f : {&kindMarkerFile_, &directivesFile_})
     if (f->isOpen()) f->close();
   return returnCode_;
 }
@@ -249,23 +250,11 @@ std::string VRXAN::setNameSuffix(std::string_view rawName, std::string_view suff
 bool VRXAN::copyLineFile(std::string_view from, std::string_view to) {
   const auto in = paths::hostPath(from);
   const auto out = paths::hostPath(to);
-  if (!in || !out || !copyInput_.open(*in, files::OpenMode::Input).ok()) return false;
   // Written beside the target and moved over it only when the whole input
-  // was read; a copy whose input fails leaves the target as it was.
-  const std::string temp = *out + ".vrxcopy" + std::to_string(::getpid());
-  bool copied = copyOutput_.open(temp, files::OpenMode::Output).ok();
-  char record[80];
-  while (copied) {
-    const files::Status s = copyInput_.readNext(record);
-    if (s.atEnd()) break;
-    copied = s.ok() && copyOutput_.write(record).ok();
-  }
-  copyInput_.close();
-  if (copyOutput_.isOpen()) copied = copyOutput_.close().ok() && copied;
-  std::error_code ec;
-  if (copied) fs::rename(temp, *out, ec);
-  if (!copied || ec) fs::remove(temp, ec);
-  return copied && !ec;
+  // was read; a copy whose input fails leaves the target as it was. The
+  // file is copied whole, not a call per record: a program of 65,000 lines
+  // is copied twice on the CICS OS/2 target.
+  return in && out && files::copyRecords(*in, *out, 80);
 }
 
 }  // namespace vrx

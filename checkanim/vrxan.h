@@ -161,11 +161,10 @@ class VRXAN final : public Program {
   std::string animateCommand_ = std::string(77, ' ');
   std::string imsEntry_ = std::string(50, ' ');
 
-  // Files: kind marker, directives, and the two sides of a copy.
+  // Files: kind marker and directives (the copies are made whole, by
+  // files::copyRecords).
   files::File kindMarkerFile_{files::Org::LineSequential, 80};
   files::File directivesFile_{files::Org::LineSequential, 100};
-  files::File copyInput_{files::Org::LineSequential, 80};
-  files::File copyOutput_{files::Org::LineSequential, 80};
   const char wsEnds_[26] = "WORKING-STORAGE ENDS HERE";
 };
 

@@ -72,6 +72,7 @@ void VKR8::flagRecord(FlagRecord kind) {
   lk().set(LINE_COUNTDOWN, "00");
   char groupPending = ' ';
   const bool pending = kind != FlagRecord::ErrorFields;
+  firstItemLevel_.clear();
   for (;;) {
     lk().clear(JUSTIFY_BLANK_OPTION);  // RECORD-WORK-8
     lk().clear(SIGN_OPTION);
@@ -104,7 +105,10 @@ void VKR8::flagRecord(FlagRecord kind) {
     }
     flagItem(kind);
   }
-  lk().set(ITEM_LEVEL_NAME, "08");
+  // The closing item takes the level of the record's first item (08 when
+  // the record has none): 08 after flags of level 10 is a level no item
+  // above it has.
+  lk().set(ITEM_LEVEL_NAME, firstItemLevel_.empty() ? "08" : firstItemLevel_);
   lk().set(ITEM_PICTURE_CODE, "X001");
   lk().clear(ITEM_VALUE_TEXT);
   call("VKT5");
@@ -119,6 +123,7 @@ void VKR8::flagItem(FlagRecord kind) {
     const std::string kept(lk().text(ITEM_OCCURS_COUNT));
     lk().set(ITEM_OCCURS_COUNT, occurs);
     lk().set(ITEM_LEVEL_NAME, levelName);
+    if (firstItemLevel_.empty()) firstItemLevel_ = levelName.substr(0, 2);
     call("VKT5");
     lk().set(ITEM_OCCURS_COUNT, kept);
   };
@@ -151,6 +156,7 @@ void VKR8::flagItem(FlagRecord kind) {
   lk().clear(ITEM_VALUE_TEXT);
   lk().clear(ITEM_PICTURE_TEXT);
   lk().set(ITEM_NAME, builtName(lk().text(ITEM_NAME), kFlagTables[static_cast<int>(kind)].suffix));
+  if (firstItemLevel_.empty()) firstItemLevel_ = "10";
   call("VKT5");
 }
 

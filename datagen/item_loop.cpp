@@ -54,6 +54,8 @@ VKR8::Next VKR8::itemLoop() {
 }
 
 VKR8::Item VKR8::runItemChain() {
+  // A design error of the item names the layout record it came from.
+  const DesignRecordInHand inHand('D', lk().text(JLGAD_RECORD_KEY));
   for (ItemStep step : kItemChain) {
     const Item result = (this->*step)();
     if (result != Item::GoOn) return result;

@@ -59,8 +59,22 @@ void VKR8::pseudoFields() {
   lk().clear(CARRIED_OCCURS_COUNT);
   lk().clear(GROUP_REPEAT);
   lk().set(LINE_COUNTDOWN, "00");
+  firstItemLevel_.clear();
   while (pseudoFieldRecord()) {
   }
+}
+
+// The level of the first line the next field writes: the FILLER group
+// that repeats its line (09, 11 under IMS) or the line's item (10, 12)
+// when the line's items start with it, else the field's own level.
+std::string VKR8::itemLevelAhead() const {
+  const bool lineGroup = !lk().blank(CURRENT_LINE_NAME) &&
+                         (lk().is(TP_MONITOR, "ISPF") || !(lk().is(TP_OPTION, "IMS.") && lk().is(DOMAIN_ITEMS_SW, "X") &&
+                                                           lk().blank(CURRENT_LINE_OCCURS)));
+  if (!lineGroup) return std::string(lk().text(ITEM_LEVEL));
+  const bool ims = lk().is(FILE_TP_WORD, "IMS");
+  if (!lk().blank(GROUP_REPEAT)) return ims ? "11" : "09";
+  return ims ? "12" : "10";
 }
 
 // One design record of the pseudo-field loop; false at the end of the
@@ -86,9 +100,12 @@ bool VKR8::pseudoFieldRecord() {
       groupEndSw_ = ' ';
       groupItemLength_ = groupLength_ = groupRepeatCount_ = 0;
     }
-    // A last level-12 FILLER group must not stay empty.
+    // A last level-12 FILLER group must not stay empty. Otherwise the
+    // closing item takes the level of the record's first item: a level no
+    // item above it has (09 after items of level 10) is one no compiler
+    // takes under COBOL-85 rules. A record without items keeps 09.
     const bool afterGroup = lk().text(JLGAZ_LINE).find("12 FILLER.") != std::string_view::npos;
-    lk().set(ITEM_LEVEL, afterGroup ? "13" : "09");
+    lk().set(ITEM_LEVEL, afterGroup ? "13" : firstItemLevel_.empty() ? "09" : firstItemLevel_);
     lk().clear(ITEM_NAME);
     lk().set(ITEM_PICTURE_CODE, "X001");
     lk().clear(ITEM_VALUE_TEXT);
@@ -138,7 +155,10 @@ bool VKR8::pseudoFieldRecord() {
     lk().set(FIELD_COLUMN, "01");
     return true;
   }
+  const std::string levelAhead = itemLevelAhead();
+  itemWritten_ = false;
   pseudoFieldItem();
+  if (firstItemLevel_.empty() && itemWritten_ && allDigits(levelAhead)) firstItemLevel_ = levelAhead;
   return true;
 }
 
@@ -174,6 +194,7 @@ void VKR8::pseudoFieldItem() {
     return;
   }
   if (ispf) {
+    itemWritten_ = true;
     lk().set(OPTION_HOLD_SW, 'X');
     call("VKRDXC");
     const std::string code(lk().text(ITEM_PICTURE_CODE).substr(0, 6));
@@ -216,6 +237,7 @@ void VKR8::pseudoFieldItem() {
   if (found && domainClass != 'D' && domainClass != 'T' && domainClass != 'S' && !edited) return;
   const char cls = lk().ch(ITEM_CLASS);
   if (cls != 'N' && cls != '9' && !(domainClass == 'P' && edited)) return;
+  itemWritten_ = true;
 
   lk().set(OPTION_HOLD_SW, 'X');
   const std::string groupRepeat(lk().text(GROUP_REPEAT));

@@ -99,6 +99,11 @@ class VKR8 final : public GenProgram {
   long long groupLength_ = 0;
   long long groupItemLength_ = 0;
   long long groupRepeatCount_ = 0;
+  // The level of the record's first item (blank while none was written):
+  // the closing FILLER takes it, a level the record holds.
+  std::string firstItemLevel_;
+  bool itemWritten_ = false;  // the field in hand wrote its items
+  std::string itemLevelAhead() const;
 
   // --- error-field, edit-flag and fill-character records, null
   // indicators (flag_records.cpp)

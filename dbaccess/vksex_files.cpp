@@ -114,6 +114,9 @@ void VKSEX::fileAccess() {
     if (code == "FK") block("XP863");
     return;
   }
+  // A file request of the object, statement or key-range request alike:
+  // the section close writes the object's record-type moves.
+  fileRoutinesWantedSw_ = 'X';
   lk().set(KEY_NAME_FOUND_SW, 'N');
   callProgram("VKSEX3");
   const std::string_view tpKind = lk().text(FILE_TP_WORD);  // OBJECT-TP-KIND
@@ -126,7 +129,6 @@ void VKSEX::fileAccess() {
 }
 
 void VKSEX::fileStatement() {
-  fileRoutinesWantedSw_ = 'X';  // the section close writes the object's record-type moves
   const std::string code(lk().text(NUMBER_WORK_2));
   const bool request = lk().ch(RECORD_FORMAT) == 'V' || recordTypesLoadedSw_ == 'X';
   const auto read = [&](bool next, std::string_view how) {

@@ -2,6 +2,9 @@
 // kind with its record: one FILLER of the record length, a COPY of the
 // record member, a variable-length header, a list of fields, or the
 // record layout of the design taken line by line.
+#include <cctype>
+#include <vector>
+
 #include "common/design_key.h"
 #include "common/records.h"
 #include "driver/file_fields.h"
@@ -21,6 +24,8 @@ constexpr std::string_view kNoFdKinds[] = {
     "DBL",  "LINKT",  "LINK01", "TV", "CPI-C",  "NPIPE", "EHLLAPI"};
 
 constexpr uint32_t kLayoutComments = 50;
+// The records of one unit's layout a walk reads at most.
+constexpr int kUnitLayoutRecords = 99999;
 const Field kFillerPicture = FILLER_ITEM_LINE.part(40, 9);
 
 bool numericLevel(std::string_view type) { return allDigits(type.substr(0, 2)); }
@@ -112,6 +117,7 @@ void GenerationRun::fileFdEntries() {
     }
     lk().set(RECORD_LENGTH_3, lk().text(RECORD_LENGTH_TEXT).substr(0, 3));
     const std::string length(lk().text(RECORD_LENGTH_TEXT));
+    checkLayoutFits(length);
     lk().set(ATTRIBUTE_CODE, "PM");
     call("VKIO    G9X   ");
     if (lk().blank(JLGAD_FOUND_SW)) {
@@ -176,10 +182,79 @@ void GenerationRun::fileFdEntries() {
       lk().set(kFillerPicture, lk().text(TEXT_WORK).substr(0, 9));
       lk().set(LINE_AREA_CODE, '2');
       put(lk().text(FILLER_ITEM_LINE));
+      checkLayoutOpening();
       continue;
     }
     fileRecordLayout();
   }
+}
+
+// The bytes of a plain layout: every item of class X, N or 9 counted by its
+// digits and decimals. A layout holding anything else (packed or binary
+// items, dates, OCCURS or REDEFINES columns, record headers) is not
+// measured: -1.
+static long plainLayoutBytes(std::string_view text, long sum) {
+  if (text[0] == '*' || isBlank(text.substr(0, 2))) return sum;
+  if (!std::isdigit(static_cast<unsigned char>(text[0])) || !std::isdigit(static_cast<unsigned char>(text[1])))
+    return -1;
+  const std::string_view cls = text.substr(32, 7);
+  if (!isBlank(text.substr(39))) return -1;
+  if (isBlank(cls)) return sum;  // a group
+  const char letter = cls[0];
+  if (letter != 'X' && letter != 'N' && letter != '9') return -1;
+  const std::string_view digits = cls.substr(1, 3), decimals = cls.substr(4, 2);
+  if (!allDigits(digits) || !(isBlank(cls.substr(4)) || (letter != 'X' && allDigits(decimals) && isBlank(cls.substr(6)))))
+    return -1;
+  return sum + readDigits(digits) + (isBlank(decimals) ? 0 : readDigits(decimals));
+}
+
+// A plain layout longer than its file's record length ("P3") never has its
+// last bytes read or written. The print file says so; several of the
+// project's own designs still hold such a layout (a FILLER two bytes too
+// long), so it does not fail the run.
+void GenerationRun::checkLayoutFits(std::string_view recordLength) {
+  const std::string_view digits = trimRight(recordLength);
+  if (digits.empty() || !allDigits(digits)) return;
+  const char type = lk().ch(keyType(JLGAD_KEY));
+  const std::string owner(lk().text(keyOwner(JLGAD_KEY)));
+  long bytes = 0;
+  for (int n = 0; bytes >= 0 && nextDesignLine(type, owner, "X3", n == 0) &&
+                  withinBound(n, kUnitLayoutRecords, "RECORDS READ", JLGAD_RECORD_KEY);
+       ++n)
+    bytes = plainLayoutBytes(padded(lk().text(JLGAD_TEXT), 69), bytes);
+  const long length = readDigits(digits);
+  if (bytes <= length) return;
+  display("LAYOUT OF " + std::string(trimRight(owner)) + " IS " + std::to_string(bytes) + " BYTES, RECORD LENGTH " +
+          std::to_string(length));
+}
+
+// A file whose record is one FILLER is read INTO and written FROM its
+// unit's area <prefix>-C, which only a layout opening with the group "05C"
+// and an item under it declares (or a record header, which names the area
+// itself). Any other opening left the statements naming an area nothing
+// declares.
+void GenerationRun::checkLayoutOpening() {
+  const char type = lk().ch(keyType(JLGAD_KEY));
+  const std::string owner(lk().text(keyOwner(JLGAD_KEY)));
+  if (type != 'G') return;
+  std::vector<std::string> opening;
+  for (int n = 0; opening.size() < 2 && nextDesignLine(type, owner, "X3", n == 0) &&
+                  withinBound(n, kUnitLayoutRecords, "RECORDS READ", JLGAD_RECORD_KEY);
+       ++n) {
+    const std::string text(padded(lk().text(JLGAD_TEXT), 32).substr(0, 32));
+    if (text[0] != '*') opening.push_back(text);
+  }
+  if (opening.empty()) return;
+  const std::string code = opening[0].substr(0, 2);
+  if (code == "M1" || code == "MR") return;
+  const std::string prefix(trimRight(owner));
+  if (code != "05" || !equalsPadded(opening[0].substr(2, 30), "C")) {
+    forcedError("LAYOUT OF " + prefix + " DOES NOT OPEN WITH THE GROUP 05C (" + prefix + "-C)");
+    return;
+  }
+  const bool item = opening.size() > 1 && std::isdigit(static_cast<unsigned char>(opening[1][0])) &&
+                    std::isdigit(static_cast<unsigned char>(opening[1][1]));
+  if (!item) forcedError("GROUP 05C OF " + prefix + " HOLDS NO ITEM");
 }
 
 // The record layout of the design (JLJAD kind X3 under the file's or its

@@ -133,6 +133,12 @@ void GenerationRun::checkProgramName() {
   lk().set(GEN_PROGRAM_NAME, lk().text(CONTROL_CARD.part(16, 5)));
   if (lk().text(GEN_PROGRAM_NAME)[2] == 'X') return;
   display("INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED");
+  // The reason, for the designer.
+  const std::string name(trimRight(lk().text(GEN_PROGRAM_NAME)));
+  if (lk().ch(CONTROL_CARD) == '*' || name.empty())
+    display("THE FIRST CONTROL CARD NAMES NO PROGRAM IN COLUMNS 16-20");
+  else
+    display("PROGRAM NAME " + name + " HAS NO X AS ITS THIRD CHARACTER");
   endOfJob();
 }
 

@@ -130,6 +130,7 @@ void GenerationRun::reportLineRecords() {
     reportLineNumberSwitch(reportName);
 
     for (int n = 0; nextDesignLine('F', reportName, "X3", n == 0) && withinReportBound(n); ++n) {
+      const DesignRecordInHand inHand('D', lk().text(JLGAD_RECORD_KEY));
       callProgram("VKRFX");
       domainFieldCheck();
       const std::string level(lk().text(ITEM_LEVEL));
@@ -265,6 +266,7 @@ void GenerationRun::reportPrintAreas() {
     reportLineNumberSwitch(reportName);
     LineNumbers numbers;
     for (int n = 0; nextDesignLine('F', reportName, "X3", n == 0) && withinReportBound(n); ++n) {
+      const DesignRecordInHand inHand('D', lk().text(JLGAD_RECORD_KEY));
       callProgram("VKRFX");
       domainFieldCheck();
       callProgram("VKR9D");

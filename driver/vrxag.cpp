@@ -169,6 +169,7 @@ void GenerationRun::run() {
     optionsAndControlCards();
     closeControlCards();
     checkInput();
+    checkProgramInDesign();
     displaySetRecord();
     lineNumberOption();
     generateProgram();
@@ -227,6 +228,19 @@ void GenerationRun::checkInput() {
   if (lk().blank(JLGAB_RESULT)) return;
   display("NO INPUT - RUN TERMINATED");
   endRun();
+}
+
+// A card naming a program the design does not hold would give a frame
+// with no procedure. The positioning at the program's lowest key reads the
+// first record at or after it, found or not: the program is held when that
+// record is one of its own.
+void GenerationRun::checkProgramInDesign() {
+  setDesignKey(JLGAB_KEY, 'M', programOwner(), "  ");
+  lk().set(ATTRIBUTE_CODE, "  ");
+  call("VKIO    G5X   ");
+  if (lk().ch(keyType(JLGAB_RECORD_KEY)) == 'M' && lk().text(keyOwner(JLGAB_RECORD_KEY)) == programOwner()) return;
+  display("PROGRAM " + std::string(trimRight(lk().text(GEN_PROGRAM_NAME))) + " NOT IN THE DESIGN");
+  endOfJob();
 }
 
 // The program's display-set record (kind D1) says whether the display set

@@ -206,6 +206,9 @@ class GenerationRun final : public GenProgram {
   void callProgram(std::string_view name);  // a generator with the twelve records
   void setDesignKey(const Field& key, char type, std::string_view owner, std::string_view kind,
                     long long sequence = 0);
+  void checkProgramInDesign();
+  void checkLayoutFits(std::string_view recordLength);  // a plain layout against its file's P3 length
+  void checkLayoutOpening();                             // a FILLER record's layout declares <prefix>-C
   std::string programOwner() const;  // GEN-PROGRAM-NAME as an 8-character owner
 
   // --- working storage ---

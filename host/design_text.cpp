@@ -156,6 +156,18 @@ Outcome mergeSiteLibrary(const std::string& textFolder, const WorkFile& jljat, s
   return {};
 }
 
+std::string siteLibraryMemberNames() {
+  const fs::path libraryText = fs::path(siteLibraryFolder()) / "JLJAT.TXT";
+  std::error_code ec;
+  if (!fs::exists(libraryText, ec)) return {};
+  std::map<std::string, bool> names;
+  for (const auto& line : splitLines(readWholeFile(libraryText)))
+    if (line.size() > 10 && line[1] == '1') names[std::string(trimRight(line.substr(2, 8)))] = true;
+  std::string list;
+  for (const auto& [name, yes] : names) list += (list.empty() ? "" : " ") + name;
+  return list;
+}
+
 std::string siteLibraryFolder() {
   if (const char* e = std::getenv("VRX_SITE_LIBRARY"); e && *e) return e;
 #ifdef VRX_SITE_LIBRARY_DIR
@@ -385,6 +397,8 @@ Outcome exportDesign(const std::string& designFolder, const std::string& textFol
     }
     out.emplace_back(f.textFileName(), std::move(lines));
   }
+  // An empty text folder would pass for an exported design.
+  if (out.empty()) return {false, "vrx export: no work file in " + designFolder, true};
   fs::create_directories(textFolder, ec);
   if (!fs::is_directory(textFolder, ec)) return {false, "vrx export: cannot create the folder " + textFolder};
   for (const auto& [name, lines] : out) {

@@ -49,6 +49,11 @@ RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& opti
     return setup;
   }
   setup.designFolder = design.lexically_normal().string();
+  // The run writes its source, print file and name stores there.
+  if (::access(design.c_str(), W_OK) != 0) {
+    setup.error = "vrx generate: design folder " + designFolder + " is not writable";
+    return setup;
+  }
 
   // The files the run opens for input must be there; the two it opens for
   // input-output are created empty.
@@ -133,6 +138,9 @@ RunReport runGeneration(RunSetup& setup) {
   fs::remove(setup.printPath, ec);
   // A run stopped by the user leaves no temporary source behind.
   files::removeTemporariesOnSignals();
+  // The stored members the site library holds: one the run expands and the
+  // design lacks is a design error (LIBRARY.LST forgotten or short).
+  if (!std::getenv("VRX_SITE_LIBRARY_MEMBERS")) setenv("VRX_SITE_LIBRARY_MEMBERS", siteLibraryMemberNames().c_str(), 1);
   if (!std::getenv("VRX_RUNSTATE_LOG")) setenv("VRX_RUNSTATE_LOG", "RUNSTATE.LST", 1);
 
   // Files older than the run are an earlier run's.
@@ -156,9 +164,11 @@ RunReport runGeneration(RunSetup& setup) {
   static constexpr std::string_view kNotGenerated[] = {"NO CONTROL CARD", "NO INPUT - RUN TERMINATED",
                                                        "INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED",
                                                        "OPEN ERROR", "INVALID I/O OPERATION"};
-  for (const auto& m : report.messages)
+  for (const auto& m : report.messages) {
     for (std::string_view end : kNotGenerated)
       if (m.find(end) != std::string::npos) report.generated = false;
+    if (m.starts_with("PROGRAM ") && m.ends_with(" NOT IN THE DESIGN")) report.generated = false;
+  }
   // The source path holds the program, or (output mode "G", set by a Z
   // card) the second output, the program then going to the name with
   // "C$$" after its first full stop.
@@ -170,6 +180,12 @@ RunReport runGeneration(RunSetup& setup) {
   for (const auto& p : outputs)
     if (fs::exists(p, ec) && fs::last_write_time(p, ec) >= runStart) report.outputs.push_back(p.string());
   if (report.outputs.empty()) report.generated = false;
+  // A run that generated no program leaves no source: what its end of job
+  // wrote (the index of an empty program) would pass for one.
+  if (!report.generated) {
+    for (const auto& out : report.outputs) fs::remove(out, ec);
+    report.outputs.clear();
+  }
   for (const auto& out : report.outputs)
     for (auto& e : findForcedErrors(out)) report.forcedErrors.push_back(std::move(e));
   return report;

@@ -19,7 +19,7 @@ int transfer(int argc, char** argv, const char* usage,
   const vrx::host::Outcome o = step(argv[1], argv[2], vrx::host::designWorkFiles());
   if (!o.ok) {
     std::fprintf(stderr, "%s\n", o.message.c_str());
-    return 1;
+    return o.refused ? 2 : 1;
   }
   return 0;
 }

@@ -117,6 +117,7 @@ class VKS5 final : public GenProgram {
   std::string sectionForm(std::string_view getTemplate) const;
   // NAME + SUFFIX joined by VKRKX (first 30 characters).
   std::string suffixed(std::string_view name, std::string_view suffix);
+  std::string prefixedSuffixed(std::string_view name, std::string_view suffix);
   // A template request of one operand: filled here, handed to VKVXY.
   void filledRequest(std::string_view templ, std::string_view slot1, std::string_view second = {});
   void filledRequestEnded(std::string_view templ, std::string_view slot1);

@@ -122,7 +122,7 @@ void VKS5::clearField() {
   const bool errorMarked = lk().is(ATTRIBUTE_MARK_2, "E*");
   if (name != "TRAN-CD" && !errorMarked) {
     if (!repeatedGroup()) {
-      const std::string operand = numeric ? suffixed(name, "-Z-X") : name;
+      const std::string operand = numeric ? prefixedSuffixed(prefixedSuffixed(name, "-Z"), "-X") : name;
       request("MSGNAME-" + operand.substr(0, 24));
     } else {
       const auto occurs = static_cast<uint32_t>(lk().num(CLEAR_OCCURS));
@@ -168,7 +168,7 @@ void VKS5::clearAttributes(bool repeated, const std::string& subscript) {
   const std::string name = trimmed(str(CLEAR_FIELD_NAME).substr(0, 30));
   const auto target = [&](std::string_view suffix) {
     if (repeated) return filled("GNAME-%" + std::string(suffix) + " (?)", name, subscript);
-    return "GNAME-" + suffixed(name, suffix);
+    return "GNAME-" + prefixedSuffixed(name, suffix);
   };
   if (!lk().blank(ATTRIBUTE_INITIAL_VALUE)) request("M " + trimmed(str(ATTRIBUTE_INITIAL_VALUE)), target("-P"));
   if (!lk().blank(COLOUR_INITIAL_VALUE)) request("M " + trimmed(str(COLOUR_INITIAL_VALUE)), target("-COL-N"));
@@ -215,7 +215,7 @@ void VKS5::writeResetSection() {
     // The reset sets attributes only: a value copy of a field in error
     // would be read from a work item that no record declares.
     if (!repeatedGroup()) {
-      request(flagValue(), "GNAME-" + suffixed(name, "-F"));
+      request(flagValue(), "GNAME-" + prefixedSuffixed(name, "-F"));
       return;
     }
     const auto occurs = static_cast<uint32_t>(lk().num(CLEAR_OCCURS));

@@ -4,6 +4,8 @@
 // first), the paragraphs of IMS message segments, designer lines placed in
 // the layout, and the model blocks that receive each field. The send
 // section's own field blocks are in vks5_put.cpp.
+#include <algorithm>
+
 #include "common/design_key.h"
 #include "dbaccess/layout_fields.h"
 #include "screens/vks5.h"
@@ -59,6 +61,20 @@ std::string VKS5::suffixed(std::string_view name, std::string_view suffix) {
   lk().set(TEXT_WORK, work);
   call("VKRKX         ");
   return trimmed(lk().text(TEXT_WORK).substr(0, 30));
+}
+
+// A field's companion name as it stands behind the unit's prefix and its
+// hyphen ("GNAME-", "CNAME-"): the suffix is placed so that the whole name
+// keeps to 30 characters, as the data description places it. A short name
+// takes the suffix as suffixed() gives it.
+std::string VKS5::prefixedSuffixed(std::string_view name, std::string_view suffix) {
+  constexpr std::size_t kRoom = 24;  // 30 less the prefix and its hyphen
+  const std::string base(trimmed(name).substr(0, 30));
+  if (base.size() + suffix.size() <= kRoom) return suffixed(base, suffix);
+  // "-X" behind an edited "-Z" name keeps the "-Z" before it.
+  if (suffix == "-X" && base.size() >= 2 && base.ends_with("-Z"))
+    return base.substr(0, std::min(base.size() - 2, kRoom - 4)) + "-Z-X";
+  return base.substr(0, kRoom - std::min(kRoom, suffix.size())) + std::string(suffix);
 }
 
 bool VKS5::numericEditType() const {
@@ -447,9 +463,9 @@ void VKS5::setFieldNames() {
   lk().move(FIELD_NAME, CURRENT_FIELD_NAME);
   layout::classifyDomain(lk());
   const std::string name = trimmed(str(FIELD_NAME));
-  const std::string x = suffixed(name, "-X");
-  const std::string z = suffixed(name, "-Z");
-  const std::string zx = suffixed(z, "-X");
+  const std::string x = prefixedSuffixed(name, "-X");
+  const std::string z = prefixedSuffixed(name, "-Z");
+  const std::string zx = prefixedSuffixed(z, "-X");
   if (lk().ch(NAME_MODE_SW) == 'X') {
     lk().move(NAME_REG_PREFIX, OBJECT_PREFIX);
     lk().set(NAME_REG_NAME, name);

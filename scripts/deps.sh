@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Install, only when absent, what a fresh Debian machine lacks to build and
 # test the toolset: cmake, ninja, g++, GoogleTest, Google Benchmark,
-# GnuCOBOL (the syntax checks), tmux (the terminal tests) and clang with
-# its sanitizer and fuzzer run times (the fuzz targets).
+# GnuCOBOL (the syntax checks and the run suite), tmux (the terminal tests)
+# and clang with its sanitizer and fuzzer run times (the fuzz targets).
 set -euo pipefail
 SUDO=""
 if [[ $(id -u) -ne 0 ]] && command -v sudo >/dev/null 2>&1; then SUDO=sudo; fi

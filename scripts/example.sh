@@ -2,7 +2,8 @@
 # Build the toolset and generate a bundled example design (examples/; the
 # batch example unless a design text folder is named, e.g.
 # examples/sample-cics). It ends by telling where the generated COBOL
-# source, the listing and the run's print file are, and cobc's verdict.
+# source, the listing and the run's print file are, and cobc's verdict;
+# the batch example is then built by cobc -x and run on its customers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -64,11 +65,42 @@ check_online_program() {
   return "$verdict"
 }
 
+# The bundled batch example built by cobc -x and run on the customers shipped
+# with it (examples/sample-batch/data/customers.txt, one line a customer,
+# made 80-character records): the customer file ABJCU, the report ABKPR and
+# the display set JLKXX are files of a run folder beside the program, mapped
+# by their DD_ settings. Prints where the report and the display set are;
+# the status is the run's.
+run_batch_example() {
+  local program=$1 dir run customers
+  dir=$(dirname "$program")
+  run="$dir/run"
+  customers=examples/sample-batch/data/customers.txt
+  mkdir -p "$run"
+  if ! errors=$(cobc -x -std=ibm -o "$run/ABXPR" "$program" 2>&1); then
+    echo "example: cobc -x -std=ibm: fails"
+    printf '%s\n' "$errors" | head -20
+    return 1
+  fi
+  awk '{ printf "%-80.80s", $0 }' "$customers" >"$run/ABJCU"
+  echo
+  echo "example: cobc -x -std=ibm: built $run/ABXPR; run on $customers"
+  local ran=0
+  (cd "$run" && ulimit -f 20000 && DD_ABJCU=ABJCU DD_ABKPR=ABKPR DD_JLKXX=JLKXX timeout 10 ./ABXPR) || ran=$?
+  echo "example: run ended with $ran"
+  echo "example: report     $run/ABKPR"
+  echo "example: displays   $run/JLKXX"
+  return "$ran"
+}
+
 if grep -q 'EXEC CICS' "$source"; then
   check_online_program "$source" || status=$?
 elif command -v cobc >/dev/null 2>&1; then
   if errors=$(cobc -fsyntax-only -std=ibm "$source" 2>&1); then
     echo "example: cobc -fsyntax-only -std=ibm: passes"
+    if [[ -z "$text" || "$(realpath "$text")" == "$(realpath examples/sample-batch)" ]]; then
+      run_batch_example "$source" || status=$?
+    fi
   else
     echo "example: cobc -fsyntax-only -std=ibm: fails"
     printf '%s\n' "$errors" | head -20

@@ -1,6 +1,8 @@
 #include "services/vkrkx.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "common/records.h"
@@ -13,6 +15,7 @@ VRX_PROGRAM(VKRKX, VKRKX);
 namespace {
 
 constexpr std::string_view kBlanks10 = "          ";
+constexpr std::string_view kKnown[] = {"-L", "-Z", "-E", "-X", "-F", "-P", "-C", "-H", "-V", "-NI"};
 
 // The characters of the name at positions from..from+n-1 (1-based).
 inline std::string_view at(const std::array<char, 40>& n, std::size_t from, std::size_t len) {
@@ -25,7 +28,6 @@ inline void put(std::array<char, 40>& n, std::size_t from, std::string_view s) {
 }  // namespace
 
 bool VKRKX::knownSuffix() const {
-  static constexpr std::string_view kKnown[] = {"-L", "-Z", "-E", "-X", "-F", "-P", "-C", "-H", "-V", "-NI"};
   const std::string_view suffix = at(name_, 31, 10);
   for (std::string_view k : kKnown)
     if (suffix.substr(0, k.size()) == k && isBlank(suffix.substr(k.size()))) return true;
@@ -58,10 +60,33 @@ void VKRKX::placeSuffix() {
   put(name_, 31, kBlanks10);
 }
 
+// A name handed over already joined and longer than 30 characters (a
+// prefixed field name with its role suffix behind it) is taken apart again
+// when its last word is a known suffix that a cut at 30 would leave as a
+// bare hyphen or lose: the suffix is then placed inside the limit as one
+// given apart is, the same name the statements build for it. Cut at 30,
+// the name would end in a hyphen, or the field's -L, -F, -Z and -E items
+// would share one name.
+void VKRKX::splitJoinedSuffix() {
+  const std::string_view whole(name_.data(), name_.size());
+  const std::size_t end = trimRight(whole).size();
+  if (end <= 30 || whole.substr(0, end).find(' ') != std::string_view::npos) return;
+  const std::size_t hyphen = whole.substr(0, end).rfind('-');
+  if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 30 || hyphen + 2 <= 30) return;
+  const std::string suffix(whole.substr(hyphen, end - hyphen));
+  if (std::find(std::begin(kKnown), std::end(kKnown), suffix) == std::end(kKnown)) return;
+  const std::string base(whole.substr(0, hyphen));
+  name_.fill(' ');
+  put(name_, 1, base);
+  put(name_, 31, suffix);
+}
+
 void VKRKX::run() {
   const GenLinkage& l = lk();
   char* text = l.bytes(TEXT_WORK).data();
   std::memcpy(name_.data(), text, name_.size());
+  splitJoinedSuffix();
+  std::memcpy(text, name_.data(), name_.size());
   if (l.text(NAME_SUFFIX).substr(3, 2) == "-X") {
     put(name_, 31, kBlanks10);
     put(name_, 31, "-X");

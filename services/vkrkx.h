@@ -19,6 +19,7 @@ class VKRKX final : public GenProgram {
 
  private:
   bool knownSuffix() const;
+  void splitJoinedSuffix();
   void placeSuffix();
   // Base name and working suffix: TEXT-WORK positions 1-40.
   std::array<char, 40> name_{};

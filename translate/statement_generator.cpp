@@ -14,8 +14,9 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "common/sentence_state.h"
-#include "translate/shared_statements.h"
-#include "translate/statement_codes.h"
+#include "translate/shared/literal_operand.h"
+#include "translate/shared/idms_statements.h"
+#include "translate/shared/statement_codes.h"
 
 namespace vrx {
 
@@ -231,6 +232,8 @@ void StatementGenerator::fillTemplate(bool withFurtherSlots) {
 }
 
 void StatementGenerator::generateStatement() {
+  const GenLinkage& r = lk();
+  const DesignRecordInHand inHand(r.ch(RECORD_SOURCE_CODE), statementRecordKey(r));
   if (prepareAndDispatch()) endOfStatement();
 }
 
@@ -635,6 +638,12 @@ void StatementGenerator::dispatch() {
         rows.push_back(static_cast<uint16_t>(n));
     }
     found = candidates.emplace(code, std::move(rows)).first;
+  }
+  // A literal without its closing "!" would open a COBOL literal that
+  // never ends.
+  if (const std::string cut = cutLiteralInStatement(lk()); !cut.empty()) {
+    services_.forcedError(cut);
+    return;
   }
   bool taken = false;
   for (const uint16_t n : found->second) {

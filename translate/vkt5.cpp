@@ -346,8 +346,9 @@ class VKT5 final : public GenProgram {
   // positions 1-30 of the work line and `suffix` behind it.
   std::string joinedName(std::string_view base, std::string_view suffix) {
     const GenLinkage& r = lk();
-    std::string work =
-        padded(base.substr(0, std::min<std::size_t>(base.size(), 45)), 30) + std::string(suffix);
+    // A base over 30 characters (a prefixed name that carries its suffix
+    // already) goes whole: VKRKX places that suffix inside the limit.
+    std::string work = (base.size() > 30 ? std::string(base.substr(0, 40)) : padded(base, 30)) + std::string(suffix);
     if (work.size() > kPrepared1.len) work.resize(kPrepared1.len);
     r.set(kPrepared1, work);
     r.set(TEXT_WORK, work);

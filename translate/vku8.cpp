@@ -73,7 +73,14 @@ class VKU8 final : public GenProgram {
     r.set(SEARCH_KEY, r.text(kTypeWord));
     call("VKW1SRCH      ");
     if (r.is(SEARCH_RESULT, "NF")) {
-      if (r.is(kTypeWord, "TSTAMP") && allDigits(r.text(ITEM_LEVEL))) timeStamp();
+      if (r.is(kTypeWord, "TSTAMP")) {
+        if (allDigits(r.text(ITEM_LEVEL))) timeStamp();
+      } else if (allDigits(r.text(ITEM_LEVEL))) {
+        // A field (not a text line of the layout) would be left out of its record (or written with no
+        // PICTURE), and every statement naming it would fail.
+        forcedError("TYPE " + std::string(trimRight(r.text(kTypeWord))) + " OF FIELD " +
+                    std::string(trimRight(r.text(kItemName))) + " NOT KNOWN");
+      }
       finish();
       return;
     }

@@ -46,6 +46,17 @@ std::string_view classCondition(std::string_view code) {
   return {};
 }
 
+// A short relation code (one or two letters or digits) that is none of the
+// relation and class codes: a typing error such as "NX" for "NE". COBOL
+// relation text ("=", "NOT =", "GREATER THAN") passes as it stands.
+bool unknownRelationCode(std::string_view code) {
+  const std::string_view given = trimRight(code);
+  if (given.empty() || given.size() > 2) return false;
+  for (char c : given)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
 int lastNonBlank(std::string_view columns) { return static_cast<int>(trimRight(columns).size()); }
 
 }  // namespace
@@ -134,6 +145,7 @@ class VKVAX final : public VerbProgram {
     std::string_view word = cobolRelation(code);
     if (word.empty()) word = classCondition(code);
     if (trimRight(code) != "NT") {
+      if (word.empty() && unknownRelationCode(code)) forcedError("RELATION " + std::string(trimRight(code)) + " NOT KNOWN");
       r.set(kRelation, word.empty() ? code : word);
       return;
     }

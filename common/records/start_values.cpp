@@ -57,6 +57,15 @@ const DateFormat kTimeFormats[] = {
     {"HHMM", {{"HR", 2}, {"MN", 2}}, false},
 };
 
+// The numbers of the edited classes: social-security and social-insurance
+// numbers (with their P, Q and U forms) and telephone numbers (with their P
+// form), kind "S".
+const DateFormat kNumberFormats[] = {
+    {"SSN", {{"13", 3}, {"45", 2}, {"69", 4}}, true},
+    {"SIN", {{"13", 3}, {"46", 3}, {"79", 3}}, true},
+    {"TEL", {{"AC", 3}, {"PX", 3}, {"SX", 4}}, false},
+};
+
 std::string twoDigits(int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
 std::string threeDigits(int n) { return std::string(1, static_cast<char>('0' + n / 100)) + twoDigits(n % 100); }
 
@@ -93,6 +102,10 @@ void dateFormatTable(const GenLinkage& lk) {
   put(dateEntry(kTimeFormats[0], 'T', 'P'));
   put(dateEntry(kTimeFormats[1], 'T', ' '));
   put(dateEntry(kTimeFormats[1], 'T', 'P'));
+  for (const DateFormat& f : kNumberFormats) {
+    put(dateEntry(f, 'S', ' '));
+    for (char v : std::string_view(f.packedVariants ? "PQU" : "P")) put(dateEntry(f, 'S', v));
+  }
   // The count includes the search slot, entry 1.
   lk.setNum(DOMAIN_TABLE_COUNT, entry);
 }

@@ -189,7 +189,9 @@ void VKSGX::dliCallForm(std::string_view function, std::string_view idName, int 
   put("#####-" + std::string(function), lk().text(WNAME_PREFIX));
   put("IO-PCB-AREA");
   put("DMSXX-CHKP-LENGTH-MAX");
-  put(idName);
+  // Without areas the id is the call's last item and ends the sentence:
+  // the section's exit paragraph follows it.
+  put(areas == 0 ? std::string(idName) + "." : std::string(idName));
   for (int i = 1; i <= areas; ++i) {
     put("DMSXX-CHKP-LENGTH-AREA#", std::string(1, static_cast<char>('0' + i)));
     areaName(i);

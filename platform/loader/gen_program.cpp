@@ -1,9 +1,11 @@
 #include "platform/loader/gen_program.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "common/numeric.h"
 #include "common/records.h"
 #include "platform/loader/loader.h"
 
@@ -74,10 +76,39 @@ void writeForcedError(const GenLinkage& r, std::string_view what,
   }
   r.set(MESSAGE_LINE, what);
   call("VKIO    X1DISP");
+  if (!DesignRecordInHand::current().empty()) {
+    r.set(MESSAGE_LINE, "DESIGN RECORD " + DesignRecordInHand::current());
+    call("VKIO    X1DISP");
+  }
   r.set(OPERAND_SLOT_1, slot1);
   r.set(OPERAND_SLOT_2, slot2);
   r.set(PENDING_OPERAND, pending);
 }
+
+namespace {
+std::string& recordInHand() {
+  static std::string record;
+  return record;
+}
+}  // namespace
+
+DesignRecordInHand::DesignRecordInHand(char source, std::string_view key) : saved_(recordInHand()) {
+  std::string& record = recordInHand();
+  // A stored block's line stands for the design's own statement that
+  // generated the block: the designer looks for that one.
+  if (source == 'T' && !saved_.empty()) return;
+  record.clear();
+  if (key.size() < 14 || key[0] == ' ' || key[0] == '\0') return;
+  char seq[8];
+  std::snprintf(seq, sizeof seq, "%05lld", readPacked(std::span<const char>(key.data() + 11, 3)) % 100000);
+  record = std::string(source == 'T' ? "JLJAT.TXT " : "JLJAB.TXT ") + std::string(key.substr(0, 11)) + seq;
+  for (char& c : record)
+    if (c == '\0') c = ' ';
+}
+
+DesignRecordInHand::~DesignRecordInHand() { recordInHand() = saved_; }
+
+const std::string& DesignRecordInHand::current() { return recordInHand(); }
 
 void GenProgram::forcedError(std::string_view what) {
   writeForcedError(lk(), what, [this](std::string_view name) { call(name); });

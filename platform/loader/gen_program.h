@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "common/records/field.h"
@@ -21,6 +22,25 @@ using CallName = std::array<char, 14>;
 // through a host of their own (the statement services) use it directly.
 void writeForcedError(const GenLinkage& r, std::string_view what,
                       const std::function<void(std::string_view)>& call);
+
+// The design record whose statement is being generated, held while the
+// statement programs work on it: a forced error then tells the print file
+// which record it came from, "DESIGN RECORD JLJAB.TXT MBKXUP   X300230"
+// (the work file's text form and the record's key as that text shows it).
+// Nested statements hold their own record and give the outer one back.
+class DesignRecordInHand {
+ public:
+  // `source` is the statement's design file ("T" JLJAT, else JLJAB),
+  // `key` the 14 bytes of its record key.
+  DesignRecordInHand(char source, std::string_view key);
+  ~DesignRecordInHand();
+  DesignRecordInHand(const DesignRecordInHand&) = delete;
+  DesignRecordInHand& operator=(const DesignRecordInHand&) = delete;
+  static const std::string& current();
+
+ private:
+  std::string saved_;
+};
 
 class GenProgram : public Program {
  public:

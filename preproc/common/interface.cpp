@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "platform/console/console.h"
+#include "platform/files/line_records.h"
 #include "platform/process/paths.h"
 
 namespace vrx::pp {
@@ -29,21 +30,23 @@ void InputFile::readRequest() {
     // A name ends at its first blank; a drive letter maps to its folder.
     const std::string_view name = view(std::span<const char>(name_.data(), name_.size()));
     const auto host = paths::hostPath(name.substr(0, name.find(' ')));
-    const files::Status s = host ? file_.open(*host, files::OpenMode::Input) : files::Status{'3', '5'};
-    if (s == "00") return;
+    // The file is read whole at the open: a source of 65,000 lines is read
+    // in one go, not a call per line.
+    records_ = host ? files::readRecords(*host, kLineWidth) : std::nullopt;
+    next_ = 0;
+    if (records_) return;
     fatalStop(openError_, 0);
   }
-  char record[kLineWidth];
-  const files::Status s = file_.readNext(record);
-  status_[0] = s.code[0];
-  status_[1] = s.code[1];
-  if (s.cls() == '0') currentLine_.assign(record, kLineWidth);
-  if (s.cls() == '1') status_[0] = 'E', status_[1] = ' ';
-  if (status_[0] == 'E' && status_[1] == ' ') {
-    file_.close();
-    endFlag_[0] = 'E', endFlag_[1] = ' ';
-    openFlag_ = '0';
+  if (next_ < records_->size()) {
+    status_[0] = status_[1] = '0';
+    currentLine_ = (*records_)[next_++];
+    return;
   }
+  // The end: the file is closed, and the next request opens it again.
+  status_[0] = 'E', status_[1] = ' ';
+  records_.reset();
+  endFlag_[0] = 'E', endFlag_[1] = ' ';
+  openFlag_ = '0';
 }
 
 void InputFile::takeEndFlag() {
@@ -59,7 +62,7 @@ void InputFile::takeEndFlag() {
 
 void InputFile::close() {
   if (openFlag_ != '1') return;
-  file_.close();
+  records_.reset();
   openFlag_ = '0';
 }
 

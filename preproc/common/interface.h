@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "common/linkage.h"
 #include "platform/files/files.h"
@@ -72,7 +74,8 @@ class InputFile {
  private:
   std::string openError_;
   std::string name_ = std::string(kLineWidth, ' ');
-  files::File file_{files::Org::LineSequential, kLineWidth};
+  std::optional<std::vector<std::string>> records_;  // the open file's records
+  std::size_t next_ = 0;
   char status_[2] = {' ', ' '};
   char openFlag_ = ' ';
   char endFlag_[2] = {' ', ' '};

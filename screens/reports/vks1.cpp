@@ -151,6 +151,7 @@ void VKS1::preScan() {
   lk().set(LEVEL_DIGIT, '0');
   lk().set(ALIGN_TIMES, "01");
   highestLevel_ = 0;
+  unprintedLines_.clear();
   readNameMode();
 
   if (!firstRecord("X3")) return;
@@ -175,7 +176,7 @@ void VKS1::preScan() {
         case 'F':
           count(lk().ch(REPORT_FINAL_SW) == 'X' ? FINAL_LINE_COUNT : FOOT_LINE_COUNT, Field{Rec::Operand, 0, 0});
           break;
-        default: break;
+        default: unprintedLines_.push_back(str(FIELD_NAME)); break;
       }
     }
     if (!nextRecord()) break;
@@ -250,6 +251,12 @@ void VKS1::registerControlLevels() {
 
 void VKS1::writeControlSection() {
   qualified("SCH-REPORT");
+  // The sections print heading, detail, alignment, page-footing and
+  // footing lines (H, D, A, P, F): a line of another letter would be
+  // declared and never printed.
+  for (const std::string& name : unprintedLines_)
+    forcedError("REPORT " + std::string(trimRight(lk().text(HNAME_PREFIX))) + " LINE " +
+                std::string(trimRight(name)) + ": NO STEP PRINTS IT");
   lk().set(GEN_REQUEST_CODE, "XC130");
   call("VKX8          ");
   writeFirstItems();

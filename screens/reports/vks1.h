@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/reports/report_program.h"
 
@@ -84,6 +85,8 @@ class VKS1 final : public reports::ReportProgram {
   bool specialForm(int n) const;
 
   int highestLevel_ = 0;
+  // Line records whose type letter no section prints (a TOTAL line).
+  std::vector<std::string> unprintedLines_;
   int footingNumber_ = 0;   // footing lines met in the current scan
   int groupLineNumber_ = 0; // lines of the group's type met in the current scan
   bool lineOpen_ = false;   // a line of the group is being built

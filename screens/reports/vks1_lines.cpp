@@ -115,6 +115,7 @@ void VKS1::lineGroup(bool heading) {
   const char groupType = lk().ch(CURRENT_LINE_TYPE);
   if (heading) lk().set(HEAD_LINE_NUMBER, "00");
   groupLineNumber_ = 0;
+  int linesOfType = 0;
   lineOpen_ = false;
   inLine_ = false;
   bool first = true;
@@ -126,6 +127,11 @@ void VKS1::lineGroup(bool heading) {
         // line is printed when the group's next line comes, or at its end.
         inLine_ = lk().ch(FIELD_NAME) == groupType;
         if (inLine_) {
+          // A line's id is two digits: the 100th line of a type would take
+          // the first one's id, and its paragraph name would repeat.
+          if (++linesOfType == 100)
+            forcedError("REPORT " + str(H_CLASS_PREFIX) + " HAS MORE THAN 99 LINES OF TYPE " +
+                        std::string(1, groupType));
           groupLineNumber_ = (groupLineNumber_ + 1) % 100;
           if (heading) lk().setNum(HEAD_LINE_NUMBER, lk().num(HEAD_LINE_NUMBER) + 1);
           if (lineOpen_) closeLine();

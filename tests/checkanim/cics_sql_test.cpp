@@ -488,5 +488,25 @@ TEST_F(CicsSqlTest, TranslatorLeavesEveryOtherLineWholeAndReportsWhatItCannotTra
     EXPECT_NE(std::find(lines.begin(), lines.end(), unended[i]), lines.end()) << unended[i];
 }
 
+// Statements that share their line with the procedure header or with one
+// another are each translated, and the program compiles.
+TEST_F(CicsSqlTest, TranslatorTakesStatementsThatShareALine) {
+  const std::vector<std::string> source = {
+      col(8, "IDENTIFICATION DIVISION."),
+      col(8, "PROGRAM-ID. SAMELINE."),
+      col(8, "PROCEDURE DIVISION. EXEC CICS RETURN END-EXEC."),
+      col(12, "EXEC CICS SEND END-EXEC EXEC CICS RETURN END-EXEC."),
+  };
+  writeLines(work / "SAMELINE.CCP", source);
+  ASSERT_EQ(runTool("CICSTRAN", {"C:\\WRK\\SAMELINE"}, settings, "", dir.path().string()).status, 0);
+  const auto out = files::readLines((work / "SAMELINE.CBL").string());
+  EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const std::string& l) { return l.rfind("ERROR", 0) == 0; }), 0);
+  EXPECT_EQ(count(out, col(12, "CALL 'DFHEI1'")), 3u);
+  writeLines(dir.path() / "SAMELINE.cbl", out);
+  const auto cobc = runTool("/usr/bin/env", {"cobc", "-fsyntax-only", "-std=ibm", dir.file("SAMELINE.cbl")}, {}, "",
+                            dir.path().string(), false, true);
+  EXPECT_EQ(cobc.status, 0) << cobc.output;
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -476,6 +476,17 @@ TEST_F(VrxanTest, ExitCodeIsTheChecksVerdict) {
     else
       EXPECT_NE(run.status, 0) << what;
   }
+  // The user stops after the translator's errors: no check ran.
+  writeLines(app / "PAYROLL.$$$", kPrepared);
+  settings["VRX_CICSTRAN_ERRORS"] = "1";
+  fs::remove(dir.file("command.log"));
+  const auto stopped = vrxan(record("G3  1Y 10", "C:\\APP\\PAYROLL.CBL"), "n\nn\n");
+  EXPECT_EQ(count(log("command.log"), "COBOL PAYROLL.G$$,NUL,NUL,NUL, DIRECTIVES\"PAYROLL.D$$\";"), 0u);
+  EXPECT_NE(stopped.status, 0) << stopped.output;
+  // Run mode "R" without a kind marker skips the check stage, as asked.
+  settings.erase("VRX_CICSTRAN_ERRORS");
+  fs::remove(app / "PAYROLL.L$$");
+  EXPECT_EQ(vrxan(record("G3  1Y 00", "C:\\APP\\PAYROLL.CBL", 'R'), "n\n").status, 0);
 }
 
 // What a check of the CICS OS/2 target needs and lacks is named by the tool

@@ -66,6 +66,18 @@ TEST_F(RecordStepsTest, ClosingItemAfterAFillerGroup) {
   EXPECT_EQ(itemsOf("#####-PSEUDO-FIELDS"), (Strings{"13  X001"}));
 }
 
+// The closing item takes the level of the record's first item, the line's
+// item (10): 09 after items of level 10 is a level no item above it has,
+// which no compiler takes under COBOL-85 rules.
+TEST_F(RecordStepsTest, ClosingItemAtTheLevelOfTheFirstItem) {
+  unitRecord("A2", 0, "SCRN1", {"VS", "CICS", "", "SCREEN"});
+  layout('G', "SCRN1", {line("10", "01"), line("15", "AMOUNT", "N00500")});
+  runVkr8();
+  const Strings items = itemsOf("#####-PSEUDO-FIELDS");
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back(), "10  X001");
+}
+
 TEST_F(RecordStepsTest, BatchUnitAndFrameCallGetNoPseudoFields) {
   unitRecord("A2", 0, "FILE1", {"VS", "", "", "FILE"});
   layout('G', "FILE1", {line("05", "FIELD", "X001")});
@@ -92,12 +104,13 @@ TEST_F(RecordStepsTest, ErrorFieldsEditFlagsAndFillCharacterFlags) {
   design.design('G', "SCRN1", "O7", 0, "X");
   design.design('G', "SCRN1", "T4", 0, "X");
   runVkr8();
-  const Strings flags{"10 NAME-E X001", "10 CITY-E X001", "10 PHONE-E X001", "08  X001"};
+  // each record closes at the level of its first item, which its flags hold
+  const Strings flags{"10 NAME-E X001", "10 CITY-E X001", "10 PHONE-E X001", "10  X001"};
   EXPECT_EQ(itemsOf("#####-PSEUDO-ERROR-FIELDS"), flags);
   EXPECT_EQ(itemsOf("#####-DATAONLY-EDIT-FLAGS"),
-            (Strings{"10 NAME-M X001", "10 CITY-M X001", "10 PHONE-M X001", "08  X001"}));
+            (Strings{"10 NAME-M X001", "10 CITY-M X001", "10 PHONE-M X001", "10  X001"}));
   EXPECT_EQ(itemsOf("#####-FILL-CHAR-CNTL-FLAGS"),
-            (Strings{"10 NAME-K X001", "10 CITY-K X001", "10 PHONE-K X001", "08  X001"}));
+            (Strings{"10 NAME-K X001", "10 CITY-K X001", "10 PHONE-K X001", "10  X001"}));
   EXPECT_EQ(std::string(lk().text(HEX80_SW)), "X");  // EDIT-FLAGS-SW
   // The framed comment before the fill-character flags.
   const Strings h = headings();

@@ -428,6 +428,18 @@ TEST_F(RecordTypeSection, OnlineProgramMovesEachTypesLengthAndItsRecord) {
   EXPECT_EQ(std::find(all.begin(), all.end(), "M |ABG01|  |ABG01-TYPEB"), all.end()) << "an MR type";
 }
 
+// The key-range requests of a teleprocessing object are file requests as
+// the statements are: the section close moves the record into its M1
+// type's area all the same.
+TEST_F(RecordTypeSection, TeleprocessingObjectGetsTheMovesAtTheClose) {
+  typedFile(true);
+  lk().set(FILE_TP_WORD, "TIS");  // OBJECT-TP-KIND
+  run();
+  const std::vector<std::string> all = requests();
+  EXPECT_EQ(std::find(all.begin(), all.end(), "RR|JNAME|IS"), all.end()) << "no statement: the key-range requests";
+  EXPECT_NE(std::find(all.begin(), all.end(), "M |ABG01|  |ABG01-TYPEA"), all.end()) << ::testing::PrintToString(all);
+}
+
 TEST_F(RecordTypeSection, BatchProgramRequestsTheReadOfATypedFile) {
   typedFile(false);
   lk().set(RECORD_FORMAT, ' ');  // the loaded types alone make the request

@@ -32,6 +32,7 @@
 #include "tests/support/design_folders.h"
 #include "tests/support/records_fixture.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/source_faults.h"
 
 namespace vrx::test {
 namespace {
@@ -164,6 +165,10 @@ class Design : public ::testing::TestWithParam<std::string> {
       const std::string w = squeezed(want);
       if (std::none_of(program.begin(), program.end(), [&](const std::string& l) { return l.find(w) != l.npos; }))
         faults.push_back("the program has no line \"" + want + "\"");
+    }
+    // A run that ended with 0 left no literal open and no MOVE without source.
+    if (run.status == 0) {
+      if (const auto fault = sourceFault(source)) faults.push_back("line " + std::to_string(fault->line) + ": " + fault->what);
     }
     for (const auto& unwanted : c.absent) {
       const std::string u = squeezed(unwanted);

@@ -50,7 +50,8 @@ TEST_F(GenerationRunTest, InvalidProgramNameRunsOnlyTheEndOfJob) {
   recordCalls(kSections);
   minimalDesign("ABQDE");
   runDriver();
-  EXPECT_EQ(messages, std::vector<std::string>{"INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED"});
+  EXPECT_EQ(messages, (std::vector<std::string>{"INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED",
+                                                "PROGRAM NAME ABQDE HAS NO X AS ITS THIRD CHARACTER"}));
   EXPECT_FALSE(contains(calls, "VKR1"));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "*");

@@ -75,6 +75,9 @@ TEST_F(DateTable, LooksUpTheFormatsOfARun) {
       {"MMDDYY", "  ", 6, 8, "DS"},  {"DDMMMYY", "  ", 7, 9, "DS"}, {"DDMMYYP", "  ", 4, 8, "DZ"},
       {"YMMDDU", "  ", 3, 7, "DZ"},  {"YRMMDD", "  ", 8, 10, "DS"}, {"MMMYR", "  ", 7, 8, "DS"},
       {"HHMMSS", "  ", 6, 8, "TS"},  {"HHMMP", "  ", 3, 5, "TZ"},   {"TSTAMP", "NF", 0, 0, "  "},
+      // the numbers of the edited classes: nine digits (SSN, SIN), ten (TEL)
+      {"SSN", "  ", 9, 11, "SS"},    {"SSNQ", "  ", 5, 11, "SZ"},   {"SIN", "  ", 9, 11, "SS"},
+      {"TEL", "  ", 10, 12, "SS"},   {"TELP", "  ", 6, 12, "SZ"},   {"TELQ", "NF", 0, 0, "  "},
       {"WEEKDAY", "NF", 0, 0, "  "}, {"X010", "NF", 0, 0, "  "},
   };
   for (const FormatCase& c : cases) {

@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "tests/support/records_fixture.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/source_faults.h"
 
 namespace vrx::test {
 namespace {
@@ -33,6 +34,8 @@ struct DesignError {
   std::vector<Edit> edits;
   const char* message;  // a text the output of vrx generate holds
   int status;
+  const char* record = nullptr;  // the design record the run names, as the text form shows it
+  bool compiles = true;          // a run that ends with 0 gave a program cobc takes
 };
 
 const DesignError kErrors[] = {
@@ -49,16 +52,103 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " MBKXUP   X300230LKBKGAC                         ACCTMAS",
        " MBKXUP   X300230KLBKGAC                         ACCTMAS"}},
      "STATEMENT KL NOT KNOWN",
-     1},
+     1,
+     "JLJAB.TXT MBKXUP   X300230"},
     {"a statement code typed wrong in a loop body",
      {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
        " MBKXUP   X300040=+1                             BKXUP-READ-COUNT"}},
      "STATEMENT =+ NOT KNOWN",
-     1},
+     1,
+     "JLJAB.TXT MBKXUP   X300040"},
     {"a statement of another monitor",
      {{"JLJAB.TXT", " MBKXUP   X300200ES", " MBKXUP   X3002001R\n MBKXUP   X300201ES"}},
      "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
      1},
+    {"a MOVE literal without its closing !",
+     {{"JLJAB.TXT", " MBKXUP   X300250M !ACCOUNT NOT FOUND!           BKGER-ERR-REASON",
+       " MBKXUP   X300250M !ACCOUNT NOT FOUND            BKGER-ERR-REASON"}},
+     "STATEMENT M LITERAL NOT CLOSED: ACCOUNT NOT FOUND",
+     1,
+     "JLJAB.TXT MBKXUP   X300250"},
+    {"a loop condition literal without its closing !",
+     {{"JLJAB.TXT", " MBKXUP   X300030DWBKGTR-STATUS                  NE!E !",
+       " MBKXUP   X300030DWBKGTR-STATUS                  NE!E"}},
+     "STATEMENT DW LITERAL NOT CLOSED: E",
+     1},
+    {"a relation code that is none",
+     {{"JLJAB.TXT", " MBKXUP   X300030DWBKGTR-STATUS                  NE!E !",
+       " MBKXUP   X300030DWBKGTR-STATUS                  NX!E !"}},
+     "RELATION NX NOT KNOWN",
+     1,
+     "JLJAB.TXT MBKXUP   X300030"},
+    {"a relation in COBOL's own words",
+     {{"JLJAB.TXT", " MBKXUP   X300240IFBKJAC-STATUS                  NE!00!",
+       " MBKXUP   X300240IFBKJAC-STATUS                  = !00!"}},
+     "generated lines",
+     0},
+    {"a control card naming a program the design does not hold",
+     {{"JLLXX.TXT", "GENERATE       BKXUP", "GENERATE       BKXZZ"}},
+     "PROGRAM BKXZZ NOT IN THE DESIGN",
+     1},
+    {"a program name without its X",
+     {{"JLLXX.TXT", "GENERATE       BKXUP", "GENERATE       BKYUP"}},
+     "PROGRAM NAME BKYUP HAS NO X AS ITS THIRD CHARACTER",
+     1},
+    {"control cards holding only a comment card",
+     {{"JLLXX.TXT", "*", "* ACCOUNT UPDATE BATCH PROGRAM"}},
+     "THE FIRST CONTROL CARD NAMES NO PROGRAM IN COLUMNS 16-20",
+     1},
+    {"a type code that does not exist on a file's field",
+     {{"JLJAB.TXT", " GBKGTR   X30000310TRN-AMOUNT                    N00702",
+       " GBKGTR   X30000310TRN-AMOUNT                    Z00902"}},
+     "TYPE Z00902 OF FIELD TRN-AMOUNT NOT KNOWN",
+     1,
+     "JLJAB.TXT GBKGTR   X300003"},
+    {"a type word that does not exist on a report field",
+     {{"JLJAB.TXT", " FBKHSU   X300007B ACCT-BALANCE                  900902",
+       " FBKHSU   X300007B ACCT-BALANCE                  DOLLAR"}},
+     "TYPE DOLLAR OF FIELD ACCT-BALANCE NOT KNOWN",
+     1,
+     "JLJAB.TXT FBKHSU   X300007"},
+    {"a domain class the format table does not hold yet",
+     {{"JLJAB.TXT", " GBKGER   X30000210ERR-CODE                      X001",
+       " GBKGER   X30000210ERR-CODE                      AMT"}},
+     "TYPE AMT OF FIELD ERR-CODE NOT KNOWN",
+     1},
+    {"an SQL text without its QQ line",
+     {{"JLJAB.TXT", " MBKXUP   X300610PTBKGER",
+       " MBKXUP   X300610XQ\n MBKXUP   X300611  SELECT COUNT(*) INTO :BKXUP-REJ-COUNT FROM REJECTS\n"
+       " MBKXUP   X300612PTBKGER"}},
+     "EXEC SQL TEXT HAS NO QQ LINE",
+     1},
+    {"a statement naming a unit the design does not hold",
+     {{"JLJAB.TXT", " MBKXUP   X300020GTBKGTR", " MBKXUP   X300020GTBKGTX"}},
+     "UNIT BKGTX OF STATEMENT GT IS IN NONE OF THE PROGRAM'S FILE LISTS",
+     1},
+    {"a layout opening with a named group",
+     {{"JLJAB.TXT", " GBKGTR   X30000005C", " GBKGTR   X30000005TRN-RECORD"}},
+     "LAYOUT OF BKGTR DOES NOT OPEN WITH THE GROUP 05C (BKGTR-C)",
+     1},
+    {"a layout whose 05C is followed at once by a record header",
+     {{"JLJAB.TXT", " GBKGER   X30000110ERR-ACCT                      N008", " GBKGER   X300001M1ERR-RECORD"}},
+     "GROUP 05C OF BKGER HOLDS NO ITEM",
+     1},
+    // Told on the print file, member by member; not yet an error (many
+    // small designs generate well without the members they lack), so the
+    // program still fails to compile.
+    {"a design without its site library",
+     {{"LIBRARY.LST", "*", ""}},
+     "print: STORED MEMBER XV900 NOT IN THE DESIGN",
+     0,
+     nullptr,
+     false},
+    // Told on the print file; not yet an error (some designs of the
+    // project hold such a layout).
+    {"a layout longer than its file's record length",
+     {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
+       " GBKGTR   X30000410FILLER                        X070"}},
+     "print: LAYOUT OF BKGTR IS 88 BYTES, RECORD LENGTH 80",
+     0},
 };
 
 std::vector<std::string> readLines(const fs::path& file) {
@@ -106,10 +196,52 @@ TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
                                 {{"VRX_CLOCK", "2026-03-02 09:30:00"}}, "", dir.path().string(), false, true);
     EXPECT_EQ(run.status, e.status) << e.name << "\n" << run.output;
     EXPECT_NE(run.output.find(e.message), std::string::npos) << e.name << "\n" << run.output;
-    if (run.status != 0 || !fs::exists("/usr/bin/cobc")) continue;
+    if (e.record) {
+      EXPECT_NE(run.output.find(std::string("DESIGN RECORD ") + e.record), std::string::npos) << e.name << "\n" << run.output;
+    }
+    if (run.output.find("no program generated") != std::string::npos) {
+      for (const auto& f : fs::directory_iterator(dir.path() / "design")) {
+        EXPECT_NE(f.path().extension(), ".CBL") << e.name << ": a run that generated nothing leaves " << f.path();
+      }
+    }
+    if (run.status != 0) continue;
+    const auto fault = sourceFault(dir.file("design/BKXUP.CBL"));
+    EXPECT_FALSE(fault) << e.name << ": line " << fault->line << ": " << fault->what;
+    if (!e.compiles || !fs::exists("/usr/bin/cobc")) continue;
     const ToolRun cobc =
         runTool("/usr/bin/cobc", {"-fsyntax-only", "-std=ibm", dir.file("design/BKXUP.CBL")}, {}, "", dir.path().string(), false, true);
     EXPECT_EQ(cobc.status, 0) << e.name << "\n" << cobc.output;
+  }
+}
+
+// The checks a run that ended with 0 must pass, on small sources.
+TEST(SourceFaults, OpenLiteralsAndMovesWithoutSourceAreFound) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::size_t line;  // 0: no fault
+    const char* what;
+  };
+  const Case cases[] = {
+      {{"000100     MOVE 'ACCOUNT NOT FOUND' TO BKGER-ERR-REASON."}, 0, ""},
+      {{"000100     MOVE 'ACCOUNT NOT FOUND TO BKGER-ERR-REASON.", "000200     MOVE 1 TO A."}, 1,
+       "a literal is not closed"},
+      // a literal continued on the next line the COBOL way is closed there
+      {{"000100     MOVE 'A LONG LITERAL THAT GOES ON", "000200-    'AND ENDS HERE' TO A."}, 0, ""},
+      {{"000100*    DON'T COUNT A COMMENT", "000200     MOVE 'IT''S' TO A."}, 0, ""},
+      {{"000100     MOVE TO DMSXX-ACCEPT-STATUS (0001)."}, 1, "a MOVE has no source"},
+      {{"000100     DISPLAY 'MOVE TO THE NEXT' UPON CONSOLE."}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    writeLines(dir.path() / "P.CBL", c.lines);
+    const auto fault = sourceFault(dir.file("P.CBL"));
+    if (c.line == 0) {
+      EXPECT_FALSE(fault) << c.lines.front();
+      continue;
+    }
+    ASSERT_TRUE(fault) << c.lines.front();
+    EXPECT_EQ(fault->line, c.line) << c.lines.front();
+    EXPECT_EQ(fault->what, c.what) << c.lines.front();
   }
 }
 

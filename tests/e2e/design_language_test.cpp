@@ -10,9 +10,12 @@
 // - every row of a statement table ("COBOL it gives" and "shown in") whose
 //   COBOL cell shows a line must find it in the program of the design it
 //   names: an example of the two files or a folder of tests/designs/;
+// - a block after `<!-- same-as FILE -->` (a run's expected output the
+//   tutorial shows) must be that file of the source tree, line for line;
 // - every statement code, record kind, owner kind and type code that a
-//   design text under tests/designs/, examples/ or the tutorial uses must
-//   have its entry in the reference.
+//   design text under tests/designs/, examples/ or the tutorial uses (its
+//   JLJAB records, and the statement lines of its stored members in JLJAT)
+//   must have its entry in the reference.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -40,13 +43,6 @@ std::vector<std::string> readLines(const fs::path& p) {
   std::ifstream in(p);
   for (std::string l; std::getline(in, l);) out.push_back(l);
   return out;
-}
-
-std::vector<std::string> words(const std::string& s) {
-  std::istringstream in(s);
-  std::vector<std::string> w;
-  for (std::string x; in >> x;) w.push_back(x);
-  return w;
 }
 
 // The texts between backticks in a table cell.
@@ -116,8 +112,10 @@ void readDoc(const fs::path& path, Docs& docs) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& l = lines[i];
     const std::string where = path.filename().string() + ":" + std::to_string(i + 1);
-    if (l.rfind("<!-- example ", 0) == 0 || l.rfind("<!-- gives ", 0) == 0) {
-      const std::vector<std::string> w = words(l.substr(5, l.find("-->") - 5));
+    if (l.rfind("<!-- example ", 0) == 0 || l.rfind("<!-- gives ", 0) == 0 || l.rfind("<!-- same-as ", 0) == 0) {
+      std::vector<std::string> w;
+      std::istringstream marker(l.substr(5, l.find("-->") - 5));
+      for (std::string x; marker >> x;) w.push_back(x);
       // the fenced block that follows
       std::size_t open = i + 1;
       while (open < lines.size() && lines[open].rfind("```", 0) != 0) ++open;
@@ -136,10 +134,18 @@ void readDoc(const fs::path& path, Docs& docs) {
           else if (ex.files.empty()) ex.files = base->second.files;
         }
         const bool keyed = w[2] == "JLJAB" || w[2] == "JLJAT";
-        for (const auto& b : block) ex.files[w[2]].add(b, keyed);
+        for (const auto& b : block)
+          if (!trim(b).empty()) ex.files[w[2]].add(b, keyed);
       } else if (w[0] == "gives" && w.size() >= 2) {
         for (const auto& b : block)
           if (!trim(b).empty()) docs.examples[w[1]].gives.push_back(b);
+      } else if (w[0] == "same-as" && w.size() >= 2) {
+        // a block that shows a file of the source tree as it stands (a run's expected output)
+        std::vector<std::string> file;
+        for (const auto& f : readLines(kSource / w[1])) file.push_back(std::string(trimRight(f)));
+        std::vector<std::string> shown;
+        for (const auto& b : block) shown.push_back(std::string(trimRight(b)));
+        if (file != shown) docs.problems.push_back(where + ": the block is not " + w[1] + " as it stands");
       } else {
         docs.problems.push_back(where + ": a marker without its names");
       }
@@ -173,9 +179,10 @@ void readDoc(const fs::path& path, Docs& docs) {
 }
 
 Docs readDocs() {
+  // the tutorial first: the reference's examples may start from its designs
   Docs docs;
-  readDoc(kReference, docs);
   if (fs::exists(kTutorial)) readDoc(kTutorial, docs);
+  readDoc(kReference, docs);
   return docs;
 }
 
@@ -253,6 +260,18 @@ TEST_F(DesignLanguage, ExamplesGiveTheLinesTheDocsShow) {
     if (ex.files.empty()) {
       ADD_FAILURE() << "lines shown for " << name << ", which no example defines";
       continue;
+    }
+    // an example stored as a whole-program design is that design, record for record
+    const fs::path stored = kSource / "tests" / "designs" / name;
+    for (const auto& [file, work] : ex.files) {
+      if (!fs::exists(stored / "CHECKS")) break;
+      std::vector<std::string> shown = work.lines, design;
+      for (const auto& l : readLines(stored / (file + ".TXT")))
+        if (!trim(l).empty()) design.push_back(std::string(trimRight(l)));
+      for (auto& l : shown) l = std::string(trimRight(l));
+      std::sort(shown.begin(), shown.end());
+      std::sort(design.begin(), design.end());
+      EXPECT_EQ(shown, design) << name << ": " << file << " differs from " << (stored / (file + ".TXT"));
     }
     const Generated& g = generated(docs, name);
     ASSERT_FALSE(g.program.empty()) << name << " generated no program:\n" << g.output;
@@ -334,7 +353,7 @@ TEST_F(DesignLanguage, ReferenceNamesEveryCodeTheDesignsUse) {
   std::vector<std::pair<std::string, std::vector<std::string>>> texts;
   for (const char* root : {"tests/designs", "examples"})
     for (const auto& f : fs::recursive_directory_iterator(kSource / root))
-      if (f.path().filename() == "JLJAB.TXT") texts.push_back({fs::relative(f.path(), kSource).string(), readLines(f.path())});
+      if (f.path().filename() == "JLJAB.TXT" || f.path().filename() == "JLJAT.TXT") texts.push_back({fs::relative(f.path(), kSource).string(), readLines(f.path())});
   Docs tutorial;
   if (fs::exists(kTutorial)) readDoc(kTutorial, tutorial);
   for (const auto& [name, ex] : tutorial.examples)
@@ -353,6 +372,15 @@ TEST_F(DesignLanguage, ReferenceNamesEveryCodeTheDesignsUse) {
       const std::string code = std::string(trimRight(padded(text, codeBytes)));
       if (!e.ownerKinds.count(std::string(1, owner))) missing.insert("owner kind " + std::string(1, owner) + " (" + file + ")");
       if (!kindListed(e, owner, kind)) missing.insert("record kind " + kind + " under " + owner + " (" + file + ")");
+      // a stored member's line: a statement, or a data-item line (level and type code); its
+      // control and selector lines (second character "@") and the stored options are no statements
+      const bool member = owner == '1' && kind == "A3" && raw.compare(2, 8, "XA010   ") != 0;
+      if (member && code.size() == 2 && code[1] != '@') {
+        const bool level = std::isdigit(static_cast<unsigned char>(code[0])) &&
+                           std::isdigit(static_cast<unsigned char>(code[1]));
+        if (!level && !listed(e.statementCodes, code)) missing.insert("statement code " + code + " (" + file + ")");
+        continue;
+      }
       if (kind != "X3" || code.empty()) continue;
       if (owner == 'M') {
         if (!listed(e.statementCodes, code)) missing.insert("statement code " + code + " (" + file + ")");

@@ -117,6 +117,20 @@ TEST(DesignStatements, ASortDesignsOwnMainLineSectionIsADesignError) {
   EXPECT_EQ(process::run({std::string(VRX_BIN_DIR) + "/vrx", "generate", dir.file("d")}), 1);
 }
 
+// A report prints heading, detail, alignment, page-footing and footing
+// lines (names beginning H, D, A, P, F): a line of another letter is
+// reported, naming the line, and the run exits 1.
+TEST(DesignStatements, AReportLineNoStepPrintsIsADesignError) {
+  TempDir dir;
+  const auto lines = generateWith(dir, "new-user-order-sort", " FORHRP   X300008",
+                                  {stmt("A", "CONTINUED", "X009"), stmt("1", "TOTAL", "* 1"), stmt("B", "T-LINE", "X060")});
+  std::string all;
+  for (const std::string& line : lines) all += line + " ";
+  EXPECT_NE(all.find("FORCED COBOL ERROR REPORT ORHRP LINE TOTAL: NO STEP PRINTS IT CHECK TARVO SYNTAX"),
+            std::string::npos);
+  EXPECT_EQ(process::run({std::string(VRX_BIN_DIR) + "/vrx", "generate", dir.file("d")}), 1);
+}
+
 TEST(OnlineStatements, KeyConditionsTestTheAttentionIdentifier) {
   TempDir dir;
   const auto lines = generateWithBranch(

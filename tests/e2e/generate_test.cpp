@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -122,17 +123,17 @@ TEST_F(Generate, EmptyJljabEndsTheRunAfterTheCards) {
   EXPECT_FALSE(fs::exists(dir.file("design/ABXPR.CBL")));
 }
 
-TEST_F(Generate, InvalidProgramNameGivesOnlyTheEndOfJobLines) {
+// The end of job still runs (its index lines went to the source), but a run
+// that generated no program leaves no source behind, and the print file says
+// why the name was refused.
+TEST_F(Generate, InvalidProgramNameLeavesNoSourceAndSaysWhy) {
   text("JLJAB.TXT", {designLine("ABQDE", "A1", 0, "A PROGRAM")});
   text("JLLXX.TXT", {"GENERATE       ABQDE"});
   const ToolRun run = generate();
-  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(holds(printed(), "INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED"));
-  const auto lines = texts(source("ABQDE.CBL"));
-  EXPECT_FALSE(holds(lines, "DIVISION."));
-  EXPECT_TRUE(holds(lines, "DETAIL INDEX"));
-  EXPECT_TRUE(holds(lines, "* 30 CHARACTER CROSS REFERENCE"));
-  EXPECT_TRUE(holds(lines, "* PROGRAM ANALYSIS"));
+  EXPECT_TRUE(holds(printed(), "PROGRAM NAME ABQDE HAS NO X AS ITS THIRD CHARACTER"));
+  EXPECT_FALSE(fs::exists(dir.file("design/ABQDE.CBL")));
   EXPECT_NE(run.output.find("no program generated"), std::string::npos);
 }
 
@@ -144,6 +145,29 @@ TEST_F(Generate, MissingWorkFileIsRefusedByName) {
   const ToolRun run = start({vrxPath(), "generate", design()}, dir.file("g.out"));
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.output.find("has no JLJUX.FIL"), std::string::npos) << run.output;
+}
+
+// A design folder the run cannot write is refused before the run starts,
+// naming the folder (the run would end on the close of its source).
+TEST_F(Generate, AFolderThatCannotBeWrittenIsRefusedByName) {
+  if (::geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
+  text("JLJAB.TXT", {designLine("ABXPR", "A1", 0, "A PROGRAM")});
+  text("JLLXX.TXT", {"GENERATE       ABXPR"});
+  ASSERT_EQ(start({vrxPath(), "import", dir.file("text"), design()}, dir.file("i.out")).status, 0);
+  fs::permissions(design(), fs::perms::owner_write, fs::perm_options::remove);
+  const ToolRun run = start({vrxPath(), "generate", design()}, dir.file("g.out"));
+  fs::permissions(design(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("design folder " + design() + " is not writable"), std::string::npos) << run.output;
+}
+
+// An export of a folder that holds no work file writes nothing and says so.
+TEST_F(Generate, ExportOfAFolderWithoutWorkFilesIsRefused) {
+  fs::create_directories(dir.file("empty"));
+  const ToolRun run = start({vrxPath(), "export", dir.file("empty"), dir.file("out")}, dir.file("e.out"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("no work file in " + dir.file("empty")), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(dir.file("out")));
 }
 
 TEST_F(Generate, MalformedTextIsRefusedWithItsLine) {

@@ -233,7 +233,8 @@ TEST_F(DliRoutines, RestartRoutine) {
   EXPECT_EQ(operands, "ABWPR-FIRST ABWPR-SECOND");
   EXPECT_TRUE(written().empty());
 
-  // A restart record without a checkpoint record: no areas, CALL form.
+  // A restart record without a checkpoint record: no areas, CALL form;
+  // the id ends the sentence before the section's exit paragraph.
   initialRecords();
   events.clear();
   {
@@ -248,7 +249,7 @@ TEST_F(DliRoutines, RestartRoutine) {
                           {16, "ABWPR-XRST"},
                           {16, "IO-PCB-AREA"},
                           {16, "DMSXX-CHKP-LENGTH-MAX"},
-                          {16, "DMSXX-XRST-ID"}}));
+                          {16, "DMSXX-XRST-ID."}}));
   }
 
   // High-level form, one area.

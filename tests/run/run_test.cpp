@@ -53,10 +53,11 @@ namespace fs = std::filesystem;
 const fs::path kSource = fs::path(VRX_SOURCE_DIR);
 const char* const kClock = "2026-03-02 09:30:00";
 
-// The batch designs that get no RUN file, and why: their programs call the
-// DL/I interface on every path, and a stand-in for it would be a data base
-// of its own.
-const std::vector<std::string> kNotRun = {"dli-batch-access", "dli-qualification", "ims-dli-batch"};
+// The batch designs that get no RUN file, and why: the DL/I programs call
+// the DL/I interface on every path, and a stand-in for it would be a data
+// base of its own.
+const std::vector<std::string> kNotRun = {"dli-batch-access", "dli-batch-other-letter", "dli-qualification",
+                                          "ims-dli-batch"};
 
 std::string readAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -163,7 +164,7 @@ std::map<std::string, Assigned> assignedFiles(const std::string& source) {
     if (l.size() < 7 || l[6] == '*' || l[6] == '/') continue;
     std::string text = l.substr(7, 65);
     std::replace(text.begin(), text.end(), '.', ' ');  // the sentence's period; literals keep theirs below
-    for (std::size_t q = l.find('\''); q != std::string::npos && q < 72;) {
+    for (std::size_t q = l.find('\'', 7); q != std::string::npos && q < 72;) {
       const auto end = l.find('\'', q + 1);
       if (end == std::string::npos) break;
       text.replace(q - 7, end - q + 1, l.substr(q, end - q + 1));
@@ -172,16 +173,17 @@ std::map<std::string, Assigned> assignedFiles(const std::string& source) {
     for (const auto& w : words(text)) tokens.push_back(w);
   }
   std::map<std::string, Assigned> out;
-  for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+  const auto token = [&](std::size_t at) { return at < tokens.size() ? tokens[at] : std::string(); };
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i] != "SELECT") continue;
     std::size_t at = i + 1;
-    if (tokens[at] == "OPTIONAL") ++at;
-    const std::string name = tokens[at];
-    if (tokens[at + 1] != "ASSIGN") continue;
+    if (token(at) == "OPTIONAL") ++at;
+    const std::string name = token(at);
+    if (token(at + 1) != "ASSIGN") continue;
     at += 2;
-    if (tokens[at] == "TO") ++at;
-    if (at >= tokens.size()) break;
-    std::string target = tokens[at];
+    if (token(at) == "TO") ++at;
+    std::string target = token(at);
+    if (name.empty() || target.empty()) continue;
     if (target.size() >= 2 && target.front() == '\'') {
       target = target.substr(1, target.size() - 2);
       if (target.find('.') != std::string::npos)
@@ -221,7 +223,8 @@ std::vector<std::string> printRecords(const std::string& bytes) {
 
 std::vector<std::string> fixedRecords(const std::string& bytes, int length) {
   std::vector<std::string> out;
-  for (std::size_t i = 0; length > 0 && i < bytes.size(); i += length) out.push_back(rtrim(bytes.substr(i, length)));
+  for (std::size_t i = 0; length > 0 && i < bytes.size(); i += length)
+    out.push_back(rtrim(bytes.substr(i, length)));
   return out;
 }
 
@@ -232,11 +235,13 @@ std::string differences(const std::vector<std::string>& want, const std::vector<
   for (std::size_t i = 0; i < n && shown < 12; ++i) {
     const std::string w = i < want.size() ? want[i] : "(none)", g = i < got.size() ? got[i] : "(none)";
     if (w == g) continue;
-    said += "    record " + std::to_string(i + 1) + ": expected \"" + w + "\"\n" + "              got \"" + g + "\"\n";
+    said += "    record " + std::to_string(i + 1) + ": expected \"" + w + "\"\n" + "              got \"" +
+            g + "\"\n";
     ++shown;
   }
   if (want.size() != got.size())
-    said += "    " + std::to_string(want.size()) + " records expected, " + std::to_string(got.size()) + " written\n";
+    said += "    " + std::to_string(want.size()) + " records expected, " + std::to_string(got.size()) +
+            " written\n";
   return said;
 }
 
@@ -313,25 +318,38 @@ std::string stubProgram(const std::string& name) {
          "       FD  CALLS-FILE.\n"
          "       01  CALLS-REC PIC X(110).\n"
          "       WORKING-STORAGE SECTION.\n"
-         "       01  PARAM-SIZE PIC S9(8) COMP-5 VALUE 0.\n"
+         "       01  N PIC S9(8) COMP-5 VALUE 0.\n"
          "       LINKAGE SECTION.\n"
-         "       01  PARAM-1 PIC X(100).\n"
-         "       PROCEDURE DIVISION USING PARAM-1.\n"
+         "       01  P1 PIC X(100).\n"
+         "       PROCEDURE DIVISION USING P1.\n"
          "           MOVE SPACES TO CALLS-REC\n"
          "           MOVE '" +
          name +
          "' TO CALLS-REC(1:8)\n"
-         "           IF ADDRESS OF PARAM-1 NOT = NULL\n"
-         "               CALL 'C$PARAMSIZE' USING 1 GIVING PARAM-SIZE\n"
-         "               IF PARAM-SIZE > 100 MOVE 100 TO PARAM-SIZE END-IF\n"
-         "               IF PARAM-SIZE > 0\n"
-         "                   MOVE PARAM-1(1:PARAM-SIZE) TO CALLS-REC(10:PARAM-SIZE)\n"
-         "               END-IF\n"
+         "           IF ADDRESS OF P1 NOT = NULL\n"
+         "               CALL 'C$PARAMSIZE' USING 1 GIVING N\n"
+         "               IF N > 100 MOVE 100 TO N END-IF\n"
+         "               IF N > 0 MOVE P1(1:N) TO CALLS-REC(10:N) END-IF\n"
          "           END-IF\n"
          "           OPEN EXTEND CALLS-FILE\n"
          "           WRITE CALLS-REC\n"
          "           CLOSE CALLS-FILE\n"
          "           GOBACK.\n";
+}
+
+// The program as cobc takes it (a workstation source may end in .C$$): the
+// mainframe compiler's option lines (CBL) that open a program become
+// comments, line numbers kept.
+std::string forCobc(const std::string& source) {
+  std::string text;
+  bool opening = true;
+  for (std::string l : files::readLines(source)) {
+    opening =
+        opening && l.size() > 10 && std::string(trim(std::string_view(l).substr(7))).rfind("CBL ", 0) == 0;
+    if (opening) l[6] = '*';
+    text += l + "\n";
+  }
+  return text;
 }
 
 std::vector<fs::path> runDesigns() {
@@ -364,10 +382,11 @@ class Run : public ::testing::TestWithParam<fs::path> {
     const auto at = generated.output.find(mark);
     if (generated.status != 0 || at == std::string::npos) return "vrx generate: " + generated.output;
     source = generated.output.substr(at + mark.size(), generated.output.find('\n', at) - at - mark.size());
-    files = assignedFiles(source);
+    assigned = assignedFiles(source);
     fs::create_directories(build);
-    fs::copy_file(source, build / "PROGRAM.cbl");  // a workstation source may end in .C$$
-    if (auto said = compile({"-x", "-std=ibm", "-o", "PROGRAM", "PROGRAM.cbl"}, build); !said.empty()) return said;
+    writeAll(build / "PROGRAM.cbl", forCobc(source));
+    if (auto said = compile({"-x", "-std=ibm", "-o", "PROGRAM", "PROGRAM.cbl"}, build); !said.empty())
+      return said;
     for (const auto& stub : run.stubs) {
       writeAll(build / (stub + ".cbl"), stubProgram(stub));
       if (auto said = compile({"-m", "-o", stub + ".so", stub + ".cbl"}, build); !said.empty()) return said;
@@ -398,9 +417,9 @@ class Run : public ::testing::TestWithParam<fs::path> {
   }
 
   fs::path pathOf(const fs::path& folder, const std::string& file) {
-    const auto a = files.find(file);
-    EXPECT_NE(a, files.end()) << "the program assigns no file " << file;
-    return folder / (a == files.end() ? file : a->second.fileName);
+    const auto a = assigned.find(file);
+    EXPECT_NE(a, assigned.end()) << "the program assigns no file " << file;
+    return folder / (a == assigned.end() ? file : a->second.fileName);
   }
 
   void runCase(const RunFile& run, const Case& c) {
@@ -409,7 +428,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
     const fs::path data = text() / "data", expect = text() / "expect" / c.name;
     fs::create_directories(folder);
     std::map<std::string, std::string> settings = {{"COB_LIBRARY_PATH", build.string()}};
-    for (const auto& [name, a] : files)
+    for (const auto& [name, a] : assigned)
       if (!a.setting.empty()) settings[a.setting] = (folder / a.fileName).string();
 
     for (const auto& f : c.files) {
@@ -417,6 +436,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
       if (f.kind == "input") {
         std::string bytes;
         if (f.data != "-") {
+          EXPECT_TRUE(fs::exists(data / f.data)) << "no data file " << (data / f.data);
           for (const auto& l : expectedLines(data / f.data)) {
             EXPECT_LE(l.size(), static_cast<std::size_t>(f.length)) << f.data << ": \"" << l << "\"";
             bytes += padded(l, f.length);
@@ -425,6 +445,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
         writeAll(path, bytes);
       } else if (f.kind == "indexed") {
         const fs::path textFile = folder / (f.file + ".load");
+        EXPECT_TRUE(f.data == "-" || fs::exists(data / f.data)) << "no data file " << (data / f.data);
         writeAll(textFile, f.data == "-" ? std::string() : readAll(data / f.data));
         if (!indexed(f, "LOAD", path, textFile)) return;
       }
@@ -432,14 +453,20 @@ class Run : public ::testing::TestWithParam<fs::path> {
 
     const std::string command = "ulimit -f 20000; exec timeout -s KILL " + std::to_string(run.bound) + " " +
                                 (build / "PROGRAM").string() + " 2>" + (folder / "STDERR").string();
+    EXPECT_TRUE(c.stdinData.empty() || fs::exists(data / c.stdinData))
+        << "no data file " << (data / c.stdinData);
     const std::string input = c.stdinData.empty() ? std::string() : readAll(data / c.stdinData);
     const ToolRun r = runTool("/bin/sh", {"-c", command}, settings, input, folder.string());
     const std::string stderrText = readAll(folder / "STDERR");
     ASSERT_NE(r.status, 137) << "the program ran past its bound of " << run.bound << " seconds";
-    ASSERT_NE(r.status, 128 + 25) << "the program wrote past the size bound of a file";
+    // timeout passes a signal that ended the program on to itself
+    ASSERT_NE(r.status, -1)
+        << "the program was ended by a signal: a file past the size bound (a loop?) or a crash:\n"
+        << stderrText.substr(0, 2000);
     EXPECT_EQ(r.status, c.exitCode) << "standard error:\n" << stderrText.substr(0, 2000);
     for (const auto& e : c.errors)
-      EXPECT_NE(stderrText.find(e), std::string::npos) << "standard error lacks \"" << e << "\":\n" << stderrText;
+      EXPECT_NE(stderrText.find(e), std::string::npos) << "standard error lacks \"" << e << "\":\n"
+                                                       << stderrText;
 
     for (const auto& f : c.files) {
       if (f.kind == "input") continue;
@@ -456,11 +483,14 @@ class Run : public ::testing::TestWithParam<fs::path> {
       }
       EXPECT_TRUE(fs::exists(expect / f.file)) << "no expected file " << (expect / f.file);
       const std::vector<std::string> want = expectedLines(expect / f.file);
-      EXPECT_TRUE(want == got) << f.file << " differs from " << (expect / f.file) << ":\n" << differences(want, got);
+      EXPECT_TRUE(want == got) << f.file << " differs from " << (expect / f.file) << ":\n"
+                               << differences(want, got);
     }
     if (c.calls) {
-      const std::vector<std::string> want = expectedLines(expect / "CALLS"), got = expectedLines(folder / "CALLS.LST");
-      EXPECT_TRUE(want == got) << "the calls differ from " << (expect / "CALLS") << ":\n" << differences(want, got);
+      const std::vector<std::string> want = expectedLines(expect / "CALLS"),
+                                     got = expectedLines(folder / "CALLS.LST");
+      EXPECT_TRUE(want == got) << "the calls differ from " << (expect / "CALLS") << ":\n"
+                               << differences(want, got);
     }
   }
 
@@ -468,7 +498,7 @@ class Run : public ::testing::TestWithParam<fs::path> {
   fs::path build = dir.path() / "build";
   std::string cobc = process::findOnPath("cobc", false).value_or("");
   std::string source;
-  std::map<std::string, Assigned> files;
+  std::map<std::string, Assigned> assigned;
 };
 
 TEST_P(Run, EndsWithTheOutputsItsDesignSays) {
@@ -486,6 +516,26 @@ INSTANTIATE_TEST_SUITE_P(Designs, Run, ::testing::ValuesIn(runDesigns()),
                            std::replace(n.begin(), n.end(), '-', '_');
                            return n;
                          });
+
+// Every batch program of tests/designs/ that cobc takes runs in the suite,
+// but for the DL/I programs named above.
+TEST(RunSuite, TakesEveryBatchDesign) {
+  for (const auto& e : fs::directory_iterator(kSource / "tests" / "designs")) {
+    const std::string name = e.path().filename().string();
+    if (!fs::exists(e.path() / "CHECKS")) continue;
+    const std::string checks = readAll(e.path() / "CHECKS");
+    bool cobcChecked = false, forced = false;
+    std::istringstream in(checks);
+    for (std::string l; std::getline(in, l);) {
+      cobcChecked = cobcChecked || std::string(trim(l)) == "check cobc";
+      forced = forced || l.rfind("forced ", 0) == 0;
+    }
+    if (!cobcChecked || forced) continue;
+    const bool kept = std::find(kNotRun.begin(), kNotRun.end(), name) != kNotRun.end();
+    EXPECT_NE(fs::exists(e.path() / "RUN"), kept)
+        << name << (kept ? " is kept out of" : " has no RUN file for") << " the run suite";
+  }
+}
 
 }  // namespace
 }  // namespace vrx::test

@@ -174,6 +174,27 @@ TEST_F(ReportSection, DetailLinesNamedAsTheDriverNamesTheirRecords) {
   EXPECT_FALSE(has(calls, "MSFNAME-AMOUNT"));
 }
 
+// A line's id is two digits: the 100th detail line of a report is a
+// design error, which the run reports; 99 lines are not.
+TEST_F(ReportSection, TheHundredthLineOfATypeIsADesignError) {
+  for (const int lines : {99, 100}) {
+    fresh();
+    report("ABHR1");
+    for (int n = 0; n < lines; ++n) {
+      line('D', "*1 ");
+      image();
+    }
+    GeneratedSource source(dir, lk());
+    run();
+    const std::vector<std::string> texts = source.texts(lk());
+    const bool reported = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+      return t.find("REPORT ABHR1 HAS MORE THAN 99 LINES OF TYPE D") != std::string::npos;
+    });
+    EXPECT_EQ(reported, lines == 100) << lines;
+    EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE) == 4000, lines == 100) << lines;
+  }
+}
+
 // A line of fields without constants is printed all the same: VKS2 gets
 // a line with an image, for the detail line as for the footing line; a
 // line with neither writes only its paragraph end.

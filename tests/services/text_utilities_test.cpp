@@ -91,5 +91,34 @@ TEST_F(DataNameBuilder, PlacesKnownSuffixesWithinThirtyCharacters) {
   }
 }
 
+// A prefixed name handed over with its suffix joined on and more than 30
+// characters long keeps the suffix inside the limit, as one given apart
+// does, when a cut at 30 would leave a bare hyphen or lose the suffix; a
+// cut that keeps more than the hyphen stays as it was.
+TEST_F(DataNameBuilder, AJoinedSuffixPastThirtyIsPlacedInsideTheLimit) {
+  StandIn vkio("VKIO", [this](Params) {
+    lk().set(SHORT_NAME, lk().text(LONG_NAME).substr(0, 30));
+    return 0;
+  });
+  struct Case {
+    std::string joined, expected;
+  };
+  const Case cases[] = {
+      {"ABCCI-CUSTOMER-BALANCE-AMOUNT-L", "ABCCI-CUSTOMER-BALANCE-AMOUN-L"},
+      {"ABCCI-CUSTOMER-BALANCE-AMOUNT-E", "ABCCI-CUSTOMER-BALANCE-AMOUN-E"},
+      {"ABCCI-CUSTOMER-BALANCE-AMOUNTS-Z", "ABCCI-CUSTOMER-BALANCE-AMOUN-Z"},
+      {"ABCCI-CUSTOMER-BALANCE-AMOUNT-NI", "ABCCI-CUSTOMER-BALANCE-AMOU-NI"},
+      {"ABCCI-CUSTOMER-BALANCE-AMOUN-NI", "ABCCI-CUSTOMER-BALANCE-AMOUN-N"},
+  };
+  for (const Case& c : cases) {
+    lk().clear(BASE_NAME_BLOCK);
+    lk().set(TEXT_WORK, c.joined);
+    callProgram("VKRKX");
+    const std::string name(trimRight(lk().text(TEXT_WORK)));
+    EXPECT_EQ(name, c.expected) << c.joined;
+    EXPECT_NE(name.back(), '-') << c.joined;
+  }
+}
+
 }  // namespace
 }  // namespace vrx::test

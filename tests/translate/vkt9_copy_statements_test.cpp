@@ -44,5 +44,18 @@ TEST_F(Vkt9Copy, GobackThenTheEndOfTheSection) {
   EXPECT_EQ(texts(), (std::vector<std::string>{"GOBACK."}));
 }
 
+// Inside an IF that goes on, GOBACK leaves the sentence open for the IF's
+// END-IF (a period there left the END-IF standing alone); at the IF's
+// sentence end it takes the period and the end of the section follows.
+TEST_F(Vkt9Copy, GobackInsideAnOpenCondition) {
+  lk().set(CONDITION_DEPTH, "01");
+  lk().set(SENTENCE_END, " ");
+  EXPECT_EQ(composed(st("XP")), (std::vector<std::string>{"XP"}));
+  lk().set(CONDITION_DEPTH, "01");
+  lk().set(SENTENCE_END, ".");
+  EXPECT_EQ(composed(st("XP")), (std::vector<std::string>{"XP", "ES"}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"GOBACK", "GOBACK."}));
+}
+
 }  // namespace
 }  // namespace vrx::test

@@ -76,6 +76,11 @@ TEST_F(Vkt9FileStatements, StatusListMovesEachCodeIntoItsTable) {
        "+100/+200",
        "",
        {"MOVE +100 TO DMSXX-DB2-ACCEPT-STATUS (0001)", "MOVE +200 TO DMSXX-DB2-ACCEPT-STATUS (0002)"}},
+      // a doubled slash holds no code and moves nothing
+      {"DB2.",
+       "+100//-803",
+       "",
+       {"MOVE +100 TO DMSXX-DB2-ACCEPT-STATUS (0001)", "MOVE -803 TO DMSXX-DB2-ACCEPT-STATUS (0002)"}},
       // an entry longer than its width is cut, the character after it dropped
       {"DB2.", "-80312", "", {"MOVE -803 TO DMSXX-DB2-ACCEPT-STATUS (0001)", "MOVE 2 TO DMSXX-ACCEPT-STATUS (0001)"}},
       // only ten entries move; the list goes on in operand 2 after a "/"

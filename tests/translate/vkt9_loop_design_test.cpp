@@ -240,6 +240,23 @@ TEST(Vkt9LoopDesign, IdmsStatementsReadTheirClausesInTheLoopBody) {
       "ACCEPT WS-DBKEY FROM ABGCU SET CURRENCY.",
       "BIND RUN-UNIT",
       "MAX LENGTH 3000.",
+      // READY with its mode; CONNECT and DISCONNECT in the data-base error
+      // frame, each with its failure point
+      "READY ORDER-AREA USAGE-MODE IS RETRIEVAL.",
+      "MOVE 0007 TO ABWIS-DL1-FAILURE.",
+      "MOVE 'LI' TO DMSXX-ROUTINE.",
+      "MOVE 'DB' TO DMSXX-DATA-BASE-TYPE.",
+      "CONNECT ORDER-REC TO ORDER-LINES.",
+      "IF ERROR-STATUS NOT = ZEROS",
+      "MOVE ERROR-STATUS TO DMSXX-RETURN-CODE-X",
+      "PERFORM G-ACC-ERRORS.",
+      "MOVE 0008 TO ABWIS-DL1-FAILURE.",
+      "MOVE 'UL' TO DMSXX-ROUTINE.",
+      "MOVE 'DB' TO DMSXX-DATA-BASE-TYPE.",
+      "DISCONNECT ORDER-REC FROM ORDER-LINES.",
+      "IF ERROR-STATUS NOT = ZEROS",
+      "MOVE ERROR-STATUS TO DMSXX-RETURN-CODE-X",
+      "PERFORM G-ACC-ERRORS.",
       "ROLLBACK CONTINUE.",
       "GO TO M1-MAINLINE-01-010.",
   };
@@ -269,6 +286,50 @@ TEST(Vkt9LoopDesign, RelationalKeyInTheLoopBody) {
   };
   EXPECT_EQ(run.body, expected);
   EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+}
+
+// One statement of each of the translator's main-line families in a loop
+// body, through the real programs: each family's lines stand in the loop
+// paragraph in the order of the body.
+TEST(Vkt9LoopDesign, EachFamilyOfTheDispatchInTheLoopBody) {
+  const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "fixtures" / "vkt9-dispatch-rows", "ABXDR");
+  struct Family {
+    const char* codes;
+    std::vector<std::string> lines;
+  };
+  const Family families[] = {
+      {"+ ", {"ADD ABGCU-CUST-AMOUNT TO ABGNW-CUST-AMOUNT"}},
+      {"- ", {"SUBTRACT ABGCU-CUST-AMOUNT FROM ABGNW-CUST-AMOUNT"}},
+      {"X ", {"MULTIPLY ABGCU-CUST-AMOUNT BY", "ABGNW-CUST-AMOUNT"}},
+      // a zero divisor gives a zero result
+      {"/ ", {"IF ABGCU-CUST-AMOUNT = ZEROS", "MOVE ZEROS TO ABGNW-CUST-AMOUNT", "ELSE",
+              "DIVIDE ABGCU-CUST-AMOUNT INTO"}},
+      {"SE", {"SET ABGCU-CUST-FLAG TO TRUE."}},
+      {"II", {"INITIALIZE ABGNW."}},
+      {"CT", {"CONTINUE"}},
+      {"EV WN EE", {"EVALUATE ABGCU-CUST-FLAG", "WHEN 'Y'", "MOVE 'YES' TO ABGNW-NEW-ONLY", "END-EVALUATE."}},
+      {"IF EL PS E-", {"IF ABGCU-CUST-FLAG = 'N'", "MOVE 'NO' TO ABGNW-NEW-ONLY", "ELSE", "NEXT SENTENCE", "END-IF."}},
+      {"EX", {"INSPECT ABGCU-CUST-NAME", "REPLACING ALL SPACE BY '-'."}},
+      {"B0", {"INSPECT ABGCU-CUST-CITY", "REPLACING LEADING SPACE BY '0'."}},
+      {"UP", {"IF ABGCU-CUST-CITY NOT = SPACES", "IF ABGCU-CUST-CITY = '$'", "MOVE SPACES TO ABGNW-CUST-CITY"}},
+      {"S$", {"IF ABGCU-CUST-NAME = SPACE OR '$'"}},
+      {"CP", {"COMPUTE ABGNW-CUST-AMOUNT =", "ABGCU-CUST-AMOUNT * 2", "END-COMPUTE."}},
+      {"DS", {"MOVE 'IN THE LOOP' TO XX-DISPLAY.", "PERFORM X1-DISPLAY."}},
+      {"DN", {"IF ABGNW-CUST-AMOUNT NOT NUMERIC", "MOVE ZEROS TO ABGNW-CUST-AMOUNT."}},
+      {"CA", {"CALL 'PROGX'."}},
+      {"CN", {"CANCEL 'PROGX'."}},
+      {"TM", {"MOVE ABGCU-CUST-NAME TO ABWDR-WORK100.", "PERFORM X9-TRIM.", "MOVE ABWDR-WORK100 TO ABGNW-CUST-NAME."}},
+      {"C$", {"COPY CUSTCOPY."}},
+      {"9X", {"DISPLAY 'FREE LINE'"}},
+      {"GO", {"GO TO M1-MAINLINE-01-EXIT."}},
+  };
+  std::size_t at = 0;
+  for (const Family& f : families)
+    for (const std::string& line : f.lines) {
+      const auto found = std::find(run.body.begin() + static_cast<long>(std::min(at, run.body.size())), run.body.end(), line);
+      EXPECT_NE(found, run.body.end()) << f.codes << ": no line \"" << line << "\" after line " << at;
+      if (found != run.body.end()) at = static_cast<std::size_t>(found - run.body.begin()) + 1;
+    }
 }
 
 }  // namespace

@@ -147,16 +147,18 @@ TEST_F(DateItems, TimeStamp) {
 
 TEST_F(DateItems, OtherItemsAndUnknownTypes) {
   item("05", "PLAIN", "", "X004");  // no date type: VKT5 writes it
-  item("05", "ODD", "WEEKDAY");     // not in the table: nothing
+  item("05", "ODD", "WEEKDAY");     // not in the table: no item, a forced error naming it
   EXPECT_EQ(lk().text(NO_ALTERNATE_VIEW_SW), "Y");
   item("05", "JULIAN", "JULIAN");  // no parts: one item of the table's class
   item("VA", "VALUE", "MMDDYY");
   const Lines got = lines();
-  ASSERT_EQ(got.size(), 3u) << ::testing::PrintToString(got);
+  ASSERT_EQ(got.size(), 6u) << ::testing::PrintToString(got);
   EXPECT_EQ(got[0].substr(got[0].find("PIC")), "PIC X(4).");
-  EXPECT_EQ(got[1], "05 CUXTM-JULIAN-X.");
-  EXPECT_EQ(got[2].substr(0, 15), "06 CUXTM-JULIAN");
-  EXPECT_EQ(got[2].substr(got[2].find("PIC")), "PIC 9(5).");
+  EXPECT_EQ(Lines(got.begin() + 1, got.begin() + 4),
+            (Lines{"FORCED COBOL ERROR", "TYPE WEEKDAY OF FIELD ODD NOT KNOWN", "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(got[4], "05 CUXTM-JULIAN-X.");
+  EXPECT_EQ(got[5].substr(0, 15), "06 CUXTM-JULIAN");
+  EXPECT_EQ(got[5].substr(got[5].find("PIC")), "PIC 9(5).");
   EXPECT_EQ(lk().text(LAYOUT_LENGTH), "005");
 }
 

@@ -144,6 +144,46 @@ TEST_F(VkvexAccessTest, IdmsCommandLogicalRecordAndSortField) {
                    "MOVE \"CUST-NAME-SORT      \" TO DMSXX-SORT-FIELD.", "PERFORM G-ACC-CUSTR."}));
 }
 
+// GX under IDMS: the site's block XP600 first, with the index set the
+// record's G1 entries name and the statement's second operand, then the
+// statement's own access; elsewhere GX is a FIND NEXT without the block.
+TEST_F(VkvexAccessTest, GenericIndexBlockUnderIdms) {
+  design();
+  blocks({{"XP600", {statementLine("2@", "MISC2"), statementLine("M ", "!%!", "DMSXX-INDEX-SET"),
+                     statementLine("2@", "MISC3"), statementLine("M ", "!%!", "DMSXX-INDEX-KEY")}}});
+  access = "DB";
+  lk().set(DATABASE_OPTION, "IDMS.");
+  statement("GX", "CUSTREC", "CUST-NAME");
+  lk().set(DATABASE_OPTION, "DL1.");
+  statement("GX", "CUSTREC", "CUST-NAME");
+  const Lines lines = statements();
+  ASSERT_GE(lines.size(), 4u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[0], "MOVE \"CUST-NAME-SORT\" TO DMSXX-INDEX-SET.");
+  EXPECT_EQ(lines[1], "MOVE \"CUST-NAME\" TO DMSXX-INDEX-KEY.");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "MOVE \"GX\" TO DMSXX-ROUTINE."), lines.end())
+      << ::testing::PrintToString(lines);
+  // the block once, for the IDMS statement only
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "MOVE \"CUST-NAME-SORT\" TO DMSXX-INDEX-SET."), 1);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "MOVE \"FN\" TO DMSXX-ROUTINE."), lines.end());
+}
+
+// A design without the block is told so in the program; the access is
+// written all the same.
+TEST_F(VkvexAccessTest, GenericIndexWithoutItsBlockIsReported) {
+  design();
+  access = "DB";
+  lk().set(DATABASE_OPTION, "IDMS.");
+  lk().setNum(RETURN_CODE_OVERRIDE, 0);
+  statement("GX", "CUSTREC", "CUST-NAME");
+  const Lines lines = statements();
+  ASSERT_GE(lines.size(), 3u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[0], "FORCED COBOL ERROR");
+  EXPECT_EQ(lines[1], "GX CUSTREC: STORED BLOCK XP600 WRITES NO LINE");
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "MOVE \"GX\" TO DMSXX-ROUTINE."), lines.end())
+      << ::testing::PrintToString(lines);
+}
+
 // IDMS ready: the quoted file goes to the dial file before the routine.
 TEST_F(VkvexAccessTest, IdmsReadyMovesTheDialFile) {
   design();

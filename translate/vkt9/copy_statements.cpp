@@ -3,7 +3,8 @@
 // lines of a COPY or EXEC DLI follow the statement on JLJAB, where the body
 // walk puts the reader for this statement.
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/copy_statements.h"
+#include "translate/shared/short_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -27,12 +28,11 @@ VKT9::Go VKT9::elseNextSentence() {
   return Go::End;
 }
 
-// "XP": GOBACK, then the end of the section for the paragraph.
+// "XP": GOBACK, then the end of the sentence when GOBACK closed it (inside
+// an open condition that goes on, the condition's own end closes it).
 VKT9::Go VKT9::gobackStatement() {
-  const GenLinkage& r = lk();
-  r.set(TEMPLATE_LINE, "GOBACK.");
-  call("VKIO    PJLGAZ");
-  r.set(STATEMENT_LINE, "ES");
+  if (!shared::gobackStatement(*this)) return Go::End;
+  lk().set(STATEMENT_LINE, "ES");
   dispatchStatement();
   return Go::End;
 }

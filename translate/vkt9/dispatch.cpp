@@ -5,7 +5,8 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/statement_codes.h"
+#include "translate/shared/literal_operand.h"
+#include "translate/shared/statement_codes.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -162,8 +163,17 @@ bool VKT9::codeMatches(std::string_view codes, std::string_view code) {
   return false;
 }
 
+// True when a row names the code itself (the rows that take every code
+// do not count).
+bool VKT9::rowNamesCode(std::string_view code) {
+  for (const Row& row : kMainLine)
+    if (!row.codes.empty() && row.handler != nullptr && codeMatches(row.codes, code)) return true;
+  return false;
+}
+
 void VKT9::dispatchStatement() {
   const GenLinkage& r = lk();
+  const DesignRecordInHand inHand(r.ch(RECORD_SOURCE_CODE), statementRecordKey(r));
   if (dispatchHook_) dispatchHook_(r);
   r.clear(MESSAGE_PERFORM_SW);  // alias MESSAGE-VERB-FLAG
   if (!r.blank(STATEMENT_CODE)) spListActive_ = 'N';
@@ -179,8 +189,15 @@ void VKT9::dispatchStatement() {
     fillNameClassSlots();
     // A code the design language does not hold would be lost without a word.
     const std::string_view code = r.text(STATEMENT_CODE);
-    if (code[0] != ' ' && code[1] != '@' && !knownStatementCode(code)) {
+    if (code[0] != ' ' && code[1] != '@' && !knownStatementCode(code) && !rowNamesCode(code)) {
       forcedError(unknownStatementError(code));
+      commonEnd();
+      return;
+    }
+    // A literal without its closing "!" would open a COBOL literal that
+    // never ends.
+    if (const std::string cut = cutLiteralInStatement(r); !cut.empty()) {
+      forcedError(cut);
       commonEnd();
       return;
     }

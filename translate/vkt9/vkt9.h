@@ -85,6 +85,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   void fillNameClassSlots();
   void commonEnd();
   static bool codeMatches(std::string_view codes, std::string_view code);
+  static bool rowNamesCode(std::string_view code);  // a row of the main line names the code
 
   // Common paragraphs.
   void classifyOperandEdit();

@@ -325,6 +325,10 @@ void VKVEX::productError() {
   r.set(TEMPLATE_LINE, "FORCED COBOL ERROR - CHECK TARVO SYNTAX.");
   r.setNum(RETURN_CODE_OVERRIDE, 4000);  // alias FORCED-ERROR-CODE
   call("VKIO    PJLGAZ");
+  // The print file names the unit the program does not know.
+  r.set(MESSAGE_LINE, "UNIT " + std::string(trimRight(r.text(STATEMENT_OPERAND_1))) + " OF STATEMENT " +
+                          std::string(trimRight(r.text(STATEMENT_CODE))) + " IS IN NONE OF THE PROGRAM'S FILE LISTS");
+  call("VKIO    X1DISP");
 }
 
 // FIND or OBTAIN (KEEP for the L codes) NEXT/FIRST/PRIOR/LAST WITHIN the set.

@@ -108,6 +108,7 @@ class VKVEX final : public GenProgram {
   // --- access functions (vkvex_access.cpp) ---
   void accessStatement();
   void accessPath();
+  void genericIndexBlock();
   void sqlTableForm();
   void accessParameters();
   void accessCall();

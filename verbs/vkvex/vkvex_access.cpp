@@ -71,6 +71,10 @@ void VKVEX::accessStatement() {
   if (r.text(RECORD_USE_TEXT).substr(8, 8) == "POINTER ") r.set(POINTER_SW, 'X');
   r.setNum(kAccessStatementCount, (r.num(kAccessStatementCount) + 1) % 100000);
   accessPath();
+  if (code == "GX" && r.is(DATABASE_OPTION, "IDMS.")) {
+    genericIndexBlock();
+    r.set(RECORD_USE_TEXT, r.text(STATEMENT_OPERAND_1));
+  }
 
   const Function* chosen = &kVerify;
   for (const Function& f : kFunctions) {
@@ -221,6 +225,27 @@ void VKVEX::sqlTableForm() {
   if (code == "CC")
     moveLiteral("CLOSE", std::string(trimRight(r.text(GNAME_PREFIX))) + "-" + table.substr(0, std::min<std::size_t>(18, table.size())));
   accessCall();
+}
+
+// The IDMS generic index: the site's block XP600 with the index set the
+// record's "G1" entries name (VKRGX5) and the statement's second operand;
+// the statement then goes on as its own access.
+void VKVEX::genericIndexBlock() {
+  const GenLinkage& r = lk();
+  const std::string savedLine(r.text(STATEMENT_LINE));  // alias SAVED-STATEMENT-LINE
+  call("VKRGX5        ");
+  r.move(MISC2_VALUE, GROUP_NAME);      // ACCESS-OBJECT-NAME from INDEX-SET-NAME
+  r.move(MISC3_VALUE, OPERAND_2_COPY);  // alias ACCESS-OBJECT-NAME-2
+  r.set(MEMBER_NAME, "XP600   ");       // alias TEXT-BLOCK-CODE
+  const long long linesBefore = r.num(JLGAZ_LINE_COUNT);
+  call("VKX7          ");
+  r.set(STATEMENT_LINE, savedLine);
+  // The block is the site's: a design without it is told so, as the other
+  // statements whose block writes no line are.
+  if (r.num(JLGAZ_LINE_COUNT) == linesBefore)
+    forcedError("GX " + std::string(trimRight(r.text(STATEMENT_OPERAND_1))) + ": STORED BLOCK XP600 WRITES NO LINE");
+  r.move(OPERAND_1_COPY, STATEMENT_OPERAND_1);
+  r.move(OPERAND_2_COPY, STATEMENT_OPERAND_2);
 }
 
 // FIND ALL: the loop's stored block, with its number, cursor name and

@@ -22,7 +22,7 @@
 
 #include "common/text.h"
 #include "platform/console/console.h"
-#include "platform/files/files.h"
+#include "platform/files/line_records.h"
 #include "platform/process/paths.h"
 #include "platform/process/process.h"
 #include "platform/tools/common/cics_translate.h"
@@ -55,23 +55,6 @@ std::string whyNotRead(const std::optional<std::string>& input) {
   return "";
 }
 
-class Output {
- public:
-  explicit Output(const std::string& path) : ok_(file_.open(path, files::OpenMode::Output).ok()) {}
-  ~Output() {
-    if (ok_) file_.close();
-  }
-  bool ok() const { return ok_; }
-  void put(std::string_view text) {
-    const std::string record = padded(text, 80);
-    file_.write(record);
-  }
-
- private:
-  files::File file_{files::Org::LineSequential, 80};
-  bool ok_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,26 +66,21 @@ int main(int argc, char** argv) {
   const std::string base = argv[1];
   const auto input = paths::hostPath(base + ".CCP");
   const auto output = paths::hostPath(base + ".CBL");
-  files::File in{files::Org::LineSequential, 80};
-  if (!input || !output || !in.open(*input, files::OpenMode::Input).ok()) {
+  auto source = input && output ? files::readRecords(*input, 80) : std::nullopt;
+  if (!source) {
     console::display("CICSTRAN stand-in: cannot read " + base + ".CCP" + whyNotRead(input));
     return 8;
   }
-  Output out(*output);
-  if (!out.ok()) {
+  std::vector<std::string> out;
+  for (int i = 1, n = errorLines(); i <= n; ++i)
+    out.push_back("ERROR " + std::to_string(i) + ": CICSTRAN stand-in error line asked for by a setting");
+  cics::Translation translation = cics::translateProgram(std::move(*source), setting("VRX_CICSTRAN_MARKERS", "Y"));
+  for (const auto& error : translation.errors) out.push_back("ERROR CICSTRAN: " + error);
+  out.reserve(out.size() + translation.lines.size());
+  for (auto& line : translation.lines) out.push_back(std::move(line.text));
+  if (!files::writeRecords(*output, out, 80)) {
     console::display("CICSTRAN stand-in: cannot write " + base + ".CBL");
     return 8;
   }
-  const bool markers = setting("VRX_CICSTRAN_MARKERS", "Y");
-  for (int i = 1, n = errorLines(); i <= n; ++i)
-    out.put("ERROR " + std::to_string(i) + ": CICSTRAN stand-in error line asked for by a setting");
-
-  std::vector<std::string> source;
-  char record[80];
-  while (in.readNext(record).ok()) source.emplace_back(record, sizeof record);
-  in.close();
-  const cics::Translation translation = cics::translateProgram(source, markers);
-  for (const auto& error : translation.errors) out.put("ERROR CICSTRAN stand-in: " + error);
-  for (const auto& line : translation.lines) out.put(line.text);
   return 0;
 }

@@ -39,15 +39,41 @@ struct Check {
 };
 Check* active = nullptr;
 
-void logLine(std::string_view line) {
-  const char* file = std::getenv("VRX_CHECK_LOG");
-  if (!file || !*file) return;
-  if (FILE* f = std::fopen(file, "a")) {
-    std::fwrite(line.data(), 1, line.size(), f);
-    std::fputc('\n', f);
-    std::fclose(f);
+// The check log (VRX_CHECK_LOG) stays open through a check and is written
+// in blocks: opened and closed for every line, it cost the check of a long
+// program more than the check itself. It is closed at the end of each check
+// and by the exit hook, so that whoever reads it after the check (a test in
+// the same process, the user) finds every line.
+class CheckLog {
+ public:
+  bool on() const {
+    const char* file = std::getenv("VRX_CHECK_LOG");
+    return file && *file;
   }
-}
+  void write(std::string_view line) {
+    const char* file = std::getenv("VRX_CHECK_LOG");
+    if (!file || !*file) return;
+    if (!f_ || path_ != file) {
+      close();
+      path_ = file;
+      f_ = std::fopen(file, "a");
+    }
+    if (!f_) return;
+    std::fwrite(line.data(), 1, line.size(), f_);
+    std::fputc('\n', f_);
+  }
+  void close() {
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+  }
+
+ private:
+  std::string path_;
+  FILE* f_ = nullptr;
+};
+CheckLog checkLog;
+
+void logLine(std::string_view line) { checkLog.write(line); }
 
 // The end of a check: the close entry of every preprocessor loaded.
 void endCheck() {
@@ -61,9 +87,11 @@ void endCheck() {
 }
 
 extern "C" void endCheckAtExit() {
-  if (!active || active->ended) return;
-  logLine("CHECK STOPPED");
-  endCheck();
+  if (active && !active->ended) {
+    logLine("CHECK STOPPED");
+    endCheck();
+  }
+  checkLog.close();
 }
 
 void noteDialect(Check& check, std::string_view word) {
@@ -189,11 +217,16 @@ bool linesFromPreprocessor(Program& program, const std::string& name, const std:
   logLine("FIRST " + name + " RC " + std::to_string(rc) + " STATUS " + hex2(response[0]) + " " +
           std::string(trimRight(line)));
   function[0] = '\x01';
+  const bool logged = checkLog.on();
+  std::string entry;  // one log line, built in place: a long source has tens of thousands
   for (long n = 0; n < kMaxLines; ++n) {
     rc = program.enter(params);
     const char code = response[2];
-    logLine(hex2(code) + " " + twoDigits(static_cast<unsigned char>(response[4])) + " " +
-            std::string(trimRight(line)));
+    if (logged) {
+      entry.assign(hex2(code)).append(" ").append(twoDigits(static_cast<unsigned char>(response[4])));
+      entry.append(" ").append(trimRight(line));
+      logLine(entry);
+    }
     if (code == '\x00') return true;
     lines.push_back(line);
   }
@@ -404,7 +437,9 @@ int xdbPreprocess(const std::string& source) {
 
 }  // namespace
 
-int runCheck(const std::vector<std::string>& words) {
+namespace {
+
+int checkOnce(const std::vector<std::string>& words) {
   static Check check;
   check = Check{};
   active = &check;
@@ -469,6 +504,14 @@ int runCheck(const std::vector<std::string>& words) {
     lines = files::readLines(*host);
   }
   return runCobc(check, source, lines);
+}
+
+}  // namespace
+
+int runCheck(const std::vector<std::string>& words) {
+  const int status = checkOnce(words);
+  checkLog.close();
+  return status;
 }
 
 }  // namespace vrx::checker

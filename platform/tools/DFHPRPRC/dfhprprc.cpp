@@ -12,7 +12,7 @@
 // translated is said on the console and left as it was.
 #include "common/text.h"
 #include "platform/console/console.h"
-#include "platform/files/files.h"
+#include "platform/files/line_records.h"
 #include "platform/loader/program.h"
 #include "platform/process/paths.h"
 #include "platform/tools/common/cics_translate.h"
@@ -43,16 +43,12 @@ class CicsPreprocessor final : public Program {
     next_ = 0;
     const std::string_view first = name.substr(0, name.find(' '));
     const auto host = paths::hostPath(first);
-    files::File file{files::Org::LineSequential, 80};
-    if (!host || !file.open(*host, files::OpenMode::Input).ok()) {
+    auto source = host ? files::readRecords(*host, 80) : std::nullopt;
+    if (!source) {
       console::display("CICS preprocessor stand-in: cannot open " + std::string(first));
       return;
     }
-    std::vector<std::string> source;
-    char record[80];
-    while (file.readNext(record).ok()) source.emplace_back(record, sizeof record);
-    file.close();
-    cics::Translation translation = cics::translateProgram(source, false);
+    cics::Translation translation = cics::translateProgram(std::move(*source), false);
     for (const auto& error : translation.errors) console::display("CICS preprocessor stand-in: " + error);
     lines_ = std::move(translation.lines);
   }

@@ -1,7 +1,10 @@
 #include "platform/tools/common/cics_translate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "common/text.h"
@@ -20,12 +23,38 @@ bool isComment(const std::string& line) {
   return indicator == '*' || indicator == '/' || indicator == 'D' || indicator == 'd';
 }
 
-// One word, literal or separator period of the program text.
+// The word equals `keyword` (upper case) in any case.
+bool sameWord(std::string_view word, std::string_view keyword) {
+  if (word.size() != keyword.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+    if (c != keyword[i]) return false;
+  }
+  return true;
+}
+
+// One word, literal or separator period of the program text: where it
+// stands (kept small: a long program has hundreds of thousands).
 struct Token {
-  std::size_t line, begin, end;  // the columns [begin, end) of the line
-  std::string word;              // upper case; empty for a literal or a period
-  bool period = false;
+  enum Kind : std::uint8_t { Word, Literal, Period };
+  std::uint32_t line;
+  std::uint8_t begin, end;  // the columns [begin, end) of the line
+  Kind kind;
 };
+
+// A character that ends a word: a separator or the start of a literal.
+bool ends(char c) {
+  switch (c) {
+    case ' ': case ',': case ';': case '(': case ')': case '\'': case '"':
+      return true;
+    default:
+      return false;
+  }
+}
+
+Token token(std::size_t line, std::size_t begin, std::size_t end, Token::Kind kind) {
+  return {static_cast<std::uint32_t>(line), static_cast<std::uint8_t>(begin), static_cast<std::uint8_t>(end), kind};
+}
 
 // The program text's tokens. A literal open at column 72 goes on after the
 // first quote of a continuation line ("-" in column 7).
@@ -55,7 +84,8 @@ std::vector<Token> tokenize(const std::vector<std::string>& lines) {
           continue;
         }
         quote = 0;
-        tokens.push_back({i, literalBegin, ++pos, {}});
+        ++pos;
+        tokens.push_back(token(i, literalBegin, pos, Token::Literal));
         continue;
       }
       if (c == ' ' || c == ',' || c == ';' || c == '(' || c == ')') {
@@ -72,19 +102,15 @@ std::vector<Token> tokenize(const std::vector<std::string>& lines) {
         return line[at] == '.' && (at + 1 == kTextEnd || line[at + 1] == ' ');
       };
       if (separatorPeriod(pos)) {
-        Token t{i, pos, pos + 1, {}};
-        t.period = true;
-        tokens.push_back(t);
+        tokens.push_back(token(i, pos, pos + 1, Token::Period));
         ++pos;
         continue;
       }
       const std::size_t begin = pos;
-      while (pos < kTextEnd && std::string_view(" ,;()'\"").find(line[pos]) == std::string_view::npos &&
-             !separatorPeriod(pos))
-        ++pos;
-      tokens.push_back({i, begin, pos, upper(std::string_view(line).substr(begin, pos - begin))});
+      while (pos < kTextEnd && !ends(line[pos]) && !separatorPeriod(pos)) ++pos;
+      tokens.push_back(token(i, begin, pos, Token::Word));
     }
-    if (quote) tokens.push_back({i, literalBegin, kTextEnd, {}});
+    if (quote) tokens.push_back(token(i, literalBegin, kTextEnd, Token::Literal));
   }
   return tokens;
 }
@@ -126,11 +152,8 @@ bool blankText(const std::string& line, std::size_t from, std::size_t to) {
 
 class Translator {
  public:
-  Translator(const std::vector<std::string>& source, bool markers) : markers_(markers) {
-    for (const auto& l : source) lines_.push_back(padded(l, kWidth));
-    before_.resize(lines_.size());
-    after_.resize(lines_.size());
-    replaced_.resize(lines_.size());
+  Translator(std::vector<std::string> source, bool markers) : markers_(markers), lines_(std::move(source)) {
+    for (auto& l : lines_) l.resize(kWidth, ' ');
   }
 
   Translation run() {
@@ -140,13 +163,18 @@ class Translator {
     for (const auto& s : statements_) translateStatement(s);
     Translation out;
     out.errors = errors_;
+    out.lines.reserve(lines_.size() + 64);
+    const auto put = [&](std::map<std::size_t, Lines>& edits, std::size_t i) {
+      if (const auto it = edits.find(i); it != edits.end())
+        for (auto& l : it->second) out.lines.push_back(std::move(l));
+    };
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-      for (auto& l : before_[i]) out.lines.push_back(std::move(l));
-      if (replaced_[i])
-        for (auto& l : *replaced_[i]) out.lines.push_back(std::move(l));
+      put(before_, i);
+      if (replaced_.contains(i))
+        put(replaced_, i);
       else
-        out.lines.push_back({lines_[i], TranslatedLine::Kind::Kept});
-      for (auto& l : after_[i]) out.lines.push_back(std::move(l));
+        out.lines.push_back({std::move(lines_[i]), TranslatedLine::Kind::Kept});  // no token is read any more
+      put(after_, i);
     }
     return out;
   }
@@ -154,10 +182,13 @@ class Translator {
  private:
   using Lines = std::vector<TranslatedLine>;
 
-  bool word(std::size_t t, std::string_view w) const { return t < tokens_.size() && tokens_[t].word == w; }
-  bool period(std::size_t t) const { return t < tokens_.size() && tokens_[t].period; }
+  std::string_view text(const Token& t) const {
+    return t.kind == Token::Word ? std::string_view(lines_[t.line]).substr(t.begin, t.end - t.begin) : "";
+  }
+  bool word(std::size_t t, std::string_view w) const { return t < tokens_.size() && sameWord(text(tokens_[t]), w); }
+  bool period(std::size_t t) const { return t < tokens_.size() && tokens_[t].kind == Token::Period; }
   std::size_t nextPeriod(std::size_t t) const {
-    while (t < tokens_.size() && !tokens_[t].period) ++t;
+    while (t < tokens_.size() && tokens_[t].kind != Token::Period) ++t;
     return t;
   }
   std::string lineNumber(std::size_t line) const { return "line " + std::to_string(line + 1); }
@@ -197,20 +228,21 @@ class Translator {
     if (word(t + 1, "SECTION") && period(t + 2)) {
       static constexpr std::string_view kBefore[] = {"FILE", "WORKING-STORAGE", "LOCAL-STORAGE"};
       static constexpr std::string_view kAfter[] = {"COMMUNICATION", "REPORT", "SCREEN"};
-      const bool linkage = tok.word == "LINKAGE";
-      const bool before = std::find(std::begin(kBefore), std::end(kBefore), tok.word) != std::end(kBefore);
-      const bool after = std::find(std::begin(kAfter), std::end(kAfter), tok.word) != std::end(kAfter);
+      const auto named = [&](std::string_view n) { return sameWord(text(tok), n); };
+      const bool linkage = named("LINKAGE");
+      const bool before = std::any_of(std::begin(kBefore), std::end(kBefore), named);
+      const bool after = std::any_of(std::begin(kAfter), std::end(kAfter), named);
       if (linkage && !p.linkageEnd) p.linkageEnd = tokens_[t + 2].line;
       if (after && !p.sectionAfterLinkage) p.sectionAfterLinkage = tok.line;
       p.anySection = p.anySection || linkage || before || after;
       return t + 2;
     }
-    if ((tok.word == "01" || tok.word == "1") && t + 1 < tokens_.size()) {
+    if ((text(tok) == "01" || text(tok) == "1") && t + 1 < tokens_.size()) {
       if (word(t + 1, "DFHCOMMAREA")) p.commarea = true;
       if (word(t + 1, "DFHEIBLK")) p.block = true;
       return t;
     }
-    if (tok.word == "COPY" && (word(t + 1, "DFHAID") || word(t + 1, "DFHBMSCA")) && period(t + 2)) {
+    if (word(t, "COPY") && (word(t + 1, "DFHAID") || word(t + 1, "DFHBMSCA")) && period(t + 2)) {
       copyMember(t);
       return t + 2;
     }
@@ -233,8 +265,7 @@ class Translator {
     std::size_t e = t + 2;
     while (e < tokens_.size() && !word(e, "END-EXEC") && !word(e, "EXEC")) ++e;
     if (!word(e, "END-EXEC")) {
-      errors_.push_back(lineNumber(tokens_[t].line) +
-                        ": EXEC CICS without END-EXEC; the statement is left as it was");
+      errors_.push_back(lineNumber(tokens_[t].line) + ": EXEC CICS without END-EXEC; left as it was");
       return e - 1;
     }
     Statement s{tokens_[t].line, tokens_[t].begin, tokens_[e].line, tokens_[e].end, false};
@@ -252,8 +283,8 @@ class Translator {
     const std::size_t line = tokens_[t].line;
     const bool alone = (t == 0 || tokens_[t - 1].line != line) &&
                        (t + 3 >= tokens_.size() || tokens_[t + 3].line != line);
-    if (!alone || tokens_[t + 2].line != line || replaced_[line]) return;
-    const auto member = cics::member(tokens_[t + 1].word);
+    if (!alone || tokens_[t + 2].line != line || replaced_.contains(line)) return;
+    const auto member = cics::member(upper(text(tokens_[t + 1])));
     if (member.empty()) return;  // left for the compiler's copy path
     Lines lines{{commented(lines_[line]), TranslatedLine::Kind::Added}};
     for (const auto& m : member) lines.push_back({padded(m, kWidth), TranslatedLine::Kind::Added});
@@ -272,7 +303,7 @@ class Translator {
       const auto member = cics::member("DFHEIBLK");
       if (member.empty() && !blockMissingSaid_) {
         blockMissingSaid_ = true;
-        errors_.push_back("the execute interface block DFHEIBLK.cpy is not in the toolset's cics-copy folder");
+        errors_.push_back("no DFHEIBLK.cpy in the toolset's cics-copy folder");
       }
       for (const auto& m : member) block.push_back({padded(m, kWidth), TranslatedLine::Kind::Added});
     }
@@ -297,8 +328,8 @@ class Translator {
     if (!p.using_ && !p.headerEnd) return;
     const Token& at = tokens_[p.using_ ? *p.using_ : *p.headerEnd];
     const std::string& line = lines_[at.line];
-    if (replaced_[at.line]) {
-      errors_.push_back(lineNumber(at.line) + ": the procedure header cannot take DFHEIBLK");
+    if (replaced_.contains(at.line)) {
+      errors_.push_back(lineNumber(at.line) + ": no DFHEIBLK in the procedure header");
       return;
     }
     const std::size_t cut = p.using_ ? at.end : at.begin;
@@ -317,36 +348,56 @@ class Translator {
       lines.push_back({sourceLine(12, std::string(trimLeft(insert))), TranslatedLine::Kind::Added});
     }
     if (!blankText(line, restFrom, kTextEnd)) {
+      // The rest of a USING list goes on in Area B; anything else (a
+      // statement after the header, say) stays in its columns, where the
+      // translation of a statement finds it.
+      const std::size_t after = p.headerEnd ? *p.headerEnd + 1 : tokens_.size();
+      const bool listOnly = p.using_ && (after >= tokens_.size() || tokens_[after].line != at.line);
       const std::string rest(trim(std::string_view(line).substr(restFrom, kTextEnd - restFrom)));
-      if (p.using_ && 11 + rest.size() <= kTextEnd)
+      if (listOnly && 11 + rest.size() <= kTextEnd) {
         lines.push_back({sourceLine(12, rest), TranslatedLine::Kind::Added});
-      else
+      } else {
         lines.push_back({keepText(line, restFrom, kTextEnd), TranslatedLine::Kind::Added});
+        ownColumns_.insert(at.line);
+      }
     }
     replaced_[at.line] = std::move(lines);
   }
 
   void translateStatement(const Statement& s) {
+    // The statement's first line may already be taken by the procedure
+    // header or by a statement before it on that line, when the text left
+    // after them stands in its own columns in their last line: that line is
+    // translated further.
     for (std::size_t i = s.first; i <= s.last; ++i)
-      if (replaced_[i]) {
-        errors_.push_back(lineNumber(s.first) +
-                          ": EXEC CICS shares its line with another statement; it is left as it was");
+      if (replaced_.contains(i) && !(i == s.first && ownColumns_.contains(i))) {
+        errors_.push_back(lineNumber(s.first) + ": EXEC CICS shares its line; left as it was");
         return;
       }
     Lines first;
-    if (!blankText(lines_[s.first], kTextBegin, s.begin))
-      first.push_back({keepText(lines_[s.first], kTextBegin, s.begin), TranslatedLine::Kind::Added});
+    std::string text = lines_[s.first];
+    if (replaced_.contains(s.first)) {
+      first = std::move(replaced_[s.first]);
+      text = std::move(first.back().text);
+      first.pop_back();
+      ownColumns_.erase(s.first);
+    }
+    if (!blankText(text, kTextBegin, s.begin))
+      first.push_back({keepText(text, kTextBegin, s.begin), TranslatedLine::Kind::Added});
     for (std::size_t i = s.first; i <= s.last; ++i) {
-      Lines& into = i == s.first ? first : replaced_[i].emplace();
-      into.push_back({commented(lines_[i]), TranslatedLine::Kind::Statement});
+      Lines& into = i == s.first ? first : replaced_[i];
+      into.push_back({commented(i == s.first ? text : lines_[i]), TranslatedLine::Kind::Statement});
     }
     replaced_[s.first] = std::move(first);
-    Lines& last = *replaced_[s.last];
+    Lines& last = replaced_[s.last];
     if (markers_) last.push_back({sourceLine(7, "*--END-EXEC"), TranslatedLine::Kind::Added});
     last.push_back({sourceLine(12, "CALL 'DFHEI1'"), TranslatedLine::Kind::Added});
     last.push_back({sourceLine(12, s.period ? "END-CALL." : "END-CALL"), TranslatedLine::Kind::Added});
-    if (!blankText(lines_[s.last], s.end, kTextEnd))
-      last.push_back({keepText(lines_[s.last], s.end, kTextEnd), TranslatedLine::Kind::Added});
+    const std::string& lastText = s.first == s.last ? text : lines_[s.last];
+    if (!blankText(lastText, s.end, kTextEnd)) {
+      last.push_back({keepText(lastText, s.end, kTextEnd), TranslatedLine::Kind::Added});
+      ownColumns_.insert(s.last);
+    }
   }
 
   bool markers_;
@@ -354,16 +405,19 @@ class Translator {
   std::vector<Token> tokens_;
   std::vector<Program> programs_;
   std::vector<Statement> statements_;
-  std::vector<Lines> before_, after_;
-  std::vector<std::optional<Lines>> replaced_;
+  // What goes before, instead of and after a line of the program, by its index.
+  std::map<std::size_t, Lines> before_, after_, replaced_;
+  // The lines whose replacement ends with what is left of the line, in its
+  // own columns.
+  std::set<std::size_t> ownColumns_;
   std::vector<std::string> errors_;
   bool blockMissingSaid_ = false;
 };
 
 }  // namespace
 
-Translation translateProgram(const std::vector<std::string>& source, bool markers) {
-  return Translator(source, markers).run();
+Translation translateProgram(std::vector<std::string> source, bool markers) {
+  return Translator(std::move(source), markers).run();
 }
 
 }  // namespace vrx::cics

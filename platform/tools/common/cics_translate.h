@@ -44,6 +44,6 @@ struct Translation {
 };
 
 // `markers`: the line "*--END-EXEC" after each statement's comment lines.
-Translation translateProgram(const std::vector<std::string>& source, bool markers);
+Translation translateProgram(std::vector<std::string> source, bool markers);
 
 }  // namespace vrx::cics

@@ -1,0 +1,45 @@
+// A literal operand of a design statement ("!" and its text): the design
+// record gives an operand 30 characters, and no continuation form carries a
+// literal past them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/linkage.h"
+#include "common/records.h"
+#include "common/text.h"
+
+namespace vrx {
+
+// True for a literal whose closing "!" lies beyond the operand: the literal
+// was cut off and a statement written from it would not compile.
+inline bool literalCutOff(std::string_view operand) {
+  const std::string_view text = trimRight(operand);
+  return !text.empty() && text[0] == '!' && text.find('!', 1) == std::string_view::npos;
+}
+
+// What the forced error of such a statement says: its code and the
+// literal's text (without its quote, which would open a literal in the
+// error lines).
+inline std::string cutLiteralError(std::string_view code, std::string_view operand) {
+  return "STATEMENT " + std::string(trimRight(code)) + " LITERAL NOT CLOSED: " + std::string(trimRight(operand).substr(1));
+}
+
+// The forced error of a design statement (the record in STATEMENT-LINE)
+// one of whose operands is a cut literal, or an empty text. The second
+// operand of a condition or a loop follows its relation; a free COBOL
+// line and a comment hold text, not operands.
+inline std::string cutLiteralInStatement(const GenLinkage& r) {
+  const std::string_view code = r.text(STATEMENT_CODE);
+  if (code[0] == '*' || code == "9X" || code == "  ") return {};
+  static constexpr std::string_view kRelationCodes[] = {"IF", "OR", "ND", "ID", "TH", "WV", "P$",
+                                                        "A#", "O#", "DW", "DU", "4 "};
+  bool relation = false;
+  for (std::string_view c : kRelationCodes) relation = relation || c == code;
+  for (const Field& operand : {STATEMENT_OPERAND_1, relation ? CONDITION_OPERAND_2 : STATEMENT_OPERAND_2})
+    if (literalCutOff(r.text(operand))) return cutLiteralError(code, r.text(operand));
+  return {};
+}
+
+}  // namespace vrx
