@@ -133,6 +133,17 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " GBKGER   X30000110ERR-ACCT                      N008", " GBKGER   X300001M1ERR-RECORD"}},
      "GROUP 05C OF BKGER HOLDS NO ITEM",
      1},
+    // A valid design: the value test of a CLEAR names the alphanumeric
+    // view of a long numeric name as the data division declares it.
+    {"a CLEAR after a test header with a value, over a long numeric name",
+     {{"JLJAB.TXT", " GBKGAC   X30000410FILLER                        X051",
+       " GBKGAC   X30000410ACCT-LAST-DEPOSIT-AMNT1       N00702\n"
+       " GBKGAC   X30000510FILLER                        X042"},
+      {"JLJAB.TXT", " MBKXUP   X300470SCB300-STORE",
+       " MBKXUP   X300470SCB300-STORE\n MBKXUP   X300471TH!$!                           EQZERO\n"
+       " MBKXUP   X300472CLBKGAC"}},
+     "generated lines",
+     0},
     // Told on the print file, member by member; not yet an error (many
     // small designs generate well without the members they lack), so the
     // program still fails to compile.
