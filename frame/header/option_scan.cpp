@@ -153,6 +153,9 @@ void VKR1::designOptionScan() {
     }
     if (kind == "X3" && isAny(code, {"C1", "C3", "C4"})) {
       lk().set(C_CLASS_SW, 'X');
+      // A conversion without a length takes the whole work table, which
+      // then holds at least the 500 characters of the default.
+      if (isBlank(optionText(33, 34)) && digitsValue(lk().text(C_CLASS_SIZE)) < 500) lk().set(C_CLASS_SIZE, "00500");
       if (!isBlank(optionText(33, 34))) {
         lk().set(ZERO_FILL_FIELD, optionText(33, 4));  // FILLER-LENGTH
         call("VKRK8");

@@ -181,6 +181,27 @@ TEST_F(HeaderScan, OptionScanHandsOnTheProgramsRecords) {
   EXPECT_EQ(lk().text(CONTROL_WORD_2), "NOLIST  ");
 }
 
+TEST_F(HeaderScan, ConversionWithoutALengthTakesTheDefaultTable) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> conversions;
+    const char* size;
+  };
+  const std::vector<Case> cases = {
+      {"given lengths only", {"C1 CLASS" + std::string(24, ' ') + "20", "C3 CLASS" + std::string(24, ' ') + "0300"}, "00300"},
+      {"one without a length", {"C1 CLASS" + std::string(24, ' ') + "20", "C4 CLASS"}, "00500"},
+      {"a longer one after it", {"C4 CLASS", "C1 CLASS" + std::string(24, ' ') + "900"}, "00900"},
+  };
+  for (const Case& c : cases) {
+    run([&](DesignFiles& f) {
+      int seq = 0;
+      f.design('M', "ABXPR", "A1", 0, "THE DESCRIPTION");
+      for (const std::string& text : c.conversions) f.design('M', "ABXPR", "X3", ++seq, text);
+    });
+    EXPECT_EQ(lk().text(C_CLASS_SIZE), c.size) << c.name;
+  }
+}
+
 TEST_F(HeaderScan, FilesOfTheProgram) {
   accesses["FILEG"] = {{GNAME_PREFIX, "VRGTC"}, {ACCESS_KIND, "DBL"}};
   accesses["FILEF"] = {{ACCESS_KIND, "SEQ"}};

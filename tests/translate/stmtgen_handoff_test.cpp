@@ -14,7 +14,7 @@ class Handoff : public StmtGenTest {};
 TEST_F(Handoff, EachCodeReachesItsGenerator) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"MD", "VKWVX"}, {"+ ", "VKV2"},  {"+R", "VKV2"},  {"- ", "VKV3"},  {"XE", "VKV4"},  {"/N", "VKV5"},
-      {"GO", "VKV7"},  {"XT", "VKV7"},  {"EX", "VKV9"},  {"EL", "VKVPX"}, {"?S", "VKWJX"},
+      {"GO", "VKV7"},  {"XT", "VKV7"},  {"EX", "VKV9"},  {"EL", "VKVPX"},
       {"OF", "VKWAX"}, {"RR", "VKWCX"}, {"?R", "VKWCX"}, {"WR", "VKWDX"}, {"WS", "VKWKX"}, {"RS", "VKWLX"},
       {"CF", "VKWBX"}, {"RP", "VKV8"},  {"IF", "VKVAX"}, {"OR", "VKVAX"}, {"S$", "VKVAX"}, {"IS", "VKVAX"},
   };
@@ -31,6 +31,11 @@ TEST_F(Handoff, EachCodeReachesItsGenerator) {
     statement(statementLine(code, "CUSTM-A", "CUSTM-B"));
     EXPECT_EQ(calls, (std::map<std::string, int>{{program, 1}})) << code;
   }
+  // "?S" names the file for a later "?G" and writes no SELECT entry
+  calls.clear();
+  statement(statementLine("?S", "CUSTM-A"));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(texts().empty());
 }
 
 TEST_F(Handoff, OperandsTheGeneratorsFind) {

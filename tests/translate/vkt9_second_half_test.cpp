@@ -21,7 +21,6 @@ class Vkt9SecondHalf : public Vkt9Test {
         calls.push_back({name, "", std::string(trimRight(l.text(BASE_NAME_BLOCK))),
                          std::string(trimRight(l.text(OPERAND_2))), "", "", "", "", "",
                          std::string(trimRight(l.text(MEMBER_NAME))), "", "", ""});
-        selectName = std::string(trimRight(l.text(SELECT_NAME)));
         return int16_t{0};
       }));
     writeDesign();
@@ -34,7 +33,6 @@ class Vkt9SecondHalf : public Vkt9Test {
     const Lines all = written();
     return Lines(all.begin() + static_cast<std::ptrdiff_t>(std::min(marked, all.size())), all.end());
   }
-  std::string selectName;
   std::size_t marked = 0;
 };
 
@@ -43,14 +41,18 @@ TEST_F(Vkt9SecondHalf, HandOversToTheirGenerators) {
     std::string code, program;
   };
   const Case cases[] = {{"EL", "VKVPX"}, {"EX", "VKV9"},  {"OF", "VKWAX"}, {"RR", "VKWCX"}, {"?R", "VKWCX"},
-                        {"WR", "VKWDX"}, {"WS", "VKWKX"}, {"RS", "VKWLX"}, {"CF", "VKWBX"}, {"?S", "VKWJX"}};
+                        {"WR", "VKWDX"}, {"WS", "VKWKX"}, {"RS", "VKWLX"}, {"CF", "VKWBX"}};
   for (const Case& c : cases) {
     calls.clear();
     dispatch(st(c.code, "WNAME-FILE"));
     EXPECT_EQ(programs(), std::vector<std::string>{c.program}) << c.code;
   }
-  // the SELECT statement finds its file in FILE-OPERAND
-  EXPECT_EQ(selectName, "ABXPR-FILE");
+  // "?S" only names the file for the next "?G" (FILE-OPERAND): no SELECT
+  // entry where the statement stands
+  calls.clear();
+  dispatch(st("?S", "WNAME-FILE"));
+  EXPECT_TRUE(programs().empty());
+  EXPECT_EQ(trimRight(lk().text(SELECT_NAME)), "ABXPR-FILE");
   EXPECT_TRUE(written().empty());
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
 }
@@ -142,6 +144,14 @@ TEST_F(Vkt9SecondHalf, Convert) {
         {12, "PERFORM X9-CONVERT"},
         {12, "MOVE CONV-WORK-TABLE TO IN-NAME."}},
        "CONVERT IN-NAME TO ASCII"},
+      // without a length: the whole work table
+      {"C4", "OUT-NAME", "",
+       {{12, "MOVE CONV-WORK-SIZE TO CONV-LENGTH"},
+        {12, "MOVE OUT-NAME TO CONV-WORK-TABLE"},
+        {12, "MOVE 'U' TO CONV-TYPE-SW"},
+        {12, "PERFORM X9-CONVERT"},
+        {12, "MOVE CONV-WORK-TABLE TO OUT-NAME."}},
+       "CONVERT OUT-NAME TO UPPERCASE EBCDIC"},
   };
   for (const Case& c : cases) {
     mark();

@@ -20,7 +20,12 @@ void conversionLines(StatementHost& host) {
   r.move(CONVERT_LENGTH, STATEMENT_OPERAND_2.part(1, 4));
   host.callByName("VKRK8         ");
   const std::string_view length = r.text(CONVERT_LENGTH);
-  putWith(host, "MOVE % TO CONV-LENGTH", allDigits(length) ? std::string(length) : std::string(r.text(STATEMENT_OPERAND_2)));
+  // Without a length the whole work table is converted (its size counts
+  // 500 for such a statement); a blank would leave the MOVE without a
+  // sending item.
+  const std::string given(r.text(STATEMENT_OPERAND_2));
+  putWith(host, "MOVE % TO CONV-LENGTH",
+          allDigits(length) ? std::string(length) : isBlank(given) ? std::string("CONV-WORK-SIZE") : given);
   putWith(host, "MOVE % TO CONV-WORK-TABLE", item);
   put(host, kind == '1'   ? "MOVE !A! TO CONV-TYPE-SW"
             : kind == '3' ? "MOVE !E! TO CONV-TYPE-SW"

@@ -131,9 +131,10 @@ void StatementGenerator::reportPerform() {
   callProgram("VKV8");
 }
 
+// "?S" names the file the next "?G" positions. Its SELECT entry stands in
+// FILE-CONTROL already: one written here would stand in the procedure.
 void StatementGenerator::selectStatement() {
   lk().move(SQL_WORK_NAME, BASE_NAME_BLOCK.part(1, 30));
-  callProgram("VKWJX");
 }
 
 void StatementGenerator::fileStatement() {

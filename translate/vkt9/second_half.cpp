@@ -72,8 +72,10 @@ VKT9::Go VKT9::fileStatement() {
   const GenLinkage& r = lk();
   const std::string code(r.text(STATEMENT_CODE));
   if (code == "?S") {
+    // The file the next "?G" positions; its SELECT entry stands in
+    // FILE-CONTROL already, and one written here would stand in the
+    // procedure.
     r.move(SELECT_NAME, BASE_NAME_BLOCK.part(1, 30));  // aliases FILE-OPERAND, VERB-OPERAND-1
-    call("VKWJX         ");
   } else if (code == "OF") {
     call("VKWAX         ");
   } else if (code == "RR" || code == "?R") {
