@@ -3,6 +3,7 @@
 // record member, a variable-length header, a list of fields, or the
 // record layout of the design taken line by line.
 #include <cctype>
+#include <vector>
 
 #include "common/design_key.h"
 #include "common/records.h"
@@ -181,6 +182,7 @@ void GenerationRun::fileFdEntries() {
       lk().set(kFillerPicture, lk().text(TEXT_WORK).substr(0, 9));
       lk().set(LINE_AREA_CODE, '2');
       put(lk().text(FILLER_ITEM_LINE));
+      checkLayoutOpening();
       continue;
     }
     fileRecordLayout();
@@ -224,6 +226,35 @@ void GenerationRun::checkLayoutFits(std::string_view recordLength) {
   if (bytes <= length) return;
   display("LAYOUT OF " + std::string(trimRight(owner)) + " IS " + std::to_string(bytes) + " BYTES, RECORD LENGTH " +
           std::to_string(length));
+}
+
+// A file whose record is one FILLER is read INTO and written FROM its
+// unit's area <prefix>-C, which only a layout opening with the group "05C"
+// and an item under it declares (or a record header, which names the area
+// itself). Any other opening left the statements naming an area nothing
+// declares.
+void GenerationRun::checkLayoutOpening() {
+  const char type = lk().ch(keyType(JLGAD_KEY));
+  const std::string owner(lk().text(keyOwner(JLGAD_KEY)));
+  if (type != 'G') return;
+  std::vector<std::string> opening;
+  for (int n = 0; opening.size() < 2 && nextDesignLine(type, owner, "X3", n == 0) &&
+                  withinBound(n, kUnitLayoutRecords, "RECORDS READ", JLGAD_RECORD_KEY);
+       ++n) {
+    const std::string text(padded(lk().text(JLGAD_TEXT), 32).substr(0, 32));
+    if (text[0] != '*') opening.push_back(text);
+  }
+  if (opening.empty()) return;
+  const std::string code = opening[0].substr(0, 2);
+  if (code == "M1" || code == "MR") return;
+  const std::string prefix(trimRight(owner));
+  if (code != "05" || !equalsPadded(opening[0].substr(2, 30), "C")) {
+    forcedError("LAYOUT OF " + prefix + " DOES NOT OPEN WITH THE GROUP 05C (" + prefix + "-C)");
+    return;
+  }
+  const bool item = opening.size() > 1 && std::isdigit(static_cast<unsigned char>(opening[1][0])) &&
+                    std::isdigit(static_cast<unsigned char>(opening[1][1]));
+  if (!item) forcedError("GROUP 05C OF " + prefix + " HOLDS NO ITEM");
 }
 
 // The record layout of the design (JLJAD kind X3 under the file's or its

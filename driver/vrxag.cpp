@@ -324,7 +324,8 @@ void GenerationRun::display(std::string_view message) {
   call("VKIO    X1DISP");
 }
 
-void GenerationRun::callProgram(std::string_view name) { call(padded(name, 14)); }
+// The call step pads the name to its 14 characters itself.
+void GenerationRun::callProgram(std::string_view name) { call(name); }
 
 void GenerationRun::setDesignKey(const Field& key, char type, std::string_view owner, std::string_view kind,
                                  long long sequence) {

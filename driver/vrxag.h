@@ -208,6 +208,7 @@ class GenerationRun final : public GenProgram {
                     long long sequence = 0);
   void checkProgramInDesign();
   void checkLayoutFits(std::string_view recordLength);  // a plain layout against its file's P3 length
+  void checkLayoutOpening();                             // a FILLER record's layout declares <prefix>-C
   std::string programOwner() const;  // GEN-PROGRAM-NAME as an 8-character owner
 
   // --- working storage ---

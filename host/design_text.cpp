@@ -156,6 +156,18 @@ Outcome mergeSiteLibrary(const std::string& textFolder, const WorkFile& jljat, s
   return {};
 }
 
+std::string siteLibraryMemberNames() {
+  const fs::path libraryText = fs::path(siteLibraryFolder()) / "JLJAT.TXT";
+  std::error_code ec;
+  if (!fs::exists(libraryText, ec)) return {};
+  std::map<std::string, bool> names;
+  for (const auto& line : splitLines(readWholeFile(libraryText)))
+    if (line.size() > 10 && line[1] == '1') names[std::string(trimRight(line.substr(2, 8)))] = true;
+  std::string list;
+  for (const auto& [name, yes] : names) list += (list.empty() ? "" : " ") + name;
+  return list;
+}
+
 std::string siteLibraryFolder() {
   if (const char* e = std::getenv("VRX_SITE_LIBRARY"); e && *e) return e;
 #ifdef VRX_SITE_LIBRARY_DIR

@@ -75,6 +75,8 @@ Outcome exportDesign(const std::string& designFolder, const std::string& textFol
 // another library folder.
 inline constexpr std::string_view kLibraryRequestFile = "LIBRARY.LST";
 std::string siteLibraryFolder();
+// The codes of the site library's members, blank-separated ("" without a library).
+std::string siteLibraryMemberNames();
 Outcome mergeSiteLibrary(const std::string& textFolder, const WorkFile& jljat, std::vector<std::string>& records);
 
 // The folder of the bundled example design (VRX_EXAMPLES overrides it).

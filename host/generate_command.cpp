@@ -138,6 +138,9 @@ RunReport runGeneration(RunSetup& setup) {
   fs::remove(setup.printPath, ec);
   // A run stopped by the user leaves no temporary source behind.
   files::removeTemporariesOnSignals();
+  // The stored members the site library holds: one the run expands and the
+  // design lacks is a design error (LIBRARY.LST forgotten or short).
+  if (!std::getenv("VRX_SITE_LIBRARY_MEMBERS")) setenv("VRX_SITE_LIBRARY_MEMBERS", siteLibraryMemberNames().c_str(), 1);
   if (!std::getenv("VRX_RUNSTATE_LOG")) setenv("VRX_RUNSTATE_LOG", "RUNSTATE.LST", 1);
 
   // Files older than the run are an earlier run's.
@@ -160,10 +163,12 @@ RunReport runGeneration(RunSetup& setup) {
   // The ends of a run without a program, and the failures of the work files.
   static constexpr std::string_view kNotGenerated[] = {"NO CONTROL CARD", "NO INPUT - RUN TERMINATED",
                                                        "INVALID PROGRAM ON SYSTEM CONTROL - PROCESSING ENDED",
-                                                       "NOT IN THE DESIGN", "OPEN ERROR", "INVALID I/O OPERATION"};
-  for (const auto& m : report.messages)
+                                                       "OPEN ERROR", "INVALID I/O OPERATION"};
+  for (const auto& m : report.messages) {
     for (std::string_view end : kNotGenerated)
       if (m.find(end) != std::string::npos) report.generated = false;
+    if (m.starts_with("PROGRAM ") && m.ends_with(" NOT IN THE DESIGN")) report.generated = false;
+  }
   // The source path holds the program, or (output mode "G", set by a Z
   // card) the second output, the program then going to the name with
   // "C$$" after its first full stop.

@@ -7,6 +7,8 @@
 // them: the JLJEX get and the JLJXR write of the name services, the JLJX4
 // get of the trace steps, and PRESWS, which writes the pre-stored reset
 // lines kept in JLJXR.
+#include <cstring>
+
 #include "common/records.h"
 #include "services/vkio.h"
 
@@ -29,6 +31,25 @@ bool hasNoStar(std::string_view s) { return s.find('*') == std::string_view::npo
 }  // namespace
 
 void VKIO::mapStatus(const Field& status, const Field& result) const {
+  // Two-character fields, every keyed file's: the code byte by byte.
+  if (const Area s = lk().bytes(status), r = lk().bytes(result); s.size() == 2 && r.size() == 2) {
+    char a = s[0], b = s[1];
+    if (a == '0' && b == '0') {
+      a = b = ' ';
+    } else if (a == '1' && b == '0') {
+      a = 'E';
+      b = ' ';
+    } else if (a == '2' && b == '2') {
+      a = 'D';
+      b = 'K';
+    } else if (a == '2' && b == '3') {
+      a = 'N';
+      b = 'F';
+    }
+    s[0] = r[0] = a;
+    s[1] = r[1] = b;
+    return;
+  }
   // The code is a constant or the status itself: no copy is needed.
   const std::string_view code = resultCode(lk().text(status), false);
   lk().set(status, code);
@@ -37,7 +58,13 @@ void VKIO::mapStatus(const Field& status, const Field& result) const {
 
 // Key positions 1..length against record positions 2..length+1.
 bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t length) const {
-  return lk().text(key).substr(0, length) == lk().text(record).substr(1, length);
+  const std::string_view k = lk().text(key), rec = lk().text(record);
+  // The lengths the get requests ask for, compared without a library call.
+  if (k.size() >= length && rec.size() > length) {
+    if (length == 11) return std::memcmp(k.data(), rec.data() + 1, 11) == 0;
+    if (length == 14) return std::memcmp(k.data(), rec.data() + 1, 14) == 0;
+  }
+  return k.substr(0, length) == rec.substr(1, length);
 }
 
 bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {

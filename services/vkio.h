@@ -156,6 +156,7 @@ class VKIO final : public GenProgram {
   // The R... requests, GJLGUX and the get-next requests run it.
   void accessKeyedFile(const KeyedFile& f);
   std::string& recordBuffer(std::size_t length);
+  files::Status readRecordInto(files::File& file, const Field& area);
   std::string readBuffer_, keyBuffer_;
   std::string pathArea_;  // the path fields as the names were last made from them
   // The language word as last tested, and what the tests gave.

@@ -20,8 +20,17 @@ constexpr std::string_view kNotFound = "00000000001";
 
 
 // Counters of the control blocks are 4- and 2-byte integers; they wrap as
-// the binary fields would.
-void addOne(const GenLinkage& lk, const Field& counter) {
+// the binary fields would: the big-endian bytes are stepped in place, the
+// carry running to the left.
+inline void addOne(const GenLinkage& lk, const Field& counter) {
+  if (counter.enc == Enc::Binary) {
+    const Area bytes = lk.bytes(counter);
+    for (std::size_t i = bytes.size(); i-- > 0;) {
+      auto& byte = reinterpret_cast<unsigned char&>(bytes[i]);
+      if (++byte != 0) return;
+    }
+    return;
+  }
   const unsigned long long limit = 1ULL << (8 * counter.len);
   lk.setNum(counter, static_cast<long long>((static_cast<unsigned long long>(lk.num(counter)) + 1) % limit));
 }
@@ -82,6 +91,19 @@ const VKIO::NameStoreFile VKIO::kJljxr{
 std::string& VKIO::recordBuffer(std::size_t length) {
   readBuffer_.assign(length, ' ');
   return readBuffer_;
+}
+
+// The next record of `file` into the record area: straight into the area
+// when it is as long as the file's records (a read that fails leaves the
+// area untouched, as the file layer copies only a record it read), else
+// through the blank buffer and a move, blank-padded or cut.
+files::Status VKIO::readRecordInto(files::File& file, const Field& area) {
+  const Area bytes = lk().bytes(area);
+  if (bytes.size() == file.recordLength()) return file.readNext(bytes);
+  std::string& record = recordBuffer(file.recordLength());
+  const files::Status s = file.readNext(record);
+  if (s.ok()) lk().set(area, record);
+  return s;
 }
 
 void VKIO::readJljab() { accessKeyedFile(kJljab); }
@@ -149,15 +171,12 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   files::Status s = file.start(key);
   lk().set(f.status, s.text());
   if (!s.ok()) lk().set(KEY_NOT_FOUND_SW, kNotFound);
-  std::string& record = recordBuffer(file.recordLength());
-  s = file.readNext(record);
+  s = readRecordInto(file, f.record);
   lk().set(f.status, s.text());
   const bool recordRead = s.ok();
-  if (recordRead) {
-    lk().set(f.record, record);
-  } else {
-    lk().set(KEY_NOT_FOUND_SW, kNotFound);
-  }
+  if (!recordRead) lk().set(KEY_NOT_FOUND_SW, kNotFound);
+  // The key as read: the after-read steps change only the texts behind it.
+  const bool keyRead = recordRead && lk().text(f.record).substr(1, key.size()) == key;
   afterReadSteps(f, true, recordRead);
   if (f.countOnPositioning) addOne(lk(), f.readCount);
 
@@ -165,7 +184,7 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   const bool ownerAcceptsNext = owner == "AAAAA   " || owner == "        ";
   const bool exact = f.exactMatch == ExactMatch::Always ||
                      (f.exactMatch == ExactMatch::OwnerRule && !ownerAcceptsNext);
-  if (exact && (!recordRead || record.compare(1, key.size(), key) != 0)) {
+  if (exact && !keyRead) {
     lk().set(KEY_NOT_FOUND_SW, kNotFound);
     if (f.foundSw) lk().set(*f.foundSw, 'X');
   }
@@ -187,11 +206,9 @@ void VKIO::readOnKeyedFile(const KeyedFile& f) {
   if (lk().is(f.startSw, "C")) {
     lk().set(f.status, "E ");
   } else {
-    std::string& record = recordBuffer(file.recordLength());
-    const files::Status s = file.readNext(record);
+    const files::Status s = readRecordInto(file, f.record);
     lk().set(f.status, s.text());
     if (s.ok()) {
-      lk().set(f.record, record);
       recordRead = true;
     } else if (s.atEnd()) {
       lk().set(f.status, "E ");
@@ -221,7 +238,8 @@ void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead)
         if (recordRead) languageStep(f, positioning);
         break;
       case AfterRead::Trace:
-        if (lk().is(DEBUG_WORD, "DEBUG4 ") || (f.traceOnDebug3 && lk().is(DEBUG_WORD, "DEBUG3 ")))
+        if (lk().ch(DEBUG_WORD) == 'D' &&
+            (lk().is(DEBUG_WORD, "DEBUG4 ") || (f.traceOnDebug3 && lk().is(DEBUG_WORD, "DEBUG3 "))))
           console::display("INPUT " + std::string(lk().text(f.record)));
         break;
       case AfterRead::XpTests: {

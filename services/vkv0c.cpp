@@ -56,11 +56,7 @@ void VKV0C::fetchStatementRecord() {
       break;
     }
   }
-  if (!shifted) {
-    substitute(JLGAT_RECORD, 18, 30);
-    substitute(JLGAT_RECORD, 48, 34);
-    substitute(JLGAT_RECORD, 50, 32);
-  }
+  if (!shifted) substituteTexts(JLGAT_RECORD);
   fillPlaceholders();
 }
 
@@ -83,9 +79,7 @@ void VKV0C::fetchFieldRecord() {
   const GenLinkage& r = lk();
   r.set(JLGAD_START_SW, 'N');
   call("VKIO    GJLGAD");
-  substitute(JLGAD_RECORD, 18, 30);
-  substitute(JLGAD_RECORD, 48, 34);
-  substitute(JLGAD_RECORD, 50, 32);
+  substituteTexts(JLGAD_RECORD);
   const char kind = r.ch(SCREEN_TEXT_SW);
   if (kind != 'H' && kind != 'F') return;
   // Screen and form texts are rewritten by VKVXZA on STATEMENT-LINE.
@@ -95,6 +89,29 @@ void VKV0C::fetchFieldRecord() {
   call("VKVXZA        ");
   r.move(JLGAD_RECORD.part(kTextFrom, kTextWidth), STATEMENT_LINE);
   r.move(STATEMENT_LINE, STATEMENT_LINE_SAVE);
+}
+
+// The record's texts through the name-word step: text A, text B, and text B
+// from its third character. A text the step would leave as it is (no
+// "xNAME" class word, no "IT", no PCB prefix pending) is not moved through
+// SUBST-WORD: only the step's two switches are cleared, as it clears them.
+// The last text always goes through, so SUBST-WORD ends as the step leaves it.
+void VKV0C::substituteTexts(const Field& record) {
+  const GenLinkage& r = lk();
+  const auto unchanged = [&r](std::string_view text) {
+    const bool pcbPending = r.ch(JNAME_SEEN_SW) == 'X' && r.ch(XP_RECORD_SW) == 'X' && r.ch(XP_PCB_SW) == 'X';
+    return text.substr(1, 4) != "NAME" && text.substr(0, 5) != "IT   " && !pcbPending;
+  };
+  static constexpr std::pair<uint32_t, uint32_t> kLeading[] = {{18, 30}, {48, 34}};
+  for (const auto& [from, width] : kLeading) {
+    if (unchanged(r.text(record.part(from, width)))) {
+      r.clear(JNAME_SEEN_SW);
+      r.clear(XP_PCB_SW);
+    } else {
+      substitute(record, from, width);
+    }
+  }
+  substitute(record, 50, 32);
 }
 
 void VKV0C::substitute(const Field& record, uint32_t from, uint32_t width) {

@@ -20,6 +20,8 @@ class VKV0C final : public GenProgram {
  private:
   void fetchStatementRecord();
   void fetchFieldRecord();
+  // The name-word step on the record's three texts.
+  void substituteTexts(const Field& record);
   // Word substitution of `width` characters of the record from `part`.
   void substitute(const Field& record, uint32_t from, uint32_t width);
   void substituteWord();

@@ -14,9 +14,9 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "common/sentence_state.h"
-#include "translate/literal_operand.h"
-#include "translate/shared_statements.h"
-#include "translate/statement_codes.h"
+#include "translate/shared/literal_operand.h"
+#include "translate/shared/idms_statements.h"
+#include "translate/shared/statement_codes.h"
 
 namespace vrx {
 

@@ -96,13 +96,13 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void idmsDcTaskOrMap();
   void imsRollbackBlock();
   void keepingStatement(const std::function<void()>& generate);
-  // RD and PU: stored blocks (translate/block_statements.h).
+  // RD and PU: stored blocks (translate/shared/block_statements.h).
   void receiveBlock();
   // SQ, WQ, RQ, UQ, DQ under CICS (translate/stmtgen/queue_statements.cpp).
   void cicsQueueStatement();
-  // K* B* R* U* V* SY under CICS or IMS (translate/attribute_statements.h).
+  // K* B* R* U* V* SY under CICS or IMS (translate/shared/attribute_statements.h).
   void extendedAttribute();
-  // H* C* B* L* D* ... outside the extended ones (translate/field_attributes.cpp).
+  // H* C* B* L* D* ... outside the extended ones (translate/shared/field_attributes.cpp).
   void fieldAttribute();
   void mapPadCharacter();
   // ?G: START on a generic key (translate/stmtgen/generic_key.cpp).
@@ -230,7 +230,7 @@ class StatementGenerator : public GenProgram, public StatementHost {
   void searchKeyEntryAt(uint32_t n);
 
   // CLEAR, the corresponding statements and update corresponding
-  // (translate/layout_statements.h, shared with VKT9).
+  // (translate/shared/layout_statements.h, shared with VKT9).
   void clearStatement();
   void correspondingStatement();
   void updateCorresponding();

@@ -3,6 +3,7 @@
 // a control line (VKX5), a literal source line ("9X"), a comment line
 // held for VKT1A until the next item, a separator ("*E"), a group header
 // ("01") or a data item decoded by VKRFX and written by VKT5 or VKU8.
+#include <cstdlib>
 #include <string>
 
 #include "common/design_key.h"
@@ -27,15 +28,33 @@ class VKX6 final : public FrameProgram {
     lk().setNum(HELD_COMMENT_COUNT, 0);                                   // BLOCK-COMMENT-COUNT
     setDesignKey(lk(), JLGAT_KEY, '1', lk().text(MEMBER_NAME), "A3", 0);  // MEMBER-NAME: BLOCK-CODE
     lk().set(JLGAT_START_SW, '1');
-    for (;;) {
+    for (bool first = true;; first = false) {
       call("VKIO    GJLGAT");
       lk().set(JLGAT_START_SW, 'N');
-      if (!lk().blank(JLGAT_FOUND_SW)) return;  // JLGAT-END-SW
+      if (!lk().blank(JLGAT_FOUND_SW)) {  // JLGAT-END-SW
+        if (first) missingMember();
+        return;
+      }
       blockLine();
     }
   }
 
  private:
+  // A member the design lacks writes nothing; when the site library holds
+  // it (VRX_SITE_LIBRARY_MEMBERS, which vrx generate sets), the design
+  // forgot to ask for it, and its items are missing from the program. The
+  // print file says so; it is no forced error, as many small designs
+  // generate well without the members they lack.
+  void missingMember() {
+    const char* members = std::getenv("VRX_SITE_LIBRARY_MEMBERS");
+    if (!members) return;
+    const std::string name(trimRight(lk().text(MEMBER_NAME)));
+    const std::string list = " " + std::string(members) + " ";
+    if (name.empty() || list.find(" " + name + " ") == std::string::npos) return;
+    lk().set(MESSAGE_LINE, "STORED MEMBER " + name + " NOT IN THE DESIGN");
+    call("VKIO    X1DISP");
+  }
+
   void blockLine() {
     if (lk().text(BLOCK_LINE)[1] == '@') {
       call("VKX5");

@@ -147,17 +147,43 @@ struct Snapshot {
   std::vector<std::uint32_t> order;
   std::string_view keyAt(std::size_t i) const { return {data.data() + order[i] + key.offset, key.length}; }
   std::string_view recordAt(std::size_t i) const { return {data.data() + order[i], recordLength}; }
-  // First record whose key is not less than `k`. Most starts ask for the
-  // record just read or the one after it: `near` is tried first, and the
-  // search runs only when the key lies elsewhere.
+  // First record whose key is not less than `k`. Most starts ask for a
+  // record near the position (the record just read, the one after it, a
+  // few records back): the search gallops out from `near`, doubling its
+  // step, and halves the range it brackets, so a key d records away costs
+  // about 2 log d compares and the record just read two.
   std::size_t lowerBound(std::string_view k, std::size_t near) const {
-    for (const std::size_t i : {near > 0 ? near - 1 : near, near}) {
-      if (i <= order.size() && (i == 0 || keyAt(i - 1) < k) && (i == order.size() || !(keyAt(i) < k))) return i;
+    const std::size_t n = order.size();
+    near = std::min(near, n);
+    // The answer lies in [lo, hi].
+    std::size_t lo = 0, hi = n;
+    if (near < n && keyAt(near) < k) {
+      lo = near + 1;
+      for (std::size_t step = 1;; step *= 2) {
+        const std::size_t probe = near + step;
+        if (probe >= n) break;
+        if (!(keyAt(probe) < k)) {
+          hi = probe;
+          break;
+        }
+        lo = probe + 1;
+      }
+    } else {
+      hi = near;
+      for (std::size_t step = 1; hi > 0; step *= 2) {
+        const std::size_t probe = near >= step ? near - step : 0;
+        if (keyAt(probe) < k) {
+          lo = probe + 1;
+          break;
+        }
+        hi = probe;
+        if (probe == 0) break;
+      }
     }
-    return lowerBound(k);
+    return lowerBound(k, lo, hi);
   }
-  std::size_t lowerBound(std::string_view k) const {
-    std::size_t lo = 0, hi = order.size();
+  std::size_t lowerBound(std::string_view k) const { return lowerBound(k, 0, order.size()); }
+  std::size_t lowerBound(std::string_view k, std::size_t lo, std::size_t hi) const {
     while (lo < hi) {
       const std::size_t mid = lo + (hi - lo) / 2;
       if (keyAt(mid) < k) lo = mid + 1; else hi = mid;

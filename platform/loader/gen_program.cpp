@@ -41,7 +41,7 @@ void GenProgram::callStep(CallName& cn) {
   // resolutions change: only a new name, or a changed loader, looks up.
   std::uint64_t name;
   std::memcpy(&name, cn.data(), sizeof name);
-  const Resolved& slot = resolved_[(name * 0x9E3779B97F4A7C15ULL) >> 62];
+  const Resolved& slot = resolved_[resolvedSlot(name)];
   Program* program = slot.program;
   if (program == nullptr || slot.name != name || slot.epoch != loader::resolutionEpoch()) {
     program = resolve(cn, name);
@@ -58,7 +58,7 @@ Program* GenProgram::resolve(const CallName& cn, std::uint64_t name) {
     return nullptr;
   }
   // Read after the look-up: loading a library changes the resolutions.
-  resolved_[(name * 0x9E3779B97F4A7C15ULL) >> 62] = {name, loader::resolutionEpoch(), program};
+  resolved_[resolvedSlot(name)] = {name, loader::resolutionEpoch(), program};
   return program;
 }
 

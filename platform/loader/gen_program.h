@@ -93,7 +93,14 @@ class GenProgram : public Program {
     std::uint32_t epoch = 0;
     Program* program = nullptr;
   };
-  std::array<Resolved, 4> resolved_{};
+  // Sixteen slots by a multiplicative hash of the name: the driver and the
+  // statement generator reach a dozen programs each, which four slots kept
+  // pushing out of one another.
+  static constexpr int kResolvedBits = 4;
+  static std::size_t resolvedSlot(std::uint64_t name) {
+    return static_cast<std::size_t>((name * 0x9E3779B97F4A7C15ULL) >> (64 - kResolvedBits));
+  }
+  std::array<Resolved, std::size_t{1} << kResolvedBits> resolved_{};
   // The look-up of a name not kept (out of line: the call step's common
   // path stays short); null when nothing holds it and the run has ended.
   [[gnu::noinline]] Program* resolve(const CallName& cn, std::uint64_t name);

@@ -35,6 +35,7 @@ struct DesignError {
   const char* message;  // a text the output of vrx generate holds
   int status;
   const char* record = nullptr;  // the design record the run names, as the text form shows it
+  bool compiles = true;          // a run that ends with 0 gave a program cobc takes
 };
 
 const DesignError kErrors[] = {
@@ -124,6 +125,34 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " MBKXUP   X300020GTBKGTR", " MBKXUP   X300020GTBKGTX"}},
      "UNIT BKGTX OF STATEMENT GT IS IN NONE OF THE PROGRAM'S FILE LISTS",
      1},
+    {"a layout opening with a named group",
+     {{"JLJAB.TXT", " GBKGTR   X30000005C", " GBKGTR   X30000005TRN-RECORD"}},
+     "LAYOUT OF BKGTR DOES NOT OPEN WITH THE GROUP 05C (BKGTR-C)",
+     1},
+    {"a layout whose 05C is followed at once by a record header",
+     {{"JLJAB.TXT", " GBKGER   X30000110ERR-ACCT                      N008", " GBKGER   X300001M1ERR-RECORD"}},
+     "GROUP 05C OF BKGER HOLDS NO ITEM",
+     1},
+    // A valid design: the value test of a CLEAR names the alphanumeric
+    // view of a long numeric name as the data division declares it.
+    {"a CLEAR after a test header with a value, over a long numeric name",
+     {{"JLJAB.TXT", " GBKGAC   X30000410FILLER                        X051",
+       " GBKGAC   X30000410ACCT-LAST-DEPOSIT-AMNT1       N00702\n"
+       " GBKGAC   X30000510FILLER                        X042"},
+      {"JLJAB.TXT", " MBKXUP   X300470SCB300-STORE",
+       " MBKXUP   X300470SCB300-STORE\n MBKXUP   X300471TH!$!                           EQZERO\n"
+       " MBKXUP   X300472CLBKGAC"}},
+     "generated lines",
+     0},
+    // Told on the print file, member by member; not yet an error (many
+    // small designs generate well without the members they lack), so the
+    // program still fails to compile.
+    {"a design without its site library",
+     {{"LIBRARY.LST", "*", ""}},
+     "print: STORED MEMBER XV900 NOT IN THE DESIGN",
+     0,
+     nullptr,
+     false},
     // Told on the print file; not yet an error (some designs of the
     // project hold such a layout).
     {"a layout longer than its file's record length",
@@ -189,7 +218,7 @@ TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
     if (run.status != 0) continue;
     const auto fault = sourceFault(dir.file("design/BKXUP.CBL"));
     EXPECT_FALSE(fault) << e.name << ": line " << fault->line << ": " << fault->what;
-    if (!fs::exists("/usr/bin/cobc")) continue;
+    if (!e.compiles || !fs::exists("/usr/bin/cobc")) continue;
     const ToolRun cobc =
         runTool("/usr/bin/cobc", {"-fsyntax-only", "-std=ibm", dir.file("design/BKXUP.CBL")}, {}, "", dir.path().string(), false, true);
     EXPECT_EQ(cobc.status, 0) << e.name << "\n" << cobc.output;

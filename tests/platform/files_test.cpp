@@ -75,6 +75,34 @@ TEST_F(FilesTest, IndexedStartFindsTheFirstKeyNotLess) {
   }
 }
 
+// From wherever the file stands, a START finds the first key not less than
+// its own, the key near the position or far from it, before or after it.
+TEST_F(FilesTest, IndexedStartFromAnyPositionFindsTheFirstKeyNotLess) {
+  const std::string path = dir.file("many.dat");
+  auto key = [](int n) {
+    std::string k = std::to_string(n);
+    return "K" + std::string(3 - k.size(), '0') + k;
+  };
+  std::vector<std::string> records;  // the even keys K000 .. K398
+  for (int n = 0; n < 400; n += 2) records.push_back(rec(key(n), "#" + std::to_string(n)));
+  ASSERT_TRUE(files::writeIndexedFile(path, kLen, kKey, records).ok());
+  File f(Org::Indexed, kLen, kKey);
+  ASSERT_TRUE(f.open(path, OpenMode::Input).ok());
+  for (const int from : {0, 2, 114, 396, 398}) {
+    for (int n = 0; n < 399; ++n) {
+      ASSERT_EQ(f.start(key(from)).text(), "00");
+      readNext(f);  // stands after the record K<from>
+      ASSERT_EQ(f.start(key(n)).text(), "00") << from << " " << n;
+      const int found = n % 2 == 0 ? n : n + 1;
+      EXPECT_EQ(readNext(f), rec(key(found), "#" + std::to_string(found))) << "from " << from << ", key " << n;
+    }
+    EXPECT_EQ(f.start("A").text(), "00");
+    EXPECT_EQ(readNext(f), rec("K000", "#0"));
+    EXPECT_EQ(f.start(key(399)).text(), "23") << "no key at or after it";
+    EXPECT_EQ(readNext(f), "46");
+  }
+}
+
 TEST_F(FilesTest, IndexedReadNextRunsInKeyOrderToTheEnd) {
   const std::string path = indexedFile();
   File f(Org::Indexed, kLen, kKey);

@@ -53,8 +53,8 @@ class FieldAttributes : public StmtGenTest {
   }
 };
 
-// Under CICS the cursor and lock constants; codes that name no constant
-// outside IDMS-DC (P*), and under IMS L*, write nothing.
+// Under CICS the cursor and lock constants; a code that names no constant
+// outside IDMS-DC (P*) is reported; under IMS L* writes nothing.
 TEST_F(FieldAttributes, ConstantsByCodeAndMonitor) {
   lk().set(TP_MONITOR_OPTION, "CICS.");
   statement(statementLine("C*", "FIELD"));
@@ -63,7 +63,9 @@ TEST_F(FieldAttributes, ConstantsByCodeAndMonitor) {
   lk().set(TP_MONITOR_OPTION, "IMS.");
   statement(statementLine("L*", "FIELD"));
   statement(statementLine("C*", "FIELD"));
-  EXPECT_EQ(texts(), (Lines{"MOVE ABWXX-IC TO FIELD-L.", "MOVE ABWXX-LOCK TO FIELD-F.", "MOVE ABWXX-IC TO FIELD-L."}));
+  EXPECT_EQ(texts(), (Lines{"MOVE ABWXX-IC TO FIELD-L.", "MOVE ABWXX-LOCK TO FIELD-F.", "FORCED COBOL ERROR",
+                            "STATEMENT P* NOT GENERATED FOR THIS PROGRAM'S KIND", "CHECK TARVO SYNTAX",
+                            "MOVE ABWXX-IC TO FIELD-L."}));
 }
 
 // A batch program has no screen field, so no cursor, length or attribute

@@ -1,6 +1,6 @@
 // CA, CD, C2 (CALL), EP (ENTRY) and CN (CANCEL): written by the routine the
 // statement translator uses too.
-#include "translate/shared_statements.h"
+#include "translate/shared/call.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/compute.h"
+#include "translate/shared/statement_lines.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

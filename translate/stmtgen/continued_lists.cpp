@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/continued_operands.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/file_statements.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/file_statements.h"
+#include "translate/shared/copy_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

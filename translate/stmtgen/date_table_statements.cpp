@@ -4,8 +4,9 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/block_statements.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/block_statements.h"
+#include "translate/shared/date_arithmetic.h"
+#include "translate/shared/decision_tables.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

@@ -7,7 +7,9 @@
 
 #include "common/records.h"
 #include "common/text.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/accept.h"
+#include "translate/shared/statement_lines.h"
+#include "translate/shared/string_values.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/dli_scheduling.h"
+#include "translate/shared/exec_statements.h"
+#include "translate/shared/next_transaction.h"
+#include "translate/shared/short_statements.h"
+#include "translate/shared/statement_lines.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

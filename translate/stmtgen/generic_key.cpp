@@ -4,7 +4,7 @@
 // record is reported in the generated program.
 #include <string>
 
-#include "translate/shared_statements.h"
+#include "translate/shared/start_on_key.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

@@ -3,7 +3,7 @@
 // of the terminal line (GT, PT, FR; other objects go on to the message and
 // access statements), the task end (NT) and the map request (SI), written
 // as the statement translator writes them.
-#include "translate/shared_statements.h"
+#include "translate/shared/idms_dc_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

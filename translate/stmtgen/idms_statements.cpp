@@ -2,7 +2,7 @@
 // data-manipulation statements (READY, CONNECT, BIND ...) are taken before
 // the verbs. Both are written by the routines the statement translator
 // uses too.
-#include "translate/shared_statements.h"
+#include "translate/shared/idms_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

@@ -1,6 +1,6 @@
 // Conditions on terminal keys (IF PF3, IF ENTER NT, OR CLEAR): written by
 // the routine the statement translator uses too.
-#include "translate/shared_statements.h"
+#include "translate/shared/key_conditions.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

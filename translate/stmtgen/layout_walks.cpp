@@ -1,7 +1,7 @@
 // CL, the corresponding statements and UC: the layout walks the statement
-// translator writes too (translate/layout_statements.h).
+// translator writes too (translate/shared/layout_statements.h).
 #include "common/records.h"
-#include "translate/layout_statements.h"
+#include "translate/shared/layout_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

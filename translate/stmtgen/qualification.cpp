@@ -6,7 +6,8 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/qualification.h"
+#include "translate/shared/relational_key.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

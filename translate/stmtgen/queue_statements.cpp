@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/queue_statements.h"
+#include "translate/shared/queue_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

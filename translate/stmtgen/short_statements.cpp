@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/attribute_statements.h"
-#include "translate/block_statements.h"
-#include "translate/literal_operand.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/attribute_statements.h"
+#include "translate/shared/block_statements.h"
+#include "translate/shared/literal_operand.h"
+#include "translate/shared/statement_lines.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

@@ -3,7 +3,8 @@
 // back to the read of TBGMB, so that inside an IF ending there the period
 // follows the read.
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/statement_lines.h"
+#include "translate/shared/table_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {

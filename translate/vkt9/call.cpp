@@ -2,7 +2,7 @@
 // statement generator writes them. The squeeze of the CALL line works on
 // the whole name work field.
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/call.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -268,9 +268,14 @@ void VKT9::clearFieldLine(const Field& whole) {
   if (cls != 'X' && cls != 'N' && cls != '9') return;
   std::string compare = subscripted;
   if (cls == 'N' || cls == '9') {
-    // The alphanumeric view: the name with "-X" before its subscript.
+    // The alphanumeric view before its subscript, named as the data
+    // division names it: the name and "-X" joined by VKRKX (a bare "-X"
+    // made a 31-character name of a long one).
     const std::size_t paren = compare.find(" (");
-    compare = paren == std::string::npos ? compare + "-X" : compare.substr(0, paren) + "-X" + compare.substr(paren);
+    r.set(TEXT_WORK, padded(compare.substr(0, paren), 30) + "-X");
+    call("VKRKX         ");
+    const std::string view(trimRight(r.text(TEXT_WORK.part(1, 30))));
+    compare = paren == std::string::npos ? view : view + compare.substr(paren);
   }
   r.set(COMPARE_NAME, compare);
   putLine("IF % = ?", compare, trimRight(r.text(entry.value())));

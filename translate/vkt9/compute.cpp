@@ -1,6 +1,6 @@
 // COMPUTE ("CP") and COMPUTE LENGTH OF ("CE") with their continuation
 // lines, written as the statement generator writes them.
-#include "translate/shared_statements.h"
+#include "translate/shared/compute.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -3,7 +3,8 @@
 // lines of a COPY or EXEC DLI follow the statement on JLJAB, where the body
 // walk puts the reader for this statement.
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/copy_statements.h"
+#include "translate/shared/short_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/literal_operand.h"
-#include "translate/statement_codes.h"
+#include "translate/shared/literal_operand.h"
+#include "translate/shared/statement_codes.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

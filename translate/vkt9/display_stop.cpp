@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/block_statements.h"
-#include "translate/literal_operand.h"
+#include "translate/shared/block_statements.h"
+#include "translate/shared/literal_operand.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 

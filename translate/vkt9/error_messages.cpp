@@ -1,6 +1,6 @@
 // The error-message statements: "SM" moves a value to the message field
 // that "EM" named; "RM" also moves the message data and performs the
-// message paragraph. "RH" is translate/field_attributes.cpp's.
+// message paragraph. "RH" is translate/shared/field_attributes.cpp's.
 #include <string>
 
 #include "common/records.h"

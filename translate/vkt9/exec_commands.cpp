@@ -2,7 +2,7 @@
 // statement generator writes them. The SQL text follows the "XQ" record
 // on JLJAB, where the body walk puts the reader for this statement.
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/exec_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -3,7 +3,7 @@
 // free of scratch areas, storage areas and the terminal line, the task end
 // and the map request. A loop body's statement reads its continuation
 // lines from its own group in JLJAD.
-#include "translate/shared_statements.h"
+#include "translate/shared/idms_dc_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/idms_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

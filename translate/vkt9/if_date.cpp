@@ -1,7 +1,7 @@
 // IF DATE ("ID"): a date field tested for a valid date (relation "V" or
 // "NV") or two dates compared by their day numbers, written as the
-// statement generator writes it (translate/table_statements.cpp).
-#include "translate/shared_statements.h"
+// statement generator writes it (translate/shared/table_statements.cpp).
+#include "translate/shared/table_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

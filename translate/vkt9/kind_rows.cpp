@@ -4,8 +4,9 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/queue_statements.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/queue_statements.h"
+#include "translate/shared/dli_scheduling.h"
+#include "translate/shared/qualification.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -7,7 +7,7 @@
 
 #include "common/records.h"
 #include "translate/vkt9/templates.h"
-#include "translate/layout_statements.h"
+#include "translate/shared/layout_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/file_statements.h"
+#include "translate/shared/file_statements.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 

@@ -1,7 +1,7 @@
 // RL: the relational-key statement, under any data base, written as the
 // statement generator writes it (the comment, the key move and the lock
 // on the key).
-#include "translate/shared_statements.h"
+#include "translate/shared/relational_key.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/statement_lines.h"
+#include "translate/shared/string_values.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -1,7 +1,7 @@
 // FIELD-ATTRIBUTE-STATEMENT of the translator: the shared routine
-// (translate/field_attributes.cpp).
+// (translate/shared/field_attributes.cpp).
 #include "common/records.h"
-#include "translate/attribute_statements.h"
+#include "translate/shared/attribute_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/attribute_statements.h"
-#include "translate/file_statements.h"
+#include "translate/shared/attribute_statements.h"
+#include "translate/shared/file_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/short_statements.h"
 #include "translate/vkt9/templates.h"
-#include "translate/attribute_statements.h"
+#include "translate/shared/attribute_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -2,9 +2,9 @@
 // reads the entry of a table identifier and a key field and moves its
 // function text into the key field's description field; "LT" reads the
 // entry of a table identifier and a key value. Both are written as the
-// statement generator writes them (translate/table_statements.cpp).
+// statement generator writes them (translate/shared/table_statements.cpp).
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/table_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

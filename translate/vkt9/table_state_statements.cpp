@@ -6,8 +6,12 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/block_statements.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/block_statements.h"
+#include "translate/shared/accept.h"
+#include "translate/shared/date_arithmetic.h"
+#include "translate/shared/decision_tables.h"
+#include "translate/shared/start_on_key.h"
+#include "translate/shared/statement_lines.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

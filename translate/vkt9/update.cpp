@@ -7,8 +7,7 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/layout_statements.h"
-#include "translate/vkt9/layout_fields.h"
+#include "translate/shared/layout_statements.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/continued_operands.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 

@@ -9,7 +9,7 @@
 
 #include "common/field_classes.h"
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/statement_lines.h"
 #include "translate/vkt9/templates.h"
 
 namespace vrx {

@@ -147,7 +147,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go spListEntry();
 
   // CORRESPONDING statements and update corresponding
-  // (translate/layout_statements.h, shared with the statement generator).
+  // (translate/shared/layout_statements.h, shared with the statement generator).
   Go correspondingMoves();
   Go correspondingConditions();
   Go updateCorresponding();
@@ -263,7 +263,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   // IF DATE.
   Go ifDate();
 
-  // CLEAR (translate/layout_statements.h).
+  // CLEAR (translate/shared/layout_statements.h).
   Go clearStatement();
 
   // Error-message statements.

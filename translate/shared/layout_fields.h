@@ -1,11 +1,11 @@
-// The names the record-layout walks of the translator (CLEAR, update
-// corresponding, CORRESPONDING) give the catalogue's fields, and the
+// The names the record-layout walks (CLEAR, update corresponding,
+// CORRESPONDING) give the catalogue's fields, and the
 // sequence part of a design key.
 #pragma once
 
 #include "common/records.h"
 
-namespace vrx::vkt9 {
+namespace vrx::shared {
 
 inline constexpr Field LAYOUT_ITEM_TEXT = DESIGN_LINE_WORK;
 inline constexpr Field EDIT_OPERAND_NAME = FLD_VALUE;
@@ -27,4 +27,4 @@ constexpr Field sequenceOf(const Field& key) { return Field{key.rec, key.off + 1
 // The last sequence number of a LAYOUT-RANGE (first 3, last 3, packed).
 constexpr Field lastOf(const Field& range) { return Field{range.rec, range.off + 3, 3, Enc::Packed}; }
 
-}  // namespace vrx::vkt9
+}  // namespace vrx::shared

@@ -1,10 +1,10 @@
-#include "translate/attribute_statements.h"
+#include "translate/shared/attribute_statements.h"
 
 #include <string>
 
 #include "common/records.h"
 #include "common/text.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
 

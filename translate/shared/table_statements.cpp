@@ -2,10 +2,12 @@
 // (VKT9) and the statement generator (VKX7) write alike: IF DATE ("ID"),
 // the description look-up "LU" and the table look-up "LT" on the
 // generated program's general table TBGMB.
+#include "translate/shared/table_statements.h"
+
 #include <string>
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
 
@@ -45,11 +47,6 @@ void heldComment(StatementHost& host) {
 }
 
 }  // namespace
-
-void closeStatementComment(StatementHost& host) {
-  const GenLinkage& r = host.records();
-  if (r.is(OPTION_DIGIT_1, "0") || r.is(OPTION_DIGIT_1, "1")) host.callByName("VKT1B         ");
-}
 
 void descriptionLookup(StatementHost& host, StatementServices& services) {
   const GenLinkage& r = host.records();

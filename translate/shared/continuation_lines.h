@@ -40,4 +40,9 @@ class ContinuationLines {
   std::string lastKey_;  // source "D": the JLJAD key of the line last used
 };
 
+// In a stored block, whether the block's next line goes on with the
+// statement (a blank code and some text); the block reader is left where
+// it was.
+bool blockContinuationFollows(StatementHost& host);
+
 }  // namespace vrx::shared

@@ -8,15 +8,13 @@
 
 #include "common/records.h"
 #include "common/text.h"
-#include "translate/layout_statements.h"
-#include "translate/vkt9/layout_fields.h"
+#include "translate/shared/layout_statements.h"
+#include "translate/shared/layout_fields.h"
 
 namespace vrx::shared {
 
 
 namespace {
-
-using namespace vkt9;
 
 // The items under an OCCURS or REDEFINES item are passed over until an
 // item of a level not higher than that item's comes. Each walk keeps its

@@ -12,15 +12,13 @@
 
 #include "common/records.h"
 #include "common/text.h"
-#include "translate/layout_statements.h"
-#include "translate/vkt9/layout_fields.h"
+#include "translate/shared/layout_statements.h"
+#include "translate/shared/layout_fields.h"
 
 namespace vrx::shared {
 
 
 namespace {
-
-using namespace vkt9;
 
 const Field GTNAME_WORK = JLGAR_KEY.part(2, 36);
 const Field JLJAD_RESUME_KEY = RT_KEY_SAVE;

@@ -1,11 +1,11 @@
-#include "translate/file_statements.h"
+#include "translate/shared/file_statements.h"
 
 #include <string>
 #include <vector>
 
 #include "common/design_key.h"
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
 

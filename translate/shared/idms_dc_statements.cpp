@@ -4,15 +4,17 @@
 // the terminal line, the task end and the map request. Their lines are
 // built whole and put with empty operand slots, so nothing in an operand
 // is taken for a placeholder.
+#include "translate/shared/idms_dc_statements.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/records.h"
-#include "translate/continuation_lines.h"
+#include "translate/shared/continuation_lines.h"
 #include "translate/generator_support.h"
-#include "translate/layout_statements.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/layout_statements.h"
+#include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
 

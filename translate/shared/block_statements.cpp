@@ -1,11 +1,11 @@
-#include "translate/block_statements.h"
+#include "translate/shared/block_statements.h"
 
 #include <string>
 
 #include "common/records.h"
 #include "common/text.h"
 #include "platform/loader/gen_program.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
 

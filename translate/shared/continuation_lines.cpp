@@ -1,7 +1,6 @@
-#include "translate/continuation_lines.h"
+#include "translate/shared/continuation_lines.h"
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
 
 namespace vrx::shared {
 
@@ -44,6 +43,21 @@ std::string ContinuationLines::read() {
   }
   r_.set(STATEMENT_LINE, std::string_view(held_).substr(0, 64));
   return held_;
+}
+
+bool blockContinuationFollows(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const std::string blockKey(r.text(JLGAT_KEY)), current(r.text(JLGAT_RECORD_KEY));
+  r.set(JLGAT_START_SW, 'N');
+  host.callByName("VKIO    GJLGAT");
+  const Field text = JLGAT_TEXT.part(1, 66);
+  const bool follows = r.blank(JLGAT_FOUND_SW) && r.blank(text.part(1, 2)) && !r.blank(text);
+  r.set(JLGAT_KEY, current);
+  r.set(JLGAT_START_SW, '1');
+  host.callByName("VKIO    GJLGAT");
+  r.set(JLGAT_KEY, blockKey);
+  r.set(JLGAT_START_SW, 'N');
+  return follows;
 }
 
 }  // namespace vrx::shared

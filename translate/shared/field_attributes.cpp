@@ -5,7 +5,7 @@
 // cursor-position fields. The codes that name no constant outside IDMS-DC
 // write nothing there. Under IDMS-DC every code is a temporary MODIFY MAP
 // of the field's map with its cursor or attribute line.
-#include "translate/attribute_statements.h"
+#include "translate/shared/attribute_statements.h"
 
 #include <initializer_list>
 #include <string>
@@ -13,6 +13,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "platform/loader/gen_program.h"
+#include "translate/shared/statement_codes.h"
 
 namespace vrx::shared {
 
@@ -243,7 +244,11 @@ void FieldAttributes::run() {
     const std::string what = code + " " + std::string(trimRight(r.text(OPERAND_1_COPY))) + ": NO SCREEN FIELD IN A BATCH PROGRAM";
     writeForcedError(r, what, [this](std::string_view name) { host.callByName(name); });
     r.clear(QUOTED_OPERAND);
-  } else if (code == "H*" || code == "C*" || code == "B*" || ((code == "L*" || code == "D*") && !(generatorForm && ims))) {
+  } else if (!moveCode) {
+    // The map codes name no attribute outside IDMS-DC: the statement would
+    // be lost without a word.
+    writeForcedError(r, statementNotForKindError(code), [this](std::string_view name) { host.callByName(name); });
+  } else if (!((code == "L*" || code == "D*") && generatorForm && ims)) {
     // Each field on its own pass, with its own names.
     std::string field(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30))));
     for (int pass = 0; pass < 2 && !field.empty(); ++pass) {

@@ -10,15 +10,13 @@
 
 #include "common/records.h"
 #include "common/text.h"
-#include "translate/layout_statements.h"
-#include "translate/vkt9/layout_fields.h"
+#include "translate/shared/layout_statements.h"
+#include "translate/shared/layout_fields.h"
 
 namespace vrx::shared {
 
 
 namespace {
-
-using namespace vkt9;
 
 const Field FIELD_OCCURS_COUNT = FIELD_I_OCCURS;
 const Field FIELD_VALUE = ITEM_VALUE.part(1, 45);
@@ -384,11 +382,10 @@ void LayoutStatements::clearField(std::string_view level, std::string_view name,
   if (db2 && r.ch(JLGAD_KEY) == 'L' && numeric) return;
   std::string compared = target;
   if (numeric && !equalsPadded(editType, "NAME")) {
-    const Field assembly = SUBSCRIPT_JOIN_AREA;  // alias ASSEMBLY-LINE
-    r.set(assembly.part(1, 30), target);
-    r.set(assembly.part(31, 30), "-");
-    r.set(assembly.part(61, 30), "X");
-    r.move(TEXT_WORK, assembly);
+    // The alphanumeric view as the data division names it: the name and
+    // "-X" joined by VKRKX (three joined parts shorten a long name
+    // otherwise, "...-AMNT1X" for "...-AMNT-X").
+    r.set(TEXT_WORK, padded(target, 30) + "-X");
     call("VKRKX         ");
     compared = trimRight(r.text(TEXT_WORK.part(1, 30)));
   }

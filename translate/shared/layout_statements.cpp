@@ -1,7 +1,7 @@
-#include "translate/layout_statements.h"
+#include "translate/shared/layout_statements.h"
 
 #include "common/records.h"
-#include "translate/shared_statements.h"
+#include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
 

@@ -1,0 +1,48 @@
+#include "translate/shared/date_arithmetic.h"
+
+#include <string>
+
+#include "common/records.h"
+#include "translate/shared/statement_lines.h"
+
+namespace vrx::shared {
+
+void dateArithmetic(StatementHost& host, const ComposeStatement& compose) {
+  const GenLinkage& r = host.records();
+  const Field dateArithmeticSwitch = DAY_ONE_OPTION;
+  const bool add = r.text(STATEMENT_CODE)[0] == '+';
+  r.set(dateArithmeticSwitch, 'Y');
+  const char savedEnd = r.ch(SENTENCE_END);
+  if (!r.is(CONDITION_DEPTH, "00")) r.clear(SENTENCE_END);
+  const std::string first(trimRight(r.text(BASE_NAME_BLOCK).substr(0, 30)));
+  const std::string second(trimRight(r.text(OPERAND_2).substr(0, 30)));
+  std::string shown = second;
+  if (second.starts_with("@")) {
+    r.set(TOKEN_REFERENCE, r.text(OPERAND_2).substr(0, 12));
+    host.callByName("VKIO    GTOKEN");
+    shown = trimRight(r.text(TOKEN_NAME));
+  }
+  r.set(COMMENT_LINE.entry(1, 62), add ? "ADD DATE" : "SUBTRACT DATE");
+  r.set(COMMENT_LINE.entry(2, 62), first);
+  r.set(COMMENT_LINE.entry(3, 62), (add ? "     TO " : "         FROM ") + shown);
+  r.set(COMMENT_STYLE, '2');  // alias COMMENT-MODE
+  r.setNum(HELD_COMMENT_COUNT, 3);
+  host.callByName("VKT1A         ");
+  r.setNum(HELD_COMMENT_COUNT, 0);
+  host.callByName("VKVXX         ");
+  host.callByName("VKWUX         ");
+  // Each statement carries the sentence end in force.
+  for (const std::string& statement :
+       {statementLine("MD", second, "TBTXX-DAYS-2"), statementLine("MD", first, "TBTXX-DAYS-SINCE"),
+        statementLine(add ? "+ " : "- ", "TBTXX-DAYS-SINCE", "TBTXX-DAYS-2"),
+        statementLine("MD", "TBTXX-DAYS-2", second)})
+    compose(statement);
+  if (!r.is(SENTENCE_END, ".")) {
+    r.set(SENTENCE_END, savedEnd);
+    if (savedEnd == '.') host.callByName("VKWXX         ");
+  }
+  closeStatementComment(host);
+  r.set(dateArithmeticSwitch, 'N');
+}
+
+}  // namespace vrx::shared

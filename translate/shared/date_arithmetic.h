@@ -1,0 +1,16 @@
+// Date arithmetic ("+D", "-D"), written the same way by the statement
+// translator (VKT9) and the statement generator (VKX7).
+#pragma once
+
+#include "translate/shared/statement_lines.h"
+#include "translate/statement_services.h"
+
+namespace vrx::shared {
+
+// "+D", "-D": days added to or subtracted from a date field of any edit
+// format, through the day counts of the program's date work area (the
+// three-line comment, then four composed statements); inside an open
+// condition the period follows them.
+void dateArithmetic(StatementHost& host, const ComposeStatement& compose);
+
+}  // namespace vrx::shared
