@@ -59,6 +59,38 @@ TEST_F(Vkt9FileStatements, CloseGoesThroughTheFilesOwnRoutineUnderItsOpenSwitch)
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
 }
 
+TEST_F(Vkt9FileStatements, RecordStatementsTakeTheNamedFilesKind) {
+  struct Case {
+    const char* code;
+    const char* file;
+    const char* program;
+    const char* kind;  // the access kind the generator sees
+  };
+  const Case cases[] = {
+      {"WR", "ABS01", "VKWDX", "SEQ"},
+      {"WR", "ABS03", "VKWDX", "IS"},
+      {"RR", "ABS02", "VKWCX", "VS"},
+      {"?R", "ABS02", "VKWCX", "VS"},
+      // a file the program does not list: the kind as it stood
+      {"WR", "ABS09", "VKWDX", "TAPE"},
+  };
+  std::string seen;  // the generator called and the kind it saw
+  auto keep = [&seen](std::string name) {
+    return [&seen, name](Params p) {
+      seen = name + " " + std::string(trimRight(GenLinkage(p).text(ACCESS_KIND)));
+      return int16_t{0};
+    };
+  };
+  StandIn vkwdx("VKWDX", keep("VKWDX")), vkwcx("VKWCX", keep("VKWCX"));
+  for (const Case& c : cases) {
+    lk().set(ACCESS_KIND, "TAPE");  // the file the frame handled last
+    seen.clear();
+    dispatch(st(c.code, c.file));
+    EXPECT_EQ(seen, std::string(c.program) + " " + c.kind) << c.code << " " << c.file;
+    EXPECT_EQ(trimRight(lk().text(ACCESS_KIND)), "TAPE") << c.code << " " << c.file;
+  }
+}
+
 TEST_F(Vkt9FileStatements, StatusListMovesEachCodeIntoItsTable) {
   struct Case {
     const char* kind;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared/file_statements.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
@@ -142,9 +143,9 @@ void StatementGenerator::fileStatement() {
   if (code == "OF")
     callProgram("VKWAX");
   else if (code == "RR" || code == "?R")
-    callProgram("VKWCX");
+    shared::recordStatement(*this, "VKWCX");
   else if (code == "WR")
-    callProgram("VKWDX");
+    shared::recordStatement(*this, "VKWDX");
   else if (code == "WS")
     callProgram("VKWKX");
   else if (code == "RS")

@@ -79,9 +79,9 @@ VKT9::Go VKT9::fileStatement() {
   } else if (code == "OF") {
     call("VKWAX         ");
   } else if (code == "RR" || code == "?R") {
-    call("VKWCX         ");
+    shared::recordStatement(*this, "VKWCX");
   } else if (code == "WR") {
-    call("VKWDX         ");
+    shared::recordStatement(*this, "VKWDX");
   } else if (code == "WS") {
     call("VKWKX         ");
   } else if (code == "RS") {
