@@ -59,35 +59,27 @@ TEST_F(Vkt9FileStatements, CloseGoesThroughTheFilesOwnRoutineUnderItsOpenSwitch)
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
 }
 
-TEST_F(Vkt9FileStatements, RecordStatementsTakeTheNamedFilesKind) {
+TEST_F(Vkt9FileStatements, WriteTakesTheNamedFilesKind) {
   struct Case {
-    const char* code;
     const char* file;
-    const char* program;
-    const char* kind;  // the access kind the generator sees
+    const char* kind;  // the access kind VKWDX sees
   };
   const Case cases[] = {
-      {"WR", "ABS01", "VKWDX", "SEQ"},
-      {"WR", "ABS03", "VKWDX", "IS"},
-      {"RR", "ABS02", "VKWCX", "VS"},
-      {"?R", "ABS02", "VKWCX", "VS"},
+      {"ABS01", "SEQ"}, {"ABS03", "IS"}, {"ABS02", "VS"},
       // a file the program does not list: the kind as it stood
-      {"WR", "ABS09", "VKWDX", "TAPE"},
+      {"ABS09", "TAPE"},
   };
-  std::string seen;  // the generator called and the kind it saw
-  auto keep = [&seen](std::string name) {
-    return [&seen, name](Params p) {
-      seen = name + " " + std::string(trimRight(GenLinkage(p).text(ACCESS_KIND)));
-      return int16_t{0};
-    };
-  };
-  StandIn vkwdx("VKWDX", keep("VKWDX")), vkwcx("VKWCX", keep("VKWCX"));
+  std::string seen;
+  StandIn vkwdx("VKWDX", [&seen](Params p) {
+    seen = trimRight(GenLinkage(p).text(ACCESS_KIND));
+    return int16_t{0};
+  });
   for (const Case& c : cases) {
     lk().set(ACCESS_KIND, "TAPE");  // the file the frame handled last
     seen.clear();
-    dispatch(st(c.code, c.file));
-    EXPECT_EQ(seen, std::string(c.program) + " " + c.kind) << c.code << " " << c.file;
-    EXPECT_EQ(trimRight(lk().text(ACCESS_KIND)), "TAPE") << c.code << " " << c.file;
+    dispatch(st("WR", c.file));
+    EXPECT_EQ(seen, c.kind) << c.file;
+    EXPECT_EQ(trimRight(lk().text(ACCESS_KIND)), "TAPE") << c.file;
   }
 }
 

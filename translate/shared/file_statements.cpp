@@ -148,12 +148,12 @@ FileUse fileUse(StatementHost& host, std::string_view name) {
   return {kind, role};
 }
 
-void recordStatement(StatementHost& host, std::string_view program) {
+void writeRecord(StatementHost& host) {
   const GenLinkage& r = host.records();
   const FileUse use = fileUse(host, trimRight(r.text(STATEMENT_OPERAND_1)));
   const std::string saved(r.text(ACCESS_KIND));
   if (!use.kind.empty()) r.set(ACCESS_KIND, use.kind);
-  host.callByName(padded(program, 14));
+  host.callByName("VKWDX         ");
   r.set(ACCESS_KIND, saved);
 }
 

@@ -22,10 +22,10 @@ struct FileUse {
   std::string kind, role;
 };
 FileUse fileUse(StatementHost& host, std::string_view name);
-// WR, RR, ?R: the WRITE or READ generator (`program`) called with the
-// access kind of the file the statement names, not that of the file the
-// frame handled last; the kind is put back after the call.
-void recordStatement(StatementHost& host, std::string_view program);
+// WR: the WRITE generator called with the access kind of the file the
+// statement names, not that of the file the frame handled last; the kind
+// is put back after the call.
+void writeRecord(StatementHost& host);
 // CS: the close of a file through its own read or write routine with the
 // operation code "C", guarded by its open switch.
 void closeFile(StatementHost& host);

@@ -143,9 +143,9 @@ void StatementGenerator::fileStatement() {
   if (code == "OF")
     callProgram("VKWAX");
   else if (code == "RR" || code == "?R")
-    shared::recordStatement(*this, "VKWCX");
+    callProgram("VKWCX");
   else if (code == "WR")
-    shared::recordStatement(*this, "VKWDX");
+    shared::writeRecord(*this);
   else if (code == "WS")
     callProgram("VKWKX");
   else if (code == "RS")

@@ -79,9 +79,9 @@ VKT9::Go VKT9::fileStatement() {
   } else if (code == "OF") {
     call("VKWAX         ");
   } else if (code == "RR" || code == "?R") {
-    shared::recordStatement(*this, "VKWCX");
+    call("VKWCX         ");
   } else if (code == "WR") {
-    shared::recordStatement(*this, "VKWDX");
+    shared::writeRecord(*this);
   } else if (code == "WS") {
     call("VKWKX         ");
   } else if (code == "RS") {
