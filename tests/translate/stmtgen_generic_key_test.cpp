@@ -22,8 +22,10 @@ class GenericKey : public StmtGenTest {
                    GenLinkage l(p);
                    l.set(KEY_NAME_FOUND_SW, keyFound_ ? 'Y' : 'N');
                    l.set(KEY_DATA_NAME, "ABG01-ACCT-KEY");
+                   searched = std::string(1, l.ch(ACCESS_TYPE_LETTER)) + std::string(trimRight(l.text(XNAME_PREFIX)));
                    return int16_t{0};
                  }};
+  std::string searched;  // the design object whose keys were looked through
 };
 
 TEST_F(GenericKey, IndexedFileGetsInvalidKeyAndNotFound) {
@@ -38,6 +40,9 @@ TEST_F(GenericKey, VsamFileWithKeyClauseEndsOnTheKeyLine) {
   lk().set(FILE_KEYS_SW, 'X');
   statement("?G");
   EXPECT_EQ(texts(), (Lines{"START ABJ01 KEY NOT LESS", "ABG01-ACCT-KEY."}));
+  // the keys are looked for among the file's own records, whatever the
+  // design key the statement was read under
+  EXPECT_EQ(searched, "GABG01");
 }
 
 TEST_F(GenericKey, RelativeFileStartsOnItsCount) {

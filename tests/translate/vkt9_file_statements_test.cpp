@@ -59,6 +59,30 @@ TEST_F(Vkt9FileStatements, CloseGoesThroughTheFilesOwnRoutineUnderItsOpenSwitch)
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
 }
 
+TEST_F(Vkt9FileStatements, WriteTakesTheNamedFilesKind) {
+  struct Case {
+    const char* file;
+    const char* kind;  // the access kind VKWDX sees
+  };
+  const Case cases[] = {
+      {"ABS01", "SEQ"}, {"ABS03", "IS"}, {"ABS02", "VS"},
+      // a file the program does not list: the kind as it stood
+      {"ABS09", "TAPE"},
+  };
+  std::string seen;
+  StandIn vkwdx("VKWDX", [&seen](Params p) {
+    seen = trimRight(GenLinkage(p).text(ACCESS_KIND));
+    return int16_t{0};
+  });
+  for (const Case& c : cases) {
+    lk().set(ACCESS_KIND, "TAPE");  // the file the frame handled last
+    seen.clear();
+    dispatch(st("WR", c.file));
+    EXPECT_EQ(seen, c.kind) << c.file;
+    EXPECT_EQ(trimRight(lk().text(ACCESS_KIND)), "TAPE") << c.file;
+  }
+}
+
 TEST_F(Vkt9FileStatements, StatusListMovesEachCodeIntoItsTable) {
   struct Case {
     const char* kind;

@@ -108,17 +108,12 @@ void acceptStatusList(StatementHost& host) {
   }
 }
 
-void closeFile(StatementHost& host) {
+// The access kind and the list (A2 read, B2 written, C2 both) of a file of
+// the program, from its file lists; a file listed without a kind anywhere
+// counts as sequential. Nothing when the program lists no such file. The
+// design key is put back on the statement's own line.
+FileUse fileUse(StatementHost& host, std::string_view name) {
   const GenLinkage& r = host.records();
-  const std::string name(trimRight(r.text(STATEMENT_OPERAND_1)));
-  r.set(COMMENT_LINE.part(1, 62), "CLOSE FOR FILE - " + name.substr(0, 45));
-  r.set(COMMENT_KIND, '2');
-  r.setNum(HELD_COMMENT_COUNT, 1);
-  host.callByName("VKT1A         ");
-  r.setNum(HELD_COMMENT_COUNT, 0);
-  const std::string prefix(trimRight(jUnit(name)));
-
-  // The file lists of the program: A2 read, B2 written, C2 both.
   const std::string current(r.text(JLGAD_RECORD_KEY));
   std::string kind, role;
   for (std::string_view type : {"A2", "B2", "C2"}) {
@@ -138,8 +133,8 @@ void closeFile(StatementHost& host) {
         r.set(JLGAD_START_SW, '1');
         host.callByName("VKIO    GJLGAD");
         if (r.blank(JLGAD_FOUND_SW)) kind = trimRight(r.text(JLGAD_TEXT).substr(0, 6));
-        // A file listed without a kind anywhere is closed as a sequential
-        // file, rather than left open without a word.
+        // A file listed without a kind anywhere counts as sequential (so
+        // the close does not leave it open without a word).
         if (kind.empty()) kind = "SEQ";
       }
     }
@@ -150,6 +145,28 @@ void closeFile(StatementHost& host) {
   r.set(JLGAD_START_SW, '1');
   host.callByName("VKIO    GJLGAD");
   r.set(JLGAD_START_SW, 'N');
+  return {kind, role};
+}
+
+void writeRecord(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const FileUse use = fileUse(host, trimRight(r.text(STATEMENT_OPERAND_1)));
+  const std::string saved(r.text(ACCESS_KIND));
+  if (!use.kind.empty()) r.set(ACCESS_KIND, use.kind);
+  host.callByName("VKWDX         ");
+  r.set(ACCESS_KIND, saved);
+}
+
+void closeFile(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  const std::string name(trimRight(r.text(STATEMENT_OPERAND_1)));
+  r.set(COMMENT_LINE.part(1, 62), "CLOSE FOR FILE - " + name.substr(0, 45));
+  r.set(COMMENT_KIND, '2');
+  r.setNum(HELD_COMMENT_COUNT, 1);
+  host.callByName("VKT1A         ");
+  r.setNum(HELD_COMMENT_COUNT, 0);
+  const std::string prefix(trimRight(jUnit(name)));
+  const auto [kind, role] = fileUse(host, name);
   if (kind.empty() ||
       oneOf(kind, {"SORT", "RECORD", "TABLE", "CICS", "LINK", "IMS", "TP", "TPS", "QUEUE", "TR", "RECA", "LINKA",
                    "ISPF", "LINKT", "LINK01", "LINE", "SCRTCH", "STORE"}))

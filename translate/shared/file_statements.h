@@ -3,6 +3,9 @@
 // host: the accept-status list (AS) and the close of a file (CS).
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "translate/statement_services.h"
 
 namespace vrx::shared {
@@ -12,6 +15,17 @@ namespace vrx::shared {
 void acceptStatus(StatementHost& host);
 // The list form of AS: one MOVE a code, signed codes to the SQL table.
 void acceptStatusList(StatementHost& host);
+// How the program uses a file: its access kind ("SEQ" when listed without
+// one) and the file list that names it ("A2", "B2", "C2"); both empty
+// when no list of the program names the file.
+struct FileUse {
+  std::string kind, role;
+};
+FileUse fileUse(StatementHost& host, std::string_view name);
+// WR: the WRITE generator called with the access kind of the file the
+// statement names, not that of the file the frame handled last; the kind
+// is put back after the call.
+void writeRecord(StatementHost& host);
 // CS: the close of a file through its own read or write routine with the
 // operation code "C", guarded by its open switch.
 void closeFile(StatementHost& host);

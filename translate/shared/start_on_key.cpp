@@ -53,7 +53,9 @@ void startOnKey(StatementHost& host, bool statusWithoutKeyClause) {
   if (!indexed) {
     shiftIndent(r, +1);
     r.move(FILE_DESIGN_CODE, GNAME_PREFIX);
-    r.set(JLJAD_KEY_KIND, r.ch(JLGAD_KEY));
+    // The keys are the file object's own records (type G): the design
+    // key last read is the program's statement, whose object holds none.
+    r.set(JLJAD_KEY_KIND, 'G');
     r.move(USING_NAME, USING_SOURCE);
     r.set(KEY_FOUND_SWITCH, 'N');
     host.callByName("VKSEX3        ");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared/file_statements.h"
 #include "translate/shared/statement_codes.h"
 #include "translate/statement_generator.h"
 
@@ -145,7 +146,7 @@ void StatementGenerator::fileStatement() {
   else if (code == "RR" || code == "?R")
     callProgram("VKWCX");
   else if (code == "WR")
-    callProgram("VKWDX");
+    shared::writeRecord(*this);
   else if (code == "WS")
     callProgram("VKWKX");
   else if (code == "RS")

@@ -87,7 +87,7 @@ VKT9::Go VKT9::fileStatement() {
   } else if (code == "RR" || code == "?R") {
     call("VKWCX         ");
   } else if (code == "WR") {
-    call("VKWDX         ");
+    shared::writeRecord(*this);
   } else if (code == "WS") {
     call("VKWKX         ");
   } else if (code == "RS") {
