@@ -6,7 +6,9 @@
 
 #include "build_stamp.h"
 #include "common/design_key.h"
+#include "common/record_kinds.h"
 #include "common/records.h"
+#include "common/text.h"
 #include "platform/loader/loader.h"
 
 namespace vrx {
@@ -16,6 +18,9 @@ VRX_PROGRAM(VRXAG, VRXAG);
 namespace {
 
 constexpr Field area(Rec r, uint32_t off, uint32_t len) { return Field{r, off, len, Enc::Text}; }
+
+// The records one program's key can hold: every kind's five-digit sequences.
+constexpr long kProgramRecordBound = 99999L * 20;
 
 // Work areas every run blanks before the options are read, in the order the
 // run clears them. Most are shared scratch space of several generators and
@@ -238,9 +243,39 @@ void GenerationRun::checkProgramInDesign() {
   setDesignKey(JLGAB_KEY, 'M', programOwner(), "  ");
   lk().set(ATTRIBUTE_CODE, "  ");
   call("VKIO    G5X   ");
-  if (lk().ch(keyType(JLGAB_RECORD_KEY)) == 'M' && lk().text(keyOwner(JLGAB_RECORD_KEY)) == programOwner()) return;
+  if (lk().ch(keyType(JLGAB_RECORD_KEY)) == 'M' && lk().text(keyOwner(JLGAB_RECORD_KEY)) == programOwner()) {
+    checkProgramRecordKinds();
+    return;
+  }
   display("PROGRAM " + std::string(trimRight(lk().text(GEN_PROGRAM_NAME))) + " NOT IN THE DESIGN");
   endOfJob();
+}
+
+// A record of the program under a kind no program of the system reads (XE
+// typed for X3) would be lost without a word. The positioning above read
+// the program's first record (a positioning that finds no exact key leaves
+// that record's kind blank); the walk reads on through the program's
+// records from there.
+void GenerationRun::checkProgramRecordKinds() {
+  unknownKindRecords_.clear();
+  const std::string owner = programOwner();
+  lk().set(JLGAB_START_SW, 'N');
+  for (long n = 0; withinBound(n, kProgramRecordBound, "RECORDS READ", JLGAB_RECORD_KEY); ++n) {
+    call("VKIO    GJLGAB");
+    if (!lk().blank(JLGAB_RESULT) || lk().ch(keyType(JLGAB_RECORD_KEY)) != 'M' ||
+        lk().text(keyOwner(JLGAB_RECORD_KEY)) != owner)
+      return;
+    const std::string_view kind = lk().text(keyKind(JLGAB_RECORD_KEY));
+    if (!isBlank(kind) && !programRecordKindKnown(kind)) unknownKindRecords_.emplace_back(lk().text(JLGAB_RECORD_KEY));
+  }
+}
+
+void GenerationRun::reportUnknownRecordKinds() {
+  const std::string program(trimRight(lk().text(GEN_PROGRAM_NAME)));
+  for (const std::string& key : unknownKindRecords_) {
+    const DesignRecordInHand held('B', key);
+    forcedError("RECORD KIND " + key.substr(kKeyKindOffset, 2) + " NOT KNOWN FOR PROGRAM " + program);
+  }
 }
 
 // The program's display-set record (kind D1) says whether the display set
@@ -304,6 +339,7 @@ void GenerationRun::generateProgram() {
   lk().set(CONTENTS_LEVEL, '2');
   callProgram("VKT1C");
   mainLineHead();
+  reportUnknownRecordKinds();
   procedureStatementLoop();
   callProgram("VKSGX");
   sortSections();

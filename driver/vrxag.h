@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/linkage.h"
 #include "platform/loader/gen_program.h"
@@ -207,11 +208,14 @@ class GenerationRun final : public GenProgram {
   void setDesignKey(const Field& key, char type, std::string_view owner, std::string_view kind,
                     long long sequence = 0);
   void checkProgramInDesign();
+  void checkProgramRecordKinds();   // after checkProgramInDesign: the kinds no program reads
+  void reportUnknownRecordKinds();  // their forced errors, in the procedure division
   void checkLayoutFits(std::string_view recordLength);  // a plain layout against its file's P3 length
   void checkLayoutOpening();                             // a FILLER record's layout declares <prefix>-C
   std::string programOwner() const;  // GEN-PROGRAM-NAME as an 8-character owner
 
   // --- working storage ---
+  std::vector<std::string> unknownKindRecords_;  // record keys (14) of the program's records of an unknown kind
   char cicsMapSw_ = ' ';
   std::string recordNameLine_ = std::string(49, ' ');
   std::string recordTextWork_ = std::string(34, ' ');
