@@ -236,18 +236,34 @@ void GenerationRun::checkLayoutFits(std::string_view recordLength) {
 void GenerationRun::checkLayoutOpening() {
   const char type = lk().ch(keyType(JLGAD_KEY));
   const std::string owner(lk().text(keyOwner(JLGAD_KEY)));
-  if (type != 'G') return;
+  if (type != 'G' && type != 'I' && type != 'K' && type != 'L') return;
   std::vector<std::string> opening;
+  bool commentFirst = false;
   for (int n = 0; opening.size() < 2 && nextDesignLine(type, owner, "X3", n == 0) &&
                   withinBound(n, kUnitLayoutRecords, "RECORDS READ", JLGAD_RECORD_KEY);
        ++n) {
     const std::string text(padded(lk().text(JLGAD_TEXT), 32).substr(0, 32));
-    if (text[0] != '*') opening.push_back(text);
+    if (text[0] != '*')
+      opening.push_back(text);
+    else if (n == 0)
+      commentFirst = true;
   }
-  if (opening.empty()) return;
-  const std::string code = opening[0].substr(0, 2);
-  if (code == "M1" || code == "MR") return;
   const std::string prefix(trimRight(owner));
+  if (opening.empty()) {
+    // Records under an owner of kind F (a report's kind) are never laid out
+    // as a file's: the area the statements name is never declared. Told on
+    // the print file only: designs of the project still hold such files.
+    if (lookUp('F', owner, "X3")) display("UNIT " + prefix + " HAS NO RECORD LAYOUT (OWNER KIND F)");
+    return;
+  }
+  if (type != 'G') return;
+  const std::string code = opening[0].substr(0, 2);
+  // The header is taken as the layout's opening only on its first line.
+  if ((code == "M1" || code == "MR") && commentFirst) {
+    forcedError("LAYOUT OF " + prefix + " HAS A COMMENT BEFORE ITS RECORD HEADER");
+    return;
+  }
+  if (code == "M1" || code == "MR") return;
   if (code != "05" || !equalsPadded(opening[0].substr(2, 30), "C")) {
     forcedError("LAYOUT OF " + prefix + " DOES NOT OPEN WITH THE GROUP 05C (" + prefix + "-C)");
     return;

@@ -5,6 +5,7 @@
 // control-break fields). The data descriptions are VKT4's, VKT5's and
 // VKU8's; the driver decides the items, names, levels, classes and values.
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "common/design_key.h"
@@ -265,6 +266,7 @@ void GenerationRun::reportPrintAreas() {
 
     reportLineNumberSwitch(reportName);
     LineNumbers numbers;
+    std::set<std::string> declared;
     for (int n = 0; nextDesignLine('F', reportName, "X3", n == 0) && withinReportBound(n); ++n) {
       const DesignRecordInHand inHand('D', lk().text(JLGAD_RECORD_KEY));
       callProgram("VKRFX");
@@ -278,9 +280,13 @@ void GenerationRun::reportPrintAreas() {
       } else if (level == "B " || level == "D ") {
         const std::string name(lk().text(FLD_VALUE));
         if (name[0] == '*' || equalsPadded(name, "PAGE-CTR")) continue;
+        // A field on several lines (the break field on the detail and the
+        // footing line, say) is one hold field: a second declaration of the
+        // same name would leave every statement naming it ambiguous.
+        const bool held = !declared.insert(std::string(trimRight(name))).second;
         lk().set(ITEM_LEVEL, "10");
         lk().clear(ITEM_PICTURE_TEXT);
-        callProgram("VKU8");
+        if (!held) callProgram("VKU8");
         const char cls = lk().ch(FIELD_CLASS_WORD);
         if (lk().blank(LINE_KIND_SUFFIX) || specialRegister(name) || cls == 'P' || cls == 'Q' || cls == 'U')
           continue;
@@ -290,7 +296,7 @@ void GenerationRun::reportPrintAreas() {
         callProgram("VKRK5A");
         lk().set(FLD_VALUE, lk().text(TEMPLATE_LINE).substr(0, 30));
         lk().set(ITEM_LEVEL, "10");
-        callProgram("VKU8");
+        if (declared.insert(std::string(trimRight(lk().text(FLD_VALUE)))).second) callProgram("VKU8");
       }
     }
   }

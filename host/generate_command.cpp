@@ -256,6 +256,7 @@ int runGenerateCommand(int argc, char** argv) {
     }
   }
 
+  std::string importedFrom;  // the text form this command imported itself
   if (design.empty()) {
     // The bundled example, imported into a fresh design folder.
     char tmpl[] = "/tmp/vrx-example-XXXXXX";
@@ -270,6 +271,7 @@ int runGenerateCommand(int argc, char** argv) {
       return kExitRefused;
     }
     std::printf("vrx generate: the bundled example, imported into %s\n", design.c_str());
+    importedFrom = examplesFolder();
   }
 
   RunSetup setup = prepareRun(design, options);
@@ -282,7 +284,20 @@ int runGenerateCommand(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", report.error.c_str());
     return kExitRefused;
   }
-  for (const auto& m : report.messages) std::printf("print: %s\n", m.c_str());
+  for (const auto& m : report.messages) {
+    std::printf("print: %s\n", m.c_str());
+    // Where this command imported the text itself, the record's line in it.
+    if (!importedFrom.empty() && m.starts_with("DESIGN RECORD ")) {
+      const std::string rest = m.substr(14);
+      const std::size_t blank = rest.find(' ');
+      if (blank == std::string::npos) continue;
+      const std::string file = (fs::path(importedFrom) / rest.substr(0, blank)).string();
+      const std::string key = " " + rest.substr(blank + 1);
+      const auto lines = vrx::files::readLines(file);
+      for (std::size_t n = 0; n < lines.size(); ++n)
+        if (lines[n].starts_with(key)) std::printf("%s:%zu: the design record\n", file.c_str(), n + 1);
+    }
+  }
   if (!report.generated) {
     std::printf("vrx generate: no program generated (see %s)\n", setup.printPath.c_str());
     return kExitNotGenerated;

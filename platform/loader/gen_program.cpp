@@ -86,29 +86,39 @@ void writeForcedError(const GenLinkage& r, std::string_view what,
 }
 
 namespace {
-std::string& recordInHand() {
-  static std::string record;
-  return record;
+DesignRecordInHand::Held& recordInHand() {
+  static DesignRecordInHand::Held held;
+  return held;
 }
 }  // namespace
 
 DesignRecordInHand::DesignRecordInHand(char source, std::string_view key) : saved_(recordInHand()) {
-  std::string& record = recordInHand();
+  Held& held = recordInHand();
   // A stored block's line stands for the design's own statement that
   // generated the block: the designer looks for that one.
-  if (source == 'T' && !saved_.empty()) return;
-  record.clear();
+  if (source == 'T' && saved_.held) return;
+  held.held = false;
   if (key.size() < 14 || key[0] == ' ' || key[0] == '\0') return;
-  char seq[8];
-  std::snprintf(seq, sizeof seq, "%05lld", readPacked(std::span<const char>(key.data() + 11, 3)) % 100000);
-  record = std::string(source == 'T' ? "JLJAT.TXT " : "JLJAB.TXT ") + std::string(key.substr(0, 11)) + seq;
-  for (char& c : record)
-    if (c == '\0') c = ' ';
+  held.held = true;
+  held.source = source;
+  std::memcpy(held.key.data(), key.data(), held.key.size());
 }
 
 DesignRecordInHand::~DesignRecordInHand() { recordInHand() = saved_; }
 
-const std::string& DesignRecordInHand::current() { return recordInHand(); }
+const std::string& DesignRecordInHand::current() {
+  static std::string record;
+  record.clear();
+  const Held& held = recordInHand();
+  if (!held.held) return record;
+  const std::string_view key(held.key.data(), held.key.size());
+  char seq[8];
+  std::snprintf(seq, sizeof seq, "%05lld", readPacked(std::span<const char>(key.data() + 11, 3)) % 100000);
+  record = std::string(held.source == 'T' ? "JLJAT.TXT " : "JLJAB.TXT ") + std::string(key.substr(0, 11)) + seq;
+  for (char& c : record)
+    if (c == '\0') c = ' ';
+  return record;
+}
 
 void GenProgram::forcedError(std::string_view what) {
   writeForcedError(lk(), what, [this](std::string_view name) { call(name); });

@@ -36,10 +36,19 @@ class DesignRecordInHand {
   ~DesignRecordInHand();
   DesignRecordInHand(const DesignRecordInHand&) = delete;
   DesignRecordInHand& operator=(const DesignRecordInHand&) = delete;
+  // The record's text, made when a message asks for it: a statement holds
+  // its record at every step, and only a forced error reads it.
   static const std::string& current();
 
+  // What is held: the file and the 14 key bytes as they were given.
+  struct Held {
+    bool held = false;
+    char source = ' ';
+    std::array<char, 14> key{};
+  };
+
  private:
-  std::string saved_;
+  Held saved_;
 };
 
 class GenProgram : public Program {

@@ -152,6 +152,7 @@ void VKS1::preScan() {
   lk().set(ALIGN_TIMES, "01");
   highestLevel_ = 0;
   unprintedLines_.clear();
+  copiedFields_.clear();
   readNameMode();
 
   if (!firstRecord("X3")) return;
@@ -159,7 +160,10 @@ void VKS1::preScan() {
     decode();
     const std::string level = str(FIELD_LEVEL);
     const char type = lk().ch(CURRENT_LINE_TYPE);
-    if (level == "B " && (type == 'H' || type == 'F')) lk().set(REPORT_RESET_SW, 'X');
+    if (level == "B " && (type == 'H' || type == 'F')) {
+      lk().set(REPORT_RESET_SW, 'X');
+      copiedFields_.insert(trimmed(str(FIELD_NAME)));
+    }
     if (level == "1 ") {
       const char lineType = lk().ch(FIELD_NAME);
       lk().set(CURRENT_LINE_TYPE, lineType);

@@ -9,6 +9,7 @@
 // VKVXZ and the designer's statements of each section to VKT9.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,9 @@ class VKS1 final : public reports::ReportProgram {
   int highestLevel_ = 0;
   // Line records whose type letter no section prints (a TOTAL line).
   std::vector<std::string> unprintedLines_;
+  // The fields that stand on a heading or footing line: a detail line that
+  // prints one of them leaves its value for the line's copy.
+  std::set<std::string> copiedFields_;
   int footingNumber_ = 0;   // footing lines met in the current scan
   int groupLineNumber_ = 0; // lines of the group's type met in the current scan
   bool lineOpen_ = false;   // a line of the group is being built

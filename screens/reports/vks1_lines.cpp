@@ -307,7 +307,10 @@ void VKS1::field() {
     call("VKS1A         ");
   else
     holdMove(name, code, detail);
-  if (detail && !registerField(base)) clearHold(name, code);
+  // A detail field that a heading or footing line also prints keeps its
+  // value: the reset after the detail lines copies it to that line's copy, so
+  // the account number on a break's footing is the group's, not zero.
+  if (detail && !registerField(base) && !copiedFields_.contains(base)) clearHold(name, code);
   if (type == 'F' && oneOf(std::string(1, code), {"9", "N", "P", "Q", "U", "B", "S"})) {
     lk().set(INDENT_LEVEL, '2');
     if (lk().ch(NAME_MODE_SW) == 'X') {

@@ -133,6 +133,18 @@ const DesignError kErrors[] = {
      {{"JLJAB.TXT", " GBKGER   X30000110ERR-ACCT                      N008", " GBKGER   X300001M1ERR-RECORD"}},
      "GROUP 05C OF BKGER HOLDS NO ITEM",
      1},
+    {"a layout with a comment before its record header",
+     {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
+       " GBKGTR   X30000510FILLER                        X062"},
+      {"JLJAB.TXT", " GBKGTR   X30000310TRN-AMOUNT                    N00702",
+       " GBKGTR   X30000410TRN-AMOUNT                    N00702"},
+      {"JLJAB.TXT", " GBKGTR   X30000210TRN-CODE                      X001",
+       " GBKGTR   X30000310TRN-CODE                      X001"},
+      {"JLJAB.TXT", " GBKGTR   X30000110TRN-ACCT                      N008",
+       " GBKGTR   X30000210TRN-ACCT                      N008"},
+      {"JLJAB.TXT", " GBKGTR   X30000005C", " GBKGTR   X300000* THE TRANSACTION\n GBKGTR   X300001M1TRN-RECORD"}},
+     "LAYOUT OF BKGTR HAS A COMMENT BEFORE ITS RECORD HEADER",
+     1},
     // A valid design: the value test of a CLEAR names the alphanumeric
     // view of a long numeric name as the data division declares it.
     {"a CLEAR after a test header with a value, over a long numeric name",
@@ -144,6 +156,23 @@ const DesignError kErrors[] = {
        " MBKXUP   X300472CLBKGAC"}},
      "generated lines",
      0},
+    // Told on the print file; not yet an error (a fixture of the project
+    // holds its files so), so the program still fails to compile.
+    {"a file whose records stand under an owner of kind F",
+     {
+      {"JLJAB.TXT", " GBKGER   A100000REJECTED TRANSACTIONS", " FBKGER   A100000REJECTED TRANSACTIONS"},
+      {"JLJAB.TXT", " GBKGER   P200000F", " FBKGER   P200000F"},
+      {"JLJAB.TXT", " GBKGER   P300000080", " FBKGER   P300000080"},
+      {"JLJAB.TXT", " GBKGER   X30000005C", " FBKGER   X30000005C"},
+      {"JLJAB.TXT", " GBKGER   X30000110ERR-ACCT                      N008", " FBKGER   X30000110ERR-ACCT                      N008"},
+      {"JLJAB.TXT", " GBKGER   X30000210ERR-CODE                      X001", " FBKGER   X30000210ERR-CODE                      X001"},
+      {"JLJAB.TXT", " GBKGER   X30000310ERR-AMOUNT                    N00702", " FBKGER   X30000310ERR-AMOUNT                    N00702"},
+      {"JLJAB.TXT", " GBKGER   X30000410ERR-REASON                    X030", " FBKGER   X30000410ERR-REASON                    X030"},
+      {"JLJAB.TXT", " GBKGER   X30000510FILLER                        X032", " FBKGER   X30000510FILLER                        X032"}},
+     "print: UNIT BKGER HAS NO RECORD LAYOUT (OWNER KIND F)",
+     0,
+     nullptr,
+     false},
     // Told on the print file, member by member; not yet an error (many
     // small designs generate well without the members they lack), so the
     // program still fails to compile.

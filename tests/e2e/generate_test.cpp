@@ -170,6 +170,34 @@ TEST_F(Generate, ExportOfAFolderWithoutWorkFilesIsRefused) {
   EXPECT_FALSE(fs::exists(dir.file("out")));
 }
 
+// Where vrx generate imported the text form itself (the bundled example),
+// a design error names the record's file and line in that text.
+TEST_F(Generate, AnErrorOfTheBundledExampleNamesItsTextLine) {
+  const fs::path text = dir.path() / "example";
+  fs::copy(fs::path(VRX_SOURCE_DIR) / "examples" / "sample-batch", text, fs::copy_options::recursive);
+  std::vector<std::string> lines = files::readLines((text / "JLJAB.TXT").string());
+  std::size_t line = 0;
+  for (std::size_t n = 0; n < lines.size() && line == 0; ++n) {
+    if (lines[n].size() > 18 && lines[n][1] == 'M' && lines[n].substr(10, 2) == "X3" && lines[n].substr(17, 2) == "DS") {
+      lines[n].replace(17, 2, "QZ");
+      line = n + 1;
+    }
+  }
+  ASSERT_NE(line, 0u) << "the example has a DISPLAY statement";
+  {
+    std::ofstream out(text / "JLJAB.TXT", std::ios::trunc);
+    for (const auto& l : lines) out << l << '\n';
+  }
+  setenv("VRX_EXAMPLES", text.c_str(), 1);
+  const ToolRun run = start({vrxPath(), "generate"}, dir.file("g.out"));
+  unsetenv("VRX_EXAMPLES");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("STATEMENT QZ NOT KNOWN"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find((text / "JLJAB.TXT").string() + ":" + std::to_string(line) + ": the design record"),
+            std::string::npos)
+      << run.output;
+}
+
 TEST_F(Generate, MalformedTextIsRefusedWithItsLine) {
   text("JLJAB.TXT", {designLine("ABXPR", "A1", 0, "A PROGRAM"), " MABXPR   A1XXXXXBAD"});
   const ToolRun run = start({vrxPath(), "import", dir.file("text"), design()}, dir.file("i.out"));

@@ -30,7 +30,6 @@ TEST_F(DispatchOrder, EachCodeReachesTheFirstRowThatTakesIt) {
       {"IMS.", statementLine("1R"), {"PERFORM X9-RESTART."}},
       // MF is the map's pad character under IDMS-DC, not a figurative MOVE
       {"IDMS.", statementLine("MF", "CUSTX-NAME", "*"), {"MODIFY MAP CUSTX TEMPORARY", "FOR DFLD CUSTX-NAME PAD *."}},
-      {"", statementLine("MF", "CUSTX-NAME", "*"), {}},
   };
   Lines expected;
   for (const Case& c : cases) {
@@ -43,12 +42,15 @@ TEST_F(DispatchOrder, EachCodeReachesTheFirstRowThatTakesIt) {
 }
 
 // A code of the language that no row takes under the program's monitor is
-// reported, never dropped: the IMS restart in a batch program.
+// reported, never dropped: the IMS restart, and the IDMS-DC map's pad
+// character, in a batch program.
 TEST_F(DispatchOrder, ACodeOfAnotherMonitorIsReported) {
   lk().set(TP_MONITOR_OPTION, "");
   statement(statementLine("1R"));
+  statement(statementLine("MF", "CUSTX-NAME", "*"));
   EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
-                            "CHECK TARVO SYNTAX"}));
+                            "CHECK TARVO SYNTAX", "FORCED COBOL ERROR",
+                            "STATEMENT MF NOT GENERATED FOR THIS PROGRAM'S KIND", "CHECK TARVO SYNTAX"}));
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 

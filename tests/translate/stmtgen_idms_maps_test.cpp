@@ -44,18 +44,21 @@ TEST_F(IdmsMapAttributes, CodesAndValues) {
     statement(statementLine(c.code, "CUSTX-NAME", c.value));
     expected.insert(expected.end(), {"MODIFY MAP CUSTX TEMPORARY", c.second});
   }
-  statement(statementLine("L*", "CUSTX-NAME"));  // no map attribute
+  statement(statementLine("L*", "CUSTX-NAME"));  // no map attribute: reported
+  expected.insert(expected.end(),
+                  {"FORCED COBOL ERROR", "STATEMENT L* NOT GENERATED FOR THIS PROGRAM'S KIND", "CHECK TARVO SYNTAX"});
   EXPECT_EQ(texts(), expected);
 }
 
 // MF is the pad character under IDMS-DC (its map prefix set first); under
-// another monitor the figurative-MOVE row takes it and writes nothing.
+// another monitor it means nothing and is reported.
 TEST_F(IdmsMapAttributes, PadCharacterReachesItsRowOnlyUnderIdmsDc) {
   statement(statementLine("MF", "CUSTX-NAME", "!*!"));
   EXPECT_EQ(lk().text(GNAME_PREFIX), "CUSTX");
   lk().set(TP_MONITOR_OPTION, "CICS.");
   statement(statementLine("MF", "CUSTX-NAME"));
-  EXPECT_EQ(texts(), (Lines{"MODIFY MAP CUSTX TEMPORARY", "FOR DFLD CUSTX-NAME PAD '*'."}));
+  EXPECT_EQ(texts(), (Lines{"MODIFY MAP CUSTX TEMPORARY", "FOR DFLD CUSTX-NAME PAD '*'.", "FORCED COBOL ERROR",
+                            "STATEMENT MF NOT GENERATED FOR THIS PROGRAM'S KIND", "CHECK TARVO SYNTAX"}));
 }
 
 // Inside an open IF the lines carry no period; the period follows once

@@ -81,13 +81,16 @@ TEST_F(Vkt9SecondHalf, RowsThatEndOrChangeTheCode) {
   // "QR" outside DL/I is "QE" and writes nothing
   dispatch(st("QR", "SEG-A"));
   EXPECT_EQ(lk().text(PREVIOUS_OP), "QE");
-  // "MF" is no figurative move, and outside IDMS nothing takes it
-  lk().set(TP_MONITOR_OPTION, "CICS. ");
-  dispatch(st("MF", "MAP-FIELD"));
   // "B*" under CICS without terminal keys: nothing, and no later row
+  lk().set(TP_MONITOR_OPTION, "CICS. ");
   dispatch(st("B*", "FIELD-A"));
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
+  // "MF" is no figurative move, and outside IDMS-DC it is reported
+  dispatch(st("MF", "MAP-FIELD"));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  lk().setNum(RETURN_CODE_OVERRIDE, 0);
+  calls.clear();
   // with extended attributes: the MOVE of the attribute's value name
   lk().set(EXTENDED_ATTRIBUTES_SW, "X");
   dispatch(st("B*", "FIELD-A"));

@@ -7,6 +7,7 @@
 
 #include "common/records.h"
 #include "translate/shared/file_statements.h"
+#include "translate/shared/statement_codes.h"
 #include "translate/statement_generator.h"
 
 namespace vrx {
@@ -159,7 +160,12 @@ void StatementGenerator::fileStatement() {
 // the screen statement of the IDMS-DC row further down.
 void StatementGenerator::figurativeMove() {
   const GenLinkage& r = lk();
-  if (r.is(STATEMENT_CODE, "MF")) return;
+  // MF is the IDMS-DC map's pad character (its own row under IDMS-DC):
+  // elsewhere it would be lost without a word.
+  if (r.is(STATEMENT_CODE, "MF")) {
+    services_.forcedError(statementNotForKindError("MF"));
+    return;
+  }
   if (!r.blank(OPERAND_2_COPY)) {
     r.move(SAVED_SENTENCE_END, SENTENCE_END);
     r.clear(SENTENCE_END);

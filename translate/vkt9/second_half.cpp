@@ -7,6 +7,7 @@
 #include "common/records.h"
 #include "translate/shared/attribute_statements.h"
 #include "translate/shared/file_statements.h"
+#include "translate/shared/statement_codes.h"
 #include "translate/vkt9/vkt9.h"
 
 namespace vrx {
@@ -53,7 +54,12 @@ VKT9::Go VKT9::terminalKeys() {
 // "MF" under IDMS: the map prefix, then the screen-attribute statement.
 VKT9::Go VKT9::idmsMapField() {
   const GenLinkage& r = lk();
-  if (!isIdmsMonitor()) return Go::On;
+  if (!isIdmsMonitor()) {
+    // The map's pad character means nothing under the other monitors: the
+    // statement would be lost without a word.
+    forcedError(statementNotForKindError("MF"));
+    return Go::End;
+  }
   r.move(GNAME_PREFIX, BASE_NAME_BLOCK.part(1, 5));  // alias VERB-OPERAND-1
   fieldAttributes();
   return Go::End;
