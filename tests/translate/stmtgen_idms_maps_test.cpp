@@ -44,7 +44,9 @@ TEST_F(IdmsMapAttributes, CodesAndValues) {
     statement(statementLine(c.code, "CUSTX-NAME", c.value));
     expected.insert(expected.end(), {"MODIFY MAP CUSTX TEMPORARY", c.second});
   }
-  statement(statementLine("L*", "CUSTX-NAME"));  // no map attribute
+  statement(statementLine("L*", "CUSTX-NAME"));  // no map attribute: reported
+  expected.insert(expected.end(),
+                  {"FORCED COBOL ERROR", "STATEMENT L* NOT GENERATED FOR THIS PROGRAM'S KIND", "CHECK TARVO SYNTAX"});
   EXPECT_EQ(texts(), expected);
 }
 

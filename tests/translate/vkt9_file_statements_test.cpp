@@ -59,27 +59,42 @@ TEST_F(Vkt9FileStatements, CloseGoesThroughTheFilesOwnRoutineUnderItsOpenSwitch)
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 0);
 }
 
-TEST_F(Vkt9FileStatements, WriteTakesTheNamedFilesKind) {
+TEST_F(Vkt9FileStatements, RecordStatementsTakeTheNamedFile) {
   struct Case {
+    const char* code;
     const char* file;
-    const char* kind;  // the access kind VKWDX sees
+    const char* seen;  // the generator called, the G and J prefixes and the kind it sees
   };
   const Case cases[] = {
-      {"ABS01", "SEQ"}, {"ABS03", "IS"}, {"ABS02", "VS"},
-      // a file the program does not list: the kind as it stood
-      {"ABS09", "TAPE"},
+      {"WR", "ABS01", "VKWDX ABS01 ABJ01 SEQ"},
+      {"WR", "ABS03", "VKWDX ABS03 ABJ03 IS"},
+      {"WR", "ABS02", "VKWDX ABS02 ABJ02 VS"},
+      // the READ takes the file's prefixes; its kind comes with operand 2
+      {"RR", "ABS02", "VKWCX ABS02 ABJ02 TAPE"},
+      {"?R", "ABS02", "VKWCX ABS02 ABJ02 TAPE"},
+      // a file the program does not list: everything as it stood
+      {"WR", "ABS09", "VKWDX ABG77 ABJ77 TAPE"},
   };
   std::string seen;
-  StandIn vkwdx("VKWDX", [&seen](Params p) {
-    seen = trimRight(GenLinkage(p).text(ACCESS_KIND));
-    return int16_t{0};
-  });
+  auto keep = [&seen](std::string name) {
+    return [&seen, name](Params p) {
+      const GenLinkage l(p);
+      seen = name;
+      for (const Field& f : {GNAME_PREFIX, JNAME_PREFIX, ACCESS_KIND}) seen += " " + std::string(trimRight(l.text(f)));
+      return int16_t{0};
+    };
+  };
+  StandIn vkwdx("VKWDX", keep("VKWDX")), vkwcx("VKWCX", keep("VKWCX"));
   for (const Case& c : cases) {
-    lk().set(ACCESS_KIND, "TAPE");  // the file the frame handled last
+    // what the statement before and the file the frame handled last left
+    lk().set(ACCESS_KIND, "TAPE");
+    lk().set(GNAME_PREFIX, "ABG77");
+    lk().set(JNAME_PREFIX, "ABJ77");
     seen.clear();
-    dispatch(st("WR", c.file));
-    EXPECT_EQ(seen, c.kind) << c.file;
-    EXPECT_EQ(trimRight(lk().text(ACCESS_KIND)), "TAPE") << c.file;
+    dispatch(st(c.code, c.file));
+    EXPECT_EQ(seen, c.seen) << c.code << " " << c.file;
+    EXPECT_EQ(trimRight(lk().text(ACCESS_KIND)), "TAPE") << c.code << " " << c.file;
+    EXPECT_EQ(trimRight(lk().text(JNAME_PREFIX)), "ABJ77") << c.code << " " << c.file;
   }
 }
 

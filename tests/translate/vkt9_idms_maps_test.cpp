@@ -99,10 +99,11 @@ TEST_F(Vkt9IdmsMaps, FullLengthFieldName) {
   EXPECT_NE(all.find("CURSOR AT DFLD " + field + "."), std::string::npos) << all;
 }
 
-// "L*" is no map attribute: nothing.
-TEST_F(Vkt9IdmsMaps, LockWritesNothing) {
+// "L*" is no map attribute: reported, nothing else written.
+TEST_F(Vkt9IdmsMaps, LockIsReported) {
   ending(st("L*", "ABCDE-NAME"));
-  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(texts(), (std::vector<std::string>{"FORCED COBOL ERROR", "STATEMENT L* NOT GENERATED FOR THIS PROGRAM'S KIND",
+                                               "CHECK TARVO SYNTAX"}));
 }
 
 // "MF" reaches its row past the figurative MOVE: the map's prefix, then

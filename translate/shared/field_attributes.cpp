@@ -165,7 +165,11 @@ void FieldAttributes::idmsMap(const std::string& code) {
   const std::string operand(r.text(OPERAND_2_COPY.part(1, 30)));
   const char end = r.is(SENTENCE_END, ".") ? '.' : ' ';
   const MapAttribute attribute = mapAttribute(code, operand);
-  if (code != "C*" && code != "H*" && !attribute.found) return;
+  if (code != "C*" && code != "H*" && !attribute.found) {
+    // A code that names no map attribute (L*): lost without a word otherwise.
+    writeForcedError(r, statementNotForKindError(code), [this](std::string_view name) { host.callByName(name); });
+    return;
+  }
   std::string map = field.substr(0, 5);
   if ((code == "C*" || code == "H*") && field[0] == '@') {
     r.set(GTNAME_WORK, field + std::string(6, ' '));

@@ -148,13 +148,20 @@ FileUse fileUse(StatementHost& host, std::string_view name) {
   return {kind, role};
 }
 
-void writeRecord(StatementHost& host) {
+void recordStatement(StatementHost& host, bool write) {
   const GenLinkage& r = host.records();
-  const FileUse use = fileUse(host, trimRight(r.text(STATEMENT_OPERAND_1)));
-  const std::string saved(r.text(ACCESS_KIND));
-  if (!use.kind.empty()) r.set(ACCESS_KIND, use.kind);
-  host.callByName("VKWDX         ");
-  r.set(ACCESS_KIND, saved);
+  const std::string name(trimRight(r.text(STATEMENT_OPERAND_1)));
+  const FileUse use = fileUse(host, name);
+  const std::string kind(r.text(ACCESS_KIND)), g(r.text(GNAME_PREFIX)), j(r.text(JNAME_PREFIX));
+  if (!use.kind.empty()) {
+    r.set(GNAME_PREFIX, name.substr(0, std::min<std::size_t>(5, name.size())));
+    r.set(JNAME_PREFIX, jUnit(name));
+    if (write) r.set(ACCESS_KIND, use.kind);
+  }
+  host.callByName(write ? "VKWDX         " : "VKWCX         ");
+  r.set(ACCESS_KIND, kind);
+  r.set(GNAME_PREFIX, g);
+  r.set(JNAME_PREFIX, j);
 }
 
 void closeFile(StatementHost& host) {

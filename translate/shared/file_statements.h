@@ -22,10 +22,13 @@ struct FileUse {
   std::string kind, role;
 };
 FileUse fileUse(StatementHost& host, std::string_view name);
-// WR: the WRITE generator called with the access kind of the file the
-// statement names, not that of the file the frame handled last; the kind
-// is put back after the call.
-void writeRecord(StatementHost& host);
+// WR (`write`), RR and ?R: the WRITE or READ generator called for the file
+// the statement names. When the program lists it, the generator gets that
+// file's G and J prefixes (not those the statement before left) and, for
+// the WRITE, its access kind (not that of the file the frame handled
+// last; the READ takes its kind from the statement's operand 2); all are
+// put back after the call.
+void recordStatement(StatementHost& host, bool write);
 // CS: the close of a file through its own read or write routine with the
 // operation code "C", guarded by its open switch.
 void closeFile(StatementHost& host);

@@ -144,9 +144,9 @@ void StatementGenerator::fileStatement() {
   if (code == "OF")
     callProgram("VKWAX");
   else if (code == "RR" || code == "?R")
-    callProgram("VKWCX");
+    shared::recordStatement(*this, false);
   else if (code == "WR")
-    shared::writeRecord(*this);
+    shared::recordStatement(*this, true);
   else if (code == "WS")
     callProgram("VKWKX");
   else if (code == "RS")

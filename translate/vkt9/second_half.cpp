@@ -85,9 +85,9 @@ VKT9::Go VKT9::fileStatement() {
   } else if (code == "OF") {
     call("VKWAX         ");
   } else if (code == "RR" || code == "?R") {
-    call("VKWCX         ");
+    shared::recordStatement(*this, false);
   } else if (code == "WR") {
-    shared::writeRecord(*this);
+    shared::recordStatement(*this, true);
   } else if (code == "WS") {
     call("VKWKX         ");
   } else if (code == "RS") {
