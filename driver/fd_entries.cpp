@@ -209,9 +209,7 @@ static long plainLayoutBytes(std::string_view text, long sum) {
 }
 
 // A plain layout longer than its file's record length ("P3") never has its
-// last bytes read or written. The print file says so; several of the
-// project's own designs still hold such a layout (a FILLER two bytes too
-// long), so it does not fail the run.
+// last bytes read or written: a forced error names the layout.
 void GenerationRun::checkLayoutFits(std::string_view recordLength) {
   const std::string_view digits = trimRight(recordLength);
   if (digits.empty() || !allDigits(digits)) return;
@@ -224,7 +222,7 @@ void GenerationRun::checkLayoutFits(std::string_view recordLength) {
     bytes = plainLayoutBytes(padded(lk().text(JLGAD_TEXT), 69), bytes);
   const long length = readDigits(digits);
   if (bytes <= length) return;
-  display("LAYOUT OF " + std::string(trimRight(owner)) + " IS " + std::to_string(bytes) + " BYTES, RECORD LENGTH " +
+  forcedError("LAYOUT OF " + std::string(trimRight(owner)) + " IS " + std::to_string(bytes) + " BYTES, RECORD LENGTH " +
           std::to_string(length));
 }
 
@@ -251,9 +249,8 @@ void GenerationRun::checkLayoutOpening() {
   const std::string prefix(trimRight(owner));
   if (opening.empty()) {
     // Records under an owner of kind F (a report's kind) are never laid out
-    // as a file's: the area the statements name is never declared. Told on
-    // the print file only: designs of the project still hold such files.
-    if (lookUp('F', owner, "X3")) display("UNIT " + prefix + " HAS NO RECORD LAYOUT (OWNER KIND F)");
+    // as a file's: the area the statements name is never declared.
+    if (lookUp('F', owner, "X3")) forcedError("UNIT " + prefix + " HAS NO RECORD LAYOUT (OWNER KIND F)");
     return;
   }
   if (type != 'G') return;

@@ -156,8 +156,6 @@ const DesignError kErrors[] = {
        " MBKXUP   X300472CLBKGAC"}},
      "generated lines",
      0},
-    // Told on the print file; not yet an error (a fixture of the project
-    // holds its files so), so the program still fails to compile.
     {"a file whose records stand under an owner of kind F",
      {
       {"JLJAB.TXT", " GBKGER   A100000REJECTED TRANSACTIONS", " FBKGER   A100000REJECTED TRANSACTIONS"},
@@ -169,10 +167,8 @@ const DesignError kErrors[] = {
       {"JLJAB.TXT", " GBKGER   X30000310ERR-AMOUNT                    N00702", " FBKGER   X30000310ERR-AMOUNT                    N00702"},
       {"JLJAB.TXT", " GBKGER   X30000410ERR-REASON                    X030", " FBKGER   X30000410ERR-REASON                    X030"},
       {"JLJAB.TXT", " GBKGER   X30000510FILLER                        X032", " FBKGER   X30000510FILLER                        X032"}},
-     "print: UNIT BKGER HAS NO RECORD LAYOUT (OWNER KIND F)",
-     0,
-     nullptr,
-     false},
+     "UNIT BKGER HAS NO RECORD LAYOUT (OWNER KIND F)",
+     1},
     // Told on the print file, member by member; not yet an error (many
     // small designs generate well without the members they lack), so the
     // program still fails to compile.
@@ -182,13 +178,11 @@ const DesignError kErrors[] = {
      0,
      nullptr,
      false},
-    // Told on the print file; not yet an error (some designs of the
-    // project hold such a layout).
     {"a layout longer than its file's record length",
      {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
        " GBKGTR   X30000410FILLER                        X070"}},
-     "print: LAYOUT OF BKGTR IS 88 BYTES, RECORD LENGTH 80",
-     0},
+     "LAYOUT OF BKGTR IS 88 BYTES, RECORD LENGTH 80",
+     1},
 };
 
 std::vector<std::string> readLines(const fs::path& file) {
