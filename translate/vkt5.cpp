@@ -151,6 +151,11 @@ class VKT5 final : public GenProgram {
       r.clear(kSkipCondition);
       return;
     }
+    // A quote mark in a name would open a literal in the program ("!" is the
+    // design's own quote): the item is written, the design error told.
+    if (const std::string_view name = trimRight(r.text(kItemName));
+        name.find_first_of("!'\"") != std::string_view::npos)
+      forcedError("FIELD NAME " + std::string(name) + " HOLDS A QUOTE");
     if (r.is(kTypeWord, "BOOLEAN") && r.is(DIALECT_OPTION, "MBP-COBOL.")) {
       booleanEntry();
       return;

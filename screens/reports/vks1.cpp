@@ -153,6 +153,7 @@ void VKS1::preScan() {
   highestLevel_ = 0;
   unprintedLines_.clear();
   copiedFields_.clear();
+  lineFields_.clear();
   readNameMode();
 
   if (!firstRecord("X3")) return;
@@ -160,6 +161,7 @@ void VKS1::preScan() {
     decode();
     const std::string level = str(FIELD_LEVEL);
     const char type = lk().ch(CURRENT_LINE_TYPE);
+    if (level == "B ") lineFields_.insert(trimmed(str(FIELD_NAME)));
     if (level == "B " && (type == 'H' || type == 'F')) {
       lk().set(REPORT_RESET_SW, 'X');
       copiedFields_.insert(trimmed(str(FIELD_NAME)));
@@ -311,6 +313,12 @@ void VKS1::writeHoldFields() {
     const std::string word = controlWord();
     if (!word.empty()) {
       const std::string fieldName = trimmed(lk().text(JLGAD_TEXT).substr(0, 30));
+      // The break field is held from its copy in the print area, which only
+      // a field of one of the report's lines has.
+      if (!lineFields_.contains(fieldName)) {
+        const DesignRecordInHand inHand('D', lk().text(JLGAD_RECORD_KEY));
+        forcedError("REPORT " + trimmed(str(HNAME_PREFIX)) + " BREAK FIELD " + fieldName + " IS ON NO LINE");
+      }
       const char digit = word.size() > 1 && isDigit(word[1]) ? word[1] : '0';
       if (digit != '0') lk().set(LEVEL_SWITCHES.part(digit - '0', 1), 'X');
       if (lk().ch(NAME_MODE_SW) == 'X') {

@@ -91,6 +91,8 @@ class VKS1 final : public reports::ReportProgram {
   // The fields that stand on a heading or footing line: a detail line that
   // prints one of them leaves its value for the line's copy.
   std::set<std::string> copiedFields_;
+  // Every field of the report's lines: a break field must be one of them.
+  std::set<std::string> lineFields_;
   int footingNumber_ = 0;   // footing lines met in the current scan
   int groupLineNumber_ = 0; // lines of the group's type met in the current scan
   bool lineOpen_ = false;   // a line of the group is being built

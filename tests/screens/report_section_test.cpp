@@ -280,6 +280,7 @@ TEST_F(ReportSection, ControlLevelsOneAndThree) {
   control("FIELD-C", "LX");    // no level digit: no level switch
   line('D', "D1 ");
   image();
+  for (const char* name : {"FIELD-A", "FIELD-B", "FIELD-N", "FIELD-C"}) field(name);  // a break holds a line's field
   const Calls calls = run();
   EXPECT_TRUE(has(calls, req("M FNAME-FIELD-A", "FNAME-FIELD-A-L1")));
   EXPECT_TRUE(has(calls, req("M FNAME-FIELD-C", "FNAME-FIELD-C-LX")));
@@ -341,6 +342,7 @@ TEST_F(ReportSection, FootingLinesOfTheirLevel) {
   control("BRANCH", "L1");
   line('D', "D1 ");
   image();
+  field("BRANCH");
   line('F', "11 ");
   image();
   field("COUNT", "N005", 'N');
@@ -362,7 +364,7 @@ TEST_F(ReportSection, FootingLinesOfTheirLevel) {
 TEST_F(ReportSection, NameRegistersInNameMode) {
   report("ABHR1");
   files->design('F', "ABHR1", "LN", 0, "YES");
-  control("BRANCH", "L1");
+  control("NAME", "L1");
   line('D', "D1 ");
   image();
   field("NAME", "X020");

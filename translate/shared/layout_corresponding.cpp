@@ -216,6 +216,13 @@ void LayoutStatements::corresponding() {
     correspondingWalk(record1, record2, relation, source, target, elementaryOnly);
   }
 
+  // A condition that pairs no fields writes no IF: the E- or EL after it
+  // would stand without one. Two fields instead of two records, or records
+  // without items at level 15, are a design error of the statement.
+  if (condition && codeMatches("OCNC", r.text(STATEMENT_CODE)))
+    services.forcedError("CORRESPONDING CONDITION PAIRS NO FIELDS OF " + std::string(trimRight(record1)) + " AND " +
+                         std::string(trimRight(record2)));
+
   // 9. End of the statement.
   const std::string finalCode(r.text(STATEMENT_CODE));
   if (!codeMatches("OCIFORNCNDP$A#O#", finalCode) && nested && r.is(SAVED_SENTENCE_END, ".")) {
