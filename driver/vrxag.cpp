@@ -304,8 +304,11 @@ void GenerationRun::checkMoveFieldNames() {
   if (moveOperands_.empty()) return;
   const std::string savedRecordKey(lk().text(JLGAD_RECORD_KEY));
   const std::string savedKey(lk().text(JLGAD_KEY));
+  std::vector<std::string> taken;  // a unit in two lists is checked once
   for (const ListedUnit& unit : listedUnits_) {
-    if (unit.alternate || unit.prefix.size() != 5) continue;
+    if (unit.alternate || unit.prefix.size() != 5 || std::find(taken.begin(), taken.end(), unit.prefix) != taken.end())
+      continue;
+    taken.push_back(unit.prefix);
     const std::string owner = unit.prefix + "   ";
     if (lookUp('G', owner, "PR") || lookUp('G', owner, "PX")) continue;
     std::vector<std::string> names;
