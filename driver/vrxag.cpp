@@ -254,20 +254,24 @@ void GenerationRun::checkProgramInDesign() {
 }
 
 // A record of the program under a kind no program of the system reads (XE
-// typed for X3) would be lost without a word. The positioning above read
-// the program's first record (a positioning that finds no exact key leaves
-// that record's kind blank); the walk reads on through the program's
-// records from there.
+// typed for X3) would be lost without a word. The walk reads the
+// program's records from its first on.
 void GenerationRun::checkProgramRecordKinds() {
   unknownKindRecords_.clear();
   unknownFieldRecords_.clear();
   listedUnits_.clear();
   moveOperands_.clear();
   const std::string owner = programOwner();
+  // The plain read keeps the kind of the first record, which a get that
+  // finds no exact key blanks; its result stays "not found" (no record has
+  // the blank kind), so only the key read tells.
+  setDesignKey(JLGAB_KEY, 'M', owner, "  ");
+  lk().set(JLGAB_START_SW, '1');
+  call("VKIO    RJLJAB");
   lk().set(JLGAB_START_SW, 'N');
   for (long n = 0; withinBound(n, kProgramRecordBound, "RECORDS READ", JLGAB_RECORD_KEY); ++n) {
-    call("VKIO    GJLGAB");
-    if (!lk().blank(JLGAB_RESULT) || lk().ch(keyType(JLGAB_RECORD_KEY)) != 'M' ||
+    if (n > 0) call("VKIO    GJLGAB");
+    if ((n > 0 && !lk().blank(JLGAB_RESULT)) || lk().ch(keyType(JLGAB_RECORD_KEY)) != 'M' ||
         lk().text(keyOwner(JLGAB_RECORD_KEY)) != owner)
       return;
     const std::string_view kind = lk().text(keyKind(JLGAB_RECORD_KEY));

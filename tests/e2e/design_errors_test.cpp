@@ -60,6 +60,13 @@ const DesignError kErrors[] = {
      "RECORD KIND XE NOT KNOWN FOR PROGRAM BKXUP",
      1,
      "JLJAB.TXT MBKXUP   XE00230"},
+    // the program's first record, which the search for the program reads
+    {"the kind of the program's first record typed wrong",
+     {{"JLJAB.TXT", " MBKXUP   A100000ACCOUNT UPDATE: APPLIES TRANSACTIONS TO THE ACCOUNT MASTER",
+       " MBKXUP   1A00000ACCOUNT UPDATE: APPLIES TRANSACTIONS TO THE ACCOUNT MASTER"}},
+     "RECORD KIND 1A NOT KNOWN FOR PROGRAM BKXUP",
+     1,
+     "JLJAB.TXT MBKXUP   1A00000"},
     {"a MOVE to a field the unit's layout does not hold",
      {{"JLJAB.TXT", " MBKXUP   X300220M BKGTR-TRN-ACCT                BKGAC-ACCT-NO",
        " MBKXUP   X300220M BKGTR-TRN-ACCT                BKGAC-ACCT-NUM"}},
