@@ -6,7 +6,9 @@
 
 #include "build_stamp.h"
 #include "common/design_key.h"
+#include "common/record_kinds.h"
 #include "common/records.h"
+#include "common/text.h"
 #include "platform/loader/loader.h"
 
 namespace vrx {
@@ -16,6 +18,10 @@ VRX_PROGRAM(VRXAG, VRXAG);
 namespace {
 
 constexpr Field area(Rec r, uint32_t off, uint32_t len) { return Field{r, off, len, Enc::Text}; }
+
+// The records one program's key can hold: every kind's five-digit sequences.
+constexpr long kProgramRecordBound = 99999L * 20;
+constexpr int kLayoutRecordBound = 99999;
 
 // Work areas every run blanks before the options are read, in the order the
 // run clears them. Most are shared scratch space of several generators and
@@ -238,9 +244,113 @@ void GenerationRun::checkProgramInDesign() {
   setDesignKey(JLGAB_KEY, 'M', programOwner(), "  ");
   lk().set(ATTRIBUTE_CODE, "  ");
   call("VKIO    G5X   ");
-  if (lk().ch(keyType(JLGAB_RECORD_KEY)) == 'M' && lk().text(keyOwner(JLGAB_RECORD_KEY)) == programOwner()) return;
+  if (lk().ch(keyType(JLGAB_RECORD_KEY)) == 'M' && lk().text(keyOwner(JLGAB_RECORD_KEY)) == programOwner()) {
+    checkProgramRecordKinds();
+    checkMoveFieldNames();
+    return;
+  }
   display("PROGRAM " + std::string(trimRight(lk().text(GEN_PROGRAM_NAME))) + " NOT IN THE DESIGN");
   endOfJob();
+}
+
+// A record of the program under a kind no program of the system reads (XE
+// typed for X3) would be lost without a word. The positioning above read
+// the program's first record (a positioning that finds no exact key leaves
+// that record's kind blank); the walk reads on through the program's
+// records from there.
+void GenerationRun::checkProgramRecordKinds() {
+  unknownKindRecords_.clear();
+  unknownFieldRecords_.clear();
+  listedUnits_.clear();
+  moveOperands_.clear();
+  const std::string owner = programOwner();
+  lk().set(JLGAB_START_SW, 'N');
+  for (long n = 0; withinBound(n, kProgramRecordBound, "RECORDS READ", JLGAB_RECORD_KEY); ++n) {
+    call("VKIO    GJLGAB");
+    if (!lk().blank(JLGAB_RESULT) || lk().ch(keyType(JLGAB_RECORD_KEY)) != 'M' ||
+        lk().text(keyOwner(JLGAB_RECORD_KEY)) != owner)
+      return;
+    const std::string_view kind = lk().text(keyKind(JLGAB_RECORD_KEY));
+    if (!isBlank(kind) && !programRecordKindKnown(kind)) unknownKindRecords_.emplace_back(lk().text(JLGAB_RECORD_KEY));
+    noteMoveOperands(kind);
+  }
+}
+
+// The program's file lists (A2, B2, C2: the group name in text 1-5, an
+// alternate name in 9-16) and the words of its MOVE statements that begin
+// with a unit's prefix, for the field check below.
+void GenerationRun::noteMoveOperands(std::string_view kind) {
+  const std::string text(padded(lk().text(JLGAB_TEXT), 62));
+  if (kind == "A2" || kind == "B2" || kind == "C2") {
+    listedUnits_.push_back({std::string(trimRight(text.substr(0, 5))), !isBlank(text.substr(8, 8))});
+    return;
+  }
+  if (kind != "X3" || text.substr(0, 2) != "M ") return;
+  for (const std::size_t at : {std::size_t{2}, std::size_t{32}}) {
+    std::string word(trimLeft(std::string_view(text).substr(at, 30)));
+    word = word.substr(0, word.find_first_of(" ("));
+    if (word.size() > 6 && word[5] == '-') moveOperands_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), word});
+  }
+}
+
+// A MOVE naming <prefix>-<name> of a unit of the program's lists whose
+// layout (the unit's X3 records under G) holds no field <name> would give
+// a statement naming an item nothing declares. Only a plain layout is
+// taken: one under G of a unit listed by its own name, with no copy
+// member (PR) and no layout owner elsewhere (PX). The names a layout
+// declares besides its fields (<prefix>-C, <prefix>-R..., a field's
+// alternative view <field>-X or <field>X) pass.
+void GenerationRun::checkMoveFieldNames() {
+  if (moveOperands_.empty()) return;
+  const std::string savedRecordKey(lk().text(JLGAD_RECORD_KEY));
+  const std::string savedKey(lk().text(JLGAD_KEY));
+  std::vector<std::string> taken;  // a unit in two lists is checked once
+  for (const ListedUnit& unit : listedUnits_) {
+    if (unit.alternate || unit.prefix.size() != 5 || std::find(taken.begin(), taken.end(), unit.prefix) != taken.end())
+      continue;
+    taken.push_back(unit.prefix);
+    const std::string owner = unit.prefix + "   ";
+    if (lookUp('G', owner, "PR") || lookUp('G', owner, "PX")) continue;
+    std::vector<std::string> names;
+    for (int n = 0; nextDesignLine('G', owner, "X3", n == 0) &&
+                    withinBound(n, kLayoutRecordBound, "RECORDS READ", JLGAD_RECORD_KEY);
+         ++n) {
+      const std::string line(padded(lk().text(JLGAD_TEXT), 32));
+      if (line[0] == '*') continue;
+      names.emplace_back(trimRight(line.substr(2, 30)));
+    }
+    if (names.empty()) continue;
+    auto declared = [&](std::string_view name) {
+      if (name == "C" || name.starts_with("R0") || name == "R") return true;
+      for (const std::string& n : names) {
+        if (name == n) return true;
+        if (name.size() > n.size() && name.starts_with(n) && (name.substr(n.size()) == "-X" || name.substr(n.size()) == "X"))
+          return true;
+      }
+      return false;
+    };
+    for (const MoveOperand& m : moveOperands_) {
+      if (m.name.compare(0, 5, unit.prefix) != 0 || declared(std::string_view(m.name).substr(6))) continue;
+      unknownFieldRecords_.push_back({m.key, "FIELD " + m.name + " IS IN NO LAYOUT OF " + unit.prefix});
+    }
+  }
+  lk().set(JLGAD_KEY, savedRecordKey);
+  lk().set(JLGAD_START_SW, '1');
+  call("VKIO    GJLGAD");
+  lk().set(JLGAD_START_SW, 'N');
+  lk().set(JLGAD_KEY, savedKey);
+}
+
+void GenerationRun::reportUnknownRecordKinds() {
+  const std::string program(trimRight(lk().text(GEN_PROGRAM_NAME)));
+  for (const std::string& key : unknownKindRecords_) {
+    const DesignRecordInHand held('B', key);
+    forcedError("RECORD KIND " + key.substr(kKeyKindOffset, 2) + " NOT KNOWN FOR PROGRAM " + program);
+  }
+  for (const auto& [key, what] : unknownFieldRecords_) {
+    const DesignRecordInHand held('B', key);
+    forcedError(what);
+  }
 }
 
 // The program's display-set record (kind D1) says whether the display set
@@ -304,6 +414,7 @@ void GenerationRun::generateProgram() {
   lk().set(CONTENTS_LEVEL, '2');
   callProgram("VKT1C");
   mainLineHead();
+  reportUnknownRecordKinds();
   procedureStatementLoop();
   callProgram("VKSGX");
   sortSections();

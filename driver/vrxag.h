@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/linkage.h"
 #include "platform/loader/gen_program.h"
@@ -207,11 +208,27 @@ class GenerationRun final : public GenProgram {
   void setDesignKey(const Field& key, char type, std::string_view owner, std::string_view kind,
                     long long sequence = 0);
   void checkProgramInDesign();
+  void checkProgramRecordKinds();   // after checkProgramInDesign: the kinds no program reads
+  void noteMoveOperands(std::string_view kind);  // one record of that walk: file lists, MOVE operands
+  void checkMoveFieldNames();       // MOVE operands a unit's plain layout does not declare
+  void reportUnknownRecordKinds();  // the forced errors of both checks, in the procedure division
   void checkLayoutFits(std::string_view recordLength);  // a plain layout against its file's P3 length
   void checkLayoutOpening();                             // a FILLER record's layout declares <prefix>-C
   std::string programOwner() const;  // GEN-PROGRAM-NAME as an 8-character owner
 
   // --- working storage ---
+  std::vector<std::string> unknownKindRecords_;  // record keys (14) of the program's records of an unknown kind
+  struct ListedUnit {
+    std::string prefix;
+    bool alternate;  // listed by an alternate name
+  };
+  struct MoveOperand {
+    std::string key;   // the record key (14)
+    std::string name;  // the operand word
+  };
+  std::vector<ListedUnit> listedUnits_;
+  std::vector<MoveOperand> moveOperands_;
+  std::vector<std::pair<std::string, std::string>> unknownFieldRecords_;  // record key, the error
   char cicsMapSw_ = ' ';
   std::string recordNameLine_ = std::string(49, ' ');
   std::string recordTextWork_ = std::string(34, ' ');

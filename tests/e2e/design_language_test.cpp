@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/record_kinds.h"
 #include "common/text.h"
 #include "platform/files/files.h"
 #include "tests/support/design_folders.h"
@@ -402,6 +403,21 @@ TEST_F(DesignLanguage, ReferenceNamesEveryCodeTheDesignsUse) {
   std::string all;
   for (const auto& m : missing) all += "  " + m + "\n";
   EXPECT_TRUE(missing.empty()) << "no entry in docs/DESIGN-LANGUAGE.md for:\n" << all;
+}
+
+// The generator reports a program's record of a kind no program reads: the
+// reference's kinds under M must all be known to it, and a typing error of
+// one (XE for X3, 3X, a lower-case x3) must not.
+TEST_F(DesignLanguage, TheGeneratorKnowsEveryProgramRecordKindTheReferenceLists) {
+  const Entries e = readEntries();
+  std::size_t underM = 0;
+  for (const auto& [owner, kind] : e.recordKinds) {
+    if (owner != 'M') continue;
+    ++underM;
+    EXPECT_TRUE(programRecordKindKnown(kind)) << "record kind " << kind << " of docs/DESIGN-LANGUAGE.md";
+  }
+  EXPECT_GT(underM, 20u);
+  for (const char* typo : {"XE", "3X", "x3", "X", "ZZ"}) EXPECT_FALSE(programRecordKindKnown(typo)) << typo;
 }
 
 }  // namespace
