@@ -3,6 +3,7 @@
 // literal past them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,18 +13,21 @@
 
 namespace vrx {
 
-// True for a literal whose closing "!" lies beyond the operand: the literal
-// was cut off and a statement written from it would not compile.
+// True for an operand holding a literal whose closing "!" lies beyond it
+// (an odd count of "!", wherever the literal opens): the literal was cut
+// off and a statement written from it would not compile.
 inline bool literalCutOff(std::string_view operand) {
   const std::string_view text = trimRight(operand);
-  return !text.empty() && text[0] == '!' && text.find('!', 1) == std::string_view::npos;
+  return std::count(text.begin(), text.end(), '!') % 2 != 0;
 }
 
 // What the forced error of such a statement says: its code and the
 // literal's text (without its quote, which would open a literal in the
 // error lines).
 inline std::string cutLiteralError(std::string_view code, std::string_view operand) {
-  return "STATEMENT " + std::string(trimRight(code)) + " LITERAL NOT CLOSED: " + std::string(trimRight(operand).substr(1));
+  std::string text(trimRight(operand));
+  text.erase(std::remove(text.begin(), text.end(), '!'), text.end());
+  return "STATEMENT " + std::string(trimRight(code)) + " LITERAL NOT CLOSED: " + text;
 }
 
 // The forced error of a design statement (the record in STATEMENT-LINE)
