@@ -21,6 +21,7 @@
 #include "host/commands.h"
 #include "host/design_text.h"
 #include "host/generate_run.h"
+#include "host/source_faults.h"
 #include "platform/files/files.h"
 #include "platform/loader/loader.h"
 
@@ -310,6 +311,23 @@ int runGenerateCommand(int argc, char** argv) {
       for (const auto& [number, text] : e.lines) std::printf("%s:%zu: %s\n", e.source.c_str(), number, text.c_str());
     std::printf("vrx generate: %zu forced COBOL error%s in the program\n", report.forcedErrors.size(),
                 report.forcedErrors.size() == 1 ? "" : "s");
+    return kExitNotGenerated;
+  }
+  // The last check: a quote mark the design holds where no literal can
+  // stand, or an operand left empty, which no step reported, leaves a
+  // program that cannot compile.
+  bool faulty = false;
+  for (const auto& out : report.outputs) {
+    if (!out.ends_with(".CBL")) continue;
+    if (const auto fault = sourceFault(out)) {
+      std::printf("%s:%zu: %s\n", out.c_str(), fault->line, fault->what.c_str());
+      faulty = true;
+    }
+  }
+  if (faulty) {
+    std::printf(
+        "vrx generate: the program cannot compile: a design text it copies holds a quote mark (!) where no "
+        "literal can stand, or an operand is missing\n");
     return kExitNotGenerated;
   }
   return 0;
