@@ -66,7 +66,7 @@ def write_design(text_dir, statements):
                         for n, (name, picture) in enumerate(fields, 1)]
 
     ab = sequential_file("ABGCU", "CUSTOMER MASTER (SEQUENTIAL)",
-                         [("CUST-NO", "N006"), ("CUST-NAME", "X030"), ("CUST-BALANCE", "N00902"), ("FILLER", "X055")])
+                         [("CUST-NO", "N006"), ("CUST-NAME", "X030"), ("CUST-BALANCE", "N00902"), ("FILLER", "X053")])
     ab += sequential_file("ABGEX", "CUSTOMER EXCEPTIONS",
                           [("EXC-CUST-NO", "N006"), ("EXC-REASON", "X030"), ("FILLER", "X064")])
     ab += [

@@ -28,12 +28,16 @@ inline constexpr std::string_view kProgramRecordKinds[] = {
     "W$", "W2", "X0", "X1", "X2", "X3", "X4", "X8", "XQ", "XT",
 };
 
+// The list is searched by halves (every record of a program is looked up).
+static_assert(std::is_sorted(std::begin(kProgramRecordKinds), std::end(kProgramRecordKinds)),
+              "the record kinds stand in their order");
+
 // The sort groups' kinds (H2 to HZ) and the control break H1 are known as a
 // range.
 inline bool programRecordKindKnown(std::string_view kind) {
   if (kind.size() != 2) return false;
   if (kind[0] == 'H' && ((kind[1] >= '1' && kind[1] <= '9') || (kind[1] >= 'A' && kind[1] <= 'Z'))) return true;
-  return std::find(std::begin(kProgramRecordKinds), std::end(kProgramRecordKinds), kind) != std::end(kProgramRecordKinds);
+  return std::binary_search(std::begin(kProgramRecordKinds), std::end(kProgramRecordKinds), kind);
 }
 
 }  // namespace vrx

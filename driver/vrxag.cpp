@@ -284,14 +284,14 @@ void GenerationRun::checkProgramRecordKinds() {
 // alternate name in 9-16) and the words of its MOVE statements that begin
 // with a unit's prefix, for the field check below.
 void GenerationRun::noteMoveOperands(std::string_view kind) {
-  const std::string text(padded(lk().text(JLGAB_TEXT), 62));
+  const std::string_view text = lk().text(JLGAB_TEXT);  // 69 characters
   if (kind == "A2" || kind == "B2" || kind == "C2") {
     listedUnits_.push_back({std::string(trimRight(text.substr(0, 5))), !isBlank(text.substr(8, 8))});
     return;
   }
   if (kind != "X3" || text.substr(0, 2) != "M ") return;
   for (const std::size_t at : {std::size_t{2}, std::size_t{32}}) {
-    std::string word(trimLeft(std::string_view(text).substr(at, 30)));
+    std::string word(trimLeft(text.substr(at, 30)));
     word = word.substr(0, word.find_first_of(" ("));
     if (word.size() > 6 && word[5] == '-') moveOperands_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), word});
   }

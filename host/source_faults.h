@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace vrx::host {
 
@@ -21,8 +21,20 @@ struct SourceFault {
   std::string what;
 };
 
+// A MOVE word (at the line's start or after a blank or period) followed by
+// blanks and the word TO: a MOVE without its source.
+inline bool moveWithoutSource(std::string_view code) {
+  for (std::size_t at = code.find("MOVE"); at != std::string_view::npos; at = code.find("MOVE", at + 1)) {
+    if (at > 0 && code[at - 1] != ' ' && code[at - 1] != '.') continue;
+    std::size_t next = at + 4;
+    if (next >= code.size() || code[next] != ' ') continue;
+    while (next < code.size() && code[next] == ' ') ++next;
+    if (code.compare(next, 2, "TO") == 0 && (next + 2 == code.size() || code[next + 2] == ' ')) return true;
+  }
+  return false;
+}
+
 inline std::optional<SourceFault> sourceFault(const std::string& path) {
-  static const std::regex kMoveWithoutSource(R"((^|[ .])MOVE +TO( |$))");
   std::ifstream in(path, std::ios::binary);
   std::string raw;
   std::size_t number = 0, openedAt = 0;
@@ -32,14 +44,18 @@ inline std::optional<SourceFault> sourceFault(const std::string& path) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const char indicator = raw.size() > 6 ? raw[6] : ' ';
     if (indicator == '*' || indicator == '/') continue;
-    std::string text = raw.size() > 7 ? raw.substr(7, 65) : std::string();
+    const std::string_view text = raw.size() > 7 ? std::string_view(raw).substr(7, 65) : std::string_view();
     if (open && indicator != '-') return SourceFault{openedAt, "a literal is not closed"};
     std::size_t from = 0;
     if (open) {
       // the continued literal starts again after the first quote
       from = text.find('\'');
-      if (from == std::string::npos) return SourceFault{openedAt, "a literal is not closed"};
+      if (from == std::string_view::npos) return SourceFault{openedAt, "a literal is not closed"};
       ++from;
+    } else if (text.find('\'') == std::string_view::npos) {
+      // most lines hold no literal: the line is its own code
+      if (moveWithoutSource(text)) return SourceFault{number, "a MOVE has no source"};
+      continue;
     }
     std::string code;  // the line with each literal as "L"
     for (std::size_t i = from; i < text.size(); ++i) {
@@ -51,7 +67,7 @@ inline std::optional<SourceFault> sourceFault(const std::string& path) {
       }
     }
     if (open) openedAt = number;
-    if (std::regex_search(code, kMoveWithoutSource)) return SourceFault{number, "a MOVE has no source"};
+    if (moveWithoutSource(code)) return SourceFault{number, "a MOVE has no source"};
   }
   if (open) return SourceFault{openedAt, "a literal is not closed"};
   return std::nullopt;

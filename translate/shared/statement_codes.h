@@ -6,6 +6,7 @@
 // PROGRAM'S KIND".
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -41,10 +42,16 @@ inline bool knownStatementCode(std::string_view code) {
   if (code.size() != 2) return false;
   if (code == "  " || code[0] == 'M' || code[0] == 'I' || code[0] == 'N') return true;
   if ((code[0] == '+' || code[0] == '-') && code[1] >= '0' && code[1] <= '9') return true;
-  for (std::string_view codes : statement_codes::kTwoCharacterCodes)
-    for (std::size_t i = 0; i + 1 < codes.size(); i += 2)
-      if (codes[i] == code[0] && codes[i + 1] == code[1]) return true;
-  return false;
+  // The translator asks for every statement of a loop body: the list is
+  // made a table of the 65,536 character pairs once.
+  static const std::bitset<1 << 16> kKnown = [] {
+    std::bitset<1 << 16> known;
+    for (std::string_view codes : statement_codes::kTwoCharacterCodes)
+      for (std::size_t i = 0; i + 1 < codes.size(); i += 2)
+        known.set(static_cast<unsigned char>(codes[i]) << 8 | static_cast<unsigned char>(codes[i + 1]));
+    return known;
+  }();
+  return kKnown.test(static_cast<unsigned char>(code[0]) << 8 | static_cast<unsigned char>(code[1]));
 }
 
 // The key of the design record a statement comes from, by its source:
