@@ -85,6 +85,13 @@ const DesignError kErrors[] = {
      "STATEMENT =+ NOT KNOWN",
      1,
      "JLJAB.TXT MBKXUP   X300040"},
+    // a DL/I program: the qualification codes are its own, but QP sets none
+    {"a qualification statement QP",
+     {{"JLLXX.TXT", "DCOBOL-II.", "DCOBOL-II.\nFDL1."},
+      {"JLJAB.TXT", " MBKXUP   X300200ES", " MBKXUP   X300200QPBKGAC\n MBKXUP   X300201ES"}},
+     "STATEMENT QP NOT GENERATED: NO QUALIFICATION IS DEFINED",
+     1,
+     "JLJAB.TXT MBKXUP   X300200"},
     {"a statement of another monitor",
      {{"JLJAB.TXT", " MBKXUP   X300200ES", " MBKXUP   X3002001R\n MBKXUP   X300201ES"}},
      "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
