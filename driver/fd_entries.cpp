@@ -190,11 +190,20 @@ void GenerationRun::fileFdEntries() {
 }
 
 // The bytes of a plain layout: every item of class X, N or 9 counted by its
-// digits and decimals. A layout holding anything else (packed or binary
-// items, dates, OCCURS or REDEFINES columns, record headers) is not
-// measured: -1.
-static long plainLayoutBytes(std::string_view text, long sum) {
-  if (text[0] == '*' || isBlank(text.substr(0, 2))) return sum;
+// digits and decimals. A condition name (88), whatever its columns hold,
+// and the further value lines after it take none. A layout holding anything
+// else (packed or binary items, dates, OCCURS or REDEFINES columns, an
+// item's own clause, which may be a picture, record headers) is not
+// measured: -1. `afterCondition` tells whether the line before was an 88's.
+static long plainLayoutBytes(std::string_view text, long sum, bool& afterCondition) {
+  const std::string_view code = text.substr(0, 2);
+  const bool further = code == "VA" || code == "VH" || code == "VU" || code == "VD";
+  if (code == "88" || (further && afterCondition)) {
+    afterCondition = true;
+    return sum;
+  }
+  afterCondition = false;
+  if (text[0] == '*' || isBlank(code)) return sum;
   if (!std::isdigit(static_cast<unsigned char>(text[0])) || !std::isdigit(static_cast<unsigned char>(text[1])))
     return -1;
   const std::string_view cls = text.substr(32, 7);
@@ -216,10 +225,11 @@ void GenerationRun::checkLayoutFits(std::string_view recordLength) {
   const char type = lk().ch(keyType(JLGAD_KEY));
   const std::string owner(lk().text(keyOwner(JLGAD_KEY)));
   long bytes = 0;
+  bool afterCondition = false;
   for (int n = 0; bytes >= 0 && nextDesignLine(type, owner, "X3", n == 0) &&
                   withinBound(n, kUnitLayoutRecords, "RECORDS READ", JLGAD_RECORD_KEY);
        ++n)
-    bytes = plainLayoutBytes(padded(lk().text(JLGAD_TEXT), 69), bytes);
+    bytes = plainLayoutBytes(padded(lk().text(JLGAD_TEXT), 69), bytes, afterCondition);
   const long length = readDigits(digits);
   if (bytes <= length) return;
   forcedError("LAYOUT OF " + std::string(trimRight(owner)) + " IS " + std::to_string(bytes) + " BYTES, RECORD LENGTH " +

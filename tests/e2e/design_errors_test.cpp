@@ -234,6 +234,27 @@ const DesignError kErrors[] = {
        " GBKGTR   X30000410FILLER                        X070"}},
      "LAYOUT OF BKGTR IS 88 BYTES, RECORD LENGTH 80",
      1},
+    // a condition name takes no byte: the layout is measured all the same
+    {"a layout holding a condition name, longer than its record length",
+     {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
+       " GBKGTR   X30000510FILLER                        X070"},
+      {"JLJAB.TXT", " GBKGTR   X30000310TRN-AMOUNT                    N00702",
+       " GBKGTR   X30000410TRN-AMOUNT                    N00702"},
+      {"JLJAB.TXT", " GBKGTR   X30000210TRN-CODE                      X001",
+       " GBKGTR   X30000210TRN-CODE                      X001\n"
+       " GBKGTR   X30000388TRN-DEPOSIT                   X001           VA'D'"}},
+     "LAYOUT OF BKGTR IS 88 BYTES, RECORD LENGTH 80",
+     1},
+    {"a layout holding a condition name, as long as its record",
+     {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
+       " GBKGTR   X30000510FILLER                        X062"},
+      {"JLJAB.TXT", " GBKGTR   X30000310TRN-AMOUNT                    N00702",
+       " GBKGTR   X30000410TRN-AMOUNT                    N00702"},
+      {"JLJAB.TXT", " GBKGTR   X30000210TRN-CODE                      X001",
+       " GBKGTR   X30000210TRN-CODE                      X001\n"
+       " GBKGTR   X30000388TRN-DEPOSIT                   X001           VA'D'"}},
+     "generated lines",
+     0},
 };
 
 std::vector<std::string> readLines(const fs::path& file) {
