@@ -176,6 +176,9 @@ void GenerationRun::run() {
     closeControlCards();
     checkInput();
     checkProgramInDesign();
+    // A forced error that no walk of design records raised (a stored member
+    // the design lacks, say) names the program by its first record.
+    const DesignRecordInHand program('B', programRecordKey_);
     displaySetRecord();
     lineNumberOption();
     generateProgram();
@@ -274,6 +277,7 @@ void GenerationRun::checkProgramRecordKinds() {
     if ((n > 0 && !lk().blank(JLGAB_RESULT)) || lk().ch(keyType(JLGAB_RECORD_KEY)) != 'M' ||
         lk().text(keyOwner(JLGAB_RECORD_KEY)) != owner)
       return;
+    if (n == 0) programRecordKey_ = lk().text(JLGAB_RECORD_KEY);
     const std::string_view kind = lk().text(keyKind(JLGAB_RECORD_KEY));
     if (!isBlank(kind) && !programRecordKindKnown(kind)) unknownKindRecords_.emplace_back(lk().text(JLGAB_RECORD_KEY));
     noteMoveOperands(kind);
