@@ -302,8 +302,9 @@ void GenerationRun::noteMoveOperands(std::string_view kind) {
 // a statement naming an item nothing declares. Only a plain layout is
 // taken: one under G of a unit listed by its own name, with no copy
 // member (PR) and no layout owner elsewhere (PX). The names a layout
-// declares besides its fields (<prefix>-C, <prefix>-R..., a field's
-// alternative view <field>-X or <field>X) pass.
+// declares besides its fields (<prefix>-C, <prefix>-R..., the unit's
+// status <prefix>-STATUS, a field's alternative view <field>-X or
+// <field>X) pass.
 void GenerationRun::checkMoveFieldNames() {
   if (moveOperands_.empty()) return;
   const std::string savedRecordKey(lk().text(JLGAD_RECORD_KEY));
@@ -325,7 +326,7 @@ void GenerationRun::checkMoveFieldNames() {
     }
     if (names.empty()) continue;
     auto declared = [&](std::string_view name) {
-      if (name == "C" || name.starts_with("R0") || name == "R") return true;
+      if (name == "C" || name.starts_with("R0") || name == "R" || name == "STATUS") return true;
       for (const std::string& n : names) {
         if (name == n) return true;
         if (name.size() > n.size() && name.starts_with(n) && (name.substr(n.size()) == "-X" || name.substr(n.size()) == "X"))

@@ -79,6 +79,12 @@ const DesignError kErrors[] = {
        " MBKXUP   X300220M BKGTR-TRN-ACCT-X              BKGAC-ACCT-NO-X"}},
      "generated lines",
      0},
+    // every unit declares its status: the end-of-file mark set by hand
+    {"a MOVE to the unit's status",
+     {{"JLJAB.TXT", " MBKXUP   X300220M BKGTR-TRN-ACCT                BKGAC-ACCT-NO",
+       " MBKXUP   X300220M !E !                          BKGTR-STATUS"}},
+     "generated lines",
+     0},
     {"a statement code typed wrong in a loop body",
      {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
        " MBKXUP   X300040=+1                             BKXUP-READ-COUNT"}},
