@@ -60,6 +60,15 @@ const DesignError kErrors[] = {
      "RECORD KIND XE NOT KNOWN FOR PROGRAM BKXUP",
      1,
      "JLJAB.TXT MBKXUP   XE00230"},
+    // each record of a kind no program reads, the second of two as well
+    {"two records of the same wrong kind",
+     {{"JLJAB.TXT", " MBKXUP   X300230LKBKGAC                         ACCTMAS",
+       " MBKXUP   XE00230LKBKGAC                         ACCTMAS"},
+      {"JLJAB.TXT", " MBKXUP   X300240IFBKJAC-STATUS                  NE!00!",
+       " MBKXUP   XE00240IFBKJAC-STATUS                  NE!00!"}},
+     "RECORD KIND XE NOT KNOWN FOR PROGRAM BKXUP",
+     1,
+     "JLJAB.TXT MBKXUP   XE00240"},
     // the program's first record, which the search for the program reads
     {"the kind of the program's first record typed wrong",
      {{"JLJAB.TXT", " MBKXUP   A100000ACCOUNT UPDATE: APPLIES TRANSACTIONS TO THE ACCOUNT MASTER",
