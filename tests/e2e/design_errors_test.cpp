@@ -60,6 +60,15 @@ const DesignError kErrors[] = {
      "RECORD KIND XE NOT KNOWN FOR PROGRAM BKXUP",
      1,
      "JLJAB.TXT MBKXUP   XE00230"},
+    // each record of a kind no program reads, the second of two as well
+    {"two records of the same wrong kind",
+     {{"JLJAB.TXT", " MBKXUP   X300230LKBKGAC                         ACCTMAS",
+       " MBKXUP   XE00230LKBKGAC                         ACCTMAS"},
+      {"JLJAB.TXT", " MBKXUP   X300240IFBKJAC-STATUS                  NE!00!",
+       " MBKXUP   XE00240IFBKJAC-STATUS                  NE!00!"}},
+     "RECORD KIND XE NOT KNOWN FOR PROGRAM BKXUP",
+     1,
+     "JLJAB.TXT MBKXUP   XE00240"},
     // the program's first record, which the search for the program reads
     {"the kind of the program's first record typed wrong",
      {{"JLJAB.TXT", " MBKXUP   A100000ACCOUNT UPDATE: APPLIES TRANSACTIONS TO THE ACCOUNT MASTER",
@@ -77,6 +86,12 @@ const DesignError kErrors[] = {
     {"a MOVE from a numeric field's alphanumeric view",
      {{"JLJAB.TXT", " MBKXUP   X300220M BKGTR-TRN-ACCT                BKGAC-ACCT-NO",
        " MBKXUP   X300220M BKGTR-TRN-ACCT-X              BKGAC-ACCT-NO-X"}},
+     "generated lines",
+     0},
+    // every unit declares its status: the end-of-file mark set by hand
+    {"a MOVE to the unit's status",
+     {{"JLJAB.TXT", " MBKXUP   X300220M BKGTR-TRN-ACCT                BKGAC-ACCT-NO",
+       " MBKXUP   X300220M !E !                          BKGTR-STATUS"}},
      "generated lines",
      0},
     {"a statement code typed wrong in a loop body",
