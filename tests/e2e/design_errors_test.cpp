@@ -246,10 +246,23 @@ const DesignError kErrors[] = {
      "JLJAB.TXT MBKXUP   A100000"},
     // the members it names are in the design: the one it leaves out, the
     // display heading XV900, is the run's only error
-    {"a site library list that leaves out a member the program needs",
-     {{"LIBRARY.LST", "*", "# the display heading is forgotten\nXP105\nXP125\nXP130\nXP156\nXP190"}},
+    {"a site library list that leaves out a working-storage member",
+     {{"LIBRARY.LST", "*",
+       "# the display heading is forgotten\nXP105\nXP125\nXP130\nXP156\nXP190\nXP197\nXP207\nXP275\nXP820\nXP868\nXP915"}},
      "vrx generate: 1 forced COBOL error in the program",
      1},
+    // a block of the procedure, named at the statement that asked for it:
+    // the return-code handling after an SQL text
+    {"a site library list that leaves out a statement's block",
+     {{"LIBRARY.LST", "*",
+       "# the block after an SQL text is forgotten\nXP105\nXP125\nXP130\nXP156\nXP190\nXP197\nXP207\nXP275\nXP820\nXP868\n"
+       "XP915\nXV900"},
+      {"JLJAB.TXT", " MBKXUP   X300610PTBKGER",
+       " MBKXUP   X300610XQ\n MBKXUP   X300611  SELECT COUNT(*) INTO :BKXUP-REJ-COUNT FROM REJECTS\n"
+       " MBKXUP   X300612QQ\n MBKXUP   X300613PTBKGER"}},
+     "STORED MEMBER XP632 NOT IN THE DESIGN",
+     1,
+     "JLJAB.TXT MBKXUP   X300610"},
     {"a layout longer than its file's record length",
      {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
        " GBKGTR   X30000410FILLER                        X070"}},
