@@ -224,6 +224,12 @@ const DesignError kErrors[] = {
        " MBKXUP   X300472CLBKGAC"}},
      "generated lines",
      0},
+    {"a report line of a type no section prints",
+     {{"JLJAB.TXT", " FBKHSU   X3000081 FINAL                         F 2",
+       " FBKHSU   X3000081 TOTAL                         F 2"}},
+     "REPORT BKHSU LINE TOTAL: NO STEP PRINTS IT",
+     1,
+     "JLJAB.TXT FBKHSU   X300008"},
     {"a file whose records stand under an owner of kind F",
      {
       {"JLJAB.TXT", " GBKGER   A100000REJECTED TRANSACTIONS", " FBKGER   A100000REJECTED TRANSACTIONS"},
