@@ -60,6 +60,15 @@ const DesignError kErrors[] = {
      "RECORD KIND XE NOT KNOWN FOR PROGRAM BKXUP",
      1,
      "JLJAB.TXT MBKXUP   XE00230"},
+    // each record of a kind no program reads, the second of two as well
+    {"two records of the same wrong kind",
+     {{"JLJAB.TXT", " MBKXUP   X300230LKBKGAC                         ACCTMAS",
+       " MBKXUP   XE00230LKBKGAC                         ACCTMAS"},
+      {"JLJAB.TXT", " MBKXUP   X300240IFBKJAC-STATUS                  NE!00!",
+       " MBKXUP   XE00240IFBKJAC-STATUS                  NE!00!"}},
+     "RECORD KIND XE NOT KNOWN FOR PROGRAM BKXUP",
+     1,
+     "JLJAB.TXT MBKXUP   XE00240"},
     // the program's first record, which the search for the program reads
     {"the kind of the program's first record typed wrong",
      {{"JLJAB.TXT", " MBKXUP   A100000ACCOUNT UPDATE: APPLIES TRANSACTIONS TO THE ACCOUNT MASTER",
@@ -217,15 +226,17 @@ const DesignError kErrors[] = {
       {"JLJAB.TXT", " GBKGER   X30000510FILLER                        X032", " FBKGER   X30000510FILLER                        X032"}},
      "UNIT BKGER HAS NO RECORD LAYOUT (OWNER KIND F)",
      1},
-    // Told on the print file, member by member; not yet an error (many
-    // small designs generate well without the members they lack), so the
-    // program still fails to compile.
+    // each member the site library holds and the run expands is named
     {"a design without its site library",
      {{"LIBRARY.LST", "*", ""}},
-     "print: STORED MEMBER XV900 NOT IN THE DESIGN",
-     0,
-     nullptr,
-     false},
+     "STORED MEMBER XV900 NOT IN THE DESIGN",
+     1},
+    // the members it names are in the design: the one it leaves out, the
+    // display heading XV900, is the run's only error
+    {"a site library list that leaves out a member the program needs",
+     {{"LIBRARY.LST", "*", "# the display heading is forgotten\nXP105\nXP125\nXP130\nXP156\nXP190"}},
+     "vrx generate: 1 forced COBOL error in the program",
+     1},
     {"a layout longer than its file's record length",
      {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
        " GBKGTR   X30000410FILLER                        X070"}},
