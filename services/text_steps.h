@@ -44,15 +44,40 @@ inline bool anyLane(Chunk m) {
 }
 }  // namespace line_scan
 
-// Which of the marks the line holds: bit i for the i-th mark.
+// Which of the sixteen characters at `p` are not blank, bit i for p[i].
+inline unsigned nonBlanks16(const char* p) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) & 0xffffu;
+#else
+  unsigned mask = 0;
+  for (int i = 0; i < 16; ++i) mask |= unsigned{p[i] != ' '} << i;
+  return mask;
+#endif
+}
+
+// The end of the line's text: how many characters up to its last one that
+// is not blank (0 for a blank line). Sixteen characters a step from the
+// end: a generated line rarely runs past column 72, so the steps that
+// follow look only at the text.
+inline std::size_t lineTextEnd(const char* line) {
+  for (std::size_t at = line_scan::kLine - 16;; at = at >= 16 ? at - 16 : 0) {
+    if (const unsigned m = nonBlanks16(line + at); m != 0)
+      return at + 32 - static_cast<std::size_t>(__builtin_clz(m));
+    if (at == 0) return 0;
+  }
+}
+
+// Which of the marks the line holds in its first `end` characters (the
+// whole line by default): bit i for the i-th mark.
 template <char... Marks>
-unsigned lineMarks(const char* line) {
+unsigned lineMarks(const char* line, std::size_t end = line_scan::kLine) {
   using namespace line_scan;
   constexpr std::size_t kMarks = sizeof...(Marks);
   constexpr char marks[kMarks] = {Marks...};
   Chunk any[kMarks] = {};
-  for (const std::size_t at : kSteps) {
-    const Chunk v = load(line + at);
+  for (std::size_t at = 0; at < end; at += 16) {
+    const Chunk v = load(line + (at + 16 <= kLine ? at : kLine - 16));
     for (std::size_t m = 0; m < kMarks; ++m) any[m] |= v == splat(marks[m]);
   }
   unsigned found = 0;
@@ -65,7 +90,8 @@ unsigned lineMarks(const char* line) {
 // the punctuation of a generated line lie: one add and one compare a step
 // find any character outside (lower-case letters too). A yes is looked at
 // character by character; a no is certain.
-inline bool lineMayHoldEscapes(const char* line) {
+// Only the first `end` characters are looked at (the whole line by default).
+inline bool lineMayHoldEscapes(const char* line, std::size_t end = line_scan::kLine) {
   using namespace line_scan;
   using Bytes = unsigned char __attribute__((vector_size(16)));
   using Signed = signed char __attribute__((vector_size(16)));
@@ -73,9 +99,9 @@ inline bool lineMayHoldEscapes(const char* line) {
   constexpr Bytes kShift = Bytes{} + static_cast<unsigned char>(0x60);
   constexpr Signed kTop = Signed{} + static_cast<signed char>(-65);
   Signed outside{};
-  for (const std::size_t at : kSteps) {
+  for (std::size_t at = 0; at < end; at += 16) {
     Bytes v;
-    std::memcpy(&v, line + at, sizeof v);
+    std::memcpy(&v, line + (at + 16 <= kLine ? at : kLine - 16), sizeof v);
     outside |= reinterpret_cast<Signed>(v + kShift) > kTop;
   }
   std::uint64_t lanes[2];

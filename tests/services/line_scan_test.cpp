@@ -43,6 +43,23 @@ TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
   }
 }
 
+TEST(LineScan, TheTextEndsAfterItsLastCharacterThatIsNotBlank) {
+  std::string line(kLine, ' ');
+  EXPECT_EQ(lineTextEnd(line.data()), 0u);
+  for (std::size_t at = 0; at < kLine; ++at) {
+    line.assign(kLine, ' ');
+    line[0] = 'A';
+    line[at] = 'Z';
+    EXPECT_EQ(lineTextEnd(line.data()), at + 1) << at;
+    // A scan that stops at the text's end still sees a mark at its last
+    // character.
+    line[at] = '@';
+    EXPECT_EQ((lineMarks<'~', '!', '@'>(line.data(), at + 1)), 4u) << at;
+    line[at] = '`';
+    EXPECT_TRUE(lineMayHoldEscapes(line.data(), at + 1)) << at;
+  }
+}
+
 TEST(LineScan, UpperCaseTextHoldsNoEscape) {
   // What a generated line is made of never reads as an escape.
   std::string line(kLine, ' ');
