@@ -114,11 +114,11 @@ void VKIO::putJlgaz() {
   addPacked(r, SOURCE_LINES_TOTAL);
   addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
 
-  if (!r.blank(OPERAND_SLOT_2))
+  if (!longFieldIsBlank(r.text(OPERAND_SLOT_2)))
     call("VKRK5A        ");
-  else if (!r.blank(OPERAND_SLOT_1))
+  else if (!longFieldIsBlank(r.text(OPERAND_SLOT_1)))
     call("VKRK5         ");
-  if (!r.blank(PENDING_OPERAND)) {
+  if (!longFieldIsBlank(r.text(PENDING_OPERAND))) {
     r.move(OPERAND_SLOT_2, PENDING_OPERAND);
     call("VKRK5A        ");
   }
@@ -245,7 +245,7 @@ void VKIO::placeText(std::size_t end) {
     outEnd = column - 1 + std::min(length, end);
   };
 
-  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !r.blank(INCLUDE_LINE_TEXT);
+  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !longFieldIsBlank(r.text(INCLUDE_LINE_TEXT));
   const char area = r.ch(LINE_AREA_CODE);
   if (r.ch(FIXED_INDENT_SW) != ' ') {
     place(61, 12);

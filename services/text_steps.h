@@ -44,15 +44,50 @@ inline bool anyLane(Chunk m) {
 }
 }  // namespace line_scan
 
-// Which of the sixteen characters at `p` are not blank, bit i for p[i].
-inline unsigned nonBlanks16(const char* p) {
+// Which of the sixteen characters at `p` are `c`, bit i for p[i].
+inline unsigned matches16(const char* p, char c) {
 #if defined(__SSE2__)
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) & 0xffffu;
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
 #else
   unsigned mask = 0;
-  for (int i = 0; i < 16; ++i) mask |= unsigned{p[i] != ' '} << i;
+  for (int i = 0; i < 16; ++i) mask |= unsigned{p[i] == c} << i;
   return mask;
+#endif
+}
+
+// Which of the sixteen characters at `p` are not blank, bit i for p[i].
+inline unsigned nonBlanks16(const char* p) { return ~matches16(p, ' ') & 0xffffu; }
+
+// The position (0-based) of the first `c` at or after `start` and before
+// `end` in a line (at most 132), or `end` when there is none: sixteen
+// characters a step, a step that would pass the line's end moved back.
+inline std::size_t lineFind(const char* line, char c, std::size_t end = line_scan::kLine, std::size_t start = 0) {
+  using line_scan::kLine;
+  for (std::size_t at = start; at < end; at += 16) {
+    const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
+    // A step moved back passes over the positions before `at`.
+    if (const unsigned m = matches16(line + from, c) & (~0u << (at - from)); m != 0) {
+      const std::size_t found = from + static_cast<std::size_t>(__builtin_ctz(m));
+      return found < end ? found : end;
+    }
+  }
+  return end;
+}
+
+// Whether a long field (sixteen characters or more) is all blank: sixteen
+// characters a compare, the last overlapping the one before. The operand
+// slots tested at every line are long and mostly blank.
+inline bool longFieldIsBlank(std::string_view field) {
+#if defined(__SSE2__)
+  const char* p = field.data();
+  const std::size_t n = field.size();
+  if (n < 16) return isBlank(field);
+  for (std::size_t at = 0; at + 16 < n; at += 16)
+    if (nonBlanks16(p + at) != 0) return false;
+  return nonBlanks16(p + n - 16) == 0;
+#else
+  return isBlank(field);
 #endif
 }
 

@@ -60,6 +60,29 @@ TEST(LineScan, TheTextEndsAfterItsLastCharacterThatIsNotBlank) {
   }
 }
 
+TEST(LineScan, AFindSeesEveryColumnBetweenItsStartAndItsEnd) {
+  for (std::size_t at = 0; at < kLine; ++at) {
+    std::string line(kLine, ' ');
+    line[at] = '%';
+    EXPECT_EQ(lineFind(line.data(), '%'), at) << at;
+    EXPECT_EQ(lineFind(line.data(), '%', at), at) << at;            // the end is not looked at
+    EXPECT_EQ(lineFind(line.data(), '%', kLine, at), at) << at;     // the start is
+    EXPECT_EQ(lineFind(line.data(), '%', kLine, at + 1), kLine) << at;
+  }
+}
+
+TEST(LineScan, ALongFieldIsBlankOnlyWhenEachOfItsCharactersIs) {
+  for (const std::size_t n : {std::size_t{10}, std::size_t{16}, std::size_t{30}, std::size_t{66}, std::size_t{72}}) {
+    std::string field(n, ' ');
+    EXPECT_TRUE(longFieldIsBlank(field)) << n;
+    for (std::size_t at = 0; at < n; ++at) {
+      field.assign(n, ' ');
+      field[at] = 'X';
+      EXPECT_FALSE(longFieldIsBlank(field)) << n << " at " << at;
+    }
+  }
+}
+
 TEST(LineScan, UpperCaseTextHoldsNoEscape) {
   // What a generated line is made of never reads as an escape.
   std::string line(kLine, ' ');
