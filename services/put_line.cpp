@@ -155,7 +155,7 @@ void VKIO::putJlgaz() {
   // or removes an "@").
   const unsigned marks = lineMarks<'~', '!', '@'>(line, end);
   if ((marks & 3u) != 0) {
-    lineReplace<'~', ' ', '!', '"'>(line);
+    lineReplace<'~', ' ', '!', '"'>(line, end);
     if ((marks & 1u) != 0) end = lineTextEnd(line);
   }
   const std::string_view system = r.text(SYSTEM_OPTION);

@@ -25,12 +25,13 @@ void removeBlanks(const GenLinkage& lk);
 
 // Tests and rewrites of a whole generated line (132 characters). Every
 // line passes them and nearly none holds what they look for, so they take
-// sixteen characters a step: eight steps and a last one over the final
-// sixteen, which overlaps the step before it.
+// sixteen characters a step: a step that would pass the line's end (the
+// last of a whole line, from position 128) takes its last sixteen, which
+// overlap the step before. Most take an end, the end of the line's text,
+// and look no further.
 namespace line_scan {
 using Chunk = char __attribute__((vector_size(16)));
 inline constexpr std::size_t kLine = 132;
-inline constexpr std::size_t kSteps[] = {0, 16, 32, 48, 64, 80, 96, 112, kLine - 16};
 inline Chunk load(const char* p) {
   Chunk v;
   std::memcpy(&v, p, sizeof v);
@@ -196,14 +197,16 @@ inline bool oddCountFrom(const char* line, std::size_t from, char c) {
   return __builtin_parityll(all) != 0;
 }
 
-// Every `from` in the line becomes `to` (each pair in turn). A character a
-// pair wrote is never the `from` of that pair or a later one, so the
-// overlapping last step changes nothing twice.
+// Every `from` in the first `end` characters of the line (the whole line
+// by default) becomes `to` (each pair in turn). A character a pair wrote is
+// never the `from` of that pair or a later one, so the overlapping last
+// step changes nothing twice.
 template <char From1, char To1, char From2, char To2>
-void lineReplace(char* line) {
+void lineReplace(char* line, std::size_t end = line_scan::kLine) {
   static_assert(To1 != From1 && To1 != From2 && To2 != From1 && To2 != From2);
   using namespace line_scan;
-  for (const std::size_t at : kSteps) {
+  for (std::size_t step = 0; step < end; step += 16) {
+    const std::size_t at = step + 16 <= kLine ? step : kLine - 16;
     Chunk v = load(line + at);
     const Chunk m1 = v == splat(From1);
     v = (v & ~m1) | (splat(To1) & m1);
