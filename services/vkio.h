@@ -173,6 +173,9 @@ class VKIO final : public GenProgram {
   void positionKeyedFile(const KeyedFile& f);
   void readOnKeyedFile(const KeyedFile& f);
   void afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead);
+  void afterReadStepsInTurn(const KeyedFile& f, bool convert);
+  bool languageMayConvert();
+  void testLanguageWord();
   bool commaConversion(const KeyedFile& f, bool positioning);
   void convertTexts(const KeyedFile& f);
   void reportOpenFailure(std::string_view openError, files::Status status);

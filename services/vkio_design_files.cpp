@@ -187,7 +187,8 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   status[0] = s.code[0];
   status[1] = s.code[1];
   const bool recordRead = s.ok();
-  lk().set(KEY_NOT_FOUND_SW, started.ok() && recordRead ? kFound : kNotFound);
+  bool found = started.ok() && recordRead;
+  lk().set(KEY_NOT_FOUND_SW, found ? kFound : kNotFound);
   // The key as read: the after-read steps change only the texts behind it.
   const bool keyRead = recordRead && lk().text(f.record).substr(1, key.size()) == key;
   afterReadSteps(f, true, recordRead);
@@ -198,10 +199,11 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   const bool exact = f.exactMatch == ExactMatch::Always ||
                      (f.exactMatch == ExactMatch::OwnerRule && !ownerAcceptsNext);
   if (exact && !keyRead) {
-    lk().set(KEY_NOT_FOUND_SW, kNotFound);
+    if (found) lk().set(KEY_NOT_FOUND_SW, kNotFound);
+    found = false;
     if (f.foundSw) lk().set(*f.foundSw, 'X');
   }
-  if (lk().is(KEY_NOT_FOUND_SW, kFound)) {
+  if (found) {
     if (f.result) lk().set(*f.result, "  ");
     status[0] = status[1] = ' ';
     addOne(lk(), f.readCount);
@@ -243,62 +245,73 @@ void VKIO::readOnKeyedFile(const KeyedFile& f) {
 
 // The steps after a read. The language conversion is decided before the
 // trace and the XP tests run (they change neither the status nor the key
-// switch it looks at); a read with no conversion, no trace and no XP test
-// to make, nearly every read, passes over them.
+// switch it looks at); a read that no language converts, with no trace and
+// no XP test to make, nearly every read, passes over them.
 void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead) {
-  const bool convert = recordRead && f.has(AfterRead::Language) && commaConversion(f, positioning);
-  if (convert || f.has(AfterRead::XpTests) || lk().ch(DEBUG_WORD) == 'D') {
-    for (const AfterRead step : f.afterRead) {
-      switch (step) {
-        case AfterRead::None:
-          break;
-        case AfterRead::Language:
-          // Only a record read by this request is converted: converting the
-          // older record again would turn its numbers back.
-          if (convert) convertTexts(f);
-          break;
-        case AfterRead::Trace:
-          if (lk().ch(DEBUG_WORD) == 'D' &&
-              (lk().is(DEBUG_WORD, "DEBUG4 ") || (f.traceOnDebug3 && lk().is(DEBUG_WORD, "DEBUG3 "))))
-            console::display("INPUT " + std::string(lk().text(f.record)));
-          break;
-        case AfterRead::XpTests: {
-          const Field member = JLGAT_RECORD.part(3, 8);
-          if ((lk().is(member, "XP861") || lk().is(member, "XP862") || lk().is(member, "XP863")) &&
-              !lk().blank(XP_OWNER_NAME)) {
-            lk().set(XP_RECORD_SW, 'X');
-            if (lk().is(JLGAT_RECORD.part(18, 30), "JNAME-PCB")) lk().set(XP_PCB_SW, 'X');
-          }
-          break;
-        }
-      }
-    }
-  }
+  const bool language = recordRead && f.has(AfterRead::Language) && languageMayConvert();
+  if (language || f.has(AfterRead::XpTests) || lk().ch(DEBUG_WORD) == 'D')
+    afterReadStepsInTurn(f, language && commaConversion(f, positioning));
   if (&f == &kJljat && positioning) lk().set(JLGAD_KIND_SAVE, lk().text(JLGAD_RECORD.part(11, 2)));
 }
 
-// Whether the record just read goes through the decimal-comma conversion:
-// always in a comma language, in Swedish when the record was found.
-bool VKIO::commaConversion(const KeyedFile& f, bool positioning) {
-  static constexpr std::string_view kCommaLanguages[] = {
-      "FRENCH", "DANISH", "EUROPE", "ITALIAN", "DUTCH", "GERMAN", "PORTUGESE", "RUSSIA", "RUSSIAN",
-      "SPANISH"};
-  // The 15 characters as two overlapping words of eight.
-  const char* word = lk().bytes(LANGUAGE_WORD).data();
+void VKIO::afterReadStepsInTurn(const KeyedFile& f, bool convert) {
+  for (const AfterRead step : f.afterRead) {
+    switch (step) {
+      case AfterRead::None:
+        break;
+      case AfterRead::Language:
+        // Only a record read by this request is converted: converting the
+        // older record again would turn its numbers back.
+        if (convert) convertTexts(f);
+        break;
+      case AfterRead::Trace:
+        if (lk().ch(DEBUG_WORD) == 'D' &&
+            (lk().is(DEBUG_WORD, "DEBUG4 ") || (f.traceOnDebug3 && lk().is(DEBUG_WORD, "DEBUG3 "))))
+          console::display("INPUT " + std::string(lk().text(f.record)));
+        break;
+      case AfterRead::XpTests: {
+        const Field member = JLGAT_RECORD.part(3, 8);
+        if ((lk().is(member, "XP861") || lk().is(member, "XP862") || lk().is(member, "XP863")) &&
+            !lk().blank(XP_OWNER_NAME)) {
+          lk().set(XP_RECORD_SW, 'X');
+          if (lk().is(JLGAT_RECORD.part(18, 30), "JNAME-PCB")) lk().set(XP_PCB_SW, 'X');
+        }
+        break;
+      }
+    }
+  }
+}
+
+// Whether LANGUAGE-WORD names a comma language or Swedish; the word is
+// tested again only when it changed (its 15 characters compared as two
+// overlapping words of eight).
+bool VKIO::languageMayConvert() {
   static_assert(std::tuple_size_v<decltype(languageSeen_)> == LANGUAGE_WORD.len && LANGUAGE_WORD.len == 15);
+  const char* word = lk().bytes(LANGUAGE_WORD).data();
   std::uint64_t head, tail, seenHead, seenTail;
   std::memcpy(&head, word, 8);
   std::memcpy(&tail, word + 7, 8);
   std::memcpy(&seenHead, languageSeen_.data(), 8);
   std::memcpy(&seenTail, languageSeen_.data() + 7, 8);
-  if (!languageTested_ || head != seenHead || tail != seenTail) {
-    languageTested_ = true;
-    std::memcpy(languageSeen_.data(), word, languageSeen_.size());
-    commaLanguage_ = false;
-    for (const std::string_view language : kCommaLanguages)
-      commaLanguage_ = commaLanguage_ || lk().is(LANGUAGE_WORD, language);
-    swedish_ = lk().is(LANGUAGE_WORD, "SWEDISH");
-  }
+  if (!languageTested_ || head != seenHead || tail != seenTail) testLanguageWord();
+  return commaLanguage_ || swedish_;
+}
+
+void VKIO::testLanguageWord() {
+  static constexpr std::string_view kCommaLanguages[] = {
+      "FRENCH", "DANISH", "EUROPE", "ITALIAN", "DUTCH", "GERMAN", "PORTUGESE", "RUSSIA", "RUSSIAN",
+      "SPANISH"};
+  languageTested_ = true;
+  std::memcpy(languageSeen_.data(), lk().bytes(LANGUAGE_WORD).data(), languageSeen_.size());
+  commaLanguage_ = false;
+  for (const std::string_view language : kCommaLanguages)
+    commaLanguage_ = commaLanguage_ || lk().is(LANGUAGE_WORD, language);
+  swedish_ = lk().is(LANGUAGE_WORD, "SWEDISH");
+}
+
+// Whether the record just read goes through the decimal-comma conversion:
+// always in a comma language, in Swedish when the record was found.
+bool VKIO::commaConversion(const KeyedFile& f, bool positioning) {
   if (commaLanguage_) return true;
   if (!swedish_) return false;
   const bool byStatus = !positioning && &f != &kJljat;
