@@ -194,7 +194,7 @@ void VKR1E::storeAccessEntry() {
 // not describe (a data-base or file unit without its access kind) gets no
 // entry.
 void VKR1E::tableLookupEntry() {
-  if (!codeIs({"LT", "LU"})) return;
+  if (!codeIs("LT", "LU")) return;
   const auto described = [this](char type) {
     const LookedUp table = lookUpDesignRecord(type, "TBGMB", "P1", false);
     return table.found && table.kind == "P1";
