@@ -187,4 +187,23 @@ void VKR1E::storeAccessEntry() {
   }
 }
 
+// LT and LU read the general table TBGMB by its key: their statements
+// hand the access generator "FK TBGMB". The table's access section takes
+// that read as it takes a designer's own FK; without it the section reads
+// nothing and leaves the status of a found entry. A table the design does
+// not describe (a data-base or file unit without its access kind) gets no
+// entry.
+void VKR1E::tableLookupEntry() {
+  if (!codeIs("LT", "LU")) return;
+  const auto described = [this](char type) {
+    const LookedUp table = lookUpDesignRecord(type, "TBGMB", "P1", false);
+    return table.found && table.kind == "P1";
+  };
+  if (!described('L') && !described('G')) return;
+  const std::string line(lk().text(STATEMENT_LINE));
+  lk().set(STATEMENT_LINE, "FKTBGMB");
+  if (accessEntry()) storeAccessEntry();
+  lk().set(STATEMENT_LINE, line);
+}
+
 }  // namespace vrx

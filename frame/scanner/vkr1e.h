@@ -50,6 +50,7 @@ class VKR1E final : public FrameProgram {
   void highLevelQualification();
   void deviceClassAndFromLookup();
   void storeAccessEntry();
+  void tableLookupEntry();
   void featureSwitchesAndDateFormats();
   void paragraphNames();
 
