@@ -320,9 +320,9 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd) {
   char* out = r.bytes(JLGAZ_LINE).data();
   nextSequenceNumber(r);
   std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
-  std::memset(out + 6, ' ', kLine - 6);
   const std::size_t length = std::min<std::size_t>(text126.size(), kLine - 6);
   std::memcpy(out + 6, text126.data(), length);
+  if (length < kLine - 6) std::memset(out + 6 + length, ' ', kLine - 6 - length);
   writeLine(6 + std::min(length, textEnd));
   std::memset(out + 6, ' ', kLine - 6);
 }
@@ -345,14 +345,15 @@ void VKIO::foldTemplateLine() {
 bool VKIO::foldOnce() {
   char* buf = foldBuffer_.data();
   const std::size_t brk = breakColumn_;  // 1-based
-  if (lineIsBlankFrom(buf, brk)) return false;
+  const std::size_t end = lineTextEnd(buf);
+  if (end <= brk) return false;
 
   // Inside a literal when the break column lies in one that goes on past it.
   const char q = quoteCharacter_;
   bool inside = buf[brk - 1] == q;
   std::size_t first = brk;
   while (first < kLine && buf[first] == ' ') ++first;
-  if (oddCountFrom(buf, first, q)) inside = !inside;
+  if (oddCountFrom(buf, first, q, end)) inside = !inside;
 
   // The split is the last blank outside a literal at or before the break:
   // when inside, the last blank before the literal's opening quote. Every

@@ -141,7 +141,7 @@ void fillTemplate(char* line, const char* operand) {
   }
   if (hashesEnd == kLine) return;
   const std::size_t p = hashesEnd;
-  const std::size_t len = trimmedLength(std::string_view(operand, kOperand));
+  const std::size_t len = fieldTextEnd(operand, kOperand);
   if (len == 0) {
     line[p] = ' ';
     return;
