@@ -200,8 +200,7 @@ void VKIO::putJlgaz() {
     if (end <= breakColumn_) {
       commentFold_ = false;
     } else {
-      foldTemplateLine();
-      end = lineTextEnd(line);
+      end = foldTemplateLine(end);
     }
   }
   if (end == 0) return;
@@ -245,7 +244,10 @@ void VKIO::placeText(std::size_t end) {
     outEnd = column - 1 + std::min(length, end);
   };
 
-  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !longFieldIsBlank(r.text(INCLUDE_LINE_TEXT));
+  // The include rules matter only to a line that starts as an include
+  // line does.
+  const bool includeRules = (line[0] == '+' || line[0] == '*' || line[0] == '-') &&
+                            (r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !longFieldIsBlank(r.text(INCLUDE_LINE_TEXT)));
   const char area = r.ch(LINE_AREA_CODE);
   if (r.ch(FIXED_INDENT_SW) != ' ') {
     place(61, 12);
@@ -330,7 +332,7 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd) {
 // FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each
 // leading part that passes the break column is written as a line of its own
 // and the rest stays in TEMPLATE-LINE for the request to put.
-void VKIO::foldTemplateLine() {
+std::size_t VKIO::foldTemplateLine(std::size_t end) {
   // The rest of each fold stays in the buffer for the next one (the fold
   // itself sees when it fits) and goes back to TEMPLATE-LINE once at the end.
   char* line = lk().bytes(TEMPLATE_LINE).data();
@@ -338,14 +340,14 @@ void VKIO::foldTemplateLine() {
   do {
     commentFold_ = foldBuffer_[0] == '*';
     if (commentFold_) indentColumn_ = 1;
-  } while (foldOnce());
+  } while (foldOnce(end));
   std::memcpy(line, foldBuffer_.data(), kLine);
+  return end;
 }
 
-bool VKIO::foldOnce() {
+bool VKIO::foldOnce(std::size_t& end) {
   char* buf = foldBuffer_.data();
   const std::size_t brk = breakColumn_;  // 1-based
-  const std::size_t end = lineTextEnd(buf);
   if (end <= brk) return false;
 
   // Inside a literal when the break column lies in one that goes on past it.
@@ -395,6 +397,8 @@ bool VKIO::foldOnce() {
   std::memmove(buf + to, buf + from, rest);
   std::memset(buf + to + rest, ' ', kLine - to - rest);
   if (commentFold_) buf[0] = '*';
+  // The text the rest leaves (a comment's at least its "*").
+  end = end > from ? to + (end - from) : to;
 
   putNumberedLine(std::string_view(line, kLine - 6), indentColumn_ - 1 + headLength);
   return true;
