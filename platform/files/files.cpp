@@ -155,6 +155,9 @@ struct Snapshot {
   std::size_t lowerBound(std::string_view k, std::size_t near) const {
     const std::size_t n = order.size();
     near = std::min(near, n);
+    // The record just read again (a reader putting its position back): the
+    // keys are unique, so an equal key is the first not less.
+    if (near > 0 && k.size() == key.length && keyAt(near - 1) == k) return near - 1;
     // The answer lies in [lo, hi].
     std::size_t lo = 0, hi = n;
     if (near < n && keyAt(near) < k) {
