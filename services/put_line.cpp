@@ -30,22 +30,37 @@ std::size_t findFrom(const char* line, std::string_view word, std::size_t lastSt
 bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 
 // The line counters are three-byte packed fields counted modulo 100000.
-// Nearly every count changes only the last digit: with clean digits and the
-// plain sign that one nibble is all that moves; a carry, a wrap, another
-// sign or an unclean field takes the whole read and write.
+// With clean digits and the plain sign the count is stepped in its digits:
+// the last one, and a 9 becomes 0 and carries into the one before (five 9s
+// wrap to 0, as the count modulo 100000 does); another sign or an unclean
+// field takes the whole read and write.
 [[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
   r.setNum(f, (r.num(f) + 1) % 100000);
 }
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
-  char* b = r.bytes(f).data();
-  const auto last = static_cast<unsigned char>(b[2]);
-  if (f.len == 3 && (last & 0x0f) == 0x0f && (last >> 4) < 9 && packedDigits(static_cast<unsigned char>(b[0])) &&
-      packedDigits(static_cast<unsigned char>(b[1]))) {
-    b[2] = static_cast<char>(last + 0x10);
+  auto* b = reinterpret_cast<unsigned char*>(r.bytes(f).data());
+  if (f.len != 3 || (b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
+    addPackedInFull(r, f);
     return;
   }
-  addPackedInFull(r, f);
+  if ((b[2] >> 4) < 9) {
+    b[2] = static_cast<unsigned char>(b[2] + 0x10);
+    return;
+  }
+  b[2] &= 0x0f;
+  for (int i = 1; i >= 0; --i) {
+    if ((b[i] & 0x0f) < 9) {
+      ++b[i];
+      return;
+    }
+    b[i] &= 0xf0;
+    if ((b[i] >> 4) < 9) {
+      b[i] = static_cast<unsigned char>(b[i] + 0x10);
+      return;
+    }
+    b[i] &= 0x0f;
+  }
 }
 
 // Whether the six characters at `d` are all digits: on a little-endian
