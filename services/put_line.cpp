@@ -30,22 +30,37 @@ std::size_t findFrom(const char* line, std::string_view word, std::size_t lastSt
 bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 
 // The line counters are three-byte packed fields counted modulo 100000.
-// Nearly every count changes only the last digit: with clean digits and the
-// plain sign that one nibble is all that moves; a carry, a wrap, another
-// sign or an unclean field takes the whole read and write.
+// With clean digits and the plain sign the count is stepped in its digits:
+// the last one, and a 9 becomes 0 and carries into the one before (five 9s
+// wrap to 0, as the count modulo 100000 does); another sign or an unclean
+// field takes the whole read and write.
 [[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
   r.setNum(f, (r.num(f) + 1) % 100000);
 }
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
-  char* b = r.bytes(f).data();
-  const auto last = static_cast<unsigned char>(b[2]);
-  if (f.len == 3 && (last & 0x0f) == 0x0f && (last >> 4) < 9 && packedDigits(static_cast<unsigned char>(b[0])) &&
-      packedDigits(static_cast<unsigned char>(b[1]))) {
-    b[2] = static_cast<char>(last + 0x10);
+  auto* b = reinterpret_cast<unsigned char*>(r.bytes(f).data());
+  if (f.len != 3 || (b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
+    addPackedInFull(r, f);
     return;
   }
-  addPackedInFull(r, f);
+  if ((b[2] >> 4) < 9) {
+    b[2] = static_cast<unsigned char>(b[2] + 0x10);
+    return;
+  }
+  b[2] &= 0x0f;
+  for (int i = 1; i >= 0; --i) {
+    if ((b[i] & 0x0f) < 9) {
+      ++b[i];
+      return;
+    }
+    b[i] &= 0xf0;
+    if ((b[i] >> 4) < 9) {
+      b[i] = static_cast<unsigned char>(b[i] + 0x10);
+      return;
+    }
+    b[i] &= 0x0f;
+  }
 }
 
 // Whether the six characters at `d` are all digits: on a little-endian
@@ -200,8 +215,7 @@ void VKIO::putJlgaz() {
     if (end <= breakColumn_) {
       commentFold_ = false;
     } else {
-      foldTemplateLine();
-      end = lineTextEnd(line);
+      end = foldTemplateLine(end);
     }
   }
   if (end == 0) return;
@@ -245,7 +259,10 @@ void VKIO::placeText(std::size_t end) {
     outEnd = column - 1 + std::min(length, end);
   };
 
-  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !longFieldIsBlank(r.text(INCLUDE_LINE_TEXT));
+  // The include rules matter only to a line that starts as an include
+  // line does.
+  const bool includeRules = (line[0] == '+' || line[0] == '*' || line[0] == '-') &&
+                            (r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !longFieldIsBlank(r.text(INCLUDE_LINE_TEXT)));
   const char area = r.ch(LINE_AREA_CODE);
   if (r.ch(FIXED_INDENT_SW) != ' ') {
     place(61, 12);
@@ -320,9 +337,9 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd) {
   char* out = r.bytes(JLGAZ_LINE).data();
   nextSequenceNumber(r);
   std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
-  std::memset(out + 6, ' ', kLine - 6);
   const std::size_t length = std::min<std::size_t>(text126.size(), kLine - 6);
   std::memcpy(out + 6, text126.data(), length);
+  if (length < kLine - 6) std::memset(out + 6 + length, ' ', kLine - 6 - length);
   writeLine(6 + std::min(length, textEnd));
   std::memset(out + 6, ' ', kLine - 6);
 }
@@ -330,7 +347,7 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd) {
 // FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each
 // leading part that passes the break column is written as a line of its own
 // and the rest stays in TEMPLATE-LINE for the request to put.
-void VKIO::foldTemplateLine() {
+std::size_t VKIO::foldTemplateLine(std::size_t end) {
   // The rest of each fold stays in the buffer for the next one (the fold
   // itself sees when it fits) and goes back to TEMPLATE-LINE once at the end.
   char* line = lk().bytes(TEMPLATE_LINE).data();
@@ -338,21 +355,22 @@ void VKIO::foldTemplateLine() {
   do {
     commentFold_ = foldBuffer_[0] == '*';
     if (commentFold_) indentColumn_ = 1;
-  } while (foldOnce());
+  } while (foldOnce(end));
   std::memcpy(line, foldBuffer_.data(), kLine);
+  return end;
 }
 
-bool VKIO::foldOnce() {
+bool VKIO::foldOnce(std::size_t& end) {
   char* buf = foldBuffer_.data();
   const std::size_t brk = breakColumn_;  // 1-based
-  if (lineIsBlankFrom(buf, brk)) return false;
+  if (end <= brk) return false;
 
   // Inside a literal when the break column lies in one that goes on past it.
   const char q = quoteCharacter_;
   bool inside = buf[brk - 1] == q;
   std::size_t first = brk;
   while (first < kLine && buf[first] == ' ') ++first;
-  if (oddCountFrom(buf, first, q)) inside = !inside;
+  if (oddCountFrom(buf, first, q, end)) inside = !inside;
 
   // The split is the last blank outside a literal at or before the break:
   // when inside, the last blank before the literal's opening quote. Every
@@ -394,6 +412,8 @@ bool VKIO::foldOnce() {
   std::memmove(buf + to, buf + from, rest);
   std::memset(buf + to + rest, ' ', kLine - to - rest);
   if (commentFold_) buf[0] = '*';
+  // The text the rest leaves (a comment's at least its "*").
+  end = end > from ? to + (end - from) : to;
 
   putNumberedLine(std::string_view(line, kLine - 6), indentColumn_ - 1 + headLength);
   return true;

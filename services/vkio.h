@@ -267,11 +267,15 @@ class VKIO final : public GenProgram {
 
   // Put-line request (put_line.cpp) and its steps.
   void chooseFoldColumns();
-  void foldTemplateLine();
-  // FOLD-LINE on the text in foldBuffer_: writes its leading part as a line
-  // of its own when it passes BREAK-COLUMN. Returns false when nothing was
-  // folded (the text fits or has no blank to fold at).
-  bool foldOnce();
+  // Folds TEMPLATE-LINE, whose text ends at `end`; returns where the text
+  // left in it ends.
+  std::size_t foldTemplateLine(std::size_t end);
+  // FOLD-LINE on the text in foldBuffer_, which ends at `end` (the count of
+  // characters up to its last that is not blank): writes its leading part
+  // as a line of its own when it passes BREAK-COLUMN and sets `end` to where
+  // the rest ends. Returns false when nothing was folded (the text fits or
+  // has no blank to fold at).
+  bool foldOnce(std::size_t& end);
   bool itSubscriptStep();  // true while "Q-IT-Q-SUB" placeholders remain
   void nameClassSlotStep();
   void nameReferenceExpansion();

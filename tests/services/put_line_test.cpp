@@ -52,6 +52,26 @@ TEST_F(PutLine, FillsNumbersAndPlacesByArea) {
   EXPECT_EQ(lk().num(SOURCE_LINES_PROC), 2);
 }
 
+TEST_F(PutLine, LineCountersCarryAndWrapModulo100000) {
+  // The packed counters step in their digits: each 9 carries, five 9s wrap.
+  for (const long long before : {0LL, 8LL, 9LL, 19LL, 99LL, 909LL, 999LL, 9999LL, 89999LL, 99999LL}) {
+    lk().setNum(SOURCE_LINES_TOTAL, before);
+    lk().setNum(SOURCE_LINES_PROC, before);
+    put("EXIT.");
+    EXPECT_EQ(lk().num(SOURCE_LINES_TOTAL), (before + 1) % 100000) << before;
+    EXPECT_EQ(lk().num(SOURCE_LINES_PROC), (before + 1) % 100000) << before;
+    EXPECT_EQ(lk().bytes(SOURCE_LINES_TOTAL)[2] & 0x0f, 0x0f) << before;
+  }
+  // A counter with another sign is read and written whole: the plain sign.
+  char* total = lk().bytes(SOURCE_LINES_TOTAL).data();
+  total[0] = 0x00;
+  total[1] = 0x01;
+  total[2] = 0x2c;
+  put("EXIT.");
+  EXPECT_EQ(lk().num(SOURCE_LINES_TOTAL), 13);
+  EXPECT_EQ(total[2] & 0x0f, 0x0f);
+}
+
 TEST_F(PutLine, TextStartsInTheAreaColumn) {
   struct AreaCase {
     char area;
