@@ -99,14 +99,45 @@ std::string& VKIO::recordBuffer(std::size_t length) {
 // when it is as long as the file's records (a read that fails leaves the
 // area untouched, as the file layer copies only a record it read), else
 // through the blank buffer and a move, blank-padded or cut.
-files::Status VKIO::readRecordInto(files::File& file, const Field& area) {
+inline files::Status VKIO::readRecordInto(files::File& file, const Field& area) {
   const Area bytes = lk().bytes(area);
   if (bytes.size() == file.recordLength()) return file.readNext(bytes);
+  return readThroughBuffer(file, area);
+}
+
+files::Status VKIO::readThroughBuffer(files::File& file, const Field& area) {
   std::string& record = recordBuffer(file.recordLength());
   const files::Status s = file.readNext(record);
   if (s.ok()) lk().set(area, record);
   return s;
 }
+
+// Whether LANGUAGE-WORD names a comma language or Swedish; the word is
+// tested again only when it changed (its 15 characters compared as two
+// overlapping words of eight).
+inline bool VKIO::languageMayConvert() {
+  static_assert(std::tuple_size_v<decltype(languageSeen_)> == LANGUAGE_WORD.len && LANGUAGE_WORD.len == 15);
+  const char* word = lk().bytes(LANGUAGE_WORD).data();
+  std::uint64_t head, tail, seenHead, seenTail;
+  std::memcpy(&head, word, 8);
+  std::memcpy(&tail, word + 7, 8);
+  std::memcpy(&seenHead, languageSeen_.data(), 8);
+  std::memcpy(&seenTail, languageSeen_.data() + 7, 8);
+  if (!languageTested_ || head != seenHead || tail != seenTail) testLanguageWord();
+  return commaLanguage_ || swedish_;
+}
+
+// The steps after a read. The language conversion is decided before the
+// trace and the XP tests run (they change neither the status nor the key
+// switch it looks at); a read that no language converts, with no trace and
+// no XP test to make, nearly every read, passes over them.
+inline void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead) {
+  const bool language = recordRead && f.has(AfterRead::Language) && languageMayConvert();
+  if (language || f.has(AfterRead::XpTests) || lk().ch(DEBUG_WORD) == 'D')
+    afterReadStepsInTurn(f, language && commaConversion(f, positioning));
+  if (&f == &kJljat && positioning) lk().set(JLGAD_KIND_SAVE, lk().text(JLGAD_RECORD.part(11, 2)));
+}
+
 
 void VKIO::readJljab() { accessKeyedFile(kJljab); }
 void VKIO::readJljad() { accessKeyedFile(kJljad); }
@@ -243,17 +274,6 @@ void VKIO::readOnKeyedFile(const KeyedFile& f) {
   }
 }
 
-// The steps after a read. The language conversion is decided before the
-// trace and the XP tests run (they change neither the status nor the key
-// switch it looks at); a read that no language converts, with no trace and
-// no XP test to make, nearly every read, passes over them.
-void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead) {
-  const bool language = recordRead && f.has(AfterRead::Language) && languageMayConvert();
-  if (language || f.has(AfterRead::XpTests) || lk().ch(DEBUG_WORD) == 'D')
-    afterReadStepsInTurn(f, language && commaConversion(f, positioning));
-  if (&f == &kJljat && positioning) lk().set(JLGAD_KIND_SAVE, lk().text(JLGAD_RECORD.part(11, 2)));
-}
-
 void VKIO::afterReadStepsInTurn(const KeyedFile& f, bool convert) {
   for (const AfterRead step : f.afterRead) {
     switch (step) {
@@ -280,21 +300,6 @@ void VKIO::afterReadStepsInTurn(const KeyedFile& f, bool convert) {
       }
     }
   }
-}
-
-// Whether LANGUAGE-WORD names a comma language or Swedish; the word is
-// tested again only when it changed (its 15 characters compared as two
-// overlapping words of eight).
-bool VKIO::languageMayConvert() {
-  static_assert(std::tuple_size_v<decltype(languageSeen_)> == LANGUAGE_WORD.len && LANGUAGE_WORD.len == 15);
-  const char* word = lk().bytes(LANGUAGE_WORD).data();
-  std::uint64_t head, tail, seenHead, seenTail;
-  std::memcpy(&head, word, 8);
-  std::memcpy(&tail, word + 7, 8);
-  std::memcpy(&seenHead, languageSeen_.data(), 8);
-  std::memcpy(&seenTail, languageSeen_.data() + 7, 8);
-  if (!languageTested_ || head != seenHead || tail != seenTail) testLanguageWord();
-  return commaLanguage_ || swedish_;
 }
 
 void VKIO::testLanguageWord() {
