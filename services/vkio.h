@@ -161,7 +161,7 @@ class VKIO final : public GenProgram {
   std::string& recordBuffer(std::size_t length);
   inline files::Status readRecordInto(files::File& file, const Field& area);
   files::Status readThroughBuffer(files::File& file, const Field& area);
-  std::string readBuffer_, keyBuffer_;
+  std::string readBuffer_;
   std::string pathArea_;  // the path fields as the names were last made from them
   // The language word as last tested, and what the tests gave.
   std::array<char, 15> languageSeen_{};

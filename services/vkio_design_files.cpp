@@ -206,10 +206,16 @@ void VKIO::reportOpenFailure(std::string_view openError, files::Status status) {
   printMessage(status.text());
 }
 
+// A positioning reads its key where it stands: no step of it writes the
+// key field (each lies before its record area, away from the switches and
+// counters the steps set).
+constexpr bool apart(const Field& a, const Field& b) { return a.rec != b.rec || a.end() <= b.off || b.end() <= a.off; }
+static_assert(apart(JLGAB_KEY, JLGAB_RECORD) && apart(JLGAD_KEY, JLGAD_RECORD) && apart(JLGAR_KEY, JLGAR_RECORD) &&
+              apart(JLGAT_KEY, JLGAT_RECORD) && apart(JLJX4_KEY, JLJX4_RECORD) && apart(JLGUX_KEY, JLGUX_RECORD));
+
 void VKIO::positionKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
-  std::string& key = keyBuffer_;
-  key.assign(lk().text(f.key));
+  const std::string_view key = lk().text(f.key);
   // A start or read that fails outright finds nothing either: the record
   // area then still holds an older record, which must not pass as found.
   const files::Status started = file.start(key);
@@ -225,7 +231,7 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   afterReadSteps(f, true, recordRead);
   if (f.countOnPositioning) addOne(lk(), f.readCount);
 
-  const std::string_view owner = std::string_view(key).substr(1, 8);
+  const std::string_view owner = key.substr(1, 8);
   const bool ownerAcceptsNext = owner == "AAAAA   " || owner == "        ";
   const bool exact = f.exactMatch == ExactMatch::Always ||
                      (f.exactMatch == ExactMatch::OwnerRule && !ownerAcceptsNext);
