@@ -176,6 +176,9 @@ void GenerationRun::run() {
     closeControlCards();
     checkInput();
     checkProgramInDesign();
+    // A forced error that no walk of design records raised (a stored member
+    // the design lacks, say) names the program by its first record.
+    const DesignRecordInHand program('B', programRecordKey_);
     displaySetRecord();
     lineNumberOption();
     generateProgram();
@@ -269,13 +272,25 @@ void GenerationRun::checkProgramRecordKinds() {
   lk().set(JLGAB_START_SW, '1');
   call("VKIO    RJLJAB");
   lk().set(JLGAB_START_SW, 'N');
+  // A program's records stand in the order of their kinds: a kind is looked
+  // up when it changes, not at every record.
+  char lastKind[2] = {};
+  bool kindHeld = false, lastKnown = true;
   for (long n = 0; withinBound(n, kProgramRecordBound, "RECORDS READ", JLGAB_RECORD_KEY); ++n) {
     if (n > 0) call("VKIO    GJLGAB");
-    if ((n > 0 && !lk().blank(JLGAB_RESULT)) || lk().ch(keyType(JLGAB_RECORD_KEY)) != 'M' ||
-        lk().text(keyOwner(JLGAB_RECORD_KEY)) != owner)
+    const std::string_view key = lk().text(JLGAB_RECORD_KEY);
+    if ((n > 0 && !lk().blank(JLGAB_RESULT)) || key[0] != 'M' ||
+        key.compare(kKeyOwnerOffset, 8, owner) != 0)
       return;
-    const std::string_view kind = lk().text(keyKind(JLGAB_RECORD_KEY));
-    if (!isBlank(kind) && !programRecordKindKnown(kind)) unknownKindRecords_.emplace_back(lk().text(JLGAB_RECORD_KEY));
+    if (n == 0) programRecordKey_ = key;
+    const std::string_view kind = key.substr(kKeyKindOffset, 2);
+    if (!kindHeld || kind[0] != lastKind[0] || kind[1] != lastKind[1]) {
+      kindHeld = true;
+      lastKind[0] = kind[0];
+      lastKind[1] = kind[1];
+      lastKnown = isBlank(kind) || programRecordKindKnown(kind);
+    }
+    if (!lastKnown) unknownKindRecords_.emplace_back(key);
     noteMoveOperands(kind);
   }
 }
@@ -285,15 +300,20 @@ void GenerationRun::checkProgramRecordKinds() {
 // with a unit's prefix, for the field check below.
 void GenerationRun::noteMoveOperands(std::string_view kind) {
   const std::string_view text = lk().text(JLGAB_TEXT);  // 69 characters
-  if (kind == "A2" || kind == "B2" || kind == "C2") {
+  if (kind[1] == '2' && (kind[0] == 'A' || kind[0] == 'B' || kind[0] == 'C')) {
     listedUnits_.push_back({std::string(trimRight(text.substr(0, 5))), !isBlank(text.substr(8, 8))});
     return;
   }
-  if (kind != "X3" || text.substr(0, 2) != "M ") return;
+  if (kind[0] != 'X' || kind[1] != '3' || text[0] != 'M' || text[1] != ' ') return;
   for (const std::size_t at : {std::size_t{2}, std::size_t{32}}) {
-    std::string word(trimLeft(text.substr(at, 30)));
-    word = word.substr(0, word.find_first_of(" ("));
-    if (word.size() > 6 && word[5] == '-') moveOperands_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), word});
+    // The operand's first word: from its first non-blank to a blank or "(".
+    const std::string_view operand = text.substr(at, 30);
+    std::size_t from = 0;
+    while (from < operand.size() && operand[from] == ' ') ++from;
+    std::size_t to = from;
+    while (to < operand.size() && operand[to] != ' ' && operand[to] != '(') ++to;
+    const std::string_view word = operand.substr(from, to - from);
+    if (word.size() > 6 && word[5] == '-') moveOperands_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), std::string(word)});
   }
 }
 
@@ -302,8 +322,9 @@ void GenerationRun::noteMoveOperands(std::string_view kind) {
 // a statement naming an item nothing declares. Only a plain layout is
 // taken: one under G of a unit listed by its own name, with no copy
 // member (PR) and no layout owner elsewhere (PX). The names a layout
-// declares besides its fields (<prefix>-C, <prefix>-R..., a field's
-// alternative view <field>-X or <field>X) pass.
+// declares besides its fields (<prefix>-C, <prefix>-R..., the unit's
+// status <prefix>-STATUS, a field's alternative view <field>-X or
+// <field>X) pass.
 void GenerationRun::checkMoveFieldNames() {
   if (moveOperands_.empty()) return;
   const std::string savedRecordKey(lk().text(JLGAD_RECORD_KEY));
@@ -325,7 +346,7 @@ void GenerationRun::checkMoveFieldNames() {
     }
     if (names.empty()) continue;
     auto declared = [&](std::string_view name) {
-      if (name == "C" || name.starts_with("R0") || name == "R") return true;
+      if (name == "C" || name.starts_with("R0") || name == "R" || name == "STATUS") return true;
       for (const std::string& n : names) {
         if (name == n) return true;
         if (name.size() > n.size() && name.starts_with(n) && (name.substr(n.size()) == "-X" || name.substr(n.size()) == "X"))

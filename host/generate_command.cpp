@@ -195,40 +195,42 @@ RunReport runGeneration(RunSetup& setup) {
 std::vector<ForcedError> findForcedErrors(const std::string& sourcePath) {
   // The fault's lines follow the first one: "MISSING ENDDO OR ENDFOR",
   // "STATEMENT <code> NOT GENERATED" ..., ended by "CHECK ... SYNTAX".
-  // The source is read line by line: nothing holds the whole program.
+  // The source is read in blocks, a line a view (one line of look-ahead):
+  // nothing holds the whole program.
   constexpr std::size_t kMostLines = 6;
+  constexpr std::string_view kMark = "FORCED COBOL ERROR";
   std::vector<ForcedError> found;
-  std::ifstream in(sourcePath, std::ios::binary);
-  std::string line;
+  LineReader lines(sourcePath);
+  std::string_view line;
   std::size_t number = 0;
   const auto next = [&] {
-    if (!std::getline(in, line)) return false;
+    if (!lines.next(line)) return false;
     ++number;
     return true;
   };
-  const auto text = [](const std::string& l) {
-    return std::string(trim(l.size() > 7 ? std::string_view(l).substr(7, 65) : std::string_view()));
-  };
+  const auto columns = [](std::string_view l) { return l.size() > 7 ? l.substr(7, 65) : std::string_view(); };
   // The fault's lines end with "CHECK ... SYNTAX" or with the period of
   // a one-sentence form; a comment line or a section header is past them.
-  const auto ends = [](const std::string& t) {
-    return t.find("SYNTAX") != std::string::npos || (!t.empty() && t.back() == '.');
+  const auto ends = [](std::string_view t) {
+    return t.find("SYNTAX") != std::string_view::npos || (!t.empty() && t.back() == '.');
   };
   bool have = next();
   while (have) {
-    std::string t = text(line);
-    if ((line.size() > 6 && line[6] == '*') || t.find("FORCED COBOL ERROR") == std::string::npos) {
+    if ((line.size() > 6 && line[6] == '*') || columns(line).find(kMark) == std::string_view::npos) {
       have = next();
       continue;
     }
-    ForcedError e{sourcePath, {{number, t}}};
+    std::string_view t = trim(columns(line));
+    ForcedError e{sourcePath, {{number, std::string(t)}}};
+    bool ended = ends(t);
     have = next();
     // A line that is not one of the fault's is looked at again as a line of its own.
-    while (have && !ends(t) && e.lines.size() < kMostLines) {
+    while (have && !ended && e.lines.size() < kMostLines) {
       const bool comment = line.size() > 6 && (line[6] == '*' || line[6] == '/');
-      t = text(line);
-      if (comment || t.empty() || t.find(" SECTION.") != std::string::npos) break;
-      e.lines.emplace_back(number, t);
+      t = trim(columns(line));
+      if (comment || t.empty() || t.find(" SECTION.") != std::string_view::npos) break;
+      e.lines.emplace_back(number, std::string(t));
+      ended = ends(t);
       have = next();
     }
     found.push_back(std::move(e));

@@ -8,7 +8,9 @@
 // 8-72 the text. Header only: the tests and fuzz targets use it too.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -34,17 +36,62 @@ inline bool moveWithoutSource(std::string_view code) {
   return false;
 }
 
+// The lines of a file, read in blocks: each line (without its newline) is
+// a view into the block, good until the next call. The last line needs no
+// newline; a file that ends with one has no empty line after it.
+class LineReader {
+ public:
+  explicit LineReader(const std::string& path) : in_(path, std::ios::binary), block_(kBlock, '\0') {}
+
+  bool next(std::string_view& line) {
+    for (;;) {
+      const char* start = block_.data() + from_;
+      if (const void* nl = std::memchr(start, '\n', to_ - from_)) {
+        const auto length = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+        line = std::string_view(start, length);
+        from_ += length + 1;
+        return true;
+      }
+      if (atEnd_) {
+        if (from_ == to_) return false;
+        line = std::string_view(start, to_ - from_);
+        from_ = to_;
+        return true;
+      }
+      // The part line goes to the block's start; a line longer than the
+      // block makes it larger.
+      std::copy(block_.begin() + static_cast<std::ptrdiff_t>(from_), block_.begin() + static_cast<std::ptrdiff_t>(to_),
+                block_.begin());
+      to_ -= from_;
+      from_ = 0;
+      if (to_ == block_.size()) block_.resize(block_.size() * 2);
+      in_.read(block_.data() + to_, static_cast<std::streamsize>(block_.size() - to_));
+      const auto got = static_cast<std::size_t>(in_.gcount());
+      to_ += got;
+      if (got == 0 || !in_) atEnd_ = true;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 64 * 1024;
+  std::ifstream in_;
+  std::string block_;
+  std::size_t from_ = 0, to_ = 0;
+  bool atEnd_ = false;
+};
+
 inline std::optional<SourceFault> sourceFault(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string raw;
+  LineReader lines(path);
+  std::string_view raw;
+  std::string code;  // a line with a literal, each literal as "L"
   std::size_t number = 0, openedAt = 0;
   bool open = false;  // a literal is open at the end of the line before
-  while (std::getline(in, raw)) {
+  while (lines.next(raw)) {
     ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     const char indicator = raw.size() > 6 ? raw[6] : ' ';
     if (indicator == '*' || indicator == '/') continue;
-    const std::string_view text = raw.size() > 7 ? std::string_view(raw).substr(7, 65) : std::string_view();
+    const std::string_view text = raw.size() > 7 ? raw.substr(7, 65) : std::string_view();
     if (open && indicator != '-') return SourceFault{openedAt, "a literal is not closed"};
     std::size_t from = 0;
     if (open) {
@@ -57,14 +104,16 @@ inline std::optional<SourceFault> sourceFault(const std::string& path) {
       if (moveWithoutSource(text)) return SourceFault{number, "a MOVE has no source"};
       continue;
     }
-    std::string code;  // the line with each literal as "L"
-    for (std::size_t i = from; i < text.size(); ++i) {
-      if (text[i] == '\'') {
-        open = !open;
-        if (open) code += 'L';
-      } else if (!open) {
-        code += text[i];
-      }
+    code.clear();
+    // From quote to quote: the code between literals is taken whole.
+    for (std::size_t i = from; i <= text.size();) {
+      std::size_t quote = text.find('\'', i);
+      if (quote == std::string_view::npos) quote = text.size();
+      if (!open) code.append(text.substr(i, quote - i));
+      if (quote == text.size()) break;
+      open = !open;
+      if (open) code += 'L';
+      i = quote + 1;
     }
     if (open) openedAt = number;
     if (moveWithoutSource(code)) return SourceFault{number, "a MOVE has no source"};

@@ -202,7 +202,9 @@ class VKIO final : public GenProgram {
   // source (opening it on first use, closing it on JLGAZ-CLOSE-SW "C"),
   // hands the line to the working-storage copy step and to VRXLC, counts it.
   // Every request that emits a generated line runs it (line_writer.cpp).
-  void writeLine();
+  // A caller that knows the line blank from position `textEnd` (0-based)
+  // on says so: the escape test looks no further.
+  void writeLine(std::size_t textEnd = 132);
   bool levelAdjustmentsApply();  // the section switches of the line writer
   void adjustLevels();
   void removeSentencePeriods();
@@ -279,9 +281,10 @@ class VKIO final : public GenProgram {
   std::size_t foldBufferAt(std::size_t out);
   std::size_t referenceLineBreak(std::size_t at);
   void familyWordStep();
-  void placeText();
+  void placeText(std::size_t textEnd);
   void recordContentsEntry();
-  void putNumberedLine(std::string_view text126);
+  // `textEnd`: the text is blank from there on (all of it by default).
+  void putNumberedLine(std::string_view text126, std::size_t textEnd = 126);
   void toApostrophes(char* text, std::size_t len) const;
 
   char quoteCharacter_ = '"';

@@ -42,17 +42,22 @@ class VKX6 final : public FrameProgram {
  private:
   // A member the design lacks writes nothing; when the site library holds
   // it (VRX_SITE_LIBRARY_MEMBERS, which vrx generate sets), the design
-  // forgot to ask for it, and its items are missing from the program. The
-  // print file says so; it is no forced error, as many small designs
-  // generate well without the members they lack.
+  // forgot to ask for it (LIBRARY.LST missing or short), and its items are
+  // missing from a program that names them: a design error. A member no
+  // library holds (the comment members of a report among them) is one the
+  // design may leave out, and stays silent.
   void missingMember() {
     const char* members = std::getenv("VRX_SITE_LIBRARY_MEMBERS");
     if (!members) return;
     const std::string name(trimRight(lk().text(MEMBER_NAME)));
     const std::string list = " " + std::string(members) + " ";
     if (name.empty() || list.find(" " + name + " ") == std::string::npos) return;
-    lk().set(MESSAGE_LINE, "STORED MEMBER " + name + " NOT IN THE DESIGN");
-    call("VKIO    X1DISP");
+    // In area B, as the other forced errors: a block may be asked for
+    // while the margin is column 7, where the line would be no text.
+    const char margin = lk().ch(LINE_AREA_CODE);
+    lk().set(LINE_AREA_CODE, '2');
+    forcedError("STORED MEMBER " + name + " NOT IN THE DESIGN");
+    lk().set(LINE_AREA_CODE, margin);
   }
 
   void blockLine() {

@@ -3,6 +3,8 @@
 // flags of its A2, B2 and C2 records, and the design option scan that hands
 // every record after its first A1 record (and the records of the files it
 // names) to the statement scanner VKR1E, or to VKR1D when it begins "RT".
+#include <algorithm>
+
 #include "common/design_key.h"
 #include "frame/header/vkr1.h"
 
@@ -134,24 +136,29 @@ void VKR1::fileUsageFlags() {
 }
 
 // Every record of the program after its first A1 record, whatever its
-// kind, until the program's group ends.
+// kind, until the program's group ends. Only the file lists (A2, B2, C2,
+// D2) and the X3 records do anything here; the kind is tested in place, as
+// every statement record passes.
 void VKR1::designOptionScan() {
   if (!readOption("A1")) return;
   const bool cobol2 = lk().is(DIALECT_OPTION, "COBOL-II.");
+  const std::string_view owner = lk().text(keyOwner(JLGAB_KEY));
+  const std::string_view key = lk().text(JLGAB_RECORD_KEY);  // the record area: each read fills it
   for (;;) {
     lk().set(JLGAB_START_SW, 'N');
     call("VKIO    GJLGAB");
-    if (lk().text(kJlgab.name) != lk().text(keyOwner(JLGAB_KEY)) || !lk().blank(JLGAB_RESULT)) return;
-    const std::string_view kind = lk().text(kJlgab.kind);
-    const std::string_view code = optionText(1, 2);
-    if (kind == "D2") lk().set(D2_RECORD_SW, 'X');
-    if (isAny(kind, {"A2", "B2", "C2", "D2"})) {
+    if (key.substr(kKeyOwnerOffset, 8) != owner || !lk().blank(JLGAB_RESULT)) return;
+    const char kind0 = key[kKeyKindOffset], kind1 = key[kKeyKindOffset + 1];
+    if (kind1 == '2' && (kind0 == 'A' || kind0 == 'B' || kind0 == 'C' || kind0 == 'D')) {
+      if (kind0 == 'D') lk().set(D2_RECORD_SW, 'X');
       lk().set(LOOP_AUX_COUNT, "00");  // FILE-STEP-COUNT-1
       lk().set(LOOP_NUMBER, "00");     // FILE-STEP-COUNT-2
       fileLookup();
       continue;
     }
-    if (kind == "X3" && isAny(code, {"C1", "C3", "C4"})) {
+    if (kind0 != 'X' || kind1 != '3') continue;
+    const std::string_view code = optionText(1, 2);
+    if (code[0] == 'C' && (code[1] == '1' || code[1] == '3' || code[1] == '4')) {
       lk().set(C_CLASS_SW, 'X');
       // A conversion without a length takes the whole work table, which
       // then holds at least the 500 characters of the default.
@@ -166,16 +173,15 @@ void VKR1::designOptionScan() {
         }
       }
     }
-    if (cobol2 && kind == "X3" && code == "TI") {
+    if (cobol2 && code == "TI") {
       lk().set(TITLE_TEXT, optionText(3, 24));
       continue;
     }
-    if (cobol2 && kind == "X3" && code == "CB") {
+    if (cobol2 && code == "CB") {
       lk().set(CONTROL_WORD_1, optionText(3, 8));
       lk().set(CONTROL_WORD_2, optionText(33, 8));
       continue;
     }
-    if (kind != "X3") continue;
     lk().set(STATEMENT_LINE, optionText(1, 64));
     lk().set(keyType(JLGAD_KEY), 'M');
     if (code == "RT")
@@ -188,9 +194,10 @@ void VKR1::designOptionScan() {
 void VKR1::handToScanner(char type, std::string_view name, const Field& seq) {
   lk().set(SCAN_RECORD_TYPE, type);
   lk().set(SCAN_RECORD_NAME, name.substr(0, 5));
-  const long long n = lk().num(seq);
-  lk().setNum(SCAN_RECORD_SEQ_4, n % 10000);
-  lk().setNum(SCAN_RECORD_SEQ_5, n % 100000);
+  // The sequence in five digits and in its last four.
+  const Area five = lk().bytes(SCAN_RECORD_SEQ_5), four = lk().bytes(SCAN_RECORD_SEQ_4);
+  putDigits(five, lk().num(seq) % 100000);
+  std::copy(five.begin() + 1, five.end(), four.begin());
   call("VKR1E");
 }
 

@@ -134,7 +134,11 @@ void VKRCX::x3Records() {
       lk().set(X4_COPY_SW, ' ');
       return;
     }
-    const std::string code(lk().text(JLGAD_TEXT).substr(0, 2));
+    // The record's code, kept apart from the record area that the steps
+    // below read on in.
+    const std::string_view text = lk().text(JLGAD_TEXT);
+    const char codeChars[2] = {text[0], text[1]};
+    const std::string_view code(codeChars, 2);
     lk().set(NUMBER_WORK_2, code);  // TWO-DIGIT-WORK
     const bool dropping = lk().ch(COMMENT_SUPPRESS_MODE) != ' ';  // COMMENT-DROP-SW
     if (code == "SC" && !dropping) {

@@ -712,6 +712,16 @@ Status File::writeAdvancing(std::span<const char> record, int lines) {
   const std::string_view text(record.data(), trimmedLength(std::string_view(record.data(), record.size())));
   m.dirty = true;
   if (m.stream) {
+    if (lines == 1 && text.size() < Impl::kBlock - m.used) {
+      // The common line: the held newline and the text go into the block
+      // with one test for room.
+      char* to = m.block.get() + m.used;
+      if (m.newlineHeld) *to++ = '\n';
+      std::memcpy(to, text.data(), text.size());
+      m.used = static_cast<std::size_t>(to + text.size() - m.block.get());
+      m.newlineHeld = true;
+      return kOk;
+    }
     if (lines <= 0) {
       m.newlineHeld = false;  // overprint: the carriage return takes the newline's place
       m.put('\r');

@@ -209,6 +209,7 @@ TEST_F(Generate, MalformedTextIsRefusedWithItsLine) {
 TEST_F(Generate, GermanBatchProgramGetsTheDecimalComma) {
   text("JLJAB.TXT", {designLine("ABXPR", "A1", 0, "A PROGRAM")});
   text("JLLXX.TXT", {"GENERATE       ABXPR", "BIBM3081.                               GERMAN"});
+  text("LIBRARY.LST", {"*"});  // the frame's stored members
   const ToolRun run = generate();
   ASSERT_EQ(run.status, 0) << run.output;
   const auto lines = texts(source());
@@ -222,6 +223,7 @@ TEST_F(Generate, GermanBatchProgramGetsTheDecimalComma) {
 TEST_F(Generate, OutputModeGFromAZCard) {
   text("JLJAB.TXT", {designLine("ABXPR", "A1", 0, "A PROGRAM")});
   text("JLLXX.TXT", {"GENERATE       ABXPR", "ZG"});
+  text("LIBRARY.LST", {"*"});  // the frame's stored members
   const ToolRun run = generate();
   ASSERT_EQ(run.status, 0) << run.output;
   // the program goes to the name with C$$ after its full stop; the source

@@ -87,6 +87,7 @@ class Reliability : public ::testing::Test {
     ab << designLine(0, "SCM1-MAINLINE") << '\n';
     for (int n = 1; n < statements; ++n) ab << designLine(n, "DS!STATEMENT " + std::to_string(n) + "!") << '\n';
     std::ofstream(text / "JLLXX.TXT") << "GENERATE       RLXPR\n";
+    std::ofstream(text / "LIBRARY.LST") << "*\n";  // the frame's stored members
     for (const char* f : {"JLJAT", "JLJUX", "JLJAR", "JLJEX", "JLJX4", "JLJXR", "JLJAS"})
       std::ofstream(text / (std::string(f) + ".TXT"));
     ab.close();

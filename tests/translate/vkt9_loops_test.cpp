@@ -104,12 +104,14 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
   EXPECT_EQ(sentenceEnds[static_cast<std::size_t>(mx)], ".");
 
   // the SQL pass-through is written where it stood, its text read from
-  // the records after it
+  // the records after it, and the return-code handling after it
   EXPECT_EQ(written(), (Lines{{8, "B100-COUNT-EXIT. EXIT."},
                               {8, "B100-COUNT-01 SECTION."},
                               {12, "EXEC SQL"},
                               {14, "INTO :TOTAL"},
                               {12, "END-EXEC"},
+                              // the site library's block after every SQL text (XP632)
+                              {16, "MOVE SQLCODE TO DMSXX-RETURN-CODE"},
                               {8, "B100-COUNT-01-EXIT. EXIT."},
                               {8, "B100-COUNT-02 SECTION."},
                               {8, "B100-COUNT-02-EXIT. EXIT."}}));

@@ -1,0 +1,67 @@
+// The read of a finished program for the faults no program may hold: its
+// lines as the file has them, however long, across the reader's blocks.
+#include "host/source_faults.h"
+
+#include <fstream>
+
+#include "tests/support/records_fixture.h"
+
+namespace vrx::test {
+namespace {
+
+std::string written(TempDir& dir, const std::string& name, const std::string& bytes) {
+  const std::string path = dir.file(name);
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+std::vector<std::string> readAll(const std::string& path) {
+  host::LineReader reader(path);
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader.next(line)) lines.emplace_back(line);
+  return lines;
+}
+
+TEST(SourceLines, EveryLineAsTheFileHasIt) {
+  TempDir dir;
+  const std::string longLine(200000, 'A');  // longer than a block
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"ONE\nTWO\n", {"ONE", "TWO"}},
+      {"ONE\nLAST WITHOUT NEWLINE", {"ONE", "LAST WITHOUT NEWLINE"}},
+      {"A\n\n\nB\n", {"A", "", "", "B"}},
+      {"X\n" + longLine + "\nY", {"X", longLine, "Y"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readAll(written(dir, "T.CBL", c.bytes)), c.lines) << c.bytes.substr(0, 40);
+  EXPECT_TRUE(readAll(dir.file("NONE.CBL")).empty());
+}
+
+// A program of many blocks: the line numbers of a fault past the first
+// block, and an open literal carried over a block's end.
+TEST(SourceLines, FaultsFoundPastTheFirstBlock) {
+  TempDir dir;
+  std::string program;
+  const std::string plain = "000100     MOVE 'A' TO B.\n";
+  for (int n = 0; n < 5000; ++n) program += plain;  // some 130,000 bytes
+  const std::string moveFault = written(dir, "M.CBL", program + "000200     MOVE  TO B.\n");
+  const auto move = host::sourceFault(moveFault);
+  ASSERT_TRUE(move.has_value());
+  EXPECT_EQ(move->line, 5001u);
+  EXPECT_EQ(move->what, "a MOVE has no source");
+
+  const std::string continued = program + "000200     MOVE 'OPEN LITERAL\n000210-    'CLOSED' TO B.\n";
+  EXPECT_FALSE(host::sourceFault(written(dir, "C.CBL", continued)).has_value());
+  const auto open = host::sourceFault(written(dir, "O.CBL", program + "000200     MOVE 'OPEN LITERAL\n000210     TO B.\n"));
+  ASSERT_TRUE(open.has_value());
+  EXPECT_EQ(open->line, 5001u);
+  EXPECT_EQ(open->what, "a literal is not closed");
+  EXPECT_FALSE(host::sourceFault(written(dir, "P.CBL", program)).has_value());
+}
+
+}  // namespace
+}  // namespace vrx::test
