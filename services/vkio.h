@@ -36,10 +36,10 @@ class VKIO final : public GenProgram {
   // call of VKIO, never the request's caller.
   struct AbortRequest {};
 
-  void fileSetUp();
-  void perCallSetUp();
+  inline void fileSetUp();
+  inline void perCallSetUp();
   void namesFromPaths();  // before every open of a file named by a path field
-  void runSetUp();
+  inline void runSetUp();
 
   // --- the requests, in the order of the dispatch table ---
   void getJlgad();     // GJLGAD
@@ -171,8 +171,8 @@ class VKIO final : public GenProgram {
   void accessNameStore(const NameStoreFile& f);
 
   void openKeyedFile(const KeyedFile& f);
-  void positionKeyedFile(const KeyedFile& f);
-  void readOnKeyedFile(const KeyedFile& f);
+  inline void positionKeyedFile(const KeyedFile& f);
+  inline void readOnKeyedFile(const KeyedFile& f);
   inline void afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead);
   void afterReadStepsInTurn(const KeyedFile& f, bool convert);
   inline bool languageMayConvert();

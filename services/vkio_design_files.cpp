@@ -213,7 +213,7 @@ constexpr bool apart(const Field& a, const Field& b) { return a.rec != b.rec || 
 static_assert(apart(JLGAB_KEY, JLGAB_RECORD) && apart(JLGAD_KEY, JLGAD_RECORD) && apart(JLGAR_KEY, JLGAR_RECORD) &&
               apart(JLGAT_KEY, JLGAT_RECORD) && apart(JLJX4_KEY, JLJX4_RECORD) && apart(JLGUX_KEY, JLGUX_RECORD));
 
-void VKIO::positionKeyedFile(const KeyedFile& f) {
+inline void VKIO::positionKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
   const std::string_view key = lk().text(f.key);
   // A start or read that fails outright finds nothing either: the record
@@ -252,7 +252,7 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   }
 }
 
-void VKIO::readOnKeyedFile(const KeyedFile& f) {
+inline void VKIO::readOnKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
   const Area status = lk().bytes(f.status);
   files::Status s{'E', ' '};
