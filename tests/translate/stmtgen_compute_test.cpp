@@ -29,11 +29,26 @@ TEST_F(Compute, CobolTwoClosesWithEndCompute) {
   lk().set(DIALECT_OPTION, "COBOL-II.");
   blocks(
       {{"XP100",
-        {statementLine("CE", "CUSTM-A", "ROUNDED"), statementLine("  ", "CUSTM-B", "/"),
+        {statementLine("CP", "CUSTM-A", "ROUNDED"), statementLine("  ", "CUSTM-B", "/"),
          statementLine("  ", "3"), statementLine("  ", "ON SIZE ERROR"), statementLine("  ", "CONTINUE")}}});
   generateBlock("XP100");
-  EXPECT_EQ(texts(), (Lines{"COMPUTE LENGTH OF CUSTM-A ROUNDED =", "CUSTM-B /", "3", "ON SIZE ERROR",
-                            "CONTINUE", "END-COMPUTE."}));
+  EXPECT_EQ(texts(), (Lines{"COMPUTE CUSTM-A ROUNDED =", "CUSTM-B /", "3", "ON SIZE ERROR", "CONTINUE",
+                            "END-COMPUTE."}));
+}
+
+// No COMPUTE stores into a LENGTH OF: the statement is a forced error at
+// its record, and its expression lines are still taken with it, so the
+// statement after it is the next design statement.
+TEST_F(Compute, ComputeLengthOfIsAForcedError) {
+  blocks({{"XP100",
+           {statementLine("CE", "CUSTM-A"), statementLine("  ", "CUSTM-B", "+ 1"), statementLine("M", "A", "B")}}});
+  generateBlock("XP100");
+  const Lines lines = texts();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
+            (Lines{"FORCED COBOL ERROR", "COMPUTE LENGTH OF CUSTM-A: A LENGTH TAKES NO RESULT", "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  EXPECT_EQ(lines.back(), "MOVE A TO B.");
 }
 
 TEST_F(Compute, InsideAConditionNoLineTakesThePeriod) {

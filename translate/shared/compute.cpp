@@ -14,8 +14,11 @@ namespace vrx::shared {
 // last line it becomes the sentence's period (no ON SIZE ERROR, not COBOL
 // II), else a blank. A grave accent in a piece stands for a comma of the
 // expression.
-void computeStatement(StatementHost& host) {
+void computeStatement(StatementHost& host, StatementServices& services) {
   const GenLinkage& r = host.records();
+  if (r.is(STATEMENT_CODE, "CE"))
+    services.forcedError("COMPUTE LENGTH OF " + std::string(trimRight(r.text(BASE_NAME_BLOCK))) +
+                         ": A LENGTH TAKES NO RESULT");
   bool sizeError = false;
   bool started = false;  // alias COMPUTE-STARTED
   r.setNum(COMPUTE_COUNT, (r.num(COMPUTE_COUNT) + 1) % 100000);  // alias STAT-COUNTER-12

@@ -6,7 +6,7 @@
 namespace vrx {
 
 VKT9::Go VKT9::computeStatement() {
-  shared::computeStatement(*this);
+  shared::computeStatement(*this, services_);
   return Go::End;
 }
 
