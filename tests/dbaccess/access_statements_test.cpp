@@ -368,6 +368,25 @@ TEST_F(DliCall, CallArgumentsFromTheRootDown) {
   EXPECT_EQ(slice("VKX7 XP349"), (Lines{"VKX7 XP349", "VKX7 XP346", "VKX7 XP505", "VKX7 XP893 OTHER", "VKT9"}));
 }
 
+// An access function that no DL/I call stands for writes no call (it would
+// take the function the entry before it left) but a forced error naming
+// the code and the segment; one that has a call writes no error.
+TEST_F(DliCall, AccessWithoutDliCallIsAForcedError) {
+  struct Case {
+    const char* code;
+    bool error;
+  };
+  for (const Case& c : {Case{"FP", true}, Case{"UT", true}, Case{"DT", true}, Case{"FC", false}}) {
+    SCOPED_TRACE(c.code);
+    log.clear();
+    table({{c.code, "ABG01", "ROOTKEY"}});
+    run();
+    EXPECT_EQ(has("PUT ACCESS " + std::string(c.code) + " OF ABG01 HAS NO DL/I CALL"), c.error);
+    EXPECT_EQ(has("PUT FORCED COBOL ERROR"), c.error);
+    EXPECT_EQ(has("PUT CALL !CBLTDLI! USING"), !c.error);
+  }
+}
+
 TEST_F(DliCall, PcbNameNsaAreaAndIndentLimit) {
   lk().set(LINE_AREA_CODE, "5");
   table({{"FK", "ABG01", "ROOTKEY/PCBX1", {{43, "X"}}}});
