@@ -195,7 +195,7 @@ bool VKSEX::dliWorkMoves() {
   return true;
 }
 
-void VKSEX::idmsVerb() {
+bool VKSEX::idmsVerb() {
   lk().set(DLI_FUNCTION_LINE.part(1, 5), lk().text(WNAME_PREFIX));
   lk().clear(LONG_VERB_LINE);  // IDMS-VERB-LINE
   const std::string code(lk().text(NUMBER_WORK_2));
@@ -236,6 +236,12 @@ void VKSEX::idmsVerb() {
     else if (code == "LH")
       verb = optionIs("POINTER") ? "FIND KEEP OWNER" : "OBTAIN KEEP OWNER";
   }
+  // A code no IDMS verb stands for (UNLOAD TABLE, SORT, a VERIFY code ...)
+  // would leave the record's name alone on the verb line.
+  if (verb.empty()) {
+    forcedError("ACCESS " + code + " OF " + std::string(trimRight(lk().text(GNAME_PREFIX))) + " HAS NO IDMS VERB");
+    return false;
+  }
   lk().set(LONG_VERB_LINE.part(1, static_cast<uint32_t>(verb.size())), verb);
   if (longLine) longVerbLineSw_ = 'Y';
 
@@ -253,6 +259,7 @@ void VKSEX::idmsVerb() {
     }
   }
   if (longVerbLineSw_ != 'Y') lk().set(ENTRY_CLAUSE_WORK, lk().text(LONG_VERB_LINE).substr(0, 38));
+  return true;
 }
 
 }  // namespace vrx

@@ -285,6 +285,22 @@ TEST_F(AccessStatements, IdmsVerbLines) {
   }
 }
 
+// An access function no IDMS verb stands for writes no verb line (it held
+// the record's name alone) but a forced error naming code and unit.
+TEST_F(AccessStatements, IdmsAccessWithoutVerbIsAForcedError) {
+  lk().set(DATABASE_OPTION, "IDMS.");
+  lk().set(RECORD_NAME_WORK, "CUSTOMER-REC");
+  design.design('M', "ABXPROG", "RB", 0, "NO");
+  for (const char* code : {"UT", "SO", "DT"}) {
+    SCOPED_TRACE(code);
+    log.clear();
+    table({{code, "ABG01", "CUST-SET"}});
+    run();
+    EXPECT_EQ(slice("PUT").at(0), "PUT FORCED COBOL ERROR");  // no verb line before it
+    EXPECT_TRUE(has("PUT ACCESS " + std::string(code) + " OF ABG01 HAS NO IDMS VERB"));
+  }
+}
+
 // --- IDMS clause lines ---
 
 TEST_F(AccessStatements, IdmsClauseLines) {
