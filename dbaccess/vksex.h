@@ -105,7 +105,7 @@ class VKSEX final : public GenProgram {
   void verbWords();
   // False when the entry writes no call (a DL/I free).
   bool dliWorkMoves();
-  void idmsVerb();
+  bool idmsVerb();  // false: no IDMS verb stands for the code (a forced error)
 
   // --- first-call logic and status resets (vksex_first_call.cpp) ---
   bool online() const;

@@ -285,6 +285,22 @@ TEST_F(AccessStatements, IdmsVerbLines) {
   }
 }
 
+// An access function no IDMS verb stands for writes no verb line (it held
+// the record's name alone) but a forced error naming code and unit.
+TEST_F(AccessStatements, IdmsAccessWithoutVerbIsAForcedError) {
+  lk().set(DATABASE_OPTION, "IDMS.");
+  lk().set(RECORD_NAME_WORK, "CUSTOMER-REC");
+  design.design('M', "ABXPROG", "RB", 0, "NO");
+  for (const char* code : {"UT", "SO", "DT"}) {
+    SCOPED_TRACE(code);
+    log.clear();
+    table({{code, "ABG01", "CUST-SET"}});
+    run();
+    EXPECT_EQ(slice("PUT").at(0), "PUT FORCED COBOL ERROR");  // no verb line before it
+    EXPECT_TRUE(has("PUT ACCESS " + std::string(code) + " OF ABG01 HAS NO IDMS VERB"));
+  }
+}
+
 // --- IDMS clause lines ---
 
 TEST_F(AccessStatements, IdmsClauseLines) {
@@ -366,6 +382,25 @@ TEST_F(DliCall, CallArgumentsFromTheRootDown) {
   EXPECT_EQ(callLines(), (Lines{"PUT CALL !CBLTDLI! USING", "PUT ABW01-GU", "PUT ABJ02-PCB", "PUT ABG01",
                                 "PUT ABJ02-SSA-PKEY", "PUT ABJ01-SSA-ROOTKEY", "M |ABJ02-PCB|  |WNAME-DB-ERROR-PCB"}));
   EXPECT_EQ(slice("VKX7 XP349"), (Lines{"VKX7 XP349", "VKX7 XP346", "VKX7 XP505", "VKX7 XP893 OTHER", "VKT9"}));
+}
+
+// An access function that no DL/I call stands for writes no call (it would
+// take the function the entry before it left) but a forced error naming
+// the code and the segment; one that has a call writes no error.
+TEST_F(DliCall, AccessWithoutDliCallIsAForcedError) {
+  struct Case {
+    const char* code;
+    bool error;
+  };
+  for (const Case& c : {Case{"FP", true}, Case{"UT", true}, Case{"DT", true}, Case{"FC", false}}) {
+    SCOPED_TRACE(c.code);
+    log.clear();
+    table({{c.code, "ABG01", "ROOTKEY"}});
+    run();
+    EXPECT_EQ(has("PUT ACCESS " + std::string(c.code) + " OF ABG01 HAS NO DL/I CALL"), c.error);
+    EXPECT_EQ(has("PUT FORCED COBOL ERROR"), c.error);
+    EXPECT_EQ(has("PUT CALL !CBLTDLI! USING"), !c.error);
+  }
 }
 
 TEST_F(DliCall, PcbNameNsaAreaAndIndentLimit) {
