@@ -2,6 +2,8 @@
 // longest path of segments, and for every path a record that redefines it
 // with one group per segment.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "datagen/vkr8.h"
 
@@ -50,6 +52,7 @@ void VKR8::pathAreas() {
   call("VKT4A");
 
   long long largest = 0, path = 0;
+  std::vector<std::string> unmeasured;  // "<segment> OF PATH <nn>"
   for (uint32_t r = 1; r <= kPaths; ++r) {
     for (uint32_t e = 1; e <= kPathEntries; ++e) {
       const Field entry = pathEntry(r, e);
@@ -57,6 +60,8 @@ void VKR8::pathAreas() {
       lk().set(JLJAD_KEY_NAME, lk().text(entry.part(1, 5)));
       const bool found = firstRecord("P3");
       const long long length = found ? numberWork(lk().text(DESIGN_RECORD_DATA).substr(0, 5)) : -1;
+      if (length <= 0 && !lk().blank(entry.part(1, 5)))
+        unmeasured.push_back(std::string(trimRight(lk().text(entry.part(1, 5)))) + " OF PATH " + digits(r, 2));
       if (length >= 0) {
         path = (path + length) % 100000;
         lk().set(entry.part(10, 5), digits(length, 5));
@@ -73,6 +78,10 @@ void VKR8::pathAreas() {
   const long long preset = allDigits(lk().text(PRESET_AREA_LENGTH)) ? lk().num(PRESET_AREA_LENGTH) : 0;
   if (preset > largest) largest = preset;
   fillers("10FILLER", largest, false);
+  // A segment of a path without its length would leave the path's group
+  // out of the area the path call reads into, or the area and its path
+  // record empty: the program would read the path into too short an area.
+  for (const std::string& segment : unmeasured) forcedError("SEGMENT " + segment + " HAS NO P3 LENGTH");
 
   for (uint32_t r = 1; r <= kPaths; ++r) {
     if (lk().blank(pathEntry(r, 1).part(1, 5))) continue;

@@ -474,7 +474,11 @@ void VKSEX::statusTest() {
 }
 
 // One test per level of the first path group whose list is the access's
-// status list: the level reached sets the not-found status.
+// status list: the level reached sets the not-found status. A deeper level
+// takes its segment from the path record (`<W>-<segment>-<path>`, the path
+// records' own names by the path's number), and the last line of the tests
+// ends the access's sentence: the paragraph after it is no operand of the
+// MOVE.
 void VKSEX::levelTests() {
   for (uint32_t g = 1; g <= kPathGroups; ++g) {
     const Field group = PATH_GROUP.entry(g, PATH_GROUP.len);
@@ -487,10 +491,13 @@ void VKSEX::levelTests() {
       continue;
     }
     lk().set(group.part(1, 1), 'X');
-    for (uint32_t i = 1; i <= kLevelLimit; ++i) {
+    uint32_t levels = 0;
+    while (levels < kLevelLimit && !lk().blank(GROUP_LIST.part(levels * 9 + 1, 5))) ++levels;
+    const std::string pathNumber = digitText(static_cast<long long>(g), 2);
+    for (uint32_t i = 1; i <= levels; ++i) {
       const std::string_view entry = lk().text(GROUP_LIST.part((i - 1) * 9 + 1, 9));
       const std::string segment(trimRight(entry.substr(0, 5)));
-      if (segment.empty()) break;
+      const bool last = i == levels;
       lk().set(LEVEL_WORK, entry.substr(5, 2));  // LEVEL-LITERAL
       const std::string levelLiteral(lk().text(LEVEL_WORK));
       const std::string prefix = withClass(lk().text(BNAME_VALUE), 'J');
@@ -499,17 +506,23 @@ void VKSEX::levelTests() {
       lk().set(PREPARED_OPERAND_3, "!" + levelLiteral + "!");
       callProgram("VKVAX");
       if (i == 1) {
-        for (std::string_view target : {"DMSXX-INTERNAL-STATUS", "JNAME-STATUS", "GNAME-STATUS"})
+        for (std::string_view target : {"DMSXX-INTERNAL-STATUS", "JNAME-STATUS"})
           statement("M ", "!NF!", "  ", target);
+        if (last) lk().set(SENTENCE_END, '.');
+        statement("M ", "!NF!", "  ", "GNAME-STATUS");
       } else {
         lk().set(PARAGRAPH_OPERAND, "900");  // GO-TO-TARGET
         callProgram("VKV7");
         callProgram("VKVPX");
         indent(-1);
-        lk().set(BASE_NAME_BLOCK, std::string(lk().text(WNAME_PREFIX)) + "-" + segment + "-" + levelLiteral);
-        lk().set(OPERAND_2, segment);
+        // The segment word with its period: a five-character target alone
+        // would be taken as a family prefix of the source's name.
+        lk().set(BASE_NAME_BLOCK, std::string(lk().text(WNAME_PREFIX)) + "-" + segment + "-" + pathNumber);
+        lk().set(OPERAND_2, segment + ".");
+        if (last) lk().set(SENTENCE_END, '.');
         callProgram("VKV1");
       }
+      if (last) callProgram("VKV92");
     }
     return;
   }

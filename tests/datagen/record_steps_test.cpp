@@ -230,6 +230,19 @@ TEST_F(PathAreasTest, LongestPathOfThreeSegments) {
                              "15  X050", "10 ABWDE-SEGD-02", "15  X020"}));
 }
 
+// A segment of a path without its length (no "P3" record, a length of
+// zero, a length that is no number) is a design error: the path call would
+// read into too short an area.
+TEST_F(PathAreasTest, SegmentWithoutLengthIsAForcedError) {
+  path(1, {{"SEGA", "100"}});
+  lk().set(PATH_GROUP.entry(1, 212).part(16, 5), "SEGB");
+  path(2, {{"SEGC", "00000"}});
+  path(3, {{"SEGD", "LONG"}});
+  runVkr8();
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  EXPECT_EQ(trimRight(lk().text(MESSAGE_LINE)), "SEGMENT SEGD OF PATH 03 HAS NO P3 LENGTH");
+}
+
 TEST_F(PathAreasTest, LongPathGetsFillersOf999) {
   path(1, {{"SEGA", "2000"}, {"SEGB", "500"}});
   runVkr8();

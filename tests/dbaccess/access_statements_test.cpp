@@ -518,19 +518,21 @@ TEST_F(DliCall, LevelTestsOfTheMatchingPathGroup) {
   design.design('L', "STATLIST", "S1", 0, "  ABG02                         01  ");
   design.design('L', "STATLIST", "S1", 1, "  ABG01                         02  ");
   table({{"FK", "ABG01", "NOSSA", {{43, "X"}, {158, designKeyOf('L', "STATLIST", "S1", 0)}}}});
-  // Group 1 differs and is cleared; group 2 matches.
+  // Group 1 differs and is cleared; group 2 is empty; group 3 matches. The
+  // level tests test the levels of the list; the deeper level's segment
+  // comes from path 03's record, named with its period.
   lk().set(PATH_GROUP.part(2, 9), "ZZZZZ01  ");
-  const Field g2 = PATH_GROUP.entry(2, 212);
-  lk().set(g2.part(2, 9), "ABG0201  ");
-  lk().set(g2.part(16, 9), "ABG0102  ");
+  const Field g3 = PATH_GROUP.entry(3, 212);
+  lk().set(g3.part(2, 9), "ABG0201  ");
+  lk().set(g3.part(16, 9), "ABG0102  ");
   run();
   EXPECT_EQ(slice("VKVAX", "VKX7"),
             (Lines{"VKVAX ABJ02-SEGMENT-LEV-PCB EQ !01!", "M |!NF!|  |DMSXX-INTERNAL-STATUS",
                    "M |!NF!|  |JNAME-STATUS", "M |!NF!|  |GNAME-STATUS", "VKVAX ABJ02-SEGMENT-LEV-PCB EQ !02!",
-                   "VKV7 900", "VKVPX", "VKV1 ABW01-ABG01-02>ABG01"}));
+                   "VKV7 900", "VKVPX", "VKV1 ABW01-ABG01-03>ABG01."}));
   EXPECT_TRUE(has("VKX7 XP347"));
   EXPECT_TRUE(lk().blank(PATH_GROUP));     // the group that differs is cleared
-  EXPECT_EQ(lk().ch(g2), 'X');             // the one used is flagged
+  EXPECT_EQ(lk().ch(g3), 'X');             // the one used is flagged
 }
 
 // --- EXEC DLI ---

@@ -267,7 +267,7 @@ TEST(Vkt9LoopDesign, IdmsStatementsReadTheirClausesInTheLoopBody) {
 // the key RL names, with the next failure point; the key move between them
 // finds no field the two names share and writes only its comment. Before
 // the read the qualification forms set the search argument's operator in
-// turn: QE, QD and QR as QE, QL, QX (less or equal), QP nothing, QG.
+// turn: QE, QD and QR as QE, QL, QX (less or equal), QG.
 TEST(Vkt9LoopDesign, RelationalKeyInTheLoopBody) {
   const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "dli-qualification", "ABXDQ");
   const std::vector<std::string> expected = {

@@ -313,6 +313,21 @@ TEST_F(VkvexPathCallTest, KeyFieldsAroundThePerform) {
   EXPECT_EQ(lk().text(JLGAD_RECORD_KEY), designKey('M', "PROG", "X3", 0));
 }
 
+// Under the older dialect the key INSPECTs are EXAMINEs, whose clause line
+// is the phrase alone, whatever the operand area holds after the copy.
+TEST_F(VkvexPathCallTest, ExamineLinesHoldThePhraseAlone) {
+  lk().set(DIALECT_OPTION, "OS-COBOL.");
+  const Field afterCopy = OPERAND_3_COPY;  // the translator's copy of a third operand
+  lk().set(afterCopy, "  3");
+  statement("FK", "CUSTF", "CUSTSEG");
+  Lines clauses;
+  for (const std::string& t : statements())
+    if (t.find("REPLACING") != std::string::npos) clauses.push_back(t);
+  EXPECT_EQ(clauses, (Lines{"REPLACING FIRST \"-\" BY \"D\".", "REPLACING FIRST \"-\" BY \"D\".",
+                            "REPLACING FIRST \"-\" BY \"X\"."}));
+  EXPECT_EQ(trimRight(lk().text(afterCopy)), "  3");  // put back after the statement
+}
+
 // ADD KEY: the "D" only for the first key, then each slot's key value;
 // STORE KEY: no "D" at all, the replacement characters still.
 TEST_F(VkvexPathCallTest, AddAndStoreKeyInspectsAndKeyValues) {

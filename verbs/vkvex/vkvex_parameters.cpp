@@ -22,6 +22,9 @@ constexpr uint32_t kSlotWidth = 14;
 constexpr uint32_t kKeyWidth = 40;
 constexpr std::string_view kDashToD = "REPLACING FIRST !-! BY !D!";
 constexpr std::string_view kDashToChar = "REPLACING FIRST !-! BY !#!";
+// VKV9 reads a clause given as text over the 100 characters from the
+// operand copy on: the phrase handed to it must stand there alone.
+constexpr Field kClauseText{Rec::Operand, OPERAND_2_COPY.off, 100, Enc::Text};
 
 // Slot `k` of path-table row `s`: the key's code (5) and its four
 // replacement characters.
@@ -170,18 +173,18 @@ void VKVEX::unitPrefixLookup() {
 // are put back after it, as later steps and VKV8 read them.
 void VKVEX::inspect(std::string_view field, std::string_view phrase) {
   const GenLinkage& r = lk();
-  const std::string one(r.text(OPERAND_1_COPY)), two(r.text(OPERAND_2_COPY));
+  const std::string one(r.text(OPERAND_1_COPY)), text(r.text(kClauseText));
   const char mode = r.ch(RECORD_SOURCE_CODE);  // alias GENERATION-MODE-FLAG
   const std::string f(field), p(phrase);
   r.set(BASE_NAME_BLOCK, r.text(kKeyFieldWork));
   r.set(OPERAND_2, p);
   r.set(OPERAND_1_COPY, f);
-  r.set(OPERAND_2_COPY, p);
+  r.set(kClauseText, p);
   r.set(RECORD_SOURCE_CODE, 'T');
   call("VKV9          ");
   r.set(RECORD_SOURCE_CODE, mode);
   r.set(OPERAND_1_COPY, one);
-  r.set(OPERAND_2_COPY, two);
+  r.set(kClauseText, text);
 }
 
 // One INSPECT per replacement character, up to the first blank.
