@@ -59,7 +59,10 @@ class VKRFX final : public GenProgram {
  protected:
   void run() override {
     lk().move(LINE, DESIGN_RECORD_DATA);
-    const std::string code(lk().text(LINE_CODE));
+    // The line's code as it came: the steps below may blank it in the line.
+    const std::string_view line = lk().text(LINE_CODE);
+    const char codeChars[2] = {line[0], line[1]};
+    const std::string_view code(codeChars, 2);
     if (code == "**" || code == "* ")
       lk().move(FD_ENTRY_TEXT, LINE);
     else
@@ -113,16 +116,20 @@ class VKRFX final : public GenProgram {
     lk().set(LINE_CLAUSE_CODE, "VA");
   }
 
-  void itemFields(const std::string& code) {
+  // Every line of a layout and every design statement passes here: the
+  // code is compared by its two characters.
+  void itemFields(std::string_view code) {
     lk().set(ITEM_LEVEL, code);
     bool continuation = false;
-    for (std::string_view c : kContinuationCodes) continuation = continuation || code == c;
+    for (std::string_view c : kContinuationCodes)
+      if (code[0] == c[0] && code[1] == c[1]) {
+        continuation = true;
+        break;
+      }
     lk().set(ITEM_SKIP_SW, continuation ? 'X' : ' ');
     lk().move(ITEM_NAME, LINE_NAME);
     const std::string_view name = lk().text(ITEM_NAME);
-    std::size_t length = name.size();
-    while (length > 0 && name[length - 1] == ' ') --length;
-    lk().setNum(NAME_LENGTH, static_cast<long long>(length));
+    lk().setNum(NAME_LENGTH, static_cast<long long>(trimRight(name).size()));
     lk().move(ITEM_PICTURE_CODE, LINE_PICTURE_CODE);
     lk().move(MESSAGE_FIELD_MARK, LINE_MARKER);
     if (lk().is(ITEM_LEVEL, "1") && name[0] == 'A' && !lk().blank(LINE_DECIMALS) &&

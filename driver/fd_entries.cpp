@@ -190,11 +190,20 @@ void GenerationRun::fileFdEntries() {
 }
 
 // The bytes of a plain layout: every item of class X, N or 9 counted by its
-// digits and decimals. A layout holding anything else (packed or binary
-// items, dates, OCCURS or REDEFINES columns, record headers) is not
-// measured: -1.
-static long plainLayoutBytes(std::string_view text, long sum) {
-  if (text[0] == '*' || isBlank(text.substr(0, 2))) return sum;
+// digits and decimals. A condition name (88), whatever its columns hold,
+// and the further value lines after it take none. A layout holding anything
+// else (packed or binary items, dates, OCCURS or REDEFINES columns, an
+// item's own clause, which may be a picture, record headers) is not
+// measured: -1. `afterCondition` tells whether the line before was an 88's.
+static long plainLayoutBytes(std::string_view text, long sum, bool& afterCondition) {
+  const std::string_view code = text.substr(0, 2);
+  const bool further = code == "VA" || code == "VH" || code == "VU" || code == "VD";
+  if (code == "88" || (further && afterCondition)) {
+    afterCondition = true;
+    return sum;
+  }
+  afterCondition = false;
+  if (text[0] == '*' || isBlank(code)) return sum;
   if (!std::isdigit(static_cast<unsigned char>(text[0])) || !std::isdigit(static_cast<unsigned char>(text[1])))
     return -1;
   const std::string_view cls = text.substr(32, 7);
@@ -216,12 +225,17 @@ void GenerationRun::checkLayoutFits(std::string_view recordLength) {
   const char type = lk().ch(keyType(JLGAD_KEY));
   const std::string owner(lk().text(keyOwner(JLGAD_KEY)));
   long bytes = 0;
+  bool afterCondition = false;
+  std::string layoutKey;  // the layout's first record, which the error names
   for (int n = 0; bytes >= 0 && nextDesignLine(type, owner, "X3", n == 0) &&
                   withinBound(n, kUnitLayoutRecords, "RECORDS READ", JLGAD_RECORD_KEY);
-       ++n)
-    bytes = plainLayoutBytes(padded(lk().text(JLGAD_TEXT), 69), bytes);
+       ++n) {
+    if (n == 0) layoutKey = lk().text(JLGAD_RECORD_KEY);
+    bytes = plainLayoutBytes(padded(lk().text(JLGAD_TEXT), 69), bytes, afterCondition);
+  }
   const long length = readDigits(digits);
   if (bytes <= length) return;
+  const DesignRecordInHand layout('D', layoutKey);
   forcedError("LAYOUT OF " + std::string(trimRight(owner)) + " IS " + std::to_string(bytes) + " BYTES, RECORD LENGTH " +
           std::to_string(length));
 }
@@ -237,37 +251,47 @@ void GenerationRun::checkLayoutOpening() {
   if (type != 'G' && type != 'I' && type != 'K' && type != 'L') return;
   std::vector<std::string> opening;
   bool commentFirst = false;
+  std::string firstKey, openingKey;  // the layout's first record, and its first that is no comment
   for (int n = 0; opening.size() < 2 && nextDesignLine(type, owner, "X3", n == 0) &&
                   withinBound(n, kUnitLayoutRecords, "RECORDS READ", JLGAD_RECORD_KEY);
        ++n) {
     const std::string text(padded(lk().text(JLGAD_TEXT), 32).substr(0, 32));
-    if (text[0] != '*')
+    if (n == 0) firstKey = lk().text(JLGAD_RECORD_KEY);
+    if (text[0] != '*') {
+      if (opening.empty()) openingKey = lk().text(JLGAD_RECORD_KEY);
       opening.push_back(text);
-    else if (n == 0)
+    } else if (n == 0) {
       commentFirst = true;
+    }
   }
   const std::string prefix(trimRight(owner));
+  // Each error names the record the designer mends.
+  const auto layoutError = [this](const std::string& key, const std::string& what) {
+    const DesignRecordInHand layout('D', key);
+    forcedError(what);
+  };
   if (opening.empty()) {
     // Records under an owner of kind F (a report's kind) are never laid out
     // as a file's: the area the statements name is never declared.
-    if (lookUp('F', owner, "X3")) forcedError("UNIT " + prefix + " HAS NO RECORD LAYOUT (OWNER KIND F)");
+    if (lookUp('F', owner, "X3"))
+      layoutError(std::string(lk().text(JLGAD_RECORD_KEY)), "UNIT " + prefix + " HAS NO RECORD LAYOUT (OWNER KIND F)");
     return;
   }
   if (type != 'G') return;
   const std::string code = opening[0].substr(0, 2);
   // The header is taken as the layout's opening only on its first line.
   if ((code == "M1" || code == "MR") && commentFirst) {
-    forcedError("LAYOUT OF " + prefix + " HAS A COMMENT BEFORE ITS RECORD HEADER");
+    layoutError(firstKey, "LAYOUT OF " + prefix + " HAS A COMMENT BEFORE ITS RECORD HEADER");
     return;
   }
   if (code == "M1" || code == "MR") return;
   if (code != "05" || !equalsPadded(opening[0].substr(2, 30), "C")) {
-    forcedError("LAYOUT OF " + prefix + " DOES NOT OPEN WITH THE GROUP 05C (" + prefix + "-C)");
+    layoutError(openingKey, "LAYOUT OF " + prefix + " DOES NOT OPEN WITH THE GROUP 05C (" + prefix + "-C)");
     return;
   }
   const bool item = opening.size() > 1 && std::isdigit(static_cast<unsigned char>(opening[1][0])) &&
                     std::isdigit(static_cast<unsigned char>(opening[1][1]));
-  if (!item) forcedError("GROUP 05C OF " + prefix + " HOLDS NO ITEM");
+  if (!item) layoutError(openingKey, "GROUP 05C OF " + prefix + " HOLDS NO ITEM");
 }
 
 // The record layout of the design (JLJAD kind X3 under the file's or its

@@ -38,6 +38,9 @@ void GenerationRun::sortSection(std::string_view group, std::string_view ownSect
   lk().set(SORT_FILE_PREFIX, sortFilePrefix);
   if (!kindExists(kind(1))) return;
   const std::string sortText(lk().text(JLGAB_TEXT));
+  // The sort's errors, the release of its own sections among them, name
+  // its sort record.
+  const DesignRecordInHand sortRecord('B', lk().text(JLGAB_RECORD_KEY));
 
   lk().set(CONTENTS_KEYWORD, "SORT");
   lk().set(STATEMENT_TARGET, sortText.substr(0, 30));

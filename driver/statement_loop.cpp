@@ -107,8 +107,10 @@ void GenerationRun::procedureStatementLoop() {
     // The frame wrote the main line of a sort program (or of the display
     // set) as M1-MAINLINE: a designer's section of the same name would be
     // a second one, which no compiler takes.
-    if (code == "SC" && frameMainLine_ && equalsPadded(lk().text(STATEMENT_OPERAND_1), "M1-MAINLINE"))
+    if (code == "SC" && frameMainLine_ && equalsPadded(lk().text(STATEMENT_OPERAND_1), "M1-MAINLINE")) {
+      const DesignRecordInHand section('B', lk().text(JLGAB_RECORD_KEY));
       forcedError("SC M1-MAINLINE: NAME OF THE MAIN LINE THE FRAME WRITES");
+    }
     callProgram("VKVXY");
     lk().set(JLGAB_START_SW, 'N');
   }

@@ -176,6 +176,9 @@ void GenerationRun::run() {
     closeControlCards();
     checkInput();
     checkProgramInDesign();
+    // A forced error that no walk of design records raised (a stored member
+    // the design lacks, say) names the program by its first record.
+    const DesignRecordInHand program('B', programRecordKey_);
     displaySetRecord();
     lineNumberOption();
     generateProgram();
@@ -279,6 +282,7 @@ void GenerationRun::checkProgramRecordKinds() {
     if ((n > 0 && !lk().blank(JLGAB_RESULT)) || key[0] != 'M' ||
         key.compare(kKeyOwnerOffset, 8, owner) != 0)
       return;
+    if (n == 0) programRecordKey_ = key;
     const std::string_view kind = key.substr(kKeyKindOffset, 2);
     if (!kindHeld || kind[0] != lastKind[0] || kind[1] != lastKind[1]) {
       kindHeld = true;

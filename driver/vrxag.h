@@ -217,6 +217,7 @@ class GenerationRun final : public GenProgram {
   std::string programOwner() const;  // GEN-PROGRAM-NAME as an 8-character owner
 
   // --- working storage ---
+  std::string programRecordKey_;  // the program's first record (14), named by a forced error no walk raised
   std::vector<std::string> unknownKindRecords_;  // record keys (14) of the program's records of an unknown kind
   struct ListedUnit {
     std::string prefix;

@@ -7,6 +7,7 @@
 // them: the JLJEX get and the JLJXR write of the name services, the JLJX4
 // get of the trace steps, and PRESWS, which writes the pre-stored reset
 // lines kept in JLJXR.
+#include <cstdint>
 #include <cstring>
 
 #include "common/records.h"
@@ -31,29 +32,27 @@ bool hasNoStar(std::string_view s) { return s.find('*') == std::string_view::npo
 }  // namespace
 
 void VKIO::mapStatus(const Field& status, const Field& result) const {
-  // Two-character fields, every keyed file's: the code byte by byte.
-  if (const Area s = lk().bytes(status), r = lk().bytes(result); s.size() == 2 && r.size() == 2) {
-    char a = s[0], b = s[1];
-    if (a == '0' && b == '0') {
-      a = b = ' ';
-    } else if (a == '1' && b == '0') {
-      a = 'E';
-      b = ' ';
-    } else if (a == '2' && b == '2') {
-      a = 'D';
-      b = 'K';
-    } else if (a == '2' && b == '3') {
-      a = 'N';
-      b = 'F';
-    }
-    s[0] = r[0] = a;
-    s[1] = r[1] = b;
-    return;
+  mapStatusBytes(lk().bytes(status).data(), lk().bytes(result).data());
+}
+
+// The code byte by byte into the status and the result (two characters
+// each, every keyed file's).
+void VKIO::mapStatusBytes(char* status, char* result) {
+  char a = status[0], b = status[1];
+  if (a == '0' && b == '0') {
+    a = b = ' ';
+  } else if (a == '1' && b == '0') {
+    a = 'E';
+    b = ' ';
+  } else if (a == '2' && b == '2') {
+    a = 'D';
+    b = 'K';
+  } else if (a == '2' && b == '3') {
+    a = 'N';
+    b = 'F';
   }
-  // The code is a constant or the status itself: no copy is needed.
-  const std::string_view code = resultCode(lk().text(status), false);
-  lk().set(status, code);
-  lk().set(result, code);
+  status[0] = result[0] = a;
+  status[1] = result[1] = b;
 }
 
 // Key positions 1..length against record positions 2..length+1.
@@ -61,19 +60,27 @@ bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t l
   const std::string_view k = lk().text(key), rec = lk().text(record);
   // The lengths the get requests ask for, compared without a library call.
   if (k.size() >= length && rec.size() > length) {
-    if (length == 11) return std::memcmp(k.data(), rec.data() + 1, 11) == 0;
-    if (length == 14) return std::memcmp(k.data(), rec.data() + 1, 14) == 0;
+    std::uint64_t a, b, c, d;
+    if (length == 11 || length == 14) {
+      std::memcpy(&a, k.data(), 8);
+      std::memcpy(&b, rec.data() + 1, 8);
+      std::memcpy(&c, k.data() + length - 8, 8);
+      std::memcpy(&d, rec.data() + 1 + length - 8, 8);
+      return a == b && c == d;
+    }
   }
   return k.substr(0, length) == rec.substr(1, length);
 }
 
 bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {
-  lk().clear(f.status);
-  lk().clear(*f.result);
-  lk().clear(foundSw);
+  char* const status = lk().bytes(f.status).data();
+  char* const result = lk().bytes(*f.result).data();
+  status[0] = status[1] = ' ';
+  result[0] = result[1] = ' ';
+  lk().bytes(foundSw)[0] = ' ';
   accessKeyedFile(f);
-  mapStatus(f.status, *f.result);
-  return lk().blank(*f.result);
+  mapStatusBytes(status, result);
+  return result[0] == ' ' && result[1] == ' ';
 }
 
 // GJLGAB and GJLGAD: the next record of the key asked for; "NOKEY" records
@@ -91,8 +98,8 @@ void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
       lk().set(foundSw, 'X');
       return;
     }
-    if (!(lk().is(f.record.part(2, 1), "L") && lk().is(f.record.part(11, 2), "R1") &&
-          lk().is(f.record.part(16, 69), "NOKEY")))
+    const char* record = lk().bytes(f.record).data();
+    if (!(record[1] == 'L' && record[10] == 'R' && record[11] == '1' && lk().is(f.record.part(16, 69), "NOKEY")))
       return;
     lk().set(f.startSw, 'N');
   }

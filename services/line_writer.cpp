@@ -65,7 +65,7 @@ void VKIO::nameOutputs(char mode) {
     nameSecondOutput_ = sourcePathCopy_;
 }
 
-void VKIO::writeLine() {
+void VKIO::writeLine(std::size_t textEnd) {
   const GenLinkage& r = lk();
   const char mode = r.ch(OUTPUT_MODE);
   const bool writes = mode == ' ' || mode == 'C' || mode == 'G';
@@ -100,7 +100,7 @@ void VKIO::writeLine() {
   Area line = r.bytes(JLGAZ_LINE);
   // Most lines hold no escape at all: one pass spares them the rewrite.
   static_assert(JLGAZ_LINE.len == 132);
-  if (lineMayHoldEscapes(line.data())) {
+  if (lineMayHoldEscapes(line.data(), textEnd)) {
     if (std::memchr(line.data(), '`', line.size()) != nullptr) {
       for (std::size_t i = 0; i + 2 < line.size(); ++i) {
         if (line[i] == '\'' && line[i + 1] == '`' && line[i + 2] == '\'') {

@@ -114,11 +114,11 @@ void VKIO::putJlgaz() {
   addPacked(r, SOURCE_LINES_TOTAL);
   addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
 
-  if (!r.blank(OPERAND_SLOT_2))
+  if (!longFieldIsBlank(r.text(OPERAND_SLOT_2)))
     call("VKRK5A        ");
-  else if (!r.blank(OPERAND_SLOT_1))
+  else if (!longFieldIsBlank(r.text(OPERAND_SLOT_1)))
     call("VKRK5         ");
-  if (!r.blank(PENDING_OPERAND)) {
+  if (!longFieldIsBlank(r.text(PENDING_OPERAND))) {
     r.move(OPERAND_SLOT_2, PENDING_OPERAND);
     call("VKRK5A        ");
   }
@@ -146,17 +146,24 @@ void VKIO::putJlgaz() {
     }
   }
 
+  // Where the text ends: the scans and the fit test below look no further,
+  // and it is found again only after a step that may move it.
+  std::size_t end = lineTextEnd(line);
+
   // Most lines hold no placeholder: one pass finds the "~" and "!" of this
   // step and the "@" of the slot steps below (nothing between them writes
   // or removes an "@").
-  const unsigned marks = lineMarks<'~', '!', '@'>(line);
-  if ((marks & 3u) != 0) lineReplace<'~', ' ', '!', '"'>(line);
+  const unsigned marks = lineMarks<'~', '!', '@'>(line, end);
+  if ((marks & 3u) != 0) {
+    lineReplace<'~', ' ', '!', '"'>(line, end);
+    if ((marks & 1u) != 0) end = lineTextEnd(line);
+  }
   const std::string_view system = r.text(SYSTEM_OPTION);
   if (system[0] == 'O' || system[0] == 'D') {
     for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
       if (equalsPadded(system, os)) {
         quoteCharacter_ = '\'';
-        toApostrophes(line, kLine);
+        toApostrophes(line, end);
         break;
       }
     }
@@ -184,19 +191,22 @@ void VKIO::putJlgaz() {
       at = lineCount(line, kLine, '@');
     }
     if (at >= 1 && r.blank(PUT_CONTROL_SW)) nameReferenceExpansion();
+    end = lineTextEnd(line);
   }
 
   if (line[0] != '*') {
     // A line that fits is not folded; the fold would only note that it is
     // no comment.
-    if (lineIsBlankFrom(line, breakColumn_))
+    if (end <= breakColumn_) {
       commentFold_ = false;
-    else
+    } else {
       foldTemplateLine();
+      end = lineTextEnd(line);
+    }
   }
-  if (lineIsBlank(line)) return;
+  if (end == 0) return;
 
-  placeText();
+  placeText(end);
 }
 
 void VKIO::toApostrophes(char* text, std::size_t len) const {
@@ -223,13 +233,19 @@ void VKIO::chooseFoldColumns() {
 
 // Columns of the text by the line's kind (step 13 of the request), then
 // numbering, the line writer and the contents entry.
-void VKIO::placeText() {
+// `end`: the text is blank from there on (the family words that the step
+// below writes over never move it on).
+void VKIO::placeText(std::size_t end) {
   const GenLinkage& r = lk();
   const char* line = r.bytes(TEMPLATE_LINE).data();
   char* out = r.bytes(JLGAZ_LINE).data();
-  auto place = [&](std::size_t length, std::size_t column) { std::memcpy(out + column - 1, line, length); };
+  std::size_t outEnd = kLine;  // where the placed text ends at the latest
+  auto place = [&](std::size_t length, std::size_t column) {
+    std::memcpy(out + column - 1, line, length);
+    outEnd = column - 1 + std::min(length, end);
+  };
 
-  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !r.blank(INCLUDE_LINE_TEXT);
+  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !longFieldIsBlank(r.text(INCLUDE_LINE_TEXT));
   const char area = r.ch(LINE_AREA_CODE);
   if (r.ch(FIXED_INDENT_SW) != ' ') {
     place(61, 12);
@@ -240,7 +256,7 @@ void VKIO::placeText() {
   } else if (includeRules && std::memcmp(line, "-INC ", 5) == 0) {
     // Include lines go out as they stand, without a sequence number.
     std::memcpy(out, line, kLine);
-    writeLine();
+    writeLine(end);
     recordContentsEntry();
     return;
   } else {
@@ -275,7 +291,7 @@ void VKIO::placeText() {
   }
   nextSequenceNumber(r);
   std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
-  writeLine();
+  writeLine(outEnd);
   recordContentsEntry();
 }
 
@@ -299,14 +315,15 @@ void VKIO::recordContentsEntry() {
 
 // A numbered line of its own: the next sequence number in columns 1-6,
 // `text126` in columns 7-132.
-void VKIO::putNumberedLine(std::string_view text126) {
+void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
   nextSequenceNumber(r);
   std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
   std::memset(out + 6, ' ', kLine - 6);
-  std::memcpy(out + 6, text126.data(), std::min<std::size_t>(text126.size(), kLine - 6));
-  writeLine();
+  const std::size_t length = std::min<std::size_t>(text126.size(), kLine - 6);
+  std::memcpy(out + 6, text126.data(), length);
+  writeLine(6 + std::min(length, textEnd));
   std::memset(out + 6, ' ', kLine - 6);
 }
 
@@ -378,7 +395,7 @@ bool VKIO::foldOnce() {
   std::memset(buf + to + rest, ' ', kLine - to - rest);
   if (commentFold_) buf[0] = '*';
 
-  putNumberedLine(std::string_view(line, kLine - 6));
+  putNumberedLine(std::string_view(line, kLine - 6), indentColumn_ - 1 + headLength);
   return true;
 }
 

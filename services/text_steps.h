@@ -25,12 +25,13 @@ void removeBlanks(const GenLinkage& lk);
 
 // Tests and rewrites of a whole generated line (132 characters). Every
 // line passes them and nearly none holds what they look for, so they take
-// sixteen characters a step: eight steps and a last one over the final
-// sixteen, which overlaps the step before it.
+// sixteen characters a step: a step that would pass the line's end (the
+// last of a whole line, from position 128) takes its last sixteen, which
+// overlap the step before. Most take an end, the end of the line's text,
+// and look no further.
 namespace line_scan {
 using Chunk = char __attribute__((vector_size(16)));
 inline constexpr std::size_t kLine = 132;
-inline constexpr std::size_t kSteps[] = {0, 16, 32, 48, 64, 80, 96, 112, kLine - 16};
 inline Chunk load(const char* p) {
   Chunk v;
   std::memcpy(&v, p, sizeof v);
@@ -44,15 +45,75 @@ inline bool anyLane(Chunk m) {
 }
 }  // namespace line_scan
 
-// Which of the marks the line holds: bit i for the i-th mark.
+// Which of the sixteen characters at `p` are `c`, bit i for p[i].
+inline unsigned matches16(const char* p, char c) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+#else
+  unsigned mask = 0;
+  for (int i = 0; i < 16; ++i) mask |= unsigned{p[i] == c} << i;
+  return mask;
+#endif
+}
+
+// Which of the sixteen characters at `p` are not blank, bit i for p[i].
+inline unsigned nonBlanks16(const char* p) { return ~matches16(p, ' ') & 0xffffu; }
+
+// The position (0-based) of the first `c` at or after `start` and before
+// `end` in a line (at most 132), or `end` when there is none: sixteen
+// characters a step, a step that would pass the line's end moved back.
+inline std::size_t lineFind(const char* line, char c, std::size_t end = line_scan::kLine, std::size_t start = 0) {
+  using line_scan::kLine;
+  for (std::size_t at = start; at < end; at += 16) {
+    const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
+    // A step moved back passes over the positions before `at`.
+    if (const unsigned m = matches16(line + from, c) & (~0u << (at - from)); m != 0) {
+      const std::size_t found = from + static_cast<std::size_t>(__builtin_ctz(m));
+      return found < end ? found : end;
+    }
+  }
+  return end;
+}
+
+// Whether a long field (sixteen characters or more) is all blank: sixteen
+// characters a compare, the last overlapping the one before. The operand
+// slots tested at every line are long and mostly blank.
+inline bool longFieldIsBlank(std::string_view field) {
+#if defined(__SSE2__)
+  const char* p = field.data();
+  const std::size_t n = field.size();
+  if (n < 16) return isBlank(field);
+  for (std::size_t at = 0; at + 16 < n; at += 16)
+    if (nonBlanks16(p + at) != 0) return false;
+  return nonBlanks16(p + n - 16) == 0;
+#else
+  return isBlank(field);
+#endif
+}
+
+// The end of the line's text: how many characters up to its last one that
+// is not blank (0 for a blank line). Sixteen characters a step from the
+// end: a generated line rarely runs past column 72, so the steps that
+// follow look only at the text.
+inline std::size_t lineTextEnd(const char* line) {
+  for (std::size_t at = line_scan::kLine - 16;; at = at >= 16 ? at - 16 : 0) {
+    if (const unsigned m = nonBlanks16(line + at); m != 0)
+      return at + 32 - static_cast<std::size_t>(__builtin_clz(m));
+    if (at == 0) return 0;
+  }
+}
+
+// Which of the marks the line holds in its first `end` characters (the
+// whole line by default): bit i for the i-th mark.
 template <char... Marks>
-unsigned lineMarks(const char* line) {
+unsigned lineMarks(const char* line, std::size_t end = line_scan::kLine) {
   using namespace line_scan;
   constexpr std::size_t kMarks = sizeof...(Marks);
   constexpr char marks[kMarks] = {Marks...};
   Chunk any[kMarks] = {};
-  for (const std::size_t at : kSteps) {
-    const Chunk v = load(line + at);
+  for (std::size_t at = 0; at < end; at += 16) {
+    const Chunk v = load(line + (at + 16 <= kLine ? at : kLine - 16));
     for (std::size_t m = 0; m < kMarks; ++m) any[m] |= v == splat(marks[m]);
   }
   unsigned found = 0;
@@ -65,7 +126,8 @@ unsigned lineMarks(const char* line) {
 // the punctuation of a generated line lie: one add and one compare a step
 // find any character outside (lower-case letters too). A yes is looked at
 // character by character; a no is certain.
-inline bool lineMayHoldEscapes(const char* line) {
+// Only the first `end` characters are looked at (the whole line by default).
+inline bool lineMayHoldEscapes(const char* line, std::size_t end = line_scan::kLine) {
   using namespace line_scan;
   using Bytes = unsigned char __attribute__((vector_size(16)));
   using Signed = signed char __attribute__((vector_size(16)));
@@ -73,9 +135,9 @@ inline bool lineMayHoldEscapes(const char* line) {
   constexpr Bytes kShift = Bytes{} + static_cast<unsigned char>(0x60);
   constexpr Signed kTop = Signed{} + static_cast<signed char>(-65);
   Signed outside{};
-  for (const std::size_t at : kSteps) {
+  for (std::size_t at = 0; at < end; at += 16) {
     Bytes v;
-    std::memcpy(&v, line + at, sizeof v);
+    std::memcpy(&v, line + (at + 16 <= kLine ? at : kLine - 16), sizeof v);
     outside |= reinterpret_cast<Signed>(v + kShift) > kTop;
   }
   std::uint64_t lanes[2];
@@ -135,14 +197,16 @@ inline bool oddCountFrom(const char* line, std::size_t from, char c) {
   return __builtin_parityll(all) != 0;
 }
 
-// Every `from` in the line becomes `to` (each pair in turn). A character a
-// pair wrote is never the `from` of that pair or a later one, so the
-// overlapping last step changes nothing twice.
+// Every `from` in the first `end` characters of the line (the whole line
+// by default) becomes `to` (each pair in turn). A character a pair wrote is
+// never the `from` of that pair or a later one, so the overlapping last
+// step changes nothing twice.
 template <char From1, char To1, char From2, char To2>
-void lineReplace(char* line) {
+void lineReplace(char* line, std::size_t end = line_scan::kLine) {
   static_assert(To1 != From1 && To1 != From2 && To2 != From1 && To2 != From2);
   using namespace line_scan;
-  for (const std::size_t at : kSteps) {
+  for (std::size_t step = 0; step < end; step += 16) {
+    const std::size_t at = step + 16 <= kLine ? step : kLine - 16;
     Chunk v = load(line + at);
     const Chunk m1 = v == splat(From1);
     v = (v & ~m1) | (splat(To1) & m1);

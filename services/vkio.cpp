@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "common/records.h"
@@ -54,8 +55,13 @@ void VKIO::run() {
     return keys;
   }();
   const std::string_view fn = lk().text(FUNCTION_CODE);
-  const std::uint64_t key = packed(fn);
   try {
+    // Nearly every call puts a line: that request is looked at first.
+    if (std::memcmp(fn.data(), "PJLGAZ", 6) == 0) {
+      putJlgaz();
+      return;
+    }
+    const std::uint64_t key = packed(fn);
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
       if (kKeys[i] == key) {
         const Request request = kRequests[i].second;

@@ -131,6 +131,9 @@ class VKIO final : public GenProgram {
     bool countOnPositioning;     // READ-COUNT + 1 after every positioning read
     ExactMatch exactMatch;
     std::array<AfterRead, 3> afterRead;
+    constexpr bool has(AfterRead step) const {
+      return afterRead[0] == step || afterRead[1] == step || afterRead[2] == step;
+    }
     bool traceOnDebug3;          // else the trace is on "DEBUG4 " only
     bool setsClosedFileCount;    // CLOSED-FILE-COUNT at the close at end of file
   };
@@ -160,7 +163,8 @@ class VKIO final : public GenProgram {
   std::string readBuffer_, keyBuffer_;
   std::string pathArea_;  // the path fields as the names were last made from them
   // The language word as last tested, and what the tests gave.
-  std::string languageSeen_;
+  std::array<char, 15> languageSeen_{};
+  bool languageTested_ = false;
   bool commaLanguage_ = false, swedish_ = false;
   // The same for JLJEX and JLJXR (RJLJEX, RJLJXR and their get steps).
   void accessNameStore(const NameStoreFile& f);
@@ -169,7 +173,11 @@ class VKIO final : public GenProgram {
   void positionKeyedFile(const KeyedFile& f);
   void readOnKeyedFile(const KeyedFile& f);
   void afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead);
-  void languageStep(const KeyedFile& f, bool positioning);
+  void afterReadStepsInTurn(const KeyedFile& f, bool convert);
+  bool languageMayConvert();
+  void testLanguageWord();
+  bool commaConversion(const KeyedFile& f, bool positioning);
+  void convertTexts(const KeyedFile& f);
   void reportOpenFailure(std::string_view openError, files::Status status);
   void openPrintFile();
 
@@ -193,7 +201,9 @@ class VKIO final : public GenProgram {
   // source (opening it on first use, closing it on JLGAZ-CLOSE-SW "C"),
   // hands the line to the working-storage copy step and to VRXLC, counts it.
   // Every request that emits a generated line runs it (line_writer.cpp).
-  void writeLine();
+  // A caller that knows the line blank from position `textEnd` (0-based)
+  // on says so: the escape test looks no further.
+  void writeLine(std::size_t textEnd = 132);
   bool levelAdjustmentsApply();  // the section switches of the line writer
   void adjustLevels();
   void removeSentencePeriods();
@@ -213,6 +223,7 @@ class VKIO final : public GenProgram {
   void getNextDesignRecord(const KeyedFile& f, const Field& foundSw);
   bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
+  static void mapStatusBytes(char* status, char* result);
   void jljasStep();  // WJLJAS and PJLGAS
   void positionAtKind(const Field& key, const Field& startSw);  // G5X and G9X
   // The working-storage copy step (ws_copy.cpp).
@@ -269,9 +280,10 @@ class VKIO final : public GenProgram {
   std::size_t foldBufferAt(std::size_t out);
   std::size_t referenceLineBreak(std::size_t at);
   void familyWordStep();
-  void placeText();
+  void placeText(std::size_t textEnd);
   void recordContentsEntry();
-  void putNumberedLine(std::string_view text126);
+  // `textEnd`: the text is blank from there on (all of it by default).
+  void putNumberedLine(std::string_view text126, std::size_t textEnd = 126);
   void toApostrophes(char* text, std::size_t len) const;
 
   char quoteCharacter_ = '"';

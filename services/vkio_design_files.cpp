@@ -4,6 +4,8 @@
 // positions by key or reads on, closes at its end and reports every outcome
 // in its control block; the get-next requests read on through the same
 // steps.
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "common/records.h"
@@ -114,12 +116,24 @@ void VKIO::readJljx4() { accessKeyedFile(kJljx4); }
 void VKIO::readJljex() { accessNameStore(kJljex); }
 void VKIO::readJljxr() { accessNameStore(kJljxr); }
 
+// Every status and result of the keyed files is two characters, every
+// switch one: the steps below take them byte by byte.
+static_assert(JLGAB_STATUS.len == 2 && JLGAD_STATUS.len == 2 && JLGAR_STATUS.len == 2 && JLGAT_STATUS.len == 2 &&
+              JLJX4_STATUS.len == 2 && JLGUX_STATUS.len == 2);
+static_assert(JLGAB_OPEN_SW.len == 1 && JLGAD_OPEN_SW.len == 1 && JLGAR_OPEN_SW.len == 1 && JLGAT_OPEN_SW.len == 1 &&
+              JLJX4_OPEN_SW.len == 1 && JLGUX_OPEN_SW.len == 1);
+static_assert(JLGAB_START_SW.len == 1 && JLGAD_START_SW.len == 1 && JLGAR_START_SW.len == 1 &&
+              JLGAT_START_SW.len == 1 && JLJX4_START_SW.len == 1 && JLGUX_START_SW.len == 1);
+
 void VKIO::accessKeyedFile(const KeyedFile& f) {
-  // Once the generated procedure division has begun, a closed JLJX4 stays
-  // closed.
-  if (&f == &kJljx4 && x4ProcedureHeaderSeen_ && lk().is(f.openSw, "0")) return;
-  if (&f == &kJljat) lk().set(XP_RECORD_SW, ' ');
-  if (!lk().is(f.openSw, "1")) openKeyedFile(f);
+  if (&f == &kJljx4) {
+    // Once the generated procedure division has begun, a closed JLJX4
+    // stays closed.
+    if (x4ProcedureHeaderSeen_ && lk().ch(f.openSw) == '0') return;
+  } else if (&f == &kJljat) {
+    lk().set(XP_RECORD_SW, ' ');
+  }
+  if (lk().ch(f.openSw) != '1') openKeyedFile(f);
   if (&f == &kJljx4) {
     // The trace keys name the kinds of the input side; JLJX4 holds them
     // under the kinds of the output side.
@@ -133,7 +147,7 @@ void VKIO::accessKeyedFile(const KeyedFile& f) {
       }
     }
   }
-  if (lk().is(f.startSw, "1")) {
+  if (lk().ch(f.startSw) == '1') {
     positionKeyedFile(f);
   } else {
     readOnKeyedFile(f);
@@ -165,16 +179,16 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
   std::string& key = keyBuffer_;
   key.assign(lk().text(f.key));
-  lk().set(KEY_NOT_FOUND_SW, kFound);
   // A start or read that fails outright finds nothing either: the record
   // area then still holds an older record, which must not pass as found.
-  files::Status s = file.start(key);
-  lk().set(f.status, s.text());
-  if (!s.ok()) lk().set(KEY_NOT_FOUND_SW, kNotFound);
-  s = readRecordInto(file, f.record);
-  lk().set(f.status, s.text());
+  const files::Status started = file.start(key);
+  const files::Status s = readRecordInto(file, f.record);
+  const Area status = lk().bytes(f.status);
+  status[0] = s.code[0];
+  status[1] = s.code[1];
   const bool recordRead = s.ok();
-  if (!recordRead) lk().set(KEY_NOT_FOUND_SW, kNotFound);
+  bool found = started.ok() && recordRead;
+  lk().set(KEY_NOT_FOUND_SW, found ? kFound : kNotFound);
   // The key as read: the after-read steps change only the texts behind it.
   const bool keyRead = recordRead && lk().text(f.record).substr(1, key.size()) == key;
   afterReadSteps(f, true, recordRead);
@@ -185,40 +199,42 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   const bool exact = f.exactMatch == ExactMatch::Always ||
                      (f.exactMatch == ExactMatch::OwnerRule && !ownerAcceptsNext);
   if (exact && !keyRead) {
-    lk().set(KEY_NOT_FOUND_SW, kNotFound);
+    if (found) lk().set(KEY_NOT_FOUND_SW, kNotFound);
+    found = false;
     if (f.foundSw) lk().set(*f.foundSw, 'X');
   }
-  if (lk().is(KEY_NOT_FOUND_SW, kFound)) {
+  if (found) {
     if (f.result) lk().set(*f.result, "  ");
-    lk().set(f.status, "  ");
+    status[0] = status[1] = ' ';
     addOne(lk(), f.readCount);
     if (f.foundSw) lk().set(*f.foundSw, ' ');
   } else {
     if (f.result) lk().set(*f.result, "NF");
-    lk().set(f.status, "NF");
+    status[0] = 'N';
+    status[1] = 'F';
   }
 }
 
 void VKIO::readOnKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
-  lk().set(f.status, "  ");
+  const Area status = lk().bytes(f.status);
+  files::Status s{'E', ' '};
   bool recordRead = false;
-  if (lk().is(f.startSw, "C")) {
-    lk().set(f.status, "E ");
-  } else {
-    const files::Status s = readRecordInto(file, f.record);
-    lk().set(f.status, s.text());
+  if (lk().ch(f.startSw) != 'C') {
+    s = readRecordInto(file, f.record);
     if (s.ok()) {
       recordRead = true;
     } else if (s.atEnd()) {
-      lk().set(f.status, "E ");
+      s = files::Status{'E', ' '};
     }
   }
+  status[0] = s.code[0];
+  status[1] = s.code[1];
   afterReadSteps(f, false, recordRead);
-  if (lk().is(f.status, "E ") || lk().is(f.status, "10")) {
+  if (s.code[0] == 'E') {
     // A file the abort closed is not open any more: its close is no error.
-    const files::Status s = file.isOpen() ? file.close() : files::Status{'4', '2'};
-    lk().set(f.status, s.text());
+    const files::Status c = file.isOpen() ? file.close() : files::Status{'4', '2'};
+    lk().set(f.status, c.text());
     if (f.setsClosedFileCount) lk().set(CLOSED_FILE_COUNT, zeroSuppressed(lk().num(f.readCount) % 1000000000, 9));
     lk().set(f.status, "E ");
     lk().set(f.openSw, '0');
@@ -227,7 +243,18 @@ void VKIO::readOnKeyedFile(const KeyedFile& f) {
   }
 }
 
+// The steps after a read. The language conversion is decided before the
+// trace and the XP tests run (they change neither the status nor the key
+// switch it looks at); a read that no language converts, with no trace and
+// no XP test to make, nearly every read, passes over them.
 void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead) {
+  const bool language = recordRead && f.has(AfterRead::Language) && languageMayConvert();
+  if (language || f.has(AfterRead::XpTests) || lk().ch(DEBUG_WORD) == 'D')
+    afterReadStepsInTurn(f, language && commaConversion(f, positioning));
+  if (&f == &kJljat && positioning) lk().set(JLGAD_KIND_SAVE, lk().text(JLGAD_RECORD.part(11, 2)));
+}
+
+void VKIO::afterReadStepsInTurn(const KeyedFile& f, bool convert) {
   for (const AfterRead step : f.afterRead) {
     switch (step) {
       case AfterRead::None:
@@ -235,7 +262,7 @@ void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead)
       case AfterRead::Language:
         // Only a record read by this request is converted: converting the
         // older record again would turn its numbers back.
-        if (recordRead) languageStep(f, positioning);
+        if (convert) convertTexts(f);
         break;
       case AfterRead::Trace:
         if (lk().ch(DEBUG_WORD) == 'D' &&
@@ -253,26 +280,45 @@ void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead)
       }
     }
   }
-  if (&f == &kJljat && positioning) lk().set(JLGAD_KIND_SAVE, lk().text(JLGAD_RECORD.part(11, 2)));
 }
 
-void VKIO::languageStep(const KeyedFile& f, bool positioning) {
+// Whether LANGUAGE-WORD names a comma language or Swedish; the word is
+// tested again only when it changed (its 15 characters compared as two
+// overlapping words of eight).
+bool VKIO::languageMayConvert() {
+  static_assert(std::tuple_size_v<decltype(languageSeen_)> == LANGUAGE_WORD.len && LANGUAGE_WORD.len == 15);
+  const char* word = lk().bytes(LANGUAGE_WORD).data();
+  std::uint64_t head, tail, seenHead, seenTail;
+  std::memcpy(&head, word, 8);
+  std::memcpy(&tail, word + 7, 8);
+  std::memcpy(&seenHead, languageSeen_.data(), 8);
+  std::memcpy(&seenTail, languageSeen_.data() + 7, 8);
+  if (!languageTested_ || head != seenHead || tail != seenTail) testLanguageWord();
+  return commaLanguage_ || swedish_;
+}
+
+void VKIO::testLanguageWord() {
   static constexpr std::string_view kCommaLanguages[] = {
       "FRENCH", "DANISH", "EUROPE", "ITALIAN", "DUTCH", "GERMAN", "PORTUGESE", "RUSSIA", "RUSSIAN",
       "SPANISH"};
-  if (const std::string_view word = lk().text(LANGUAGE_WORD); word != languageSeen_) {
-    languageSeen_.assign(word);
-    commaLanguage_ = false;
-    for (const std::string_view language : kCommaLanguages)
-      commaLanguage_ = commaLanguage_ || lk().is(LANGUAGE_WORD, language);
-    swedish_ = lk().is(LANGUAGE_WORD, "SWEDISH");
-  }
-  bool convert = commaLanguage_;
-  if (!convert && swedish_) {
-    const bool byStatus = !positioning && &f != &kJljat;
-    convert = byStatus ? !lk().is(f.status, "E ") : !lk().is(KEY_NOT_FOUND_SW, kNotFound);
-  }
-  if (!convert) return;
+  languageTested_ = true;
+  std::memcpy(languageSeen_.data(), lk().bytes(LANGUAGE_WORD).data(), languageSeen_.size());
+  commaLanguage_ = false;
+  for (const std::string_view language : kCommaLanguages)
+    commaLanguage_ = commaLanguage_ || lk().is(LANGUAGE_WORD, language);
+  swedish_ = lk().is(LANGUAGE_WORD, "SWEDISH");
+}
+
+// Whether the record just read goes through the decimal-comma conversion:
+// always in a comma language, in Swedish when the record was found.
+bool VKIO::commaConversion(const KeyedFile& f, bool positioning) {
+  if (commaLanguage_) return true;
+  if (!swedish_) return false;
+  const bool byStatus = !positioning && &f != &kJljat;
+  return byStatus ? !lk().is(f.status, "E ") : !lk().is(KEY_NOT_FOUND_SW, kNotFound);
+}
+
+void VKIO::convertTexts(const KeyedFile& f) {
   const Field code = f.record.part(16, 2);
   const Field textA = f.record.part(18, 30);
   const Field textB = f.record.part(48, 34);

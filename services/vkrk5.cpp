@@ -127,17 +127,19 @@ constexpr KeywordIndex kSecondIndex(kSecondKeywords);
 
 void fillTemplate(char* line, const char* operand) {
   // The "#" before the first "%" take the operand's characters in turn.
-  const char* percent = static_cast<const char*>(std::memchr(line, '%', kLine));
-  const std::size_t hashesEnd = percent ? static_cast<std::size_t>(percent - line) : kLine;
+  const std::size_t hashesEnd = lineFind(line, '%');
   std::size_t taken = 0;
   char* const end = line + hashesEnd;
-  for (char* h = line; (h = static_cast<char*>(std::memchr(h, '#', end - h))) != nullptr;) {
+  for (std::size_t at = lineFind(line, '#', hashesEnd); at < hashesEnd;) {
     // A run of "#" is taken at once. A template with more "#" ahead of its
     // "%" than the operand has characters is not supported; such "#"
-    // become blanks.
+    // become blanks. The search goes on behind the run: a "#" the operand
+    // wrote is no placeholder.
+    char* h = line + at;
     for (; h != end && *h == '#'; ++h, ++taken) *h = taken < kOperand ? operand[taken] : ' ';
+    at = lineFind(line, '#', hashesEnd, static_cast<std::size_t>(h - line));
   }
-  if (!percent) return;
+  if (hashesEnd == kLine) return;
   const std::size_t p = hashesEnd;
   const std::size_t len = trimmedLength(std::string_view(operand, kOperand));
   if (len == 0) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/records.h"
+#include "services/text_steps.h"
 
 namespace vrx {
 
@@ -10,9 +11,10 @@ VRX_PROGRAM(VKRK5A, VKRK5A);
 
 void VKRK5A::fillNext(const Field& slot) {
   const GenLinkage& l = lk();
-  if (l.blank(slot)) return;
+  if (longFieldIsBlank(l.text(slot))) return;
   char* line = l.bytes(TEMPLATE_LINE).data();
-  if (char* q = static_cast<char*>(std::memchr(line, '?', TEMPLATE_LINE.len))) *q = '%';
+  static_assert(TEMPLATE_LINE.len == line_scan::kLine);
+  if (const std::size_t q = lineFind(line, '?'); q < TEMPLATE_LINE.len) line[q] = '%';
   // The slots are of one width: a copy of a size known here, no call.
   static_assert(OPERAND_SLOT_2.len == OPERAND_SLOT_1.len && OPERAND_SLOT_3.len == OPERAND_SLOT_1.len);
   std::memcpy(l.bytes(OPERAND_SLOT_1).data(), l.bytes(slot).data(), OPERAND_SLOT_1.len);

@@ -105,7 +105,7 @@ bool VKR1E::accessEntry() {
     lk().set(ACCESS_ORIGIN,
              std::string(lk().text(SCAN_IDMS_RECORD_NAME)) + std::string(lk().text(SCAN_IDMS_RECORD_SEQ)));
   }
-  if (idms() && codeIs({"FX", "LX", "GX"})) {
+  if (idms() && codeIs("FX", "LX", "GX")) {
     call("VKRGX5");
     lk().move(ACCESS_RECORD_NAME, GROUP_NAME);  // IDMS-RECORD-RESULT
   }
@@ -148,7 +148,7 @@ void VKR1E::fromLineLookUp() {
 
 void VKR1E::deviceClassAndFromLookup() {
   // Only AK and SK look for a FROM line: the kind is tested for them alone.
-  if (codeIs({"AK", "SK"})) {
+  if (codeIs("AK", "SK")) {
     const std::string_view kind = lk().text(ACCESS_KIND);  // ACCESS-KIND-WORD
     bool sequentialOrIndexed = false;
     for (std::string_view k : {"SEQ", "TAPE", "CARD", "DSKET", "PM", "IN", "IS", "IW", "ID", "RR", "RS", "VI", "VS"})
@@ -170,9 +170,9 @@ void VKR1E::storeAccessEntry() {
   if (!messageOrNsa(op2()) && storedAccessCode(code())) {
     lk().clear(SP_LIST_OPEN);      // SSA-PATH-SW
     lk().clear(X4_FILE_ORDER_SW);  // SET-SEARCH-SW
-    if (codeIs({"GT", "GM"}) && !lk().is(ACCESS_KIND, "TABLE"))
+    if (codeIs("GT", "GM") && !lk().is(ACCESS_KIND, "TABLE"))
       lk().set(ACCESS_ENTRY_KIND, "FN");  // ACCESS-FUNCTION
-    else if (codeIs({"PT", "PM"}))
+    else if (codeIs("PT", "PM"))
       lk().set(ACCESS_ENTRY_KIND, "AK");
     else if (code() == "FA" && lk().is(ACCESS_KIND, "TV"))
       lk().set(ACCESS_ENTRY_KIND, "FN");
@@ -185,6 +185,25 @@ void VKR1E::storeAccessEntry() {
     lk().set(ACCESS_ENTRY_TYPE, "DB");
     call("VKRRX");
   }
+}
+
+// LT and LU read the general table TBGMB by its key: their statements
+// hand the access generator "FK TBGMB". The table's access section takes
+// that read as it takes a designer's own FK; without it the section reads
+// nothing and leaves the status of a found entry. A table the design does
+// not describe (a data-base or file unit without its access kind) gets no
+// entry.
+void VKR1E::tableLookupEntry() {
+  if (!codeIs("LT", "LU")) return;
+  const auto described = [this](char type) {
+    const LookedUp table = lookUpDesignRecord(type, "TBGMB", "P1", false);
+    return table.found && table.kind == "P1";
+  };
+  if (!described('L') && !described('G')) return;
+  const std::string line(lk().text(STATEMENT_LINE));
+  lk().set(STATEMENT_LINE, "FKTBGMB");
+  if (accessEntry()) storeAccessEntry();
+  lk().set(STATEMENT_LINE, line);
 }
 
 }  // namespace vrx

@@ -25,7 +25,7 @@ void VKR1E::conversationKind(std::string_view name, bool rename) {
 }
 
 void VKR1E::conversationFileLookup() {
-  if (codeIs({"PT", "GT", "FR", "CV"}))
+  if (codeIs("PT", "GT", "FR", "CV"))
     conversationKind(op1(8), true);
   else if (code() == "UE")
     conversationKind(op2(8), false);
@@ -79,7 +79,7 @@ bool VKR1E::conversationStatements() {
     }
     return true;
   }
-  if (codeIs({"PA", "GA"}) && appc()) {
+  if (codeIs("PA", "GA") && appc()) {
     if (oneOfPadded(op2(), kPendingVerbs)) {
       lk().set(ACCESS_VERB_WORD, op2(15));
       pendingVerb_ = true;

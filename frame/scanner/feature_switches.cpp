@@ -17,14 +17,21 @@ constexpr std::array<std::string_view, 4> kTimeFormats = {"HHMMSS", "HHMMSSP", "
 constexpr uint32_t kChkpAreaWidth = 35;
 constexpr long long kChkpAreas = 7;
 
+// The first letters of a list's formats.
+template <std::size_t N>
+constexpr std::array<bool, 256> firstLetters(const std::array<std::string_view, N>& list) {
+  std::array<bool, 256> letters{};
+  for (std::string_view w : list) letters[static_cast<unsigned char>(w[0])] = true;
+  return letters;
+}
+constexpr std::array<bool, 256> kDateLetters = firstLetters(kDateFormats);
+constexpr std::array<bool, 256> kTimeLetters = firstLetters(kTimeFormats);
+
 // Asked of every statement's operand 2: a word whose first letter starts
 // no format of the list is passed at once.
 template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& list, std::string_view word) {
-  if (word.empty()) return false;
-  bool letter = false;
-  for (std::string_view w : list) letter = letter || w[0] == word[0];
-  if (!letter) return false;
+bool listed(const std::array<std::string_view, N>& list, const std::array<bool, 256>& letters, std::string_view word) {
+  if (word.empty() || !letters[static_cast<unsigned char>(word[0])]) return false;
   for (std::string_view w : list)
     if (equalsPadded(word, w)) return true;
   return false;
@@ -33,7 +40,7 @@ bool listed(const std::array<std::string_view, N>& list, std::string_view word) 
 
 void VKR1E::featureSwitchesAndDateFormats() {
   if (code() == "AC") lk().set(JLLXY_RECORD_SW, 'X');  // AC-RECORD-SW
-  if (codeIs({"TM", "TN", "TZ", "?X"})) lk().set(XP160_SW, 'X');
+  if (codeIs("TM", "TN", "TZ", "?X")) lk().set(XP160_SW, 'X');
   if (code() == "?X") lk().set(XP143_SW, 'X');
 
   // The continuation lines after a checkpoint statement list its areas.
@@ -62,9 +69,9 @@ void VKR1E::featureSwitchesAndDateFormats() {
   const bool editTypes = type == 'G' || type == 'F' || type == 'L' || type == 'K' || type == 'M';
   if (editTypes) {
     lk().set(DESIGN_LINE_WORK, lk().text(STATEMENT_LINE));  // ALIAS-TEXT
-    if (listed(kDateFormats, op2(7)))
+    if (listed(kDateFormats, kDateLetters, op2(7)))
       lk().set(DATE_EDIT_SW, 'X');
-    else if (listed(kTimeFormats, op2(7)))
+    else if (listed(kTimeFormats, kTimeLetters, op2(7)))
       lk().set(TIME_EDIT_SW, 'X');
   }
   if (lk().blank(DATE_EDIT_SW) && editTypes) {

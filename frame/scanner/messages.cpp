@@ -19,7 +19,7 @@ void VKR1E::imsMessageStatements() {
       lk().set(IDMS_SCHEMA_SW, 'X');  // HLPI-SW
       lk().set(IMS_MESSAGE_SW, 'X');
     }
-    if (codeIs({"GT", "GM"}) && equalsPadded(op2(), "MESSAGE")) {
+    if (codeIs("GT", "GM") && equalsPadded(op2(), "MESSAGE")) {
       lk().set(IMS_SCREEN_SW, 'X');  // MESSAGE-ACCESS-SW
       // SCREEN-NAME-COUNT and -ENTRY are GET-MESSAGE-COUNT and -TABLE.
       const long long n = lk().num(SCREEN_NAME_COUNT) + 1;
@@ -31,7 +31,7 @@ void VKR1E::imsMessageStatements() {
       }
     }
   }
-  if (codeIs({"PT", "PM"})) putMessage();
+  if (codeIs("PT", "PM")) putMessage();
   if (code() == "NT" && imsProgram() && lk().ch(RS_AUTO_SW) == 'X' && !equalsPadded(op1(), "MYSELF") &&
       !isBlank(op1()))
     newDestination();
@@ -104,7 +104,7 @@ void VKR1E::discardedPutComment() {
 void VKR1E::featureAndQueueStatements() {
   if (code() == "CN") lk().clear(CANCEL_AFTER_CALL_SW);  // NO-CN-RECORD-SW
   if (code() == "AS" || (code() == "GX" && idms())) lk().set(ACCEPT_STATUS_SW, 'X');  // AS-RECORD-SW
-  if (!codeIs({"RQ", "WQ", "UQ", "DQ", "SQ"})) return;
+  if (!codeIs("RQ", "WQ", "UQ", "DQ", "SQ")) return;
   lk().set(SCREEN_QUEUE_SW, 'X');                // QUEUE-STATEMENT-SW
   lk().set(PICTURE_CODE_WORK, op1(8));           // DATE-FORMAT as work field
   if (op1()[2] != 'C' || !cicsProgram()) return;
@@ -115,13 +115,13 @@ void VKR1E::featureAndQueueStatements() {
 }
 
 void VKR1E::messageBlockCForm() {
-  if (!codeIs({"PT", "PM", "PA"})) return;
+  if (!codeIs("PT", "PM", "PA")) return;
   lk().set(PROGRAM_PREFIX_COPY, op1(5));  // MESSAGE-BLOCK-CODE
   if (op1()[2] == 'C' && isBlank(op2())) lk().set(STATEMENT_OPERAND_2, op1());
 }
 
 void VKR1E::messageForms() {
-  if ((codeIs({"PT", "PM"}) && !isBlank(op2())) || (code() == "GT" && equalsPadded(op2(), "ASIS")))
+  if ((codeIs("PT", "PM") && !isBlank(op2())) || (code() == "GT" && equalsPadded(op2(), "ASIS")))
     messageLookUp();
 }
 

@@ -66,8 +66,8 @@ std::string_view VKR1E::builtParagraphName() {
 void VKR1E::paragraphNames() {
   lk().clear(BASE_NAME_BLOCK);  // RECORD-NAME
   const char type = lk().ch(keyType(JLGAD_KEY));
-  const bool doCode = codeIs({"DO", "4 ", "DW", "DU", "DI"});
-  const bool loopCode = codeIs({"4 ", "DW", "DU", "DI"});
+  const bool doCode = codeIs("DO", "4 ", "DW", "DU", "DI");
+  const bool loopCode = codeIs("4 ", "DW", "DU", "DI");
 
   // A. The section a module's statements stand in.
   if ((type == 'G' || type == 'I' || type == 'K') && doCode) {
@@ -109,13 +109,13 @@ void VKR1E::paragraphNames() {
     lk().set(NAME_SUFFIX, op1(10));
   } else if (code() == "RP") {
     reference("H-REPORT-");
-  } else if (codeIs({"LT", "LU"})) {
+  } else if (codeIs("LT", "LU")) {
     reference("G-GET-TBGMA");
   } else if (code() == "1C" && imsProgram()) {
     reference("X9-CHECKPOINT");
   } else if (code() == "EM" && op2()[8] != '"') {
     reference(op2());
-  } else if (codeIs({"MD", "ID", "+D", "-D"})) {
+  } else if (codeIs("MD", "ID", "+D", "-D")) {
     reference("X9-DATE");
   }
 
@@ -125,7 +125,7 @@ void VKR1E::paragraphNames() {
     lk().set(CONTROL_WORD_1, op1(8));
     lk().set(CONTROL_WORD_2, op2(8));
   }
-  if (codeIs({"RP", "GT", "PT", "PM", "GM", "BT", "ET"}) && !equalsPadded(op2(), "MESSAGE") &&
+  if (codeIs("RP", "GT", "PT", "PM", "GM", "BT", "ET") && !equalsPadded(op2(), "MESSAGE") &&
       !equalsPadded(op2(), "NSA"))
     lk().set(NAME_SUFFIX, op1(10));
   if (lk().is(BASE_NAME_BLOCK, "G-ACC-")) lk().set(BASE_NAME_BLOCK, "G-ACC-MESSAGE");

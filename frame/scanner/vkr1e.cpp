@@ -32,6 +32,7 @@ void VKR1E::mainLine() {
   highLevelQualification();
   deviceClassAndFromLookup();
   storeAccessEntry();
+  tableLookupEntry();
   featureSwitchesAndDateFormats();
   paragraphNames();
   const std::string_view code = lk().text(STATEMENT_CODE);

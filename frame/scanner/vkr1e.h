@@ -50,6 +50,7 @@ class VKR1E final : public FrameProgram {
   void highLevelQualification();
   void deviceClassAndFromLookup();
   void storeAccessEntry();
+  void tableLookupEntry();
   void featureSwitchesAndDateFormats();
   void paragraphNames();
 
@@ -57,13 +58,15 @@ class VKR1E final : public FrameProgram {
   std::string_view code() const { return lk().text(STATEMENT_CODE); }
   std::string_view op1(std::size_t n = 30) const { return lk().text(STATEMENT_OPERAND_1).substr(0, n); }
   std::string_view op2(std::size_t n = 30) const { return lk().text(STATEMENT_OPERAND_2).substr(0, n); }
-  // The code is two characters: compared in place and inline, as the scan
-  // asks this many times of every statement.
-  bool codeIs(std::initializer_list<std::string_view> codes) const {
+  // The code is one of the two-character codes: compared in place, each
+  // code a pair of characters known where it is asked (the scan asks this
+  // many times of every statement).
+  template <std::size_t... N>
+  bool codeIs(const char (&... codes)[N]) const {
+    static_assert(((N == 3) && ...), "a statement code is two characters");
     const std::string_view here = code();
-    for (std::string_view c : codes)
-      if (c.size() == 2 && here[0] == c[0] && here[1] == c[1]) return true;
-    return false;
+    const char first = here[0], second = here[1];
+    return ((first == codes[0] && second == codes[1]) || ...);
   }
   bool imsProgram() const { return lk().is(TP_MONITOR_OPTION, "IMS."); }
   bool cicsProgram() const { return lk().is(TP_MONITOR_OPTION, "CICS."); }

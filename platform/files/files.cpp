@@ -155,6 +155,9 @@ struct Snapshot {
   std::size_t lowerBound(std::string_view k, std::size_t near) const {
     const std::size_t n = order.size();
     near = std::min(near, n);
+    // The record just read again (a reader putting its position back): the
+    // keys are unique, so an equal key is the first not less.
+    if (near > 0 && k.size() == key.length && keyAt(near - 1) == k) return near - 1;
     // The answer lies in [lo, hi].
     std::size_t lo = 0, hi = n;
     if (near < n && keyAt(near) < k) {
@@ -705,6 +708,16 @@ Status File::writeAdvancing(std::span<const char> record, int lines) {
   const std::string_view text(record.data(), trimmedLength(std::string_view(record.data(), record.size())));
   m.dirty = true;
   if (m.stream) {
+    if (lines == 1 && text.size() < Impl::kBlock - m.used) {
+      // The common line: the held newline and the text go into the block
+      // with one test for room.
+      char* to = m.block.get() + m.used;
+      if (m.newlineHeld) *to++ = '\n';
+      std::memcpy(to, text.data(), text.size());
+      m.used = static_cast<std::size_t>(to + text.size() - m.block.get());
+      m.newlineHeld = true;
+      return kOk;
+    }
     if (lines <= 0) {
       m.newlineHeld = false;  // overprint: the carriage return takes the newline's place
       m.put('\r');

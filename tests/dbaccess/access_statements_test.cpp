@@ -401,6 +401,12 @@ TEST_F(DliCall, AccessWithoutDliCallIsAForcedError) {
     EXPECT_EQ(has("PUT FORCED COBOL ERROR"), c.error);
     EXPECT_EQ(has("PUT CALL !CBLTDLI! USING"), !c.error);
   }
+  // The end of a transaction has no DL/I call either, and is no error.
+  log.clear();
+  table({{"ET", "ABG01", "ROOTKEY"}});
+  run();
+  EXPECT_FALSE(has("PUT CALL !CBLTDLI! USING"));
+  EXPECT_FALSE(has("PUT FORCED COBOL ERROR"));
 }
 
 TEST_F(DliCall, PcbNameNsaAreaAndIndentLimit) {

@@ -374,8 +374,10 @@ TEST_F(DesignLanguage, ReferenceNamesEveryCodeTheDesignsUse) {
       if (!e.ownerKinds.count(std::string(1, owner))) missing.insert("owner kind " + std::string(1, owner) + " (" + file + ")");
       if (!kindListed(e, owner, kind)) missing.insert("record kind " + kind + " under " + owner + " (" + file + ")");
       // a stored member's line: a statement, or a data-item line (level and type code); its
-      // control and selector lines (second character "@") and the stored options are no statements
-      const bool member = owner == '1' && kind == "A3" && raw.compare(2, 8, "XA010   ") != 0;
+      // control and selector lines (second character "@"), the stored options and the lines of
+      // a comment block (a member "XC...", written as comment text) are no statements
+      const bool member = owner == '1' && kind == "A3" && raw.compare(2, 8, "XA010   ") != 0 &&
+                          raw.compare(2, 2, "XC") != 0;
       if (member && code.size() == 2 && code[1] != '@') {
         const bool level = std::isdigit(static_cast<unsigned char>(code[0])) &&
                            std::isdigit(static_cast<unsigned char>(code[1]));

@@ -402,10 +402,16 @@ TEST(StatementGeneration, DateValidityAndDateComparison) {
                        "    05  PAID-DATE                PIC X(6) VALUE SPACES.",
                        "    05  LOOP-TEXT                PIC X(5) VALUE SPACES."});
   EXPECT_EQ(design.status, 0);
+  // The date record holds a four-digit year: the edit move into it sets the
+  // routine's four-digit-year switch, which the test resets after the
+  // routine ran. (DUE-DATE has no date type in the dictionary, so no part
+  // of it is moved.)
   const auto validity = [](std::string_view condition, std::string_view body) {
-    return std::vector<std::string>{"MOVE 5 TO TBTXX-DATE-FLAG.", "PERFORM X9-DATE.",
-                                    "MOVE TBTXX-ALPHA-MO TO TBTXX-DATER-MO.", "MOVE SPACES TO TBTXX-DATE-FLAG.",
-                                    "PERFORM X9-DATE.", std::string(condition), std::string(body)};
+    return std::vector<std::string>{"MOVE 'X' TO TBTXX-DATE-FOUR-DIGIT-YR-SW.", "MOVE 5 TO TBTXX-DATE-FLAG.",
+                                    "PERFORM X9-DATE.", "MOVE TBTXX-ALPHA-MO TO TBTXX-DATER-MO.",
+                                    "MOVE SPACES TO TBTXX-DATE-FLAG.", "PERFORM X9-DATE.",
+                                    "MOVE SPACE TO TBTXX-DATE-FOUR-DIGIT-YR-SW.", std::string(condition),
+                                    std::string(body)};
   };
   std::vector<std::string> expected = {"M1-MAINLINE-010."};
   for (const auto& part : {validity("IF TBTXX-DATE-FLAG = SPACES", "MOVE 'OK' TO LOOP-TEXT."),

@@ -56,7 +56,7 @@ const char* const kClock = "2026-03-02 09:30:00";
 // The batch designs that get no RUN file, and why: the DL/I programs call
 // the DL/I interface on every path, and a stand-in for it would be a data
 // base of its own.
-const std::vector<std::string> kNotRun = {"dli-batch-access", "dli-batch-functions", "dli-batch-other-letter",
+const std::vector<std::string> kNotRun = {"dli-batch-access", "dli-batch-functions", "dli-batch-other-letter", "dli-batch-table-lookup",
                                           "dli-qualification", "ims-dli-batch"};
 
 std::string readAll(const fs::path& p) {

@@ -43,6 +43,46 @@ TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
   }
 }
 
+TEST(LineScan, TheTextEndsAfterItsLastCharacterThatIsNotBlank) {
+  std::string line(kLine, ' ');
+  EXPECT_EQ(lineTextEnd(line.data()), 0u);
+  for (std::size_t at = 0; at < kLine; ++at) {
+    line.assign(kLine, ' ');
+    line[0] = 'A';
+    line[at] = 'Z';
+    EXPECT_EQ(lineTextEnd(line.data()), at + 1) << at;
+    // A scan that stops at the text's end still sees a mark at its last
+    // character.
+    line[at] = '@';
+    EXPECT_EQ((lineMarks<'~', '!', '@'>(line.data(), at + 1)), 4u) << at;
+    line[at] = '`';
+    EXPECT_TRUE(lineMayHoldEscapes(line.data(), at + 1)) << at;
+  }
+}
+
+TEST(LineScan, AFindSeesEveryColumnBetweenItsStartAndItsEnd) {
+  for (std::size_t at = 0; at < kLine; ++at) {
+    std::string line(kLine, ' ');
+    line[at] = '%';
+    EXPECT_EQ(lineFind(line.data(), '%'), at) << at;
+    EXPECT_EQ(lineFind(line.data(), '%', at), at) << at;            // the end is not looked at
+    EXPECT_EQ(lineFind(line.data(), '%', kLine, at), at) << at;     // the start is
+    EXPECT_EQ(lineFind(line.data(), '%', kLine, at + 1), kLine) << at;
+  }
+}
+
+TEST(LineScan, ALongFieldIsBlankOnlyWhenEachOfItsCharactersIs) {
+  for (const std::size_t n : {std::size_t{10}, std::size_t{16}, std::size_t{30}, std::size_t{66}, std::size_t{72}}) {
+    std::string field(n, ' ');
+    EXPECT_TRUE(longFieldIsBlank(field)) << n;
+    for (std::size_t at = 0; at < n; ++at) {
+      field.assign(n, ' ');
+      field[at] = 'X';
+      EXPECT_FALSE(longFieldIsBlank(field)) << n << " at " << at;
+    }
+  }
+}
+
 TEST(LineScan, UpperCaseTextHoldsNoEscape) {
   // What a generated line is made of never reads as an escape.
   std::string line(kLine, ' ');

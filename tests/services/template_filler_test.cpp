@@ -59,6 +59,16 @@ TEST_F(TemplateFiller, LongOperandIsCutAtColumn132) {
   EXPECT_EQ(line.substr(99), std::string(33, 'X'));
 }
 
+TEST_F(TemplateFiller, AHashTheOperandWritesIsNoPlaceholder) {
+  // Each run of "#" takes the operand's next characters, a "#" among them
+  // included, and the search goes on behind the run.
+  EXPECT_EQ(fill("VKRK5", "##-## %", "A#C#E"), "A#-C# A#C#E");
+  // Placeholders in the last sixteen columns.
+  const std::string head(120, 'A');
+  EXPECT_EQ(fill("VKRK5", head + "##%", "XY"), head + "XYXY");
+  EXPECT_EQ(fill("VKRK5A", head + "% ?", "XY", "Z"), head + "XY Z");
+}
+
 TEST_F(TemplateFiller, SubscriptsAndStoredLines) {
   lk().set(SUBSCRIPT_TEXT, "(WS-IX)");
   EXPECT_EQ(fill("VKRK5", "A(SUBSC) B(SUBSC)", ""), "A(WS-IX) B(WS-IX)");

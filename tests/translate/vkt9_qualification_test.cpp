@@ -32,8 +32,6 @@ TEST_F(Vkt9Qualification, EachCodeItsCommentAndMove) {
       // The key from the segment's relation record.
       {"QNABCDF-ROOT", {"* RELATIONAL IS NOW UNEQUAL FOR ABCDF-ROOT", "MOVE \"NE\" TO ABJDF-ROO-RELKEY"}},
       {"QOABCDF-ROOT", {"* RE-QUALIFY ABCDF-ROOT", "MOVE !(! TO ABJDF-BBQ-RELKEY"}},
-      // No text of its own: nothing.
-      {"QPABCDE-ROOT", {}},
   };
   for (const Case& c : cases) {
     calls.clear();
@@ -41,6 +39,20 @@ TEST_F(Vkt9Qualification, EachCodeItsCommentAndMove) {
     dispatch(c.statement);
     EXPECT_EQ(steps(), c.steps) << c.statement;
   }
+}
+
+// QP has no qualification of its own: no comment, no move, but a forced
+// error in its place, and the run's code says so.
+TEST_F(Vkt9Qualification, QpIsAForcedError) {
+  lk().set(SENTENCE_END, ".");
+  dispatch("QPABCDE-ROOT");
+  EXPECT_EQ(steps(), std::vector<std::string>{});
+  std::string all;
+  for (const auto& line : written()) all += line.second + " ";
+  EXPECT_NE(all.find("FORCED COBOL ERROR STATEMENT QP NOT GENERATED: NO QUALIFICATION IS DEFINED CHECK TARVO SYNTAX"),
+            std::string::npos)
+      << all;
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 
 // On the high-level interface (alone or beside DB2) the EXEC DLI command

@@ -69,6 +69,23 @@ TEST_F(Vkt9TableLookup, LookUpByKey) {
   EXPECT_EQ(moves()[0].sentenceEnd, " ");
 }
 
+// A table identifier written as a literal would open a literal the MOVE
+// never closes: both look-ups are reported instead, and read nothing.
+TEST_F(Vkt9TableLookup, QuotedTableIdentifierIsReported) {
+  for (const char* code : {"LU", "LT"}) {
+    calls.clear();
+    lk().set(SENTENCE_END, ".");
+    dispatch(st(code, "!ST!", "CUST-CODE"));
+    EXPECT_TRUE(moves().empty()) << code;
+    EXPECT_TRUE(callsOf("VKVEX").empty()) << code;
+    std::vector<std::string> lines;
+    for (const auto& [column, text] : written()) lines.push_back(text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"FORCED COBOL ERROR", std::string(code) + " TABLE ID HOLDS A QUOTE MARK",
+                                               "CHECK TARVO SYNTAX"}))
+        << code;
+  }
+}
+
 }  // namespace
 }  // namespace vrx::test
 

@@ -62,8 +62,6 @@ TEST_F(Vkt9TableState, TrimThroughTheWorkField) {
   }
 }
 
-// ("ET" is a message statement's code, taken by the message row before
-// this one.)
 TEST_F(Vkt9TableState, TransactionStatePerformsItsParagraph) {
   dispatch(st("BT", "UNIT1"));
   const std::vector<TranslatorCall> comments = callsOf("VKT1A");
@@ -72,6 +70,36 @@ TEST_F(Vkt9TableState, TransactionStatePerformsItsParagraph) {
   const std::vector<TranslatorCall> performs = callsOf("VKV8");
   ASSERT_EQ(performs.size(), 1u);
   EXPECT_EQ(performs[0].operand1, "G-BEGIN-UNIT1");
+}
+
+// "ET" is also an access code: on a unit with an access section it is the
+// access generator's END TRANSACTION; on a sequential file or a name that
+// is no unit it leaves the transaction state.
+TEST_F(Vkt9TableState, EndOfTransactionByTheUnitsKind) {
+  design.design('G', "ABGLG", "P1", 0, "SEQ");
+  design.design('G', "ABGCM", "P1", 0, "VI");
+  design.design('L', "ABGCU", "P1", 0, "DB");
+  writeDesign();
+  struct Case {
+    const char* unit;
+    const char* perform;  // empty: the access generator's
+  };
+  const Case cases[] = {{"ABGLG", "G-END-ABGLG"}, {"TRANS1", "G-END-TRANS1"}, {"ABGCM", ""}, {"ABGCU", ""}};
+  for (const Case& c : cases) {
+    calls.clear();
+    dispatch(st("ET", c.unit));
+    const std::vector<TranslatorCall> performs = callsOf("VKV8");
+    const std::vector<TranslatorCall> comments = callsOf("VKT1A");
+    const bool left = !comments.empty() && comments[0].commentLine1.starts_with("LEAVE TRANSACTION STATE");
+    if (*c.perform == '\0') {
+      EXPECT_FALSE(left) << c.unit;
+      EXPECT_TRUE(performs.empty()) << c.unit;
+      continue;
+    }
+    EXPECT_TRUE(left) << c.unit;
+    ASSERT_EQ(performs.size(), 1u) << c.unit;
+    EXPECT_EQ(performs[0].operand1, c.perform);
+  }
 }
 
 TEST_F(Vkt9TableState, PcbStoredBlocks) {

@@ -36,7 +36,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kFields = {
     {"FNAME-DMY", {"DDMMYY", "DD/MM/YY"}}, {"CUSTM-DMYR", {"DDMMYR", ""}},
     {"CUSTM-MMMYR", {"MMMYR", ""}},        {"CUSTM-MMM", {"MMM", ""}},
     {"CUSTM-DT", {"DATETIM", ""}},         {"CUSTM-X9", {"X009", ""}},
-    {"CUSTM-X9B", {"X009", ""}},
+    {"CUSTM-X9B", {"X009", ""}},           {"CUSTM-DMY1", {"DDMMY", ""}},
 };
 
 class EditMoveTest : public GeneratorTest {
@@ -137,7 +137,9 @@ TEST_F(EditMoveTest, DateFamilies) {
       {"CUSTM-JUL", "CUSTM-DMYP",
        join({{"MOVE CUSTM-JUL-DY TO TBTXX-DATE-YYDDD-DY.", "MOVE CUSTM-JUL-YR TO TBTXX-DATE-YYDDD-YR."},
              request('8'),
-             {"MOVE TBTXX-DATER-DY TO TBTXX-DATE-DDMMYY-DY.", "MOVE TBTXX-DATER-YR TO TBTXX-DATE-DDMMYY-YR."},
+             // the date record's four-digit year keeps its last two digits in the six-digit record
+             {"MOVE TBTXX-DATER-DY TO TBTXX-DATE-DDMMYY-DY.", "MOVE TBTXX-DATER-YR TO TBTXX-HOLD-CENTURY-YR.",
+              "MOVE TBTXX-HOLD-CENTURY-REST TO TBTXX-DATE-DDMMYY-YR."},
              lettersToNumber("TBTXX-DATER", "TBTXX-DATE-DDMMYY"),
              {"MOVE TBTXX-DATE-DDMMYY-N TO CUSTM-DMYP."}})},
       {"CUSTM-DMY",
@@ -154,7 +156,8 @@ TEST_F(EditMoveTest, DateFamilies) {
        join({{"MOVE CUSTM-DAYS TO TBTXX-DAYS-SINCE."},
              request('4'),
              kSwitchOn,
-             {"MOVE TBTXX-DATER-DY TO CUSTM-DMY-DY.", "MOVE TBTXX-DATER-YR TO CUSTM-DMY-YR."},
+             {"MOVE TBTXX-DATER-DY TO CUSTM-DMY-DY.", "MOVE TBTXX-DATER-YR TO TBTXX-HOLD-CENTURY-YR.",
+              "MOVE TBTXX-HOLD-CENTURY-REST TO CUSTM-DMY-YR."},
              lettersToNumber("TBTXX-DATER", "CUSTM-DMY"),
              kSwitchOff})},
       {"CUSTM-MY", "CUSTM-TEXT",
@@ -162,6 +165,18 @@ TEST_F(EditMoveTest, DateFamilies) {
              numberToLetters("CUSTM-MY", "TBTXX-DATER"),
              request('9'),
              {"MOVE TBTXX-DATE-FULL-MO TO CUSTM-TEXT."}})},
+      // a four-digit year into a year of two digits, or of one, keeps its last
+      // two, or its last (the parts are text)
+      {"CUSTM-MDYR", "CUSTM-DMY",
+       join({kSwitchOn,
+             {"MOVE CUSTM-MDYR-MO TO CUSTM-DMY-MO.", "MOVE CUSTM-MDYR-DY TO CUSTM-DMY-DY.",
+              "MOVE CUSTM-MDYR-YR TO TBTXX-HOLD-CENTURY-YR.", "MOVE TBTXX-HOLD-CENTURY-REST TO CUSTM-DMY-YR."},
+             kSwitchOff})},
+      {"CUSTM-MDYR", "CUSTM-DMY1",
+       join({kSwitchOn,
+             {"MOVE CUSTM-MDYR-MO TO CUSTM-DMY1-MO.", "MOVE CUSTM-MDYR-DY TO CUSTM-DMY1-DY.",
+              "MOVE CUSTM-MDYR-YR TO TBTXX-HOLD-CENTURY-YR.", "MOVE TBTXX-HOLD-CENTURY-LAST TO CUSTM-DMY1-YR."},
+             kSwitchOff})},
       {"CUSTM-HM", "CUSTM-DMY", {}},
       {"CUSTM-X9", "CUSTM-X9B", {"MOVE CUSTM-X9 TO CUSTM-X9B."}},  // same type
       {"CUSTM-UNKNOWN", "CUSTM-NOWHERE", {}},                      // neither in the dictionary
@@ -225,7 +240,8 @@ TEST_F(EditMoveTest, MonthNameSources) {
                    "MOVE CUSTM-MMMYR-YR TO TBTXX-DATE-S-YR.", "MOVE \"01\" TO TBTXX-DATER-DY."},
                   request('6'),
                   // the first source taken from OPERAND-1 is the date record, the later ones the field
-                  {"MOVE TBTXX-DATER-DY TO CUSTM-DMY-DY.", "MOVE CUSTM-MMMYR-YR TO CUSTM-DMY-YR."},
+                  {"MOVE TBTXX-DATER-DY TO CUSTM-DMY-DY.", "MOVE CUSTM-MMMYR-YR TO TBTXX-HOLD-CENTURY-YR.",
+                   "MOVE TBTXX-HOLD-CENTURY-REST TO CUSTM-DMY-YR."},
                   lettersToNumber("CUSTM-MMMYR", "CUSTM-DMY"),
                   kSwitchOff,
                   {"MOVE CUSTM-MMM-MO TO TBTXX-DATER-MO.", "MOVE CUSTM-MMM-MO TO TBTXX-ALPHA-MO.",

@@ -54,6 +54,26 @@ TEST_F(LookupTest, LiteralsSignsAndDictionaryNames) {
   EXPECT_EQ(lookUp("'ABC'"), "E");  // an apostrophe is looked up as a name
 }
 
+// The date work area is no design item: its items the date statements move
+// into and out of have their types without the dictionary; a dictionary
+// entry of the same name still wins, and other work names stay unknown.
+TEST_F(LookupTest, DateWorkAreaItemsWithoutTheDictionary) {
+  dictionaryOf({dictionary("TBTXX-DATE-MMDDYY", "YYMMDD", "", "")});
+  writeDesign("JLJAB.FIL", {designRecord(designKey('M', "PROG1", "X3", 1), designText("MD", "A", "B"))});
+  const struct {
+    std::string_view name, type, digits;
+  } cases[] = {{"TBTXX-DATE-S", "DDMMMYR", ""},    {"TBTXX-DATER", "DDMMMYR", ""},
+               {"TBTXX-DAYS-2", "P00700", "007"},   {"TBTXX-DAYS-SINCE", "P00700", "007"},
+               {"TBTXX-DATE-MMDDYY", "YYMMDD", ""}, {"TBTXX-DATE-FLAG", "E", ""},
+               {"TBTXX-DAYS-22", "E", ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(lookUp(c.name), c.type) << c.name;
+    if (!c.digits.empty()) {
+      EXPECT_EQ(lk().text(ATTRIBUTE_TEST_FIELD), c.digits) << c.name;
+    }
+  }
+}
+
 TEST_F(LookupTest, OperandsRegistersAndSeparator) {
   dictionaryOf({dictionary("ABCDE-START-DATE", "DDMMYR", "", "DD/MM/YYYY"),
                 dictionary("ABCDE-TIME", "HHMMSS", "", "HH:MM:SS"),

@@ -4,19 +4,27 @@
 #include <string>
 
 #include "common/records.h"
+#include "platform/loader/gen_program.h"
 #include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
 
 // The qualification statements of a DL/I segment's SSA: "QO" and "QF" set
 // its qualification character (-BBQ), the relational codes its operator
-// (-ROO), "QR" and "QD" write only their comment, "QP" (no text of its own)
-// nothing; on the high-level interface each writes only its comment. The
+// (-ROO), "QR" and "QD" write only their comment; on the high-level
+// interface each writes only its comment. "QP" has no qualification of its
+// own (no comment, no value, no field): left out without a word it would
+// lose the designer's statement, so it is a forced error. The
 // key is the statement's second operand, else the first word of the
 // segment's first "R1" record, else none ("NOKEY"). The JLJAD reader is put
 // back on the record it stood on.
 void qualificationStatement(StatementHost& host, std::string_view code) {
   const GenLinkage& r = host.records();
+  if (code == "QP") {
+    writeForcedError(r, "STATEMENT QP NOT GENERATED: NO QUALIFICATION IS DEFINED",
+                     [&](std::string_view name) { host.callByName(name); });
+    return;
+  }
   struct Kind {
     std::string_view code, comment, source;  // source: what the field gets
     bool operatorField;

@@ -32,6 +32,17 @@ std::string statement(std::string_view code, std::string_view operand1, std::str
   return (std::string(code) + padded(trimRight(operand1), 30) + std::string(trimRight(operand2))).substr(0, 64);
 }
 
+// The table identifier is two characters of a code; a literal mark among
+// them ("!ST!") would give the MOVE an open literal, which no compiler
+// takes: the statement is not written and the program says why.
+bool tableIdentifierIsCode(StatementHost& host, StatementServices& services) {
+  const GenLinkage& r = host.records();
+  const std::string_view id = r.text(OPERAND_1_COPY.part(1, 2));
+  if (id.find_first_of("!'\"") == std::string_view::npos) return true;
+  services.forcedError(std::string(r.text(STATEMENT_CODE)) + " TABLE ID HOLDS A QUOTE MARK");
+  return false;
+}
+
 void moveTableId(StatementHost& host) {
   const GenLinkage& r = host.records();
   r.set(QUOTED_CODE.part(2, 2), std::string(r.text(OPERAND_1_COPY.part(1, 2))));
@@ -50,6 +61,7 @@ void heldComment(StatementHost& host) {
 
 void descriptionLookup(StatementHost& host, StatementServices& services) {
   const GenLinkage& r = host.records();
+  if (!tableIdentifierIsCode(host, services)) return;
   r.set(STORED_BLOCK_NAME, "XC400");
   host.callByName("VKX8          ");
   const std::string prefix(r.blank(FNAME_PREFIX) ? r.text(WNAME_PREFIX) : r.text(FNAME_PREFIX));
@@ -72,8 +84,9 @@ void descriptionLookup(StatementHost& host, StatementServices& services) {
   closeStatementComment(host);
 }
 
-void tableLookupMoves(StatementHost& host) {
+bool tableLookupMoves(StatementHost& host, StatementServices& services) {
   const GenLinkage& r = host.records();
+  if (!tableIdentifierIsCode(host, services)) return false;
   r.set(COMMENT_LINE, "LOOK-UP TABLE ON THE INDICATED KEY.");
   heldComment(host);
   if (!r.is(CONDITION_DEPTH, "00")) {  // alias IF-DEPTH
@@ -83,6 +96,7 @@ void tableLookupMoves(StatementHost& host) {
   const std::string key(r.text(OPERAND_2_COPY));
   moveTableId(host);
   moveLine(host, key, "TBGMB-REST-OF-KEY");
+  return true;
 }
 
 void ifDate(StatementHost& host, StatementServices& services) {

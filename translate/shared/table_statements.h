@@ -14,12 +14,14 @@ namespace vrx::shared {
 void ifDate(StatementHost& host, StatementServices& services);
 
 // "LU": the description of a code read from the general table TBGMB into
-// the code field's description field (the separator line included).
+// the code field's description field (the separator line included). A
+// table identifier holding a quote mark is a forced error, for LT too.
 void descriptionLookup(StatementHost& host, StatementServices& services);
 
 // "LT", up to its read: the comment, the sentence end held inside an IF,
 // and the table identifier and key moved into TBGMB's key. The caller
-// writes the read of TBGMB and the separator line.
-void tableLookupMoves(StatementHost& host);
+// writes the read of TBGMB and the separator line, unless this returns
+// false (the forced error of a table identifier that is no code).
+bool tableLookupMoves(StatementHost& host, StatementServices& services);
 
 }  // namespace vrx::shared

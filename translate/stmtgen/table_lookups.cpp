@@ -15,7 +15,7 @@ void StatementGenerator::descriptionLookup() { shared::descriptionLookup(*this, 
 
 void StatementGenerator::tableLookup() {
   const GenLinkage& r = lk();
-  shared::tableLookupMoves(*this);
+  if (!shared::tableLookupMoves(*this, services_)) return;
   if (!r.is(CONDITION_DEPTH, "00")) r.move(SENTENCE_END, SAVED_SENTENCE_END);
   r.set(STATEMENT_LINE, "FKTBGMB");
   generateStatement();

@@ -123,7 +123,8 @@ const VKT9::Row VKT9::kMainLine[] = {
     {"PAGAHA", false, &VKT9::sendReceive},
     {"CV", false, &VKT9::conversationVerb},
     // the message codes
-    {"AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX", false,
+    // "ET" on a unit without an access section goes on to the transaction state
+    {"AKSKDKFKLKFNLNFFLFFLLLFPLPFGLGFRFCLCFHLHFSLSFMLMDTETRBFXLXGXFACOCCEAXADFPJAFALDLOBUTDGPOFDPNSOSXAX", true,
      &VKT9::messageStatement},
     {"CACDEPCNC2", false, &VKT9::callStatement},
     {"QDQR", true, &VKT9::qualifierEqual},  // become "QE", on

@@ -2,8 +2,11 @@
 // PERFORM of the get or put paragraph, the report PERFORM ("RP"), and the
 // conversation and message statements handed to the message and TP
 // statement generator VKVEX with the conversation fields it reads.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "common/design_key.h"
 #include "common/records.h"
 #include "translate/shared/file_statements.h"
 #include "translate/vkt9/templates.h"
@@ -162,10 +165,48 @@ VKT9::Go VKT9::conversationVerb() {
   return Go::End;
 }
 
+// "ET" ends a transaction in two ways. On a unit with an access section
+// (a data base, a keyed, relational or conversation file) it is the access
+// statement END TRANSACTION of the access generator; on anything else (a
+// sequential file, a name of the design's own) it leaves the transaction
+// state that "BT" enters, further down the table: the access generator
+// has no statement for a file without an access method.
 VKT9::Go VKT9::messageStatement() {
+  if (lk().is(STATEMENT_CODE, "ET") && !unitWithAccessSection(lk().text(STATEMENT_OPERAND_1).substr(0, 8)))
+    return Go::On;
   call("VKVEX         ");
   closeSpList();
   return Go::End;
+}
+
+// The unit's access kind (its P1 record under G, I, K or L) is one that
+// has an access section: none of the plain file kinds. A name that is no
+// unit has none. The JLJAD reading position is put back.
+bool VKT9::unitWithAccessSection(std::string_view name) {
+  const GenLinkage& r = lk();
+  static constexpr std::string_view kPlainFileKinds[] = {"SEQ",     "TAPE",  "CARD",   "DSKET", "REMOTE",
+                                                         "PRINTER", "TRANS", "DIRECT", "SEQSC", "SEQNC"};
+  const std::string searchKey(r.text(JLGAD_KEY)), recordKey(r.text(JLGAD_RECORD_KEY));
+  const char start = r.ch(JLGAD_START_SW);
+  bool access = false;
+  for (const char type : {'G', 'I', 'K', 'L'}) {
+    setDesignKey(r, JLGAD_KEY, type, name, "P1", 0);
+    r.set(JLGAD_START_SW, '1');
+    call("VKIO    GJLGAD");
+    if (!r.blank(JLGAD_FOUND_SW) || r.text(keyOwner(JLGAD_RECORD_KEY)).substr(0, name.size()) != name ||
+        r.ch(keyType(JLGAD_RECORD_KEY)) != type || !r.is(keyKind(JLGAD_RECORD_KEY), "P1"))
+      continue;
+    const std::string kind(trimRight(r.text(JLGAD_TEXT).substr(0, 7)));
+    access = !kind.empty() && std::find(std::begin(kPlainFileKinds), std::end(kPlainFileKinds), kind) ==
+                                  std::end(kPlainFileKinds);
+    break;
+  }
+  r.set(JLGAD_KEY, recordKey);
+  r.set(JLGAD_START_SW, '1');
+  call("VKIO    GJLGAD");
+  r.set(JLGAD_KEY, searchKey);
+  r.set(JLGAD_START_SW, start);
+  return access;
 }
 
 }  // namespace vrx

@@ -13,7 +13,7 @@ VKT9::Go VKT9::tableLookup() {
   if (lk().is(STATEMENT_CODE, "LU")) {
     shared::descriptionLookup(*this, services_);
   } else {
-    shared::tableLookupMoves(*this);
+    if (!shared::tableLookupMoves(*this, services_)) return Go::End;
     dispatchText("FKTBGMB");
     closeStatementComment();
   }

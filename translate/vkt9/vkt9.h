@@ -255,6 +255,7 @@ class VKT9 final : public GenProgram, public StatementHost {
   Go sendReceive();
   Go conversationVerb();
   Go messageStatement();
+  bool unitWithAccessSection(std::string_view name);
   void closeSpList();
 
   // Table look-ups.

@@ -92,12 +92,26 @@ class EditMoveSteps : public VerbProgram {
   }
 
   // from-sfx TO to-sfx for each suffix; a year into a target that has four
-  // digits where the source has two goes through the century routine.
+  // digits where the source has two goes through the century routine. A
+  // four-digit year into a target of two digits (or one) keeps its last
+  // two (or its last): the parts are text, and a plain MOVE would keep the
+  // century instead; the year goes through TBTXX-HOLD-CENTURY-YR, whose
+  // last two characters are TBTXX-HOLD-CENTURY-REST, the last one
+  // TBTXX-HOLD-CENTURY-LAST.
   void components(std::initializer_list<std::string_view> suffixes, const std::string& from,
                   const std::string& to) {
     for (std::string_view sfx : suffixes) {
       const Ref target = name(to, sfx);
-      move(name(takeFrom(from), sfx), target);
+      const std::string source = takeFrom(from);
+      const int shorter = sfx == "-YR" && !lk().is(CENTURY_TARGET_SW, "X") && yearDigits(source) == 4
+                              ? yearDigits(to)
+                              : 0;
+      if (shorter == 1 || shorter == 2) {
+        move(name(source, sfx), ref("TBTXX-HOLD-CENTURY-YR"));
+        move(ref(shorter == 2 ? "TBTXX-HOLD-CENTURY-REST" : "TBTXX-HOLD-CENTURY-LAST"), target);
+        continue;
+      }
+      move(name(source, sfx), target);
       if (sfx == "-YR" && lk().is(CENTURY_TARGET_SW, "X")) {
         lk().set(CENTURY_TARGET_SAVE, target.word.substr(0, CENTURY_TARGET_SAVE.len));
         move(target, ref("TBTXX-HOLD-CENTURY-YR"));
@@ -105,6 +119,28 @@ class EditMoveSteps : public VerbProgram {
         move(ref("TBTXX-HOLD-CENTURY-YR"), target);
       }
     }
+  }
+  // The digits of the year of a conversion's date: the date record's
+  // four, a work record's by its base, the source's and the target's by
+  // their types; 0 when the name is none of them.
+  int yearDigits(const std::string& date) const {
+    if (date == "TBTXX-DATER" || date == "TBTXX-DATE-S") return 4;
+    if (date.starts_with("TBTXX-DATE-")) return typeYearDigits(std::string_view(date).substr(11));
+    if (date == S()) return typeYearDigits(sourceType());
+    if (date == T()) return typeYearDigits(targetType());
+    return 0;
+  }
+  static int typeYearDigits(std::string_view type) {
+    if (fourDigitYear(type)) return 4;
+    // a numeric item holds the year of its base
+    if (!type.empty() && itemForm(type.back())) type.remove_suffix(1);
+    if (oneOf(type, {"DDMMY", "MMDDY", "YMMDD"})) return 1;
+    if (oneOf(type, {"DDMMYY", "MMDDYY", "YYMMDD", "DDMMMYY", "YYDDD", "YYMM", "MMYY"})) return 2;
+    return 0;
+  }
+  static bool fourDigitYear(std::string_view type) {
+    return oneOf(type, {"DDMMYR", "DDMMYRP", "DDMMYRQ", "DDMMYRU", "MMDDYR", "MMDDYRP", "MMDDYRQ", "MMDDYRU",
+                        "YRMMDD", "YRMMDDP", "YRMMDDQ", "YRMMDDU", "MMMYR", "DDMMMYR", "MMMDDYR"});
   }
   void lettersToNumber(const std::string& from, const std::string& to) {
     move(name(takeFrom(from), "-MO"), ref("TBTXX-ALPHA-MO"));

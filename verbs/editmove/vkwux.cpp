@@ -9,8 +9,10 @@
 // called by name, write no line and return their last callee's return code.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "common/records.h"
+#include "common/text.h"
 #include "platform/loader/gen_program.h"
 
 namespace vrx {
@@ -32,6 +34,20 @@ constexpr int kPrefixEntries = 99;
 // A chain of alternate prefixes that comes round again ends after this
 // many steps.
 constexpr int kAlternatePrefixSteps = 20;
+
+// The date work area of every program with date statements (the site's
+// XP128 under 01 TBTXX) is no design item, so the dictionary does not hold
+// it; the edit moves of the date statements (IF DATE, the date arithmetic,
+// the clear to the run's date) name these items as source or target and
+// take their edit types from here: the date record and its other name
+// TBTXX-DATE-S (day, month as letters, four-digit year), the two day
+// numbers and the work date of the run.
+struct WorkAreaType {
+  std::string_view name, type;
+};
+constexpr WorkAreaType kDateWorkArea[] = {{"TBTXX-DATE-S", "DDMMMYR"},   {"TBTXX-DATER", "DDMMMYR"},
+                                          {"TBTXX-DAYS-2", "P00700"},    {"TBTXX-DAYS-SINCE", "P00700"},
+                                          {"TBTXX-DATE-MMDDYY", "MMDDYY"}};
 
 struct OperandFields {
   Field operand, type, digits, decimals, attribute, mask;
@@ -140,6 +156,7 @@ class VKWUX1 final : public GenProgram {
       if (!alternatePrefix()) break;
     }
     if (moved) restorePosition();
+    if (r.is(LOOKUP_EDIT_TYPE, "E")) dateWorkAreaType();
   }
 
  private:
@@ -232,6 +249,21 @@ class VKWUX1 final : public GenProgram {
       }
     }
     return false;
+  }
+
+  void dateWorkAreaType() {
+    const GenLinkage& r = lk();
+    std::string name(trimRight(r.text(LOOKUP_NAME)));
+    if (const std::size_t blank = name.find(' '); blank != std::string::npos) name.resize(blank);
+    for (const WorkAreaType& item : kDateWorkArea) {
+      if (name != item.name) continue;
+      r.set(LOOKUP_EDIT_TYPE, item.type);
+      if (item.type[0] == 'P') {
+        r.set(kLookupDigits, item.type.substr(1, 3));
+        r.set(kLookupDecimals, item.type.substr(4, 2));
+      }
+      return;
+    }
   }
 
   void restorePosition() {

@@ -145,14 +145,6 @@ class VKWVX final : public EditMoveSteps {
     r.set(operand, std::string_view(name).substr(0, operand.len));
   }
 
-  bool fourDigitYear(std::string_view type) const {
-    for (std::string_view t :
-         {"DDMMYR", "DDMMYRP", "DDMMYRQ", "DDMMYRU", "MMDDYR", "MMDDYRP", "MMDDYRQ", "MMDDYRU", "YRMMDD",
-          "YRMMDDP", "YRMMDDQ", "YRMMDDU", "MMMYR", "DDMMMYR", "MMMDDYR"})
-      if (type == t) return true;
-    return false;
-  }
-
   // Main-line steps 8 to 12 on the source S and the working target.
   void convert() {
     const GenLinkage& r = lk();

@@ -329,6 +329,11 @@ void VKVEX::productError() {
   r.set(MESSAGE_LINE, "UNIT " + std::string(trimRight(r.text(STATEMENT_OPERAND_1))) + " OF STATEMENT " +
                           std::string(trimRight(r.text(STATEMENT_CODE))) + " IS IN NONE OF THE PROGRAM'S FILE LISTS");
   call("VKIO    X1DISP");
+  // and the statement's record, as every forced error names it
+  if (const std::string& record = DesignRecordInHand::current(); !record.empty()) {
+    r.set(MESSAGE_LINE, "DESIGN RECORD " + record);
+    call("VKIO    X1DISP");
+  }
 }
 
 // FIND or OBTAIN (KEEP for the L codes) NEXT/FIRST/PRIOR/LAST WITHIN the set.
