@@ -154,7 +154,7 @@ class VKSEX final : public GenProgram {
   void parentWalk();
   void hierarchyError();
   void statusTest();
-  void levelTests();
+  bool levelTests();  // false: no path group matched, nothing written
 
   // --- EXEC DLI command (vksex_exec_dli.cpp) ---
   void execDliCommand();
