@@ -193,8 +193,7 @@ bool VKSEX::dliWorkMoves() {
   // The entry ends its sentence with a period line, as the call's status
   // test would.
   if (dliPath() && dliFunction(code) == nullptr) {
-    if (code != "ET")
-      forcedError("ACCESS " + code + " OF " + std::string(trimRight(lk().text(GNAME_PREFIX))) + " HAS NO DL/I CALL");
+    if (code != "ET") noStatementFor("DL/I CALL");
     lk().set(SENTENCE_END, '.');
     callProgram("VKWXX");
     return false;
@@ -246,7 +245,7 @@ bool VKSEX::idmsVerb() {
   // A code no IDMS verb stands for (UNLOAD TABLE, SORT, a VERIFY code ...)
   // would leave the record's name alone on the verb line.
   if (verb.empty()) {
-    forcedError("ACCESS " + code + " OF " + std::string(trimRight(lk().text(GNAME_PREFIX))) + " HAS NO IDMS VERB");
+    noStatementFor("IDMS VERB");
     return false;
   }
   lk().set(LONG_VERB_LINE.part(1, static_cast<uint32_t>(verb.size())), verb);

@@ -834,6 +834,20 @@ TEST_F(AccessStatements, TeleprocessingRequestWithoutItsBlockIsAForcedError) {
                    "PUT SK CUSTMAS: STORED BLOCK XP876 WRITES NO LINE", "PUT CHECK TARVO SYNTAX"}));
 }
 
+// A batch file's entry whose code no file statement stands for is a forced
+// error ended by a period line: its IF is closed before the next entry's,
+// which is not written inside it.
+TEST_F(AccessStatements, FileAccessWithoutStatementIsAForcedError) {
+  lk().set(ACCESS_KIND, "VI");
+  lk().set(SLOT_A_NAME, "CUSTMAS");
+  table({{"FF", "ABG01", "CUSTMAS"}, {"FN", "ABG01", "CUSTMAS"}});
+  run();
+  EXPECT_TRUE(has("PUT ACCESS FF OF ABG01 HAS NO FILE STATEMENT"));
+  const Lines between = slice("PUT ACCESS FF OF ABG01 HAS NO FILE STATEMENT", "VKT1A");
+  EXPECT_EQ(std::count(between.begin(), between.end(), "PUT ."), 1);
+  EXPECT_FALSE(has("PUT ACCESS FN OF ABG01 HAS NO FILE STATEMENT"));
+}
+
 // An indexed teleprocessing object's key field: the key name alone, or
 // the name, OF and its qualifier when the key lookup gives one (a work
 // record); never a dangling OF.
