@@ -154,7 +154,10 @@ class VKSEX final : public GenProgram {
   void parentWalk();
   void hierarchyError();
   void statusTest();
-  void levelTests();
+  bool levelTests();
+  // The forced error of an entry whose code no statement of the object's
+  // kind stands for: "ACCESS <code> OF <unit> HAS NO <what>".
+  void noStatementFor(std::string_view what);  // false: no path group matched, nothing written
 
   // --- EXEC DLI command (vksex_exec_dli.cpp) ---
   void execDliCommand();

@@ -187,9 +187,15 @@ bool VKSEX::dliWorkMoves() {
   // A free of a DL/I data base writes no call.
   if (dliPath() && code == "FR") return false;
   // A code no DL/I function stands for (FIND PRIOR, UNLOAD TABLE, a VERIFY
-  // ...) would call with the function the entry before it left.
+  // ...) would call with the function the entry before it left: a forced
+  // error. The end of a transaction (ET) writes no call and is no error:
+  // a DL/I data base's changes are committed by the checkpoint statements.
+  // The entry ends its sentence with a period line, as the call's status
+  // test would.
   if (dliPath() && dliFunction(code) == nullptr) {
-    forcedError("ACCESS " + code + " OF " + std::string(trimRight(lk().text(GNAME_PREFIX))) + " HAS NO DL/I CALL");
+    if (code != "ET") noStatementFor("DL/I CALL");
+    lk().set(SENTENCE_END, '.');
+    callProgram("VKWXX");
     return false;
   }
   return true;
@@ -239,7 +245,7 @@ bool VKSEX::idmsVerb() {
   // A code no IDMS verb stands for (UNLOAD TABLE, SORT, a VERIFY code ...)
   // would leave the record's name alone on the verb line.
   if (verb.empty()) {
-    forcedError("ACCESS " + code + " OF " + std::string(trimRight(lk().text(GNAME_PREFIX))) + " HAS NO IDMS VERB");
+    noStatementFor("IDMS VERB");
     return false;
   }
   lk().set(LONG_VERB_LINE.part(1, static_cast<uint32_t>(verb.size())), verb);

@@ -401,6 +401,12 @@ TEST_F(DliCall, AccessWithoutDliCallIsAForcedError) {
     EXPECT_EQ(has("PUT FORCED COBOL ERROR"), c.error);
     EXPECT_EQ(has("PUT CALL !CBLTDLI! USING"), !c.error);
   }
+  // The end of a transaction has no DL/I call either, and is no error.
+  log.clear();
+  table({{"ET", "ABG01", "ROOTKEY"}});
+  run();
+  EXPECT_FALSE(has("PUT CALL !CBLTDLI! USING"));
+  EXPECT_FALSE(has("PUT FORCED COBOL ERROR"));
 }
 
 TEST_F(DliCall, PcbNameNsaAreaAndIndentLimit) {
@@ -543,8 +549,9 @@ TEST_F(DliCall, StatusBlockChoice) {
     lk().set(GEN_PROGRAM_NAME, c.pcbNumber ? "ABXPCB2" : "ABXPROG");
     table({{c.code, "ABG01", "NOSSA", {{43, c.nsa ? "X" : " "}}}});
     run();
-    Lines blocks = slice("VKX7 XP3");
-    blocks.resize(std::min<std::size_t>(blocks.size(), 2));
+    Lines blocks;
+    for (const std::string& e : slice("VKX7 XP3"))
+      if (e.rfind("VKX7 ", 0) == 0 && blocks.size() < 2) blocks.push_back(e);
     EXPECT_EQ(blocks, c.after);
   }
 }
@@ -552,6 +559,10 @@ TEST_F(DliCall, StatusBlockChoice) {
 TEST_F(DliCall, LevelTestsOfTheMatchingPathGroup) {
   design.design('L', "STATLIST", "S1", 0, "  ABG02                         01  ");
   design.design('L', "STATLIST", "S1", 1, "  ABG01                         02  ");
+  // The list ends at the next statement with a code: the continuation line
+  // of the SS after it is no entry.
+  design.design('L', "STATLIST", "S1", 2, "SSABG02                         KEY2");
+  design.design('L', "STATLIST", "S1", 3, "  ABG01                         KEY1");
   table({{"FK", "ABG01", "NOSSA", {{43, "X"}, {158, designKeyOf('L', "STATLIST", "S1", 0)}}}});
   // Group 1 differs and is cleared; group 2 is empty; group 3 matches. The
   // level tests test the levels of the list; the deeper level's segment
@@ -568,6 +579,17 @@ TEST_F(DliCall, LevelTestsOfTheMatchingPathGroup) {
   EXPECT_TRUE(has("VKX7 XP347"));
   EXPECT_TRUE(lk().blank(PATH_GROUP));     // the group that differs is cleared
   EXPECT_EQ(lk().ch(g3), 'X');             // the one used is flagged
+}
+
+// No path group like the access's list: no level test, and a period line
+// ends the entry's sentence before the closing block.
+TEST_F(DliCall, NoMatchingPathGroupEndsTheSentence) {
+  design.design('L', "STATLIST", "S1", 0, "  ABG02                         01  ");
+  table({{"FK", "ABG01", "NOSSA", {{43, "X"}, {158, designKeyOf('L', "STATLIST", "S1", 0)}}}});
+  lk().set(PATH_GROUP.entry(1, 212).part(2, 9), "ZZZZZ01  ");
+  run();
+  EXPECT_FALSE(hasPrefix("VKVAX"));
+  EXPECT_EQ(slice("VKX7 XP340", "VKX7 XP347"), (Lines{"VKX7 XP340", "PUT ."}));
 }
 
 // --- EXEC DLI ---
@@ -810,6 +832,20 @@ TEST_F(AccessStatements, TeleprocessingRequestWithoutItsBlockIsAForcedError) {
   EXPECT_EQ(slice("VKX7 XP876", "VKX7 XP50"),
             (Lines{"VKX7 XP876 VI", "PUT FORCED COBOL ERROR",
                    "PUT SK CUSTMAS: STORED BLOCK XP876 WRITES NO LINE", "PUT CHECK TARVO SYNTAX"}));
+}
+
+// A batch file's entry whose code no file statement stands for is a forced
+// error ended by a period line: its IF is closed before the next entry's,
+// which is not written inside it.
+TEST_F(AccessStatements, FileAccessWithoutStatementIsAForcedError) {
+  lk().set(ACCESS_KIND, "VI");
+  lk().set(SLOT_A_NAME, "CUSTMAS");
+  table({{"FF", "ABG01", "CUSTMAS"}, {"FN", "ABG01", "CUSTMAS"}});
+  run();
+  EXPECT_TRUE(has("PUT ACCESS FF OF ABG01 HAS NO FILE STATEMENT"));
+  const Lines between = slice("PUT ACCESS FF OF ABG01 HAS NO FILE STATEMENT", "VKT1A");
+  EXPECT_EQ(std::count(between.begin(), between.end(), "PUT ."), 1);
+  EXPECT_FALSE(has("PUT ACCESS FN OF ABG01 HAS NO FILE STATEMENT"));
 }
 
 // An indexed teleprocessing object's key field: the key name alone, or
