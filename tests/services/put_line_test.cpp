@@ -121,6 +121,22 @@ TEST_F(PutLine, LongStatementFoldsOutsideTheLiteral) {
   EXPECT_EQ(lines[1], "000020     \"LITERAL WITH  BLANKS INSIDE\"");
 }
 
+TEST_F(PutLine, EscapesAreTurnedBackOnEveryLineWrittenFromTheText) {
+  // On a line that fits, on both lines of a folded one, and in a family
+  // prefix the family-word step writes.
+  put("DISPLAY '`' X\x01Y Z\x02.");
+  put("DISPLAY X\x02Y " + std::string(46, 'A') + " Z\x01W.");
+  lk().set(FAMILY_WORD_SW, 'X');
+  lk().set(WNAME_PREFIX, "W`B01");
+  put("MOVE A TO WNAME-X.");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(11), "DISPLAY '?' X%Y Z!.");
+  EXPECT_EQ(lines[1].substr(11), "DISPLAY X!Y " + std::string(46, 'A'));
+  EXPECT_EQ(lines[2].substr(11), "Z%W.");
+  EXPECT_EQ(lines[3].substr(11), "MOVE A TO W%B01-X.");
+}
+
 TEST_F(PutLine, PlainCommentIsCutNotFolded) {
   lk().set(LINE_AREA_CODE, '0');
   put("* " + std::string(50, 'C') + " " + std::string(30, 'D'));
