@@ -1,4 +1,4 @@
-// VKX7: COMPUTE and COMPUTE LENGTH OF with their expression lines, the
+// VKX7: COMPUTE with its expression lines (COMPUTE LENGTH OF reported), the
 // period that only the last line of a sentence-ending expression carries,
 // and END-COMPUTE under COBOL II.
 #include "tests/translate/stmtgen_fixture.h"
@@ -36,19 +36,17 @@ TEST_F(Compute, CobolTwoClosesWithEndCompute) {
                             "END-COMPUTE."}));
 }
 
-// No COMPUTE stores into a LENGTH OF: the statement is a forced error at
-// its record, and its expression lines are still taken with it, so the
-// statement after it is the next design statement.
-TEST_F(Compute, ComputeLengthOfIsAForcedError) {
+// COMPUTE LENGTH OF would name a length as its receiving field, which no
+// compiler takes: the statement is reported, its expression lines are
+// passed over and the block goes on.
+TEST_F(Compute, LengthOfIsNoReceivingField) {
   blocks({{"XP100",
-           {statementLine("CE", "CUSTM-A"), statementLine("  ", "CUSTM-B", "+ 1"), statementLine("M", "A", "B")}}});
+           {statementLine("CE", "CUSTM-A", "ROUNDED"), statementLine("  ", "CUSTM-B", "/"),
+            statementLine("  ", "3"), statementLine("M ", "CUSTM-B", "CUSTM-A")}}});
   generateBlock("XP100");
-  const Lines lines = texts();
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
-            (Lines{"FORCED COBOL ERROR", "COMPUTE LENGTH OF CUSTM-A: A LENGTH TAKES NO RESULT", "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "COMPUTE LENGTH OF CUSTM-A: A LENGTH TAKES NO RESULT", "CHECK TARVO SYNTAX",
+                            "MOVE CUSTM-B TO CUSTM-A."}));
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
-  EXPECT_EQ(lines.back(), "MOVE A TO B.");
 }
 
 TEST_F(Compute, InsideAConditionNoLineTakesThePeriod) {

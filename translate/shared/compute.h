@@ -6,10 +6,9 @@
 
 namespace vrx::shared {
 
-// COMPUTE ("CP") and COMPUTE LENGTH OF ("CE") with the continuation lines
-// of the statement source. A LENGTH OF is no field a COMPUTE can store
-// into, so "CE" is a forced error at its statement (its lines are still
-// written, the expression's lines taken with them).
-void computeStatement(StatementHost& host, StatementServices& services);
+// COMPUTE ("CP") with the continuation lines of the statement source.
+// COMPUTE LENGTH OF ("CE") names a length as the receiving field, which
+// no compiler takes: it is a forced error.
+void computeStatement(StatementHost& host);
 
 }  // namespace vrx::shared

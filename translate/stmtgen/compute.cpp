@@ -10,7 +10,7 @@
 
 namespace vrx {
 
-void StatementGenerator::computeStatement() { shared::computeStatement(*this, services_); }
+void StatementGenerator::computeStatement() { shared::computeStatement(*this); }
 
 void StatementGenerator::shiftIndent(int by) { shared::shiftIndent(lk(), by); }
 

@@ -6,7 +6,7 @@
 namespace vrx {
 
 VKT9::Go VKT9::computeStatement() {
-  shared::computeStatement(*this, services_);
+  shared::computeStatement(*this);
   return Go::End;
 }
 
