@@ -301,11 +301,11 @@ const DesignError kErrors[] = {
      "generated lines",
      0},
     // a START positions the file the last access statement reached, on that
-    // access's key path: before any access of the master it finds no key
+    // access's key path: before any access of the master it has none
     {"a START before any access of its file",
      {{"JLJAB.TXT", " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!",
        " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!\n MBKXUP   X300011?SBKJAC\n MBKXUP   X300012?GBKGAC"}},
-     "FIND GENERIC SPECIFIED KEY = ACCTMAS NOT A KEY",
+     "START BKJAC: THE LAST ACCESS STATEMENT BEFORE IT IS NOT ON BKJAC",
      1,
      "JLJAB.TXT MBKXUP   X300012"},
 };

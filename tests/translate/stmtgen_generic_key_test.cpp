@@ -63,6 +63,19 @@ TEST_F(GenericKey, KeysOfAFileUnderAnotherOwnerKindAreFound) {
   EXPECT_NE(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 
+// The file the last ?S named is not the unit of the last access statement,
+// whose key and status the START would take: a design error, and no START.
+TEST_F(GenericKey, FileOfAnotherUnitThanTheLastAccessIsReported) {
+  lk().set(ACCESS_KIND, "VI");
+  lk().set(FILE_KEYS_SW, 'X');
+  lk().set(SELECT_NAME, "ABJ02");
+  statement("?G");
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "START ABJ02: THE LAST ACCESS STATEMENT BEFORE IT IS NOT ON", "ABJ02",
+                            "CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+  EXPECT_EQ(kindsSearched, "");
+}
+
 TEST_F(GenericKey, RelativeFileStartsOnItsCount) {
   lk().set(ACCESS_KIND, "RR");
   lk().set(FILE_KEYS_SW, 'X');

@@ -43,6 +43,15 @@ void startOnKey(StatementHost& host, bool statusWithoutKeyClause) {
     put(host, text);
     r.setNum(SQUEEZE_LIMIT, limit);
   };
+  // The START takes its key and status from the unit of the last access
+  // statement: a file the last "?S" named that is another unit's (its
+  // five-character SELECT name is not that unit's file name) would be
+  // started on a key it does not hold, or leave its status elsewhere.
+  if (sqlName.size() == 5 && !prefix.empty() && sqlName != prefix) {
+    writeForcedError(r, "START " + sqlName + ": THE LAST ACCESS STATEMENT BEFORE IT IS NOT ON " + sqlName,
+                     [&host](std::string_view name) { host.callByName(name); });
+    return;
+  }
   if (sqlName.empty() || sqlName == prefix || sqlName.size() <= 8) {
     std::string line = padded("START", 6) + padded(prefix, 9);
     if (!sqlName.empty() && sqlName != prefix) line = padded("START", 6) + padded(sqlName, 9);
