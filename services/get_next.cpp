@@ -37,7 +37,7 @@ void VKIO::mapStatus(const Field& status, const Field& result) const {
 
 // The code byte by byte into the status and the result (two characters
 // each, every keyed file's).
-void VKIO::mapStatusBytes(char* status, char* result) {
+inline void VKIO::mapStatusBytes(char* status, char* result) {
   char a = status[0], b = status[1];
   if (a == '0' && b == '0') {
     a = b = ' ';

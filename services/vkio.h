@@ -224,7 +224,7 @@ class VKIO final : public GenProgram {
   void getNextDesignRecord(const KeyedFile& f, const Field& foundSw);
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
-  static void mapStatusBytes(char* status, char* result);
+  static inline void mapStatusBytes(char* status, char* result);
   void jljasStep();  // WJLJAS and PJLGAS
   void positionAtKind(const Field& key, const Field& startSw);  // G5X and G9X
   // The working-storage copy step (ws_copy.cpp).

@@ -152,7 +152,7 @@ struct Snapshot {
   // after `k`. A key of 8 to 16 characters (every design file's) and a `k`
   // as long compare as two big-endian words, the second overlapping the
   // first: the order memcmp gives, without the library call.
-  int compareKey(std::size_t i, std::string_view k) const {
+  [[gnu::always_inline]] int compareKey(std::size_t i, std::string_view k) const {
     const char* a = data.data() + order[i] + key.offset;
     if (k.size() != key.length || key.length < 8 || key.length > 16) return keyAt(i).compare(k);
     const auto word = [](const char* p) {
