@@ -268,11 +268,16 @@ class VKIO final : public GenProgram {
 
   // Put-line request (put_line.cpp) and its steps.
   void chooseFoldColumns();
-  void foldTemplateLine();
-  // FOLD-LINE on the text in foldBuffer_: writes its leading part as a line
-  // of its own when it passes BREAK-COLUMN. Returns false when nothing was
-  // folded (the text fits or has no blank to fold at).
-  bool foldOnce();
+  // Folds TEMPLATE-LINE, whose text ends at `end` (and may hold a template
+  // escape when `escapes`); returns where the text left in it ends.
+  std::size_t foldTemplateLine(std::size_t end, bool escapes);
+  // FOLD-LINE on the text in foldBuffer_, which ends at `end` (the count of
+  // characters up to its last that is not blank): writes its leading part
+  // as a line of its own when it passes BREAK-COLUMN and sets `end` to where
+  // the rest ends. Returns false when nothing was folded (the text fits or
+  // has no blank to fold at). `escapes`: the text may hold a template
+  // escape (the line writer must look).
+  bool foldOnce(std::size_t& end, bool escapes = true);
   bool itSubscriptStep();  // true while "Q-IT-Q-SUB" placeholders remain
   void nameClassSlotStep();
   void nameReferenceExpansion();
@@ -280,8 +285,8 @@ class VKIO final : public GenProgram {
   std::size_t appendToBuffer(std::size_t out, std::string_view text);
   std::size_t foldBufferAt(std::size_t out);
   std::size_t referenceLineBreak(std::size_t at);
-  void familyWordStep();
-  void placeText(std::size_t textEnd);
+  bool familyWordStep();  // true when a prefix it wrote may hold an escape
+  void placeText(std::size_t textEnd, bool escapes);
   void recordContentsEntry();
   // `textEnd`: the text is blank from there on (all of it by default).
   void putNumberedLine(std::string_view text126, std::size_t textEnd = 126);
