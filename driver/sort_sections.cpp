@@ -38,7 +38,9 @@ void GenerationRun::sortSection(std::string_view group, std::string_view ownSect
   lk().set(SORT_FILE_PREFIX, sortFilePrefix);
   if (!kindExists(kind(1))) return;
   const std::string sortText(lk().text(JLGAB_TEXT));
-  const std::string sortKey(lk().text(JLGAB_RECORD_KEY));
+  // The sort's errors, the release of its own sections among them, name
+  // its sort record.
+  const DesignRecordInHand sortRecord('B', lk().text(JLGAB_RECORD_KEY));
 
   lk().set(CONTENTS_KEYWORD, "SORT");
   lk().set(STATEMENT_TARGET, sortText.substr(0, 30));
@@ -46,11 +48,9 @@ void GenerationRun::sortSection(std::string_view group, std::string_view ownSect
   templated("DS!##### OPEN FOR SORTING!", sortText);
   // Without the sort-file record the SD has no record and both procedures
   // would name a blank unit: a design error, said in the program.
-  if (isBlank(sortFilePrefix)) {
-    const DesignRecordInHand sortRecord('B', sortKey);
+  if (isBlank(sortFilePrefix))
     forcedError("SORT " + std::string(trimRight(sortText.substr(0, 5))) + " HAS NO SORT FILE RECORD " +
                 std::string(kind(8)));
-  }
   const bool ownCode = siteIs(lk(), Site::SortOwnCode);
   if (ownCode) sortOwnCode(ownSection);
 

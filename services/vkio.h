@@ -36,10 +36,10 @@ class VKIO final : public GenProgram {
   // call of VKIO, never the request's caller.
   struct AbortRequest {};
 
-  void fileSetUp();
-  void perCallSetUp();
+  inline void fileSetUp();
+  inline void perCallSetUp();
   void namesFromPaths();  // before every open of a file named by a path field
-  void runSetUp();
+  inline void runSetUp();
 
   // --- the requests, in the order of the dispatch table ---
   void getJlgad();     // GJLGAD
@@ -159,8 +159,9 @@ class VKIO final : public GenProgram {
   // The R... requests, GJLGUX and the get-next requests run it.
   void accessKeyedFile(const KeyedFile& f);
   std::string& recordBuffer(std::size_t length);
-  files::Status readRecordInto(files::File& file, const Field& area);
-  std::string readBuffer_, keyBuffer_;
+  inline files::Status readRecordInto(files::File& file, const Field& area);
+  files::Status readThroughBuffer(files::File& file, const Field& area);
+  std::string readBuffer_;
   std::string pathArea_;  // the path fields as the names were last made from them
   // The language word as last tested, and what the tests gave.
   std::array<char, 15> languageSeen_{};
@@ -170,11 +171,11 @@ class VKIO final : public GenProgram {
   void accessNameStore(const NameStoreFile& f);
 
   void openKeyedFile(const KeyedFile& f);
-  void positionKeyedFile(const KeyedFile& f);
-  void readOnKeyedFile(const KeyedFile& f);
-  void afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead);
+  inline void positionKeyedFile(const KeyedFile& f);
+  inline void readOnKeyedFile(const KeyedFile& f);
+  inline void afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead);
   void afterReadStepsInTurn(const KeyedFile& f, bool convert);
-  bool languageMayConvert();
+  inline bool languageMayConvert();
   void testLanguageWord();
   bool commaConversion(const KeyedFile& f, bool positioning);
   void convertTexts(const KeyedFile& f);
@@ -219,9 +220,9 @@ class VKIO final : public GenProgram {
   // The get step of JLJAB, JLJAD, JLJAT and JLJX4: blank the outcome, run
   // the access step, map the status; returns false when no record of the
   // key was found.
-  bool getDesignRecord(const KeyedFile& f, const Field& foundSw);
+  inline bool getDesignRecord(const KeyedFile& f, const Field& foundSw);
   void getNextDesignRecord(const KeyedFile& f, const Field& foundSw);
-  bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
+  inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
   static void mapStatusBytes(char* status, char* result);
   void jljasStep();  // WJLJAS and PJLGAS

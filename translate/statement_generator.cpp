@@ -14,6 +14,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "common/sentence_state.h"
+#include "common/site_library.h"
 #include "translate/shared/literal_operand.h"
 #include "translate/shared/idms_statements.h"
 #include "translate/shared/statement_codes.h"
@@ -115,10 +116,14 @@ void StatementGenerator::generateBlockLines() {
   // This activation's own state, for going on after a block that one of
   // its lines generates through VKX7.
   const Activation own{std::string(r.text(JLGAT_KEY)), savedGenerationMode_, std::string(r.text(OPERAND_SLOT_1))};
-  for (;;) {
+  for (bool first = true;; first = false) {
     call("VKIO    GJLGAT");
     r.set(JLGAT_START_SW, 'N');
     if (!r.blank(JLGAT_FOUND_SW)) {
+      // A block the design lacks and the site library holds: the design
+      // forgot to ask for it, and its lines are missing from the program.
+      if (first && siteLibraryHolds(r.text(MEMBER_NAME)))
+        services_.forcedError("STORED MEMBER " + std::string(trimRight(r.text(MEMBER_NAME))) + " NOT IN THE DESIGN");
       // Comment lines still held are not written.
       r.set(GENERATION_MODE, savedGenerationMode_);
       r.clear(OPERAND_SLOT_1);

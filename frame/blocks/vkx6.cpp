@@ -3,10 +3,10 @@
 // a control line (VKX5), a literal source line ("9X"), a comment line
 // held for VKT1A until the next item, a separator ("*E"), a group header
 // ("01") or a data item decoded by VKRFX and written by VKT5 or VKU8.
-#include <cstdlib>
 #include <string>
 
 #include "common/design_key.h"
+#include "common/site_library.h"
 #include "frame/frame_program.h"
 
 namespace vrx {
@@ -41,17 +41,13 @@ class VKX6 final : public FrameProgram {
 
  private:
   // A member the design lacks writes nothing; when the site library holds
-  // it (VRX_SITE_LIBRARY_MEMBERS, which vrx generate sets), the design
-  // forgot to ask for it (LIBRARY.LST missing or short), and its items are
-  // missing from a program that names them: a design error. A member no
-  // library holds (the comment members of a report among them) is one the
-  // design may leave out, and stays silent.
+  // it, the design forgot to ask for it, and its items are missing from a
+  // program that names them: a design error. A member no library holds
+  // (the comment members of a report among them) is one the design may
+  // leave out, and stays silent.
   void missingMember() {
-    const char* members = std::getenv("VRX_SITE_LIBRARY_MEMBERS");
-    if (!members) return;
     const std::string name(trimRight(lk().text(MEMBER_NAME)));
-    const std::string list = " " + std::string(members) + " ";
-    if (name.empty() || list.find(" " + name + " ") == std::string::npos) return;
+    if (!siteLibraryHolds(name)) return;
     // In area B, as the other forced errors: a block may be asked for
     // while the margin is column 7, where the line would be no text.
     const char margin = lk().ch(LINE_AREA_CODE);

@@ -182,7 +182,7 @@ void VKS1::preScan() {
         case 'F':
           count(lk().ch(REPORT_FINAL_SW) == 'X' ? FINAL_LINE_COUNT : FOOT_LINE_COUNT, Field{Rec::Operand, 0, 0});
           break;
-        default: unprintedLines_.push_back(str(FIELD_NAME)); break;
+        default: unprintedLines_.emplace_back(str(FIELD_NAME), lk().text(JLGAD_RECORD_KEY)); break;
       }
     }
     if (!nextRecord()) break;
@@ -260,9 +260,11 @@ void VKS1::writeControlSection() {
   // The sections print heading, detail, alignment, page-footing and
   // footing lines (H, D, A, P, F): a line of another letter would be
   // declared and never printed.
-  for (const std::string& name : unprintedLines_)
+  for (const auto& [name, key] : unprintedLines_) {
+    const DesignRecordInHand line('D', key);
     forcedError("REPORT " + std::string(trimRight(lk().text(HNAME_PREFIX))) + " LINE " +
                 std::string(trimRight(name)) + ": NO STEP PRINTS IT");
+  }
   lk().set(GEN_REQUEST_CODE, "XC130");
   call("VKX8          ");
   writeFirstItems();

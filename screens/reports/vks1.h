@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screens/reports/report_program.h"
@@ -86,8 +87,9 @@ class VKS1 final : public reports::ReportProgram {
   bool specialForm(int n) const;
 
   int highestLevel_ = 0;
-  // Line records whose type letter no section prints (a TOTAL line).
-  std::vector<std::string> unprintedLines_;
+  // Line records whose type letter no section prints (a TOTAL line): the
+  // line's name and its record's key, which the forced error names.
+  std::vector<std::pair<std::string, std::string>> unprintedLines_;
   // The fields that stand on a heading or footing line: a detail line that
   // prints one of them leaves its value for the line's copy.
   std::set<std::string> copiedFields_;

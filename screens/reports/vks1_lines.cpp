@@ -129,9 +129,11 @@ void VKS1::lineGroup(bool heading) {
         if (inLine_) {
           // A line's id is two digits: the 100th line of a type would take
           // the first one's id, and its paragraph name would repeat.
-          if (++linesOfType == 100)
+          if (++linesOfType == 100) {
+            const DesignRecordInHand line('D', lk().text(JLGAD_RECORD_KEY));
             forcedError("REPORT " + str(H_CLASS_PREFIX) + " HAS MORE THAN 99 LINES OF TYPE " +
                         std::string(1, groupType));
+          }
           groupLineNumber_ = (groupLineNumber_ + 1) % 100;
           if (heading) lk().setNum(HEAD_LINE_NUMBER, lk().num(HEAD_LINE_NUMBER) + 1);
           if (lineOpen_) closeLine();

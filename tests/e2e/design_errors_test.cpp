@@ -1,11 +1,14 @@
 // Design errors, one row a mistake: a batch account update
-// (tests/fixtures/design-errors/account-update) with one change to its text
-// form goes through `vrx import` and `vrx generate`, which must print the
-// row's message and end with the row's exit status. A run that ends with 0
-// has generated a program cobc passes; none hangs or ends by a signal.
+// (tests/fixtures/design-errors/account-update), or for the mistakes of a
+// sort a new user's order sort (design-errors/order-sort), with one change
+// to its text form goes through `vrx import` and `vrx generate`, which must
+// print the row's message and end with the row's exit status. A run that
+// ends with 0 has generated a program cobc passes; none hangs or ends by a
+// signal.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "common/text.h"
@@ -18,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kBase = fs::path(VRX_SOURCE_DIR) / "tests/fixtures/design-errors/account-update";
+const fs::path kFixtures = fs::path(VRX_SOURCE_DIR) / "tests/fixtures/design-errors";
 
 // One change of the text form: the line `from` of `file` becomes `to`
 // (lines parted by "\n"; empty: the line goes). `from` "*": the whole
@@ -224,6 +227,12 @@ const DesignError kErrors[] = {
        " MBKXUP   X300472CLBKGAC"}},
      "generated lines",
      0},
+    {"a report line of a type no section prints",
+     {{"JLJAB.TXT", " FBKHSU   X3000081 FINAL                         F 2",
+       " FBKHSU   X3000081 TOTAL                         F 2"}},
+     "REPORT BKHSU LINE TOTAL: NO STEP PRINTS IT",
+     1,
+     "JLJAB.TXT FBKHSU   X300008"},
     {"a file whose records stand under an owner of kind F",
      {
       {"JLJAB.TXT", " GBKGER   A100000REJECTED TRANSACTIONS", " FBKGER   A100000REJECTED TRANSACTIONS"},
@@ -246,10 +255,23 @@ const DesignError kErrors[] = {
      "JLJAB.TXT MBKXUP   A100000"},
     // the members it names are in the design: the one it leaves out, the
     // display heading XV900, is the run's only error
-    {"a site library list that leaves out a member the program needs",
-     {{"LIBRARY.LST", "*", "# the display heading is forgotten\nXP105\nXP125\nXP130\nXP156\nXP190"}},
+    {"a site library list that leaves out a working-storage member",
+     {{"LIBRARY.LST", "*",
+       "# the display heading is forgotten\nXP105\nXP125\nXP130\nXP156\nXP190\nXP197\nXP207\nXP275\nXP820\nXP868\nXP915"}},
      "vrx generate: 1 forced COBOL error in the program",
      1},
+    // a block of the procedure, named at the statement that asked for it:
+    // the return-code handling after an SQL text
+    {"a site library list that leaves out a statement's block",
+     {{"LIBRARY.LST", "*",
+       "# the block after an SQL text is forgotten\nXP105\nXP125\nXP130\nXP156\nXP190\nXP197\nXP207\nXP275\nXP820\nXP868\n"
+       "XP915\nXV900"},
+      {"JLJAB.TXT", " MBKXUP   X300610PTBKGER",
+       " MBKXUP   X300610XQ\n MBKXUP   X300611  SELECT COUNT(*) INTO :BKXUP-REJ-COUNT FROM REJECTS\n"
+       " MBKXUP   X300612QQ\n MBKXUP   X300613PTBKGER"}},
+     "STORED MEMBER XP632 NOT IN THE DESIGN",
+     1,
+     "JLJAB.TXT MBKXUP   X300610"},
     {"a layout longer than its file's record length",
      {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
        " GBKGTR   X30000410FILLER                        X070"}},
@@ -280,6 +302,24 @@ const DesignError kErrors[] = {
      0},
 };
 
+// The order sort: an input procedure keeps the orders over 100.00, the sort
+// orders them by region and amount, the output procedure writes them with
+// a report.
+const DesignError kSortErrors[] = {
+    {"the sort as written", {}, "generated lines", 0},
+    {"a sort without its sort file record",
+     {{"JLJAB.TXT", " MORXSR   H900000ORGOR", ""}},
+     "SORT ORSSR HAS NO SORT FILE RECORD H9",
+     1,
+     "JLJAB.TXT MORXSR   H200000"},
+    // the frame writes the main line of a sort program itself
+    {"a sort program's section named as the frame's main line",
+     {{"JLJAB.TXT", " MORXSR   X300000SCB100-SELECT-ORDERS", " MORXSR   X300000SCM1-MAINLINE"}},
+     "SC M1-MAINLINE: NAME OF THE MAIN LINE THE FRAME WRITES",
+     1,
+     "JLJAB.TXT MORXSR   X300000"},
+};
+
 std::vector<std::string> readLines(const fs::path& file) {
   std::vector<std::string> lines;
   std::ifstream in(file);
@@ -293,9 +333,9 @@ void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
 }
 
 // The base design with the row's changes, in `text`.
-void writeDesign(const DesignError& e, const fs::path& text) {
+void writeDesign(const DesignError& e, const fs::path& base, const fs::path& text) {
   fs::create_directories(text);
-  for (const auto& f : fs::directory_iterator(kBase)) fs::copy_file(f.path(), text / f.path().filename());
+  for (const auto& f : fs::directory_iterator(base)) fs::copy_file(f.path(), text / f.path().filename());
   for (const Edit& edit : e.edits) {
     const fs::path file = text / edit.file;
     if (std::string_view(edit.from) == "*") {
@@ -315,10 +355,11 @@ void writeDesign(const DesignError& e, const fs::path& text) {
   }
 }
 
-TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
-  for (const DesignError& e : kErrors) {
+// Each row on the base design `base`, whose program is `source`.
+void checkRows(std::span<const DesignError> rows, const std::string& base, const std::string& source) {
+  for (const DesignError& e : rows) {
     TempDir dir;
-    writeDesign(e, dir.path() / "text");
+    writeDesign(e, kFixtures / base, dir.path() / "text");
     const ToolRun imported = runTool("vrx", {"import", dir.file("text"), dir.file("design")}, {}, "", dir.path().string());
     ASSERT_EQ(imported.status, 0) << e.name << "\n" << imported.output;
     const ToolRun run = runTool("/usr/bin/timeout", {"-s", "KILL", "20", std::string(VRX_BIN_DIR) + "/vrx", "generate", dir.file("design")},
@@ -334,14 +375,20 @@ TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
       }
     }
     if (run.status != 0) continue;
-    const auto fault = sourceFault(dir.file("design/BKXUP.CBL"));
+    const auto fault = sourceFault(dir.file("design/" + source));
     EXPECT_FALSE(fault) << e.name << ": line " << fault->line << ": " << fault->what;
     if (!e.compiles || !fs::exists("/usr/bin/cobc")) continue;
     const ToolRun cobc =
-        runTool("/usr/bin/cobc", {"-fsyntax-only", "-std=ibm", dir.file("design/BKXUP.CBL")}, {}, "", dir.path().string(), false, true);
+        runTool("/usr/bin/cobc", {"-fsyntax-only", "-std=ibm", dir.file("design/" + source)}, {}, "", dir.path().string(), false, true);
     EXPECT_EQ(cobc.status, 0) << e.name << "\n" << cobc.output;
   }
 }
+
+TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
+  checkRows(kErrors, "account-update", "BKXUP.CBL");
+}
+
+TEST(DesignErrors, EachMistakeOfASortIsReportedAtItsRecord) { checkRows(kSortErrors, "order-sort", "ORXSR.CBL"); }
 
 // The checks a run that ended with 0 must pass, on small sources.
 TEST(SourceFaults, OpenLiteralsAndMovesWithoutSourceAreFound) {
