@@ -193,9 +193,10 @@ bool VKSEX::dliWorkMoves() {
   // The entry ends its sentence with a period line, as the call's status
   // test would.
   if (dliPath() && dliFunction(code) == nullptr) {
-    if (code != "ET") noStatementFor("DL/I CALL");
-    lk().set(SENTENCE_END, '.');
-    callProgram("VKWXX");
+    if (code == "ET")
+      endEntrySentence();
+    else
+      noStatementFor("DL/I CALL");
     return false;
   }
   return true;

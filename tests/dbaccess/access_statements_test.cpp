@@ -689,6 +689,20 @@ TEST_F(SqlStatements, WithoutMarkerTheMissingStatementBlock) {
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 
+// A code no SQL form stands for writes a forced error, not the object's
+// text without its EXEC SQL frame.
+TEST_F(SqlStatements, CodeWithoutSqlFormIsAForcedError) {
+  statementText("CUSTOMER", "*EXPERT", {"DELETE FROM CUSTTAB"});
+  for (const char* code : {"UT", "SO", "DT"}) {
+    SCOPED_TRACE(code);
+    log.clear();
+    table({{code, "ABG01", "CUSTOMER"}});
+    run();
+    EXPECT_TRUE(has("PUT ACCESS " + std::string(code) + " OF ABG01 HAS NO SQL STATEMENT"));
+    EXPECT_FALSE(has("PUT DELETE FROM OWNER1.CUSTTAB"));
+  }
+}
+
 TEST_F(SqlStatements, FetchIntoLinesFollowTheRowsBlock) {
   statementText("CUSTOMER", "*CURSOR", {"FETCH CUST-CURSOR", "INTO :WNAME-NAME,", ":WNAME-CITY", "END-EXEC"});
   table({{"FN", "ABG01", "CUSTOMER"}});
