@@ -83,7 +83,10 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
                                   st("- ", step, "IT"),
                                   "MXWNAME-4-SW",
                                   "ES",
-                                  "IXWNAME-4-SW"};
+                                  "IXWNAME-4-SW",
+                                  // past its limit the loop leaves by its exit
+                                  "XT",
+                                  "ES"};
     s.insert(s.end(), body.begin(), body.end());
     s.push_back(st("+ ", step, variable));
     s.push_back("GO110");
@@ -115,10 +118,11 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
                               {8, "B100-COUNT-01-EXIT. EXIT."},
                               {8, "B100-COUNT-02 SECTION."},
                               {8, "B100-COUNT-02-EXIT. EXIT."}}));
+  // (the VKV7 after each switch test is the jump to the exit)
   EXPECT_EQ(programs(), (std::vector<std::string>{"VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
-                                                  "VKV1", "VKVAX", "VKV2", "VKV8", "VKT1A", "VKT1A", "VKV1", "VKV2", "VKV7",
-                                                  "VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
-                                                  "VKV1", "VKVAX", "VKV2", "VKV2", "VKV7"}));
+                                                  "VKV1", "VKVAX", "VKV7", "VKV2", "VKV8", "VKT1A", "VKT1A", "VKV1",
+                                                  "VKV2", "VKV7", "VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX",
+                                                  "VKV3", "VKV1", "VKVAX", "VKV7", "VKV2", "VKV2", "VKV7"}));
   EXPECT_EQ(callsOf("VKV8")[0].operand1, "B100-COUNT-02");
   EXPECT_EQ(callsOf("VKT7")[1].paragraphOperand, "110");
 
@@ -200,7 +204,7 @@ TEST_F(Vkt9Loops, LoopKindsComposeTheirControlStatements) {
       st("SC", "B200-LOOPS"), st("M ", "START-K", "LOOP-K"), "PG110", "MSWNAME-4-SW",
       st("IF", "STEP-N", "LTWNAME-ZERO"), st("IF", "LOOP-K", "LTLIMIT-K"), st("- ", "STEP-N", "IT"),
       "MXWNAME-4-SW", "ES", st("IF", "STEP-N", "GTWNAME-ZERO"), st("IF", "LOOP-K", "GTLIMIT-K"),
-      st("- ", "STEP-N", "IT"), "MXWNAME-4-SW", "ES", "IXWNAME-4-SW", st("+ ", "1", "TOTAL"),
+      st("- ", "STEP-N", "IT"), "MXWNAME-4-SW", "ES", "IXWNAME-4-SW", "XT", "ES", st("+ ", "1", "TOTAL"),
       st("+ ", "STEP-N", "LOOP-K"), "GO110",
       // DW: the condition and its continuation, out when it fails
       st("SC", "B200-LOOPS"), st("IF", "FLAG-A", "EQ'Y'"), st("ND", "FLAG-B", "EQ'N'"), "PS", "XT", "ES",
@@ -244,7 +248,7 @@ TEST_F(Vkt9Loops, BodySentenceEndsAndLoopsTwoDeep) {
                                             "ES"};
   closeWithOneLoop(records);
   std::vector<std::pair<std::string, std::string>> body;
-  const std::size_t first = 9;  // after the header and the loop control
+  const std::size_t first = 11;  // after the header and the loop control
   for (std::size_t i = first; i + 2 < dispatched.size(); ++i)
     body.emplace_back(dispatched[i], sentenceEnds[i]);
   EXPECT_EQ(body, (std::vector<std::pair<std::string, std::string>>{{st("M ", "A", "B"), "."},

@@ -210,6 +210,11 @@ void VKT9::countedLoopControl() {
     endOfTests();
   }
   dispatchText(vkt9::kTestLoopSwitch);
+  // The switch marks the counter past its limit (stepped back to its last
+  // value): the loop leaves by its exit. Without the jump the body stood
+  // inside the IF, ran only past the limit, and the loop never ended.
+  r.set(STATEMENT_LINE, vkt9::kExitJump);
+  services_.closeStatement();  // alias TRANSLATE-LAST-IN-SENTENCE
 }
 
 // TRANSLATE-LOOP-BODY: the statements of the loop's own level up to its
