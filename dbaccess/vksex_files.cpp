@@ -174,6 +174,14 @@ void VKSEX::fileStatement() {
     callProgram("VKWDX");
     lk().set(SENTENCE_END, '.');
     callProgram("VKV92");
+  } else {
+    // FIND FIRST, LAST or PRIOR, UNLOAD TABLE, a VERIFY code ...: no file
+    // statement stands for it. Its entry wrote nothing and left its IF
+    // open over the entries after it (a FIND NEXT after it read only
+    // when the routine was the other's); a period line ends it.
+    noStatementFor("FILE STATEMENT");
+    lk().set(SENTENCE_END, '.');
+    callProgram("VKWXX");
   }
 }
 

@@ -42,6 +42,10 @@ seed() {
         fi
       done
     done
+    # the site library the design asks for, so that its runs can end with 0
+    if [[ -f $dir/LIBRARY.LST ]]; then
+      printf '=LIBRARY.LST\n' >>"$whole"; cat "$dir/LIBRARY.LST" >>"$whole"
+    fi
   done < <(find examples tests -name 'JL*.TXT' -printf '%h\n' | sort -u)
 }
 seed

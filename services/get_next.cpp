@@ -55,24 +55,23 @@ void VKIO::mapStatusBytes(char* status, char* result) {
   status[1] = result[1] = b;
 }
 
-// Key positions 1..length against record positions 2..length+1.
-bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t length) const {
+// Key positions 1..length against record positions 2..length+1; the
+// lengths the get requests ask for, 11 and 14, as two overlapping words of
+// eight.
+inline bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t length) const {
   const std::string_view k = lk().text(key), rec = lk().text(record);
-  // The lengths the get requests ask for, compared without a library call.
-  if (k.size() >= length && rec.size() > length) {
+  if ((length == 11 || length == 14) && k.size() >= length && rec.size() > length) {
     std::uint64_t a, b, c, d;
-    if (length == 11 || length == 14) {
-      std::memcpy(&a, k.data(), 8);
-      std::memcpy(&b, rec.data() + 1, 8);
-      std::memcpy(&c, k.data() + length - 8, 8);
-      std::memcpy(&d, rec.data() + 1 + length - 8, 8);
-      return a == b && c == d;
-    }
+    std::memcpy(&a, k.data(), 8);
+    std::memcpy(&b, rec.data() + 1, 8);
+    std::memcpy(&c, k.data() + length - 8, 8);
+    std::memcpy(&d, rec.data() + 1 + length - 8, 8);
+    return a == b && c == d;
   }
   return k.substr(0, length) == rec.substr(1, length);
 }
 
-bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {
+inline bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {
   char* const status = lk().bytes(f.status).data();
   char* const result = lk().bytes(*f.result).data();
   status[0] = status[1] = ' ';

@@ -155,9 +155,13 @@ struct Snapshot {
   std::size_t lowerBound(std::string_view k, std::size_t near) const {
     const std::size_t n = order.size();
     near = std::min(near, n);
-    // The record just read again (a reader putting its position back): the
-    // keys are unique, so an equal key is the first not less.
-    if (near > 0 && k.size() == key.length && keyAt(near - 1) == k) return near - 1;
+    // The record just read again, or the one before it (a reader putting
+    // its position back after a look at the next record): the keys are
+    // unique, so an equal key is the first not less.
+    if (k.size() == key.length) {
+      if (near > 0 && keyAt(near - 1) == k) return near - 1;
+      if (near > 1 && keyAt(near - 2) == k) return near - 2;
+    }
     // The answer lies in [lo, hi].
     std::size_t lo = 0, hi = n;
     if (near < n && keyAt(near) < k) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/design_text.h"
+
 namespace vrx::fuzz {
 namespace fs = std::filesystem;
 
@@ -38,9 +40,12 @@ std::vector<std::pair<std::string, std::string>> splitDesign(const uint8_t* data
 bool writeDesignText(const std::string& folder,
                      const std::vector<std::pair<std::string, std::string>>& files) {
   for (const auto& [name, body] : files) {
-    if (name.empty() || name.size() > 12 || name.find_first_of("/\\.\0", 0, 4) != std::string::npos)
+    // The library request keeps its own name; every other part is a work file's text.
+    const bool libraryRequest = name == vrx::host::kLibraryRequestFile;
+    if (!libraryRequest &&
+        (name.empty() || name.size() > 12 || name.find_first_of("/\\.\0", 0, 4) != std::string::npos))
       return false;
-    std::ofstream out(fs::path(folder) / (name + ".TXT"), std::ios::binary | std::ios::trunc);
+    std::ofstream out(fs::path(folder) / (libraryRequest ? name : name + ".TXT"), std::ios::binary | std::ios::trunc);
     out << body;
   }
   return true;

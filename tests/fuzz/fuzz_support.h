@@ -15,7 +15,8 @@ namespace vrx::fuzz {
 std::string freshScratch(const std::string& name);
 
 // A design in one input: "=NAME" lines open the text file NAME.TXT, the
-// lines after it are its records. Bytes before the first "=" line are
+// lines after it are its records ('=LIBRARY.LST' opens the library request
+// itself). Bytes before the first "=" line are
 // dropped. The seeds are written in this form (scripts/fuzz.sh).
 std::vector<std::pair<std::string, std::string>> splitDesign(const uint8_t* data, std::size_t size);
 

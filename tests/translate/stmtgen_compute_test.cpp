@@ -44,7 +44,7 @@ TEST_F(Compute, LengthOfIsNoReceivingField) {
            {statementLine("CE", "CUSTM-A", "ROUNDED"), statementLine("  ", "CUSTM-B", "/"),
             statementLine("  ", "3"), statementLine("M ", "CUSTM-B", "CUSTM-A")}}});
   generateBlock("XP100");
-  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "CE CUSTM-A CANNOT RECEIVE", "CHECK TARVO SYNTAX",
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "COMPUTE LENGTH OF CUSTM-A: A LENGTH TAKES NO RESULT", "CHECK TARVO SYNTAX",
                             "MOVE CUSTM-B TO CUSTM-A."}));
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }

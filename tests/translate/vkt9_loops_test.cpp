@@ -84,7 +84,7 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
                                   "MXWNAME-4-SW",
                                   "ES",
                                   "IXWNAME-4-SW",
-                                  // past its limit the loop leaves by its exit
+                                  // once the variable passed the limit the loop leaves
                                   "XT",
                                   "ES"};
     s.insert(s.end(), body.begin(), body.end());
@@ -118,11 +118,10 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
                               {8, "B100-COUNT-01-EXIT. EXIT."},
                               {8, "B100-COUNT-02 SECTION."},
                               {8, "B100-COUNT-02-EXIT. EXIT."}}));
-  // (the VKV7 after each switch test is the jump to the exit)
   EXPECT_EQ(programs(), (std::vector<std::string>{"VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
-                                                  "VKV1", "VKVAX", "VKV7", "VKV2", "VKV8", "VKT1A", "VKT1A", "VKV1",
-                                                  "VKV2", "VKV7", "VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX",
-                                                  "VKV3", "VKV1", "VKVAX", "VKV7", "VKV2", "VKV2", "VKV7"}));
+                                                  "VKV1", "VKVAX", "VKV7", "VKV2", "VKV8", "VKT1A", "VKT1A", "VKV1", "VKV2", "VKV7",
+                                                  "VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
+                                                  "VKV1", "VKVAX", "VKV7", "VKV2", "VKV2", "VKV7"}));
   EXPECT_EQ(callsOf("VKV8")[0].operand1, "B100-COUNT-02");
   EXPECT_EQ(callsOf("VKT7")[1].paragraphOperand, "110");
 
@@ -248,7 +247,7 @@ TEST_F(Vkt9Loops, BodySentenceEndsAndLoopsTwoDeep) {
                                             "ES"};
   closeWithOneLoop(records);
   std::vector<std::pair<std::string, std::string>> body;
-  const std::size_t first = 11;  // after the header and the loop control
+  const std::size_t first = 11;  // after the header and the loop control with its way out
   for (std::size_t i = first; i + 2 < dispatched.size(); ++i)
     body.emplace_back(dispatched[i], sentenceEnds[i]);
   EXPECT_EQ(body, (std::vector<std::pair<std::string, std::string>>{{st("M ", "A", "B"), "."},

@@ -24,7 +24,7 @@ void computeStatement(StatementHost& host) {
   // no receiving field, and no compiler takes the statement. It is
   // reported instead; the walk passes over its expression lines.
   if (r.is(STATEMENT_CODE, "CE")) {
-    writeForcedError(r, "CE " + std::string(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30)))) + " CANNOT RECEIVE",
+    writeForcedError(r, "COMPUTE LENGTH OF " + std::string(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30)))) + ": A LENGTH TAKES NO RESULT",
                      [&host](std::string_view name) { host.callByName(name); });
     return;
   }

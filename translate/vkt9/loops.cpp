@@ -106,10 +106,13 @@ void VKT9::generateLoopParagraphs() {
       dispatchText(vkt9::kNextSentence);
       r.set(STATEMENT_LINE, vkt9::kExitJump);
       services_.closeStatement();  // alias TRANSLATE-LAST-IN-SENTENCE
-    } else if (code == "DU") {
+    } else if (code == "DU" || code == "4 ") {
       // A loop until the condition holds leaves as soon as it holds: the
       // jump to the exit is the condition's own statement. Without it the
       // body stood inside the IF and ran only while the condition held.
+      // A counted loop's condition is its switch, set once the variable
+      // passed the limit: without the jump its body ran only then, and
+      // the loop never ended.
       r.set(STATEMENT_LINE, vkt9::kExitJump);
       services_.closeStatement();
     }
@@ -210,11 +213,6 @@ void VKT9::countedLoopControl() {
     endOfTests();
   }
   dispatchText(vkt9::kTestLoopSwitch);
-  // The switch marks the counter past its limit (stepped back to its last
-  // value): the loop leaves by its exit. Without the jump the body stood
-  // inside the IF, ran only past the limit, and the loop never ended.
-  r.set(STATEMENT_LINE, vkt9::kExitJump);
-  services_.closeStatement();  // alias TRANSLATE-LAST-IN-SENTENCE
 }
 
 // TRANSLATE-LOOP-BODY: the statements of the loop's own level up to its
