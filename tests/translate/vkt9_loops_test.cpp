@@ -274,5 +274,21 @@ TEST_F(Vkt9Loops, TheLastBodyStatementClosesAConditionLeftOpen) {
   EXPECT_EQ(dispatched.back(), "GO110");
 }
 
+// A TO or BY line of a counted loop that names nothing leaves the default
+// limit or step in place and is reported: the test would have no operand.
+TEST_F(Vkt9Loops, ACountedLoopLineWithoutItsOperandIsAForcedError) {
+  const std::vector<std::string> records = {st("SC", "B300-BODY"), st("4 ", "LOOP-X"), "TO", "BY",
+                                            st("+ ", "1", "C"),    "ED",                 "ES"};
+  closeWithOneLoop(records);
+  EXPECT_NE(std::find(dispatched.begin(), dispatched.end(), st("IF", "LOOP-X", "GTWNAME-SUB1")), dispatched.end())
+      << ::testing::PrintToString(dispatched);
+  EXPECT_NE(std::find(dispatched.begin(), dispatched.end(), st("- ", "+1", "IT")), dispatched.end());
+  const Lines lines = written();
+  for (std::string_view message : {"TO OF A COUNTED LOOP NAMES NO LIMIT", "BY OF A COUNTED LOOP NAMES NO STEP"})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second == message; }))
+        << message << " in " << ::testing::PrintToString(lines);
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
 }  // namespace
 }  // namespace vrx::test
