@@ -392,7 +392,9 @@ TEST_F(DliCall, AccessWithoutDliCallIsAForcedError) {
     const char* code;
     bool error;
   };
-  for (const Case& c : {Case{"FP", true}, Case{"UT", true}, Case{"DT", true}, Case{"FC", false}}) {
+  // The end of a transaction has no DL/I call either: the checkpoint
+  // statements commit a DL/I data base's changes.
+  for (const Case& c : {Case{"FP", true}, Case{"UT", true}, Case{"DT", true}, Case{"ET", true}, Case{"FC", false}}) {
     SCOPED_TRACE(c.code);
     log.clear();
     table({{c.code, "ABG01", "ROOTKEY"}});
@@ -401,12 +403,6 @@ TEST_F(DliCall, AccessWithoutDliCallIsAForcedError) {
     EXPECT_EQ(has("PUT FORCED COBOL ERROR"), c.error);
     EXPECT_EQ(has("PUT CALL !CBLTDLI! USING"), !c.error);
   }
-  // The end of a transaction has no DL/I call either, and is no error.
-  log.clear();
-  table({{"ET", "ABG01", "ROOTKEY"}});
-  run();
-  EXPECT_FALSE(has("PUT CALL !CBLTDLI! USING"));
-  EXPECT_FALSE(has("PUT FORCED COBOL ERROR"));
 }
 
 TEST_F(DliCall, PcbNameNsaAreaAndIndentLimit) {
