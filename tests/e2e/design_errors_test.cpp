@@ -253,6 +253,11 @@ const DesignError kErrors[] = {
      "STORED MEMBER XV900 NOT IN THE DESIGN",
      1,
      "JLJAB.TXT MBKXUP   A100000"},
+    // and the run says where the designer asks for them
+    {"a design without its site library is told of its request list",
+     {{"LIBRARY.LST", "*", ""}},
+     "the design asks for them in its LIBRARY.LST",
+     1},
     // the members it names are in the design: the one it leaves out, the
     // display heading XV900, is the run's only error
     {"a site library list that leaves out a working-storage member",
