@@ -154,19 +154,40 @@ void VKS1::preScan() {
   unprintedLines_.clear();
   copiedFields_.clear();
   lineFields_.clear();
+  lineItems_.clear();
+  detailPrints_.clear();
+  layoutErrors_.clear();
   readNameMode();
 
   if (!firstRecord("X3")) return;
+  std::set<std::string> onLine;  // the items of the line being read
+  std::string lineName;
   for (int n = 0; n < kRecordLimit; ++n) {
     decode();
     const std::string level = str(FIELD_LEVEL);
     const char type = lk().ch(CURRENT_LINE_TYPE);
     if (level == "B ") lineFields_.insert(trimmed(str(FIELD_NAME)));
+    if (level == "B " && type != ' ' && std::string_view("HDAPF").find(type) != std::string_view::npos) {
+      const std::string base = trimmed(str(FIELD_NAME));
+      const std::string item = lineItemName(base, type, lk().ch(FIELD_CLASS));
+      if (onLine.insert(item).second) {
+        ++lineItems_[item];
+        if (type == 'D') ++detailPrints_[base];
+      } else {
+        // The line's record would declare the item twice under one name,
+        // which no qualifier tells apart.
+        layoutErrors_.emplace_back("REPORT " + trimmed(str(HNAME_PREFIX)) + " LINE " + lineName + ": FIELD " +
+                                       base + " TWICE ON THE LINE",
+                                   std::string(lk().text(JLGAD_RECORD_KEY)));
+      }
+    }
     if (level == "B " && (type == 'H' || type == 'F')) {
       lk().set(REPORT_RESET_SW, 'X');
       copiedFields_.insert(trimmed(str(FIELD_NAME)));
     }
     if (level == "1 ") {
+      onLine.clear();
+      lineName = trimmed(str(FIELD_NAME));
       const char lineType = lk().ch(FIELD_NAME);
       lk().set(CURRENT_LINE_TYPE, lineType);
       if (lineType == 'F' && lk().ch(FIELD_EDIT_TYPE) == 'F') lk().set(REPORT_FINAL_SW, 'X');
@@ -264,6 +285,10 @@ void VKS1::writeControlSection() {
     const DesignRecordInHand line('D', key);
     forcedError("REPORT " + std::string(trimRight(lk().text(HNAME_PREFIX))) + " LINE " +
                 std::string(trimRight(name)) + ": NO STEP PRINTS IT");
+  }
+  for (const auto& [message, key] : layoutErrors_) {
+    const DesignRecordInHand field('D', key);
+    forcedError(message);
   }
   lk().set(GEN_REQUEST_CODE, "XC130");
   call("VKX8          ");
