@@ -302,6 +302,7 @@ void VKS1::writeControlSection() {
   // The detail paragraph's header follows: the PERFORM ends its sentence.
   if (lk().ch(REPORT_RESET_SW) == 'X') sentence(named("DOH-RESET-#####"));
   writeHeadingBlock();
+  if (levelDigit() > 0) sentence("M !1!", "FNAME-DETAIL-SW");
   lk().set(CURRENT_LINE_TYPE, 'D');
   lk().set(FIRST_LINE_SW, 'X');
   lineGroup(false);
@@ -434,6 +435,10 @@ void VKS1::writeBreakTest() {
       request("M ALL !1!", level + "-L8");
   }
   sentence("ES");
+  // A final call before any detail line ends no group: its control
+  // footings would print a break for lines that never came.
+  request("IFFNAME-DETAIL-SW", "EQSPACES");
+  sentence("MSFNAME-SWITCHES");
 }
 
 void VKS1::writeFootingPerforms() {
