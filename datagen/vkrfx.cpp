@@ -208,7 +208,7 @@ class VKRFX final : public GenProgram {
     lk().set(DOMAIN_FIELD_SW, text.substr(0, 1));  // DOMAIN-CLASS-FLAG
     lk().set(NUMBER_WORK_2, text.substr(0, 2));
     lk().set(ATTRIBUTE_TEST_FIELD, text.substr(0, 3));  // CLAUSE-TEXT-HEAD
-    if (!staysValue(text) && lk().is(ITEM_CLAUSE_KIND, "VA")) {
+    if (lk().is(ITEM_CLAUSE_KIND, "VA") && !staysValue(text)) {
       lk().set(LINE_CLAUSE_CODE, "PI");
       lk().set(ITEM_CLAUSE_KIND, "PI");
     }
@@ -227,18 +227,26 @@ class VKRFX final : public GenProgram {
 
   void messageKind() {
     lk().clear(FIELD_MESSAGE_KIND);
-    const bool tpOption = oneOfPadded(lk().text(TP_OPTION), {"CICS.", "IMS.", "ISPF.", "IDMS."});
     const char marker = lk().ch(MESSAGE_FIELD_MARK);
-    if (marker == 'W')
-      lk().set(FIELD_MESSAGE_KIND, tpOption ? "W*" : "E*");
-    else if (marker == 'E' || marker == 'X')
-      lk().set(FIELD_MESSAGE_KIND, tpOption ? "E*" : "EC");
-    for (std::string_view mark : {"D*", "E*", "C*", "W*"}) {
-      if (!lk().is(ITEM_VALUE_TEXT, mark)) continue;
-      lk().set(FIELD_MESSAGE_KIND, mark);
-      lk().clear(ITEM_VALUE_TEXT);
+    if (marker == 'W' || marker == 'E' || marker == 'X') {
+      const bool tpOption = oneOfPadded(lk().text(TP_OPTION), {"CICS.", "IMS.", "ISPF.", "IDMS."});
+      if (marker == 'W')
+        lk().set(FIELD_MESSAGE_KIND, tpOption ? "W*" : "E*");
+      else
+        lk().set(FIELD_MESSAGE_KIND, tpOption ? "E*" : "EC");
+    }
+    // Every mark is a letter and "*": a value whose second character is no
+    // "*" holds none (most lines, every statement).
+    const bool marked = lk().text(ITEM_VALUE_TEXT)[1] == '*';
+    if (marked) {
+      for (std::string_view mark : {"D*", "E*", "C*", "W*"}) {
+        if (!lk().is(ITEM_VALUE_TEXT, mark)) continue;
+        lk().set(FIELD_MESSAGE_KIND, mark);
+        lk().clear(ITEM_VALUE_TEXT);
+      }
     }
     lk().clear(NINES_EDIT_SW);
+    if (!marked) return;
     if (lk().is(ITEM_VALUE_TEXT, "Y*")) {
       lk().set(FIELD_MESSAGE_KIND, "E*");
       lk().set(NINES_EDIT_SW, 'X');

@@ -35,7 +35,7 @@ bool VKSEX::chooseStatement(bool fromTestThree) {
       lk().set(OPERAND_2_SAVE, segment.substr(0, segment.find('/')));
     }
     if (isDataBaseType("IDMS.") && !isFileKind()) {
-      idmsVerb();
+      if (!idmsVerb()) return false;
       clauseLines();
       return true;
     }

@@ -105,7 +105,7 @@ class VKSEX final : public GenProgram {
   void verbWords();
   // False when the entry writes no call (a DL/I free).
   bool dliWorkMoves();
-  void idmsVerb();
+  bool idmsVerb();  // false: no IDMS verb stands for the code (a forced error)
 
   // --- first-call logic and status resets (vksex_first_call.cpp) ---
   bool online() const;
@@ -154,7 +154,13 @@ class VKSEX final : public GenProgram {
   void parentWalk();
   void hierarchyError();
   void statusTest();
-  void levelTests();
+  bool levelTests();
+  // The forced error of an entry whose code no statement of the object's
+  // kind stands for: "ACCESS <code> OF <unit> HAS NO <what>".
+  // The period line is written after it: the entry's IF, left without a
+  // statement, would stand open over the entries after it.
+  void noStatementFor(std::string_view what);
+  void endEntrySentence();  // a period line, the nesting back at sentence level  // false: no path group matched, nothing written
 
   // --- EXEC DLI command (vksex_exec_dli.cpp) ---
   void execDliCommand();

@@ -456,9 +456,12 @@ void VKSEX::statusTest() {
     lk().set(JLGAD_KEY, lk().text(entryField(access_entry::kStatusListKey)));
     lk().set(JLGAD_START_SW, '1');
     uint32_t count = 0;
+    // The SP statement and its continuation lines: the first statement with
+    // a code ends the list (the continuation lines of a later SS, CALL or
+    // COMPUTE are no entries of it).
     for (int n = 0; n < kGroupRecordLimit && count < kLevelLimit && readNext(); ++n) {
       const std::string_view text = lk().text(JLGAD_TEXT);
-      if (n > 0 && !isBlank(text.substr(0, 2))) continue;
+      if (n > 0 && !isBlank(text.substr(0, 2))) break;
       ++count;
       lk().set(STATUS_LIST.part((count - 1) * 9 + 1, 5), text.substr(2, 5));
       lk().set(STATUS_LIST.part((count - 1) * 9 + 6, 4), text.substr(32, 4));
@@ -469,7 +472,9 @@ void VKSEX::statusTest() {
     block("XP346");
     return;
   }
-  levelTests();
+  // Without a level test the status block's moves still stand in the
+  // entry's open sentence: a period line ends it.
+  if (!levelTests()) endEntrySentence();
   block("XP347");
 }
 
@@ -479,7 +484,7 @@ void VKSEX::statusTest() {
 // records' own names by the path's number), and the last line of the tests
 // ends the access's sentence: the paragraph after it is no operand of the
 // MOVE.
-void VKSEX::levelTests() {
+bool VKSEX::levelTests() {
   for (uint32_t g = 1; g <= kPathGroups; ++g) {
     const Field group = PATH_GROUP.entry(g, PATH_GROUP.len);
     if (lk().ch(group) == 'X') continue;
@@ -524,8 +529,9 @@ void VKSEX::levelTests() {
       }
       if (last) callProgram("VKV92");
     }
-    return;
+    return true;
   }
+  return false;
 }
 
 }  // namespace vrx

@@ -174,6 +174,12 @@ void VKSEX::fileStatement() {
     callProgram("VKWDX");
     lk().set(SENTENCE_END, '.');
     callProgram("VKV92");
+  } else {
+    // FIND FIRST, LAST or PRIOR, UNLOAD TABLE, a VERIFY code ...: no file
+    // statement stands for it. Its entry wrote nothing and left its IF
+    // open over the entries after it (a FIND NEXT after it read only
+    // when the routine was the other's); a period line ends it.
+    noStatementFor("FILE STATEMENT");
   }
 }
 
@@ -324,6 +330,12 @@ void VKSEX::keyRangeRequests() {
   if (code == "FF") read("XP888");
   if (code == "FL") read("XP889");
   lk().clear(MEMBER_WORDS);
+  // A code none of the requests stands for (UNLOAD TABLE, SORT, a VERIFY
+  // code ...) wrote nothing and left its entry's IF open.
+  if (!oneOf(code, {"FK", "LK", "FN", "FM", "FC", "FS", "FP", "LP", "FG", "SK", "AK", "DK", "DG", "FR", "LN", "LM",
+                    "LC", "LS", "LG", "LF", "LL", "FF", "FL"})) {
+    noStatementFor("FILE STATEMENT");
+  }
 }
 
 // DESIGN-LINES-SW: "YES" when the unit's "R1" group has the key record of

@@ -81,6 +81,14 @@ constexpr std::string_view kAtCodes[] = {"AK", "SK", "DK", "FK", "LK", "FN", "LN
                                          "LL", "FP", "LP", "FG", "LG", "FR", "FC", "LC", "FH", "LH",
                                          "FS", "LS", "FM", "LM", "GT", "PT", "GM", "PM", "PO", "FD"};
 
+// The DL/I call function of an access code; null for a code that has none.
+const Function* dliFunction(std::string_view code) {
+  for (const Function& f : kFunctions)
+    for (std::string_view c : f.codes)
+      if (!c.empty() && c == code) return &f;
+  return nullptr;
+}
+
 bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
   for (std::string_view c : codes)
     if (c == code) return true;
@@ -133,13 +141,9 @@ void VKSEX::verbWords() {
   lk().set(line.part(8, 6), qualifier);
 
   if (dliPath()) {
-    for (const Function& f : kFunctions) {
-      bool match = false;
-      for (std::string_view c : f.codes) match = match || (!c.empty() && c == code);
-      if (!match) continue;
-      lk().set(DLI_FUNCTION_LINE.part(7, 10), f.function);
-      lk().set(HLPI_FUNCTION_LINE, f.words);
-      break;
+    if (const Function* f = dliFunction(code)) {
+      lk().set(DLI_FUNCTION_LINE.part(7, 10), f->function);
+      lk().set(HLPI_FUNCTION_LINE, f->words);
     }
   }
   for (std::string_view c : kAtCodes)
@@ -181,10 +185,21 @@ bool VKSEX::dliWorkMoves() {
     }
   }
   // A free of a DL/I data base writes no call.
-  return !(dliPath() && code == "FR");
+  if (dliPath() && code == "FR") return false;
+  // A code no DL/I function stands for (FIND PRIOR, UNLOAD TABLE, a VERIFY
+  // ...) would call with the function the entry before it left: a forced
+  // error. The end of a transaction (ET) is one too: a DL/I data base's
+  // changes are committed by the checkpoint statements (1C), and a design
+  // that ends a transaction on it would otherwise lose the statement
+  // without a word.
+  if (dliPath() && dliFunction(code) == nullptr) {
+    noStatementFor("DL/I CALL");
+    return false;
+  }
+  return true;
 }
 
-void VKSEX::idmsVerb() {
+bool VKSEX::idmsVerb() {
   lk().set(DLI_FUNCTION_LINE.part(1, 5), lk().text(WNAME_PREFIX));
   lk().clear(LONG_VERB_LINE);  // IDMS-VERB-LINE
   const std::string code(lk().text(NUMBER_WORK_2));
@@ -225,6 +240,12 @@ void VKSEX::idmsVerb() {
     else if (code == "LH")
       verb = optionIs("POINTER") ? "FIND KEEP OWNER" : "OBTAIN KEEP OWNER";
   }
+  // A code no IDMS verb stands for (UNLOAD TABLE, SORT, a VERIFY code ...)
+  // would leave the record's name alone on the verb line.
+  if (verb.empty()) {
+    noStatementFor("IDMS VERB");
+    return false;
+  }
   lk().set(LONG_VERB_LINE.part(1, static_cast<uint32_t>(verb.size())), verb);
   if (longLine) longVerbLineSw_ = 'Y';
 
@@ -242,6 +263,7 @@ void VKSEX::idmsVerb() {
     }
   }
   if (longVerbLineSw_ != 'Y') lk().set(ENTRY_CLAUSE_WORK, lk().text(LONG_VERB_LINE).substr(0, 38));
+  return true;
 }
 
 }  // namespace vrx

@@ -313,7 +313,10 @@ void GenerationRun::noteMoveOperands(std::string_view kind) {
     std::size_t to = from;
     while (to < operand.size() && operand[to] != ' ' && operand[to] != '(') ++to;
     const std::string_view word = operand.substr(from, to - from);
-    if (word.size() > 6 && word[5] == '-') moveOperands_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), std::string(word)});
+    if (word.size() <= 6 || word[5] != '-') continue;
+    MoveOperand& m = moveOperands_.emplace_back();
+    lk().text(JLGAB_RECORD_KEY).copy(m.key.data(), m.key.size());
+    m.length = static_cast<std::uint8_t>(word.copy(m.word.data(), m.word.size()));
   }
 }
 
@@ -355,8 +358,10 @@ void GenerationRun::checkMoveFieldNames() {
       return false;
     };
     for (const MoveOperand& m : moveOperands_) {
-      if (m.name.compare(0, 5, unit.prefix) != 0 || declared(std::string_view(m.name).substr(6))) continue;
-      unknownFieldRecords_.push_back({m.key, "FIELD " + m.name + " IS IN NO LAYOUT OF " + unit.prefix});
+      const std::string_view name = m.name();
+      if (name.compare(0, 5, unit.prefix) != 0 || declared(name.substr(6))) continue;
+      unknownFieldRecords_.push_back(
+          {std::string(m.keyText()), "FIELD " + std::string(name) + " IS IN NO LAYOUT OF " + unit.prefix});
     }
   }
   lk().set(JLGAD_KEY, savedRecordKey);

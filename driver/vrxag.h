@@ -223,9 +223,13 @@ class GenerationRun final : public GenProgram {
     std::string prefix;
     bool alternate;  // listed by an alternate name
   };
+  // Held without an allocation: a program has one or two for every MOVE.
   struct MoveOperand {
-    std::string key;   // the record key (14)
-    std::string name;  // the operand word
+    std::array<char, 14> key;   // the record key
+    std::array<char, 30> word;  // the operand word, `length` characters
+    std::uint8_t length;
+    std::string_view keyText() const { return {key.data(), key.size()}; }
+    std::string_view name() const { return {word.data(), length}; }
   };
   std::vector<ListedUnit> listedUnits_;
   std::vector<MoveOperand> moveOperands_;

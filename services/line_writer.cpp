@@ -115,7 +115,10 @@ void VKIO::writeLine(std::size_t textEnd) {
     }
   }
 
-  if (levelAdjustmentsApply()) adjustLevels();
+  // Only a level-01 or level-05 line can be adjusted (columns 8-9 or
+  // 12-13); the section switches follow every line.
+  if (levelAdjustmentsApply() && ((line[7] == '0' && line[8] == '1') || (line[11] == '0' && line[12] == '5')))
+    adjustLevels();
   if (r.ch(AREA_OVERRIDE_SW) == 'X' && r.ch(KEEP_PERIODS_SW) != 'Y') removeSentencePeriods();
 
   // Marker line: it replaces the line and is written before it as well.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/records.h"
+#include "services/text_steps.h"
 #include "services/vkio.h"
 
 namespace vrx {
@@ -37,9 +38,8 @@ std::size_t VKIO::appendToBuffer(std::size_t out, std::string_view text) {
 std::size_t VKIO::foldBufferAt(std::size_t out) {
   commentFold_ = lk().ch(TEMPLATE_LINE) == '*';
   if (commentFold_) indentColumn_ = 1;
-  if (!foldOnce()) return out;
-  std::size_t last = kLine;
-  while (last > 0 && foldBuffer_[last - 1] == ' ') --last;
+  std::size_t last = lineTextEnd(foldBuffer_.data());
+  if (!foldOnce(last)) return out;
   if (last == 0) return 0;
   // The "@" marks the end of the name inserted last: go on at the blank
   // before it.

@@ -30,58 +30,91 @@ std::size_t findFrom(const char* line, std::string_view word, std::size_t lastSt
 bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 
 // The line counters are three-byte packed fields counted modulo 100000.
-// Nearly every count changes only the last digit: with clean digits and the
-// plain sign that one nibble is all that moves; a carry, a wrap, another
-// sign or an unclean field takes the whole read and write.
+// With clean digits and the plain sign the count is stepped in its digits:
+// the last one, and a 9 becomes 0 and carries into the one before (five 9s
+// wrap to 0, as the count modulo 100000 does); another sign or an unclean
+// field takes the whole read and write.
 [[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
   r.setNum(f, (r.num(f) + 1) % 100000);
 }
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
-  char* b = r.bytes(f).data();
-  const auto last = static_cast<unsigned char>(b[2]);
-  if (f.len == 3 && (last & 0x0f) == 0x0f && (last >> 4) < 9 && packedDigits(static_cast<unsigned char>(b[0])) &&
-      packedDigits(static_cast<unsigned char>(b[1]))) {
-    b[2] = static_cast<char>(last + 0x10);
+  auto* b = reinterpret_cast<unsigned char*>(r.bytes(f).data());
+  if (f.len != 3 || (b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
+    addPackedInFull(r, f);
     return;
   }
-  addPackedInFull(r, f);
-}
-
-// Whether the six characters at `d` are all digits: on a little-endian
-// machine in one word, no byte below "0" (the subtraction from each byte
-// with its top bit set keeps that bit) and none above "9" or with its top
-// bit set (the addition sets no top bit).
-bool sixDigits(const char* d) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint64_t six = 0;
-    std::memcpy(&six, d, 6);
-    constexpr std::uint64_t kHigh = 0x808080808080ULL;
-    return (((six | kHigh) - 0x303030303030ULL) & kHigh) == kHigh &&
-           (((six + 0x464646464646ULL) | six) & kHigh) == 0;
-  }
-  for (int i = 0; i < 6; ++i)
-    if (d[i] < '0' || d[i] > '9') return false;
-  return true;
-}
-
-// LINE-SEQUENCE (six display digits) + 10 modulo 1000000, in place: with
-// six clean digits the carry runs from the tens digit up and off the top;
-// anything else takes the whole read and write.
-void nextSequenceNumber(const GenLinkage& r) {
-  static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
-  char* d = r.bytes(LINE_SEQUENCE).data();
-  if (!sixDigits(d)) {
-    r.setNum(LINE_SEQUENCE, (r.num(LINE_SEQUENCE) + 10) % 1000000);
+  if ((b[2] >> 4) < 9) {
+    b[2] = static_cast<unsigned char>(b[2] + 0x10);
     return;
   }
-  for (int i = 4; i >= 0; --i) {
-    if (d[i] != '9') {
-      ++d[i];
+  b[2] &= 0x0f;
+  for (int i = 1; i >= 0; --i) {
+    if ((b[i] & 0x0f) < 9) {
+      ++b[i];
       return;
     }
-    d[i] = '0';
+    b[i] &= 0xf0;
+    if ((b[i] >> 4) < 9) {
+      b[i] = static_cast<unsigned char>(b[i] + 0x10);
+      return;
+    }
+    b[i] &= 0x0f;
   }
+}
+
+// LINE-SEQUENCE (six display digits) + 10 modulo 1000000, and the new
+// number into the six characters at `to` as well (columns 1-6 of a line).
+// On a little-endian machine the six characters are read as one word and,
+// when all are digits, stepped in it: the carry runs from the tens digit up
+// and off the top, and the word is stored whole into both places (reading
+// back bytes just stored one by one, as a copy of them would, stalls the
+// read). Anything else takes the whole read and write.
+void nextSequenceNumber(const GenLinkage& r, char* to) {
+  static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
+  char* d = r.bytes(LINE_SEQUENCE).data();
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint32_t four;
+    std::uint16_t two;
+    std::memcpy(&four, d, 4);
+    std::memcpy(&two, d + 4, 2);
+    std::uint64_t six = four | std::uint64_t{two} << 32;
+    // All digits: no byte below "0" (the subtraction from each byte with its
+    // top bit set keeps that bit) and none above "9" or with its top bit set
+    // (the addition sets no top bit).
+    constexpr std::uint64_t kHigh = 0x808080808080ULL;
+    if ((((six | kHigh) - 0x303030303030ULL) & kHigh) == kHigh && (((six + 0x464646464646ULL) | six) & kHigh) == 0) {
+      for (unsigned shift = 32;; shift -= 8) {  // the tens digit is character 5
+        if (((six >> shift) & 0xff) != '9') {
+          six += std::uint64_t{1} << shift;
+          break;
+        }
+        six -= std::uint64_t{'9' - '0'} << shift;
+        if (shift == 0) break;
+      }
+      four = static_cast<std::uint32_t>(six);
+      two = static_cast<std::uint16_t>(six >> 32);
+      std::memcpy(d, &four, 4);
+      std::memcpy(d + 4, &two, 2);
+      std::memcpy(to, &four, 4);
+      std::memcpy(to + 4, &two, 2);
+      return;
+    }
+  } else {
+    if (std::all_of(d, d + 6, [](char c) { return c >= '0' && c <= '9'; })) {
+      for (int i = 4; i >= 0; --i) {
+        if (d[i] != '9') {
+          ++d[i];
+          break;
+        }
+        d[i] = '0';
+      }
+      std::memcpy(to, d, 6);
+      return;
+    }
+  }
+  r.setNum(LINE_SEQUENCE, (r.num(LINE_SEQUENCE) + 10) % 1000000);
+  std::memcpy(to, d, 6);
 }
 
 // Whether the four characters at `p` read "NAME", in one compare.
@@ -194,19 +227,24 @@ void VKIO::putJlgaz() {
     end = lineTextEnd(line);
   }
 
+  // Whether the text may hold a template escape for the line writer to turn
+  // back: looked at here, on the text, and not again on each line written
+  // from it (the steps below move its characters and add "*" and family
+  // prefixes, whose step says so itself).
+  const bool escapes = lineMayHoldEscapes(line, end);
+
   if (line[0] != '*') {
     // A line that fits is not folded; the fold would only note that it is
     // no comment.
     if (end <= breakColumn_) {
       commentFold_ = false;
     } else {
-      foldTemplateLine();
-      end = lineTextEnd(line);
+      end = foldTemplateLine(end, escapes);
     }
   }
   if (end == 0) return;
 
-  placeText(end);
+  placeText(end, escapes);
 }
 
 void VKIO::toApostrophes(char* text, std::size_t len) const {
@@ -234,8 +272,9 @@ void VKIO::chooseFoldColumns() {
 // Columns of the text by the line's kind (step 13 of the request), then
 // numbering, the line writer and the contents entry.
 // `end`: the text is blank from there on (the family words that the step
-// below writes over never move it on).
-void VKIO::placeText(std::size_t end) {
+// below writes over never move it on); `escapes`: it may hold a template
+// escape.
+void VKIO::placeText(std::size_t end, bool escapes) {
   const GenLinkage& r = lk();
   const char* line = r.bytes(TEMPLATE_LINE).data();
   char* out = r.bytes(JLGAZ_LINE).data();
@@ -245,7 +284,10 @@ void VKIO::placeText(std::size_t end) {
     outEnd = column - 1 + std::min(length, end);
   };
 
-  const bool includeRules = r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !longFieldIsBlank(r.text(INCLUDE_LINE_TEXT));
+  // The include rules matter only to a line that starts as an include
+  // line does.
+  const bool includeRules = (line[0] == '+' || line[0] == '*' || line[0] == '-') &&
+                            (r.ch(FAMILY_WORD_ONCE_SW) == 'Y' || !longFieldIsBlank(r.text(INCLUDE_LINE_TEXT)));
   const char area = r.ch(LINE_AREA_CODE);
   if (r.ch(FIXED_INDENT_SW) != ' ') {
     place(61, 12);
@@ -256,13 +298,11 @@ void VKIO::placeText(std::size_t end) {
   } else if (includeRules && std::memcmp(line, "-INC ", 5) == 0) {
     // Include lines go out as they stand, without a sequence number.
     std::memcpy(out, line, kLine);
-    writeLine(end);
+    writeLine(escapes ? end : 0);
     recordContentsEntry();
     return;
   } else {
-    if (area >= '2' && area <= '9') {
-      familyWordStep();
-    }
+    if (area >= '2' && area <= '9' && familyWordStep()) escapes = true;
     switch (area) {
       case '0':
         place(65, 7);
@@ -285,13 +325,14 @@ void VKIO::placeText(std::size_t end) {
     }
   }
 
-  if (lineIsBlank(out)) {
+  // A text that starts at its first position puts a character on the
+  // line; only another is looked for on the line as placed.
+  if (line[0] == ' ' && lineIsBlank(out)) {
     r.set(LINE_SOURCE_SW, ' ');
     return;
   }
-  nextSequenceNumber(r);
-  std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
-  writeLine(outEnd);
+  nextSequenceNumber(r, out);
+  writeLine(escapes ? outEnd : 0);
   recordContentsEntry();
 }
 
@@ -318,11 +359,10 @@ void VKIO::recordContentsEntry() {
 void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
-  nextSequenceNumber(r);
-  std::memcpy(out, r.bytes(LINE_SEQUENCE).data(), 6);
-  std::memset(out + 6, ' ', kLine - 6);
+  nextSequenceNumber(r, out);
   const std::size_t length = std::min<std::size_t>(text126.size(), kLine - 6);
   std::memcpy(out + 6, text126.data(), length);
+  if (length < kLine - 6) std::memset(out + 6 + length, ' ', kLine - 6 - length);
   writeLine(6 + std::min(length, textEnd));
   std::memset(out + 6, ' ', kLine - 6);
 }
@@ -330,7 +370,7 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd) {
 // FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each
 // leading part that passes the break column is written as a line of its own
 // and the rest stays in TEMPLATE-LINE for the request to put.
-void VKIO::foldTemplateLine() {
+std::size_t VKIO::foldTemplateLine(std::size_t end, bool escapes) {
   // The rest of each fold stays in the buffer for the next one (the fold
   // itself sees when it fits) and goes back to TEMPLATE-LINE once at the end.
   char* line = lk().bytes(TEMPLATE_LINE).data();
@@ -338,21 +378,22 @@ void VKIO::foldTemplateLine() {
   do {
     commentFold_ = foldBuffer_[0] == '*';
     if (commentFold_) indentColumn_ = 1;
-  } while (foldOnce());
+  } while (foldOnce(end, escapes));
   std::memcpy(line, foldBuffer_.data(), kLine);
+  return end;
 }
 
-bool VKIO::foldOnce() {
+bool VKIO::foldOnce(std::size_t& end, bool escapes) {
   char* buf = foldBuffer_.data();
   const std::size_t brk = breakColumn_;  // 1-based
-  if (lineIsBlankFrom(buf, brk)) return false;
+  if (end <= brk) return false;
 
   // Inside a literal when the break column lies in one that goes on past it.
   const char q = quoteCharacter_;
   bool inside = buf[brk - 1] == q;
   std::size_t first = brk;
   while (first < kLine && buf[first] == ' ') ++first;
-  if (oddCountFrom(buf, first, q)) inside = !inside;
+  if (oddCountFrom(buf, first, q, end)) inside = !inside;
 
   // The split is the last blank outside a literal at or before the break:
   // when inside, the last blank before the literal's opening quote. Every
@@ -394,8 +435,10 @@ bool VKIO::foldOnce() {
   std::memmove(buf + to, buf + from, rest);
   std::memset(buf + to + rest, ' ', kLine - to - rest);
   if (commentFold_) buf[0] = '*';
+  // The text the rest leaves (a comment's at least its "*").
+  end = end > from ? to + (end - from) : to;
 
-  putNumberedLine(std::string_view(line, kLine - 6), indentColumn_ - 1 + headLength);
+  putNumberedLine(std::string_view(line, kLine - 6), escapes ? indentColumn_ - 1 + headLength : 0);
   return true;
 }
 
@@ -507,15 +550,16 @@ void VKIO::nameClassSlotStep() {
 // Family placeholder words standing as words of their own (after a blank
 // or an opening parenthesis, before a hyphen, a closing parenthesis or a
 // blank) take the family's prefix.
-void VKIO::familyWordStep() {
+bool VKIO::familyWordStep() {
   const GenLinkage& r = lk();
   char* line = r.bytes(TEMPLATE_LINE).data();
-  if (r.ch(FAMILY_WORD_OFF_SW) == 'Y') return;
+  if (r.ch(FAMILY_WORD_OFF_SW) == 'Y') return false;
   if (r.ch(FAMILY_WORD_ONCE_SW) == 'Y') {
     r.set(FAMILY_WORD_ONCE_SW, ' ');
   } else if (r.ch(FAMILY_WORD_SW) != 'X') {
-    return;
+    return false;
   }
+  bool escapes = false;  // whether a prefix written may hold an escape
   // The "N"s that can start the "NAME" of a window, up to position 58 where
   // the walk ends. A replacement writes only before the next place looked
   // at, so the positions stay those of the line as it came.
@@ -531,8 +575,13 @@ void VKIO::familyWordStep() {
       for (const FamilyWord& f : kFamilyWords) {
         // "NAME" matched already: the class letter decides.
         if (line[s - 1] == f.word[0]) {
-          std::memcpy(line + s - 1, r.bytes(f.prefix).data(), 5);
+          const char* prefix = r.bytes(f.prefix).data();
+          std::memcpy(line + s - 1, prefix, 5);
           replaced = true;
+          // A prefix within X'20'-X'5F' (upper-case letters, digits)
+          // writes no escape; any other character sends the line writer
+          // looking, as its own test would.
+          for (int i = 0; i < 5; ++i) escapes |= static_cast<unsigned char>(prefix[i] - 0x20) >= 0x40;
           break;
         }
       }
@@ -540,14 +589,15 @@ void VKIO::familyWordStep() {
     if (replaced) {
       s += 5;
     } else {
-      if (s + 4 > 61) return;
+      if (s + 4 > 61) return escapes;
       // Only a window whose second character is an "N" can hold a family
       // word: the next one after this window's.
       const std::uint64_t later = ns & ~((std::uint64_t{2} << s) - 1);
-      if (later == 0) return;
+      if (later == 0) return escapes;
       s = static_cast<std::size_t>(std::countr_zero(later));
     }
   }
+  return escapes;
 }
 
 }  // namespace vrx

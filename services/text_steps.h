@@ -84,25 +84,33 @@ inline bool longFieldIsBlank(std::string_view field) {
   const char* p = field.data();
   const std::size_t n = field.size();
   if (n < 16) return isBlank(field);
+  // The compares are gathered and tested once: most of these fields are
+  // blank, and a blank field is read to its end anyway.
+  const __m128i blank = _mm_set1_epi8(' ');
+  __m128i all = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)), blank);
   for (std::size_t at = 0; at + 16 < n; at += 16)
-    if (nonBlanks16(p + at) != 0) return false;
-  return nonBlanks16(p + n - 16) == 0;
+    all = _mm_and_si128(all, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), blank));
+  return _mm_movemask_epi8(all) == 0xffff;
 #else
   return isBlank(field);
 #endif
+}
+
+// How many characters of a field (sixteen or more) run up to its last one
+// that is not blank (0 for a blank field): sixteen characters a step from
+// the end, a step that would pass the field's start moved up to it.
+inline std::size_t fieldTextEnd(const char* p, std::size_t n) {
+  for (std::size_t at = n - 16;; at = at >= 16 ? at - 16 : 0) {
+    if (const unsigned m = nonBlanks16(p + at); m != 0) return at + 32 - static_cast<std::size_t>(__builtin_clz(m));
+    if (at == 0) return 0;
+  }
 }
 
 // The end of the line's text: how many characters up to its last one that
 // is not blank (0 for a blank line). Sixteen characters a step from the
 // end: a generated line rarely runs past column 72, so the steps that
 // follow look only at the text.
-inline std::size_t lineTextEnd(const char* line) {
-  for (std::size_t at = line_scan::kLine - 16;; at = at >= 16 ? at - 16 : 0) {
-    if (const unsigned m = nonBlanks16(line + at); m != 0)
-      return at + 32 - static_cast<std::size_t>(__builtin_clz(m));
-    if (at == 0) return 0;
-  }
-}
+inline std::size_t lineTextEnd(const char* line) { return fieldTextEnd(line, line_scan::kLine); }
 
 // Which of the marks the line holds in its first `end` characters (the
 // whole line by default): bit i for the i-th mark.
@@ -187,13 +195,15 @@ inline std::uint64_t lineMask64(const char* line, char c) {
 // Whether the line holds an odd number of `c` from position `from`
 // (0-based) on: the masks of positions 0-63, 64-127 and 128-131, less the
 // positions before `from`, folded into one word whose parity is the answer.
-inline bool oddCountFrom(const char* line, std::size_t from, char c) {
+// A line blank from `end` on needs only the masks that reach its text.
+inline bool oddCountFrom(const char* line, std::size_t from, char c, std::size_t end = 132) {
   const auto atOrAfter = [from](std::size_t base) {
     if (from <= base) return ~std::uint64_t{0};
     return from >= base + 64 ? std::uint64_t{0} : ~std::uint64_t{0} << (from - base);
   };
-  const std::uint64_t all = (lineMask64(line, c) & atOrAfter(0)) ^ (lineMask64(line + 64, c) & atOrAfter(64)) ^
-                            ((lineMask64(line + 68, c) >> 60) & atOrAfter(128));
+  std::uint64_t all = lineMask64(line, c) & atOrAfter(0);
+  if (end > 64) all ^= lineMask64(line + 64, c) & atOrAfter(64);
+  if (end > 128) all ^= (lineMask64(line + 68, c) >> 60) & atOrAfter(128);
   return __builtin_parityll(all) != 0;
 }
 

@@ -75,7 +75,7 @@ void VKIO::run() {
   }
 }
 
-void VKIO::fileSetUp() {
+inline void VKIO::fileSetUp() {
   // Files are bound to their name fields and buffers when they are opened;
   // only the switch remains of this step.
   fileSetUpDone_ = true;
@@ -94,7 +94,7 @@ bool takeInputName(std::string& name, std::string_view path) {
 
 }  // namespace
 
-void VKIO::perCallSetUp() { lk().set(SPEED_TABLE_SW, ' '); }
+inline void VKIO::perCallSetUp() { lk().set(SPEED_TABLE_SW, ' '); }
 
 // The file names are made from the path fields when a file is about to be
 // opened, not at every call: only the driver's restore of the run state
@@ -126,7 +126,7 @@ void VKIO::namesFromPaths() {
   }
 }
 
-void VKIO::runSetUp() {
+inline void VKIO::runSetUp() {
   if (runSetUpDone_) return;
   lk().setNum(FRAME_RUN_BYTE, 0);
   lk().setNum(FRAME_RUN_COUNT, 28);

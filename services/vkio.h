@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -36,10 +37,10 @@ class VKIO final : public GenProgram {
   // call of VKIO, never the request's caller.
   struct AbortRequest {};
 
-  void fileSetUp();
-  void perCallSetUp();
+  inline void fileSetUp();
+  inline void perCallSetUp();
   void namesFromPaths();  // before every open of a file named by a path field
-  void runSetUp();
+  inline void runSetUp();
 
   // --- the requests, in the order of the dispatch table ---
   void getJlgad();     // GJLGAD
@@ -159,8 +160,9 @@ class VKIO final : public GenProgram {
   // The R... requests, GJLGUX and the get-next requests run it.
   void accessKeyedFile(const KeyedFile& f);
   std::string& recordBuffer(std::size_t length);
-  files::Status readRecordInto(files::File& file, const Field& area);
-  std::string readBuffer_, keyBuffer_;
+  inline files::Status readRecordInto(files::File& file, const Field& area);
+  files::Status readThroughBuffer(files::File& file, const Field& area);
+  std::string readBuffer_;
   std::string pathArea_;  // the path fields as the names were last made from them
   // The language word as last tested, and what the tests gave.
   std::array<char, 15> languageSeen_{};
@@ -170,11 +172,12 @@ class VKIO final : public GenProgram {
   void accessNameStore(const NameStoreFile& f);
 
   void openKeyedFile(const KeyedFile& f);
-  void positionKeyedFile(const KeyedFile& f);
-  void readOnKeyedFile(const KeyedFile& f);
-  void afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead);
+  inline void positionKeyedFile(const KeyedFile& f);
+  inline void setKeyNotFound(bool notFound);
+  inline void readOnKeyedFile(const KeyedFile& f);
+  inline void afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead);
   void afterReadStepsInTurn(const KeyedFile& f, bool convert);
-  bool languageMayConvert();
+  inline bool languageMayConvert();
   void testLanguageWord();
   bool commaConversion(const KeyedFile& f, bool positioning);
   void convertTexts(const KeyedFile& f);
@@ -219,11 +222,11 @@ class VKIO final : public GenProgram {
   // The get step of JLJAB, JLJAD, JLJAT and JLJX4: blank the outcome, run
   // the access step, map the status; returns false when no record of the
   // key was found.
-  bool getDesignRecord(const KeyedFile& f, const Field& foundSw);
+  inline bool getDesignRecord(const KeyedFile& f, const Field& foundSw);
   void getNextDesignRecord(const KeyedFile& f, const Field& foundSw);
-  bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
+  inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
-  static void mapStatusBytes(char* status, char* result);
+  static inline void mapStatusBytes(char* status, char* result);
   void jljasStep();  // WJLJAS and PJLGAS
   void positionAtKind(const Field& key, const Field& startSw);  // G5X and G9X
   // The working-storage copy step (ws_copy.cpp).
@@ -267,11 +270,16 @@ class VKIO final : public GenProgram {
 
   // Put-line request (put_line.cpp) and its steps.
   void chooseFoldColumns();
-  void foldTemplateLine();
-  // FOLD-LINE on the text in foldBuffer_: writes its leading part as a line
-  // of its own when it passes BREAK-COLUMN. Returns false when nothing was
-  // folded (the text fits or has no blank to fold at).
-  bool foldOnce();
+  // Folds TEMPLATE-LINE, whose text ends at `end` (and may hold a template
+  // escape when `escapes`); returns where the text left in it ends.
+  std::size_t foldTemplateLine(std::size_t end, bool escapes);
+  // FOLD-LINE on the text in foldBuffer_, which ends at `end` (the count of
+  // characters up to its last that is not blank): writes its leading part
+  // as a line of its own when it passes BREAK-COLUMN and sets `end` to where
+  // the rest ends. Returns false when nothing was folded (the text fits or
+  // has no blank to fold at). `escapes`: the text may hold a template
+  // escape (the line writer must look).
+  bool foldOnce(std::size_t& end, bool escapes = true);
   bool itSubscriptStep();  // true while "Q-IT-Q-SUB" placeholders remain
   void nameClassSlotStep();
   void nameReferenceExpansion();
@@ -279,8 +287,8 @@ class VKIO final : public GenProgram {
   std::size_t appendToBuffer(std::size_t out, std::string_view text);
   std::size_t foldBufferAt(std::size_t out);
   std::size_t referenceLineBreak(std::size_t at);
-  void familyWordStep();
-  void placeText(std::size_t textEnd);
+  bool familyWordStep();  // true when a prefix it wrote may hold an escape
+  void placeText(std::size_t textEnd, bool escapes);
   void recordContentsEntry();
   // `textEnd`: the text is blank from there on (all of it by default).
   void putNumberedLine(std::string_view text126, std::size_t textEnd = 126);
@@ -326,5 +334,21 @@ class VKIO final : public GenProgram {
   std::string x4SectionLine_ = std::string(80, ' ');
 
 };
+
+// Key positions 1..length against record positions 2..length+1; the
+// lengths the get requests ask for, 11 and 14, as two overlapping words of
+// eight.
+inline bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t length) const {
+  const std::string_view k = lk().text(key), rec = lk().text(record);
+  if ((length == 11 || length == 14) && k.size() >= length && rec.size() > length) {
+    std::uint64_t a, b, c, d;
+    std::memcpy(&a, k.data(), 8);
+    std::memcpy(&b, rec.data() + 1, 8);
+    std::memcpy(&c, k.data() + length - 8, 8);
+    std::memcpy(&d, rec.data() + 1 + length - 8, 8);
+    return a == b && c == d;
+  }
+  return k.substr(0, length) == rec.substr(1, length);
+}
 
 }  // namespace vrx

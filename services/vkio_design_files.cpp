@@ -99,14 +99,45 @@ std::string& VKIO::recordBuffer(std::size_t length) {
 // when it is as long as the file's records (a read that fails leaves the
 // area untouched, as the file layer copies only a record it read), else
 // through the blank buffer and a move, blank-padded or cut.
-files::Status VKIO::readRecordInto(files::File& file, const Field& area) {
+inline files::Status VKIO::readRecordInto(files::File& file, const Field& area) {
   const Area bytes = lk().bytes(area);
   if (bytes.size() == file.recordLength()) return file.readNext(bytes);
+  return readThroughBuffer(file, area);
+}
+
+files::Status VKIO::readThroughBuffer(files::File& file, const Field& area) {
   std::string& record = recordBuffer(file.recordLength());
   const files::Status s = file.readNext(record);
   if (s.ok()) lk().set(area, record);
   return s;
 }
+
+// Whether LANGUAGE-WORD names a comma language or Swedish; the word is
+// tested again only when it changed (its 15 characters compared as two
+// overlapping words of eight).
+inline bool VKIO::languageMayConvert() {
+  static_assert(std::tuple_size_v<decltype(languageSeen_)> == LANGUAGE_WORD.len && LANGUAGE_WORD.len == 15);
+  const char* word = lk().bytes(LANGUAGE_WORD).data();
+  std::uint64_t head, tail, seenHead, seenTail;
+  std::memcpy(&head, word, 8);
+  std::memcpy(&tail, word + 7, 8);
+  std::memcpy(&seenHead, languageSeen_.data(), 8);
+  std::memcpy(&seenTail, languageSeen_.data() + 7, 8);
+  if (!languageTested_ || head != seenHead || tail != seenTail) testLanguageWord();
+  return commaLanguage_ || swedish_;
+}
+
+// The steps after a read. The language conversion is decided before the
+// trace and the XP tests run (they change neither the status nor the key
+// switch it looks at); a read that no language converts, with no trace and
+// no XP test to make, nearly every read, passes over them.
+inline void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead) {
+  const bool language = recordRead && f.has(AfterRead::Language) && languageMayConvert();
+  if (language || f.has(AfterRead::XpTests) || lk().ch(DEBUG_WORD) == 'D')
+    afterReadStepsInTurn(f, language && commaConversion(f, positioning));
+  if (&f == &kJljat && positioning) lk().set(JLGAD_KIND_SAVE, lk().text(JLGAD_RECORD.part(11, 2)));
+}
+
 
 void VKIO::readJljab() { accessKeyedFile(kJljab); }
 void VKIO::readJljad() { accessKeyedFile(kJljad); }
@@ -175,10 +206,22 @@ void VKIO::reportOpenFailure(std::string_view openError, files::Status status) {
   printMessage(status.text());
 }
 
-void VKIO::positionKeyedFile(const KeyedFile& f) {
+// A positioning reads its key where it stands: no step of it writes the
+// key field (each lies before its record area, away from the switches and
+// counters the steps set).
+constexpr bool apart(const Field& a, const Field& b) { return a.rec != b.rec || a.end() <= b.off || b.end() <= a.off; }
+static_assert(apart(JLGAB_KEY, JLGAB_RECORD) && apart(JLGAD_KEY, JLGAD_RECORD) && apart(JLGAR_KEY, JLGAR_RECORD) &&
+              apart(JLGAT_KEY, JLGAT_RECORD) && apart(JLJX4_KEY, JLJX4_RECORD) && apart(JLGUX_KEY, JLGUX_RECORD));
+
+// KEY-NOT-FOUND-SW, its eleven digits moved as one constant.
+inline void VKIO::setKeyNotFound(bool notFound) {
+  static_assert(KEY_NOT_FOUND_SW.len == kFound.size() && kFound.size() == kNotFound.size());
+  std::memcpy(lk().bytes(KEY_NOT_FOUND_SW).data(), (notFound ? kNotFound : kFound).data(), kFound.size());
+}
+
+inline void VKIO::positionKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
-  std::string& key = keyBuffer_;
-  key.assign(lk().text(f.key));
+  const std::string_view key = lk().text(f.key);
   // A start or read that fails outright finds nothing either: the record
   // area then still holds an older record, which must not pass as found.
   const files::Status started = file.start(key);
@@ -188,18 +231,18 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   status[1] = s.code[1];
   const bool recordRead = s.ok();
   bool found = started.ok() && recordRead;
-  lk().set(KEY_NOT_FOUND_SW, found ? kFound : kNotFound);
+  setKeyNotFound(!found);
   // The key as read: the after-read steps change only the texts behind it.
-  const bool keyRead = recordRead && lk().text(f.record).substr(1, key.size()) == key;
+  const bool keyRead = recordRead && designKeyMatches(f.key, f.record, key.size());
   afterReadSteps(f, true, recordRead);
   if (f.countOnPositioning) addOne(lk(), f.readCount);
 
-  const std::string_view owner = std::string_view(key).substr(1, 8);
+  const std::string_view owner = key.substr(1, 8);
   const bool ownerAcceptsNext = owner == "AAAAA   " || owner == "        ";
   const bool exact = f.exactMatch == ExactMatch::Always ||
                      (f.exactMatch == ExactMatch::OwnerRule && !ownerAcceptsNext);
   if (exact && !keyRead) {
-    if (found) lk().set(KEY_NOT_FOUND_SW, kNotFound);
+    if (found) setKeyNotFound(true);
     found = false;
     if (f.foundSw) lk().set(*f.foundSw, 'X');
   }
@@ -215,7 +258,7 @@ void VKIO::positionKeyedFile(const KeyedFile& f) {
   }
 }
 
-void VKIO::readOnKeyedFile(const KeyedFile& f) {
+inline void VKIO::readOnKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
   const Area status = lk().bytes(f.status);
   files::Status s{'E', ' '};
@@ -241,17 +284,6 @@ void VKIO::readOnKeyedFile(const KeyedFile& f) {
   } else {
     addOne(lk(), f.readCount);
   }
-}
-
-// The steps after a read. The language conversion is decided before the
-// trace and the XP tests run (they change neither the status nor the key
-// switch it looks at); a read that no language converts, with no trace and
-// no XP test to make, nearly every read, passes over them.
-void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead) {
-  const bool language = recordRead && f.has(AfterRead::Language) && languageMayConvert();
-  if (language || f.has(AfterRead::XpTests) || lk().ch(DEBUG_WORD) == 'D')
-    afterReadStepsInTurn(f, language && commaConversion(f, positioning));
-  if (&f == &kJljat && positioning) lk().set(JLGAD_KIND_SAVE, lk().text(JLGAD_RECORD.part(11, 2)));
 }
 
 void VKIO::afterReadStepsInTurn(const KeyedFile& f, bool convert) {
@@ -280,21 +312,6 @@ void VKIO::afterReadStepsInTurn(const KeyedFile& f, bool convert) {
       }
     }
   }
-}
-
-// Whether LANGUAGE-WORD names a comma language or Swedish; the word is
-// tested again only when it changed (its 15 characters compared as two
-// overlapping words of eight).
-bool VKIO::languageMayConvert() {
-  static_assert(std::tuple_size_v<decltype(languageSeen_)> == LANGUAGE_WORD.len && LANGUAGE_WORD.len == 15);
-  const char* word = lk().bytes(LANGUAGE_WORD).data();
-  std::uint64_t head, tail, seenHead, seenTail;
-  std::memcpy(&head, word, 8);
-  std::memcpy(&tail, word + 7, 8);
-  std::memcpy(&seenHead, languageSeen_.data(), 8);
-  std::memcpy(&seenTail, languageSeen_.data() + 7, 8);
-  if (!languageTested_ || head != seenHead || tail != seenTail) testLanguageWord();
-  return commaLanguage_ || swedish_;
 }
 
 void VKIO::testLanguageWord() {

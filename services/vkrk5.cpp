@@ -141,7 +141,7 @@ void fillTemplate(char* line, const char* operand) {
   }
   if (hashesEnd == kLine) return;
   const std::size_t p = hashesEnd;
-  const std::size_t len = trimmedLength(std::string_view(operand, kOperand));
+  const std::size_t len = fieldTextEnd(operand, kOperand);
   if (len == 0) {
     line[p] = ' ';
     return;
@@ -179,7 +179,9 @@ void VKRK5::rewriteDataNameOrValue() {
   const GenLinkage& l = lk();
   const std::string_view op = l.text(OPERAND_SLOT_1);
   const std::string_view word = op.substr(0, 5);
-  const char* suffix = word == "FLDM " ? "-M" : word == "FLDF " ? "-F" : word == "FLDFC" ? "-K" : nullptr;
+  // Each word is looked for only behind its own first letter.
+  const char* suffix = nullptr;
+  if (op[0] == 'F') suffix = word == "FLDM " ? "-M" : word == "FLDF " ? "-F" : word == "FLDFC" ? "-K" : nullptr;
   if (suffix) {
     // The builder works on BASE-NAME and NAME-SUFFIX: keep the caller's.
     const Field names = BASE_NAME_BLOCK.part(1, 40);
@@ -194,13 +196,13 @@ void VKRK5::rewriteDataNameOrValue() {
     l.clear(BASE_NAME_BLOCK.part(41, 5));
     return;
   }
-  if (word == "CSIZE") {
+  if (op[0] == 'C' && word == "CSIZE") {
     l.move(OPERAND_SLOT_1, CSIZE_VALUE);
-  } else if (op.substr(0, 8) == "CENTBRK@") {
+  } else if (op[0] == 'C' && op.substr(0, 8) == "CENTBRK@") {
     l.move(OPERAND_SLOT_1, CENTURY_BREAK);
-  } else if (op.substr(0, 8) == "MODNAME@") {
+  } else if (op[0] == 'M' && op.substr(0, 8) == "MODNAME@") {
     l.move(OPERAND_SLOT_1, MODNAME_VALUE);
-  } else if (word == "WSCPY") {
+  } else if (op[0] == 'W' && word == "WSCPY") {
     const bool copyOverride = l.ch(WSCPY_SW) == 'X' && !l.blank(WSCPY_VALUE);
     l.move(OPERAND_SLOT_1, copyOverride ? WSCPY_VALUE : GNAME_PREFIX);
   }

@@ -86,6 +86,9 @@ class VKV1 final : public GenProgram {
     r.clear(VERB_LINE);
     const bool lengthOf = r.is(STATEMENT_CODE, "MN");
     if (lengthOf) {
+      // The line is shared with ADD LENGTH OF, whose ROUNDED stands after
+      // the sentence end's column: none of it is left over.
+      r.clear(LENGTH_STATEMENT_LINE);
       r.set(kLengthHead, "MOVE LENGTH OF");
       r.set(kLengthSource, r.text(BASE_NAME_BLOCK).substr(0, 30));
     } else {

@@ -1,7 +1,8 @@
 // VKV7: the GO TO generator. Writes GO TO to a full paragraph name, to a
 // paragraph of the current section given by its short number or "START"
 // (the section name, a hyphen and the number), or, in the loop-jump mode,
-// to the innermost loop's label with the word given. The line has its
+// to the innermost loop's label with the word given (with no label open,
+// a forced error). The line has its
 // blanks removed by the put-line function, so the target's parts join;
 // inside an open EVALUATE it carries no period. Called by name by the
 // statement programs; returns the return code of the last program it
@@ -31,6 +32,15 @@ class VKV7 final : public VerbProgram {
   void run() override {
     const GenLinkage& r = lk();
     returnCode_ = 0;
+    if (r.is(LOOP_JUMP_SWITCH, "R") && r.blank(LOOP_LABEL)) {
+      // The loop jumps (XL, SL) go to a label of the report lines' loops;
+      // outside them no label is open, and "GO TO -END" is no name.
+      const std::string word(trimRight(r.text(kTarget).substr(0, 5)));
+      r.clear(LOOP_JUMP_SWITCH);
+      r.clear(kTarget);
+      forcedError("GO TO " + word + ": NO LOOP LABEL IS OPEN");
+      return;
+    }
     r.setNum(GO_COUNT, (r.num(GO_COUNT) + 1) % 100000);  // alias GO-TO-STATEMENT-COUNT
     r.set(LINE_SOURCE_SW, 'K');                          // alias PUT-LINE-MODE
     r.set(FIRST_OPERAND_ONLY_SW, 'X');

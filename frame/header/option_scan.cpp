@@ -194,9 +194,19 @@ void VKR1::designOptionScan() {
 void VKR1::handToScanner(char type, std::string_view name, const Field& seq) {
   lk().set(SCAN_RECORD_TYPE, type);
   lk().set(SCAN_RECORD_NAME, name.substr(0, 5));
-  // The sequence in five digits and in its last four.
+  // The sequence in five digits and in its last four. The key's three
+  // packed bytes hold the five digits themselves (a nibble that is no
+  // digit reads as 0, the sign aside).
   const Area five = lk().bytes(SCAN_RECORD_SEQ_5), four = lk().bytes(SCAN_RECORD_SEQ_4);
-  putDigits(five, lk().num(seq) % 100000);
+  if (const Area packed = lk().bytes(seq); packed.size() == 3) {
+    const auto digit = [](unsigned nibble) { return static_cast<char>('0' + (nibble <= 9 ? nibble : 0)); };
+    for (std::size_t i = 0; i < 5; ++i) {
+      const auto byte = static_cast<unsigned char>(packed[i / 2]);
+      five[i] = digit(i % 2 == 0 ? byte >> 4 : byte & 0x0f);
+    }
+  } else {
+    putDigits(five, lk().num(seq) % 100000);
+  }
   std::copy(five.begin() + 1, five.end(), four.begin());
   call("VKR1E");
 }

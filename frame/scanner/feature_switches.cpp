@@ -68,19 +68,15 @@ void VKR1E::featureSwitchesAndDateFormats() {
   const char type = lk().ch(keyType(JLGAD_KEY));
   const bool editTypes = type == 'G' || type == 'F' || type == 'L' || type == 'K' || type == 'M';
   if (editTypes) {
-    lk().set(DESIGN_LINE_WORK, lk().text(STATEMENT_LINE));  // ALIAS-TEXT
+    // ALIAS-TEXT holds the statement for the format tests and the two
+    // ACCEPT tests after them.
+    lk().set(DESIGN_LINE_WORK, lk().text(STATEMENT_LINE));
     if (listed(kDateFormats, kDateLetters, op2(7)))
       lk().set(DATE_EDIT_SW, 'X');
     else if (listed(kTimeFormats, kTimeLetters, op2(7)))
       lk().set(TIME_EDIT_SW, 'X');
-  }
-  if (lk().blank(DATE_EDIT_SW) && editTypes) {
-    lk().set(DESIGN_LINE_WORK, lk().text(STATEMENT_LINE));
-    if (equalsPadded(op1(), "ACCEPT-DATE")) lk().set(DATE_EDIT_SW, 'X');
-  }
-  if (lk().blank(TIME_EDIT_SW) && editTypes) {
-    lk().set(DESIGN_LINE_WORK, lk().text(STATEMENT_LINE));
-    if (equalsPadded(op1(), "ACCEPT-TIME")) lk().set(TIME_EDIT_SW, 'X');
+    if (lk().blank(DATE_EDIT_SW) && equalsPadded(op1(), "ACCEPT-DATE")) lk().set(DATE_EDIT_SW, 'X');
+    if (lk().blank(TIME_EDIT_SW) && equalsPadded(op1(), "ACCEPT-TIME")) lk().set(TIME_EDIT_SW, 'X');
   }
   const bool db2 = lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.") ||
                    lk().is(DATABASE_OPTION_COPY, "HLPIDB2.");
@@ -93,7 +89,7 @@ void VKR1E::featureSwitchesAndDateFormats() {
   lk().set(OPERAND_PREFIX_2, op2(5));
   // A blank prefix would match every blank operand: the work area's own
   // prefix stands for it.
-  const std::string tbt = lk().blank(TBT_PREFIX) ? std::string("TBTXX") : std::string(lk().text(TBT_PREFIX));
+  const std::string_view tbt = lk().blank(TBT_PREFIX) ? std::string_view("TBTXX") : lk().text(TBT_PREFIX);
   if (lk().text(OPERAND_PREFIX_1) == tbt || lk().text(OPERAND_PREFIX_2) == tbt) lk().set(DATE_EDIT_SW, 'X');
   if (code() == "DO" && equalsPadded(op1(), "X9-DATE")) lk().set(DATE_EDIT_SW, 'X');
 }

@@ -285,6 +285,22 @@ TEST_F(AccessStatements, IdmsVerbLines) {
   }
 }
 
+// An access function no IDMS verb stands for writes no verb line (it held
+// the record's name alone) but a forced error naming code and unit.
+TEST_F(AccessStatements, IdmsAccessWithoutVerbIsAForcedError) {
+  lk().set(DATABASE_OPTION, "IDMS.");
+  lk().set(RECORD_NAME_WORK, "CUSTOMER-REC");
+  design.design('M', "ABXPROG", "RB", 0, "NO");
+  for (const char* code : {"UT", "SO", "DT"}) {
+    SCOPED_TRACE(code);
+    log.clear();
+    table({{code, "ABG01", "CUST-SET"}});
+    run();
+    EXPECT_EQ(slice("PUT").at(0), "PUT FORCED COBOL ERROR");  // no verb line before it
+    EXPECT_TRUE(has("PUT ACCESS " + std::string(code) + " OF ABG01 HAS NO IDMS VERB"));
+  }
+}
+
 // --- IDMS clause lines ---
 
 TEST_F(AccessStatements, IdmsClauseLines) {
@@ -366,6 +382,27 @@ TEST_F(DliCall, CallArgumentsFromTheRootDown) {
   EXPECT_EQ(callLines(), (Lines{"PUT CALL !CBLTDLI! USING", "PUT ABW01-GU", "PUT ABJ02-PCB", "PUT ABG01",
                                 "PUT ABJ02-SSA-PKEY", "PUT ABJ01-SSA-ROOTKEY", "M |ABJ02-PCB|  |WNAME-DB-ERROR-PCB"}));
   EXPECT_EQ(slice("VKX7 XP349"), (Lines{"VKX7 XP349", "VKX7 XP346", "VKX7 XP505", "VKX7 XP893 OTHER", "VKT9"}));
+}
+
+// An access function that no DL/I call stands for writes no call (it would
+// take the function the entry before it left) but a forced error naming
+// the code and the segment; one that has a call writes no error.
+TEST_F(DliCall, AccessWithoutDliCallIsAForcedError) {
+  struct Case {
+    const char* code;
+    bool error;
+  };
+  // The end of a transaction has no DL/I call either: the checkpoint
+  // statements commit a DL/I data base's changes.
+  for (const Case& c : {Case{"FP", true}, Case{"UT", true}, Case{"DT", true}, Case{"ET", true}, Case{"FC", false}}) {
+    SCOPED_TRACE(c.code);
+    log.clear();
+    table({{c.code, "ABG01", "ROOTKEY"}});
+    run();
+    EXPECT_EQ(has("PUT ACCESS " + std::string(c.code) + " OF ABG01 HAS NO DL/I CALL"), c.error);
+    EXPECT_EQ(has("PUT FORCED COBOL ERROR"), c.error);
+    EXPECT_EQ(has("PUT CALL !CBLTDLI! USING"), !c.error);
+  }
 }
 
 TEST_F(DliCall, PcbNameNsaAreaAndIndentLimit) {
@@ -508,8 +545,9 @@ TEST_F(DliCall, StatusBlockChoice) {
     lk().set(GEN_PROGRAM_NAME, c.pcbNumber ? "ABXPCB2" : "ABXPROG");
     table({{c.code, "ABG01", "NOSSA", {{43, c.nsa ? "X" : " "}}}});
     run();
-    Lines blocks = slice("VKX7 XP3");
-    blocks.resize(std::min<std::size_t>(blocks.size(), 2));
+    Lines blocks;
+    for (const std::string& e : slice("VKX7 XP3"))
+      if (e.rfind("VKX7 ", 0) == 0 && blocks.size() < 2) blocks.push_back(e);
     EXPECT_EQ(blocks, c.after);
   }
 }
@@ -517,6 +555,10 @@ TEST_F(DliCall, StatusBlockChoice) {
 TEST_F(DliCall, LevelTestsOfTheMatchingPathGroup) {
   design.design('L', "STATLIST", "S1", 0, "  ABG02                         01  ");
   design.design('L', "STATLIST", "S1", 1, "  ABG01                         02  ");
+  // The list ends at the next statement with a code: the continuation line
+  // of the SS after it is no entry.
+  design.design('L', "STATLIST", "S1", 2, "SSABG02                         KEY2");
+  design.design('L', "STATLIST", "S1", 3, "  ABG01                         KEY1");
   table({{"FK", "ABG01", "NOSSA", {{43, "X"}, {158, designKeyOf('L', "STATLIST", "S1", 0)}}}});
   // Group 1 differs and is cleared; group 2 is empty; group 3 matches. The
   // level tests test the levels of the list; the deeper level's segment
@@ -533,6 +575,17 @@ TEST_F(DliCall, LevelTestsOfTheMatchingPathGroup) {
   EXPECT_TRUE(has("VKX7 XP347"));
   EXPECT_TRUE(lk().blank(PATH_GROUP));     // the group that differs is cleared
   EXPECT_EQ(lk().ch(g3), 'X');             // the one used is flagged
+}
+
+// No path group like the access's list: no level test, and a period line
+// ends the entry's sentence before the closing block.
+TEST_F(DliCall, NoMatchingPathGroupEndsTheSentence) {
+  design.design('L', "STATLIST", "S1", 0, "  ABG02                         01  ");
+  table({{"FK", "ABG01", "NOSSA", {{43, "X"}, {158, designKeyOf('L', "STATLIST", "S1", 0)}}}});
+  lk().set(PATH_GROUP.entry(1, 212).part(2, 9), "ZZZZZ01  ");
+  run();
+  EXPECT_FALSE(hasPrefix("VKVAX"));
+  EXPECT_EQ(slice("VKX7 XP340", "VKX7 XP347"), (Lines{"VKX7 XP340", "PUT ."}));
 }
 
 // --- EXEC DLI ---
@@ -630,6 +683,20 @@ TEST_F(SqlStatements, WithoutMarkerTheMissingStatementBlock) {
   EXPECT_TRUE(has("VKX7 XP633"));
   EXPECT_FALSE(has("VKX7 XP612"));
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
+// A code no SQL form stands for writes a forced error, not the object's
+// text without its EXEC SQL frame.
+TEST_F(SqlStatements, CodeWithoutSqlFormIsAForcedError) {
+  statementText("CUSTOMER", "*EXPERT", {"DELETE FROM CUSTTAB"});
+  for (const char* code : {"UT", "SO", "DT"}) {
+    SCOPED_TRACE(code);
+    log.clear();
+    table({{code, "ABG01", "CUSTOMER"}});
+    run();
+    EXPECT_TRUE(has("PUT ACCESS " + std::string(code) + " OF ABG01 HAS NO SQL STATEMENT"));
+    EXPECT_FALSE(has("PUT DELETE FROM OWNER1.CUSTTAB"));
+  }
 }
 
 TEST_F(SqlStatements, FetchIntoLinesFollowTheRowsBlock) {
@@ -775,6 +842,20 @@ TEST_F(AccessStatements, TeleprocessingRequestWithoutItsBlockIsAForcedError) {
   EXPECT_EQ(slice("VKX7 XP876", "VKX7 XP50"),
             (Lines{"VKX7 XP876 VI", "PUT FORCED COBOL ERROR",
                    "PUT SK CUSTMAS: STORED BLOCK XP876 WRITES NO LINE", "PUT CHECK TARVO SYNTAX"}));
+}
+
+// A batch file's entry whose code no file statement stands for is a forced
+// error ended by a period line: its IF is closed before the next entry's,
+// which is not written inside it.
+TEST_F(AccessStatements, FileAccessWithoutStatementIsAForcedError) {
+  lk().set(ACCESS_KIND, "VI");
+  lk().set(SLOT_A_NAME, "CUSTMAS");
+  table({{"FF", "ABG01", "CUSTMAS"}, {"FN", "ABG01", "CUSTMAS"}});
+  run();
+  EXPECT_TRUE(has("PUT ACCESS FF OF ABG01 HAS NO FILE STATEMENT"));
+  const Lines between = slice("PUT ACCESS FF OF ABG01 HAS NO FILE STATEMENT", "VKT1A");
+  EXPECT_EQ(std::count(between.begin(), between.end(), "PUT ."), 1);
+  EXPECT_FALSE(has("PUT ACCESS FN OF ABG01 HAS NO FILE STATEMENT"));
 }
 
 // An indexed teleprocessing object's key field: the key name alone, or

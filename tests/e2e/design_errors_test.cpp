@@ -300,6 +300,14 @@ const DesignError kErrors[] = {
        " GBKGTR   X30000388TRN-DEPOSIT                   X001           VA'D'"}},
      "generated lines",
      0},
+    // a START positions the file the last access statement reached, on that
+    // access's key path: before any access of the master it has none
+    {"a START before any access of its file",
+     {{"JLJAB.TXT", " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!",
+       " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!\n MBKXUP   X300011?SBKJAC\n MBKXUP   X300012?GBKGAC"}},
+     "START BKJAC: THE LAST ACCESS STATEMENT BEFORE IT IS NOT ON BKJAC",
+     1,
+     "JLJAB.TXT MBKXUP   X300012"},
 };
 
 // The order sort: an input procedure keeps the orders over 100.00, the sort

@@ -2,6 +2,8 @@
 // lines as the file has them, however long, across the reader's blocks.
 #include "host/source_faults.h"
 
+#include "host/generate_run.h"
+
 #include <fstream>
 
 #include "tests/support/records_fixture.h"
@@ -61,6 +63,31 @@ TEST(SourceLines, FaultsFoundPastTheFirstBlock) {
   EXPECT_EQ(open->line, 5001u);
   EXPECT_EQ(open->what, "a literal is not closed");
   EXPECT_FALSE(host::sourceFault(written(dir, "P.CBL", program)).has_value());
+}
+
+// A forced error whose lines stand across the reader's first block end:
+// each line as the program has it, with its number.
+TEST(SourceLines, ForcedErrorAcrossABlockEnd) {
+  TempDir dir;
+  const auto line = [](int n, const std::string& text) {
+    std::string number = std::to_string(n);
+    number.insert(0, 6 - number.size(), '0');
+    return (number + " " + text).append(79 - 7 - text.size(), ' ') + "\n";  // 80 bytes
+  };
+  std::string program;
+  int n = 0;
+  while (program.size() + 80 < 64 * 1024 - 40) program += line(++n, "    MOVE A TO B.");
+  const int first = n + 1;
+  program += line(++n, "    FORCED COBOL ERROR");  // the line after it crosses the block's end
+  program += line(++n, "    MISSING ENDDO OR ENDFOR");
+  program += line(++n, "    CHECK TARVO SYNTAX");
+  program += line(++n, "    MOVE C TO D.");
+  const auto found = host::findForcedErrors(written(dir, "F.CBL", program));
+  ASSERT_EQ(found.size(), 1u);
+  using Lines = std::vector<std::pair<std::size_t, std::string>>;
+  EXPECT_EQ(found[0].lines, (Lines{{first, "FORCED COBOL ERROR"},
+                                   {first + 1, "MISSING ENDDO OR ENDFOR"},
+                                   {first + 2, "CHECK TARVO SYNTAX"}}));
 }
 
 }  // namespace

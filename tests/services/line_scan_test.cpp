@@ -83,6 +83,21 @@ TEST(LineScan, ALongFieldIsBlankOnlyWhenEachOfItsCharactersIs) {
   }
 }
 
+TEST(LineScan, TheQuotesAreCountedUpToTheTextsEnd) {
+  // Two quotes, the second at every column: the count from a column is odd
+  // between them, whatever end of the text the caller gives.
+  for (std::size_t second = 1; second < kLine; ++second) {
+    std::string line(kLine, ' ');
+    line[0] = '"';
+    line[second] = '"';
+    for (std::size_t from = 0; from < kLine; ++from) {
+      const bool odd = from >= 1 && from <= second;
+      EXPECT_EQ(oddCountFrom(line.data(), from, '"', second + 1), odd) << second << " from " << from;
+      EXPECT_EQ(oddCountFrom(line.data(), from, '"'), odd) << second << " from " << from;
+    }
+  }
+}
+
 TEST(LineScan, UpperCaseTextHoldsNoEscape) {
   // What a generated line is made of never reads as an escape.
   std::string line(kLine, ' ');

@@ -52,6 +52,26 @@ TEST_F(PutLine, FillsNumbersAndPlacesByArea) {
   EXPECT_EQ(lk().num(SOURCE_LINES_PROC), 2);
 }
 
+TEST_F(PutLine, LineCountersCarryAndWrapModulo100000) {
+  // The packed counters step in their digits: each 9 carries, five 9s wrap.
+  for (const long long before : {0LL, 8LL, 9LL, 19LL, 99LL, 909LL, 999LL, 9999LL, 89999LL, 99999LL}) {
+    lk().setNum(SOURCE_LINES_TOTAL, before);
+    lk().setNum(SOURCE_LINES_PROC, before);
+    put("EXIT.");
+    EXPECT_EQ(lk().num(SOURCE_LINES_TOTAL), (before + 1) % 100000) << before;
+    EXPECT_EQ(lk().num(SOURCE_LINES_PROC), (before + 1) % 100000) << before;
+    EXPECT_EQ(lk().bytes(SOURCE_LINES_TOTAL)[2] & 0x0f, 0x0f) << before;
+  }
+  // A counter with another sign is read and written whole: the plain sign.
+  char* total = lk().bytes(SOURCE_LINES_TOTAL).data();
+  total[0] = 0x00;
+  total[1] = 0x01;
+  total[2] = 0x2c;
+  put("EXIT.");
+  EXPECT_EQ(lk().num(SOURCE_LINES_TOTAL), 13);
+  EXPECT_EQ(total[2] & 0x0f, 0x0f);
+}
+
 TEST_F(PutLine, TextStartsInTheAreaColumn) {
   struct AreaCase {
     char area;
@@ -99,6 +119,22 @@ TEST_F(PutLine, LongStatementFoldsOutsideTheLiteral) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "000010     DISPLAY " + std::string(40, 'A'));
   EXPECT_EQ(lines[1], "000020     \"LITERAL WITH  BLANKS INSIDE\"");
+}
+
+TEST_F(PutLine, EscapesAreTurnedBackOnEveryLineWrittenFromTheText) {
+  // On a line that fits, on both lines of a folded one, and in a family
+  // prefix the family-word step writes.
+  put("DISPLAY '`' X\x01Y Z\x02.");
+  put("DISPLAY X\x02Y " + std::string(46, 'A') + " Z\x01W.");
+  lk().set(FAMILY_WORD_SW, 'X');
+  lk().set(WNAME_PREFIX, "W`B01");
+  put("MOVE A TO WNAME-X.");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(11), "DISPLAY '?' X%Y Z!.");
+  EXPECT_EQ(lines[1].substr(11), "DISPLAY X!Y " + std::string(46, 'A'));
+  EXPECT_EQ(lines[2].substr(11), "Z%W.");
+  EXPECT_EQ(lines[3].substr(11), "MOVE A TO W%B01-X.");
 }
 
 TEST_F(PutLine, PlainCommentIsCutNotFolded) {

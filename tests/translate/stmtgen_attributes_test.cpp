@@ -31,6 +31,18 @@ TEST_F(ExtendedAttributes, ValueNamesByCodeWordAndMonitor) {
                             "MOVE STAR TO FIELD-P.", "MOVE DEFAULT-HILIGHT TO FIELD-H."}));
 }
 
+// SY takes its symbol set from the operand: without one the MOVE had no
+// source ("MOVE TO FIELD-P"), so it is reported and the next statement
+// goes on.
+TEST_F(ExtendedAttributes, SymbolSetWithoutAWordIsReported) {
+  lk().set(TP_MONITOR_OPTION, "CICS.");
+  statement(statementLine("SY", "FIELD"));
+  statement(statementLine("U*", "FIELD"));
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "SY FIELD NAMES NO SYMBOL SET", "CHECK TARVO SYNTAX",
+                            "MOVE UNDERLINES TO FIELD-H."}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
 TEST_F(ExtendedAttributes, NothingWithTheSwitchBlank) {
   lk().set(TP_MONITOR_OPTION, "CICS.");
   lk().clear(EXTENDED_ATTRIBUTES_SW);

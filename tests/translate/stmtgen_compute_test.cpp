@@ -1,4 +1,4 @@
-// VKX7: COMPUTE and COMPUTE LENGTH OF with their expression lines, the
+// VKX7: COMPUTE with its expression lines (COMPUTE LENGTH OF reported), the
 // period that only the last line of a sentence-ending expression carries,
 // and END-COMPUTE under COBOL II.
 #include "tests/translate/stmtgen_fixture.h"
@@ -29,11 +29,24 @@ TEST_F(Compute, CobolTwoClosesWithEndCompute) {
   lk().set(DIALECT_OPTION, "COBOL-II.");
   blocks(
       {{"XP100",
-        {statementLine("CE", "CUSTM-A", "ROUNDED"), statementLine("  ", "CUSTM-B", "/"),
+        {statementLine("CP", "CUSTM-A", "ROUNDED"), statementLine("  ", "CUSTM-B", "/"),
          statementLine("  ", "3"), statementLine("  ", "ON SIZE ERROR"), statementLine("  ", "CONTINUE")}}});
   generateBlock("XP100");
-  EXPECT_EQ(texts(), (Lines{"COMPUTE LENGTH OF CUSTM-A ROUNDED =", "CUSTM-B /", "3", "ON SIZE ERROR",
-                            "CONTINUE", "END-COMPUTE."}));
+  EXPECT_EQ(texts(), (Lines{"COMPUTE CUSTM-A ROUNDED =", "CUSTM-B /", "3", "ON SIZE ERROR", "CONTINUE",
+                            "END-COMPUTE."}));
+}
+
+// COMPUTE LENGTH OF would name a length as its receiving field, which no
+// compiler takes: the statement is reported, its expression lines are
+// passed over and the block goes on.
+TEST_F(Compute, LengthOfIsNoReceivingField) {
+  blocks({{"XP100",
+           {statementLine("CE", "CUSTM-A", "ROUNDED"), statementLine("  ", "CUSTM-B", "/"),
+            statementLine("  ", "3"), statementLine("M ", "CUSTM-B", "CUSTM-A")}}});
+  generateBlock("XP100");
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "COMPUTE LENGTH OF CUSTM-A: A LENGTH TAKES NO RESULT", "CHECK TARVO SYNTAX",
+                            "MOVE CUSTM-B TO CUSTM-A."}));
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 
 TEST_F(Compute, InsideAConditionNoLineTakesThePeriod) {

@@ -265,7 +265,9 @@ TEST(Vkt9LoopDesign, IdmsStatementsReadTheirClausesInTheLoopBody) {
 
 // RL in a DL/I batch program's loop body: after a read by key, the lock on
 // the key RL names, with the next failure point; the key move between them
-// finds no field the two names share and writes only its comment.
+// finds no field the two names share and writes only its comment. Before
+// the read the qualification forms set the search argument's operator in
+// turn: QE, QD and QR as QE, QL, QX (less or equal), QG.
 TEST(Vkt9LoopDesign, RelationalKeyInTheLoopBody) {
   const LoopRun run = runLoopDesign(fs::path(VRX_SOURCE_DIR) / "tests" / "designs" / "dli-qualification", "ABXDQ");
   const std::vector<std::string> expected = {
@@ -274,6 +276,12 @@ TEST(Vkt9LoopDesign, RelationalKeyInTheLoopBody) {
       "NEXT SENTENCE",
       "ELSE",
       "GO TO M1-MAINLINE-01-EXIT.",
+      "MOVE 'EQ' TO ABJCU-ROO-CUSTKEY.",
+      "MOVE 'EQ' TO ABJCU-ROO-CUSTKEY.",
+      "MOVE 'EQ' TO ABJCU-ROO-CUSTKEY.",
+      "MOVE 'LT' TO ABJCU-ROO-CUSTKEY.",
+      "MOVE 'LE' TO ABJCU-ROO-CUSTKEY.",
+      "MOVE 'GT' TO ABJCU-ROO-CUSTKEY.",
       "MOVE 0005 TO ABWDQ-DL1-FAILURE.",
       "MOVE 'FK' TO DMSXX-ROUTINE.",
       "MOVE 'CUSTKEY ' TO DMSXX-SET-NAME.",

@@ -83,7 +83,10 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
                                   st("- ", step, "IT"),
                                   "MXWNAME-4-SW",
                                   "ES",
-                                  "IXWNAME-4-SW"};
+                                  "IXWNAME-4-SW",
+                                  // once the variable passed the limit the loop leaves
+                                  "XT",
+                                  "ES"};
     s.insert(s.end(), body.begin(), body.end());
     s.push_back(st("+ ", step, variable));
     s.push_back("GO110");
@@ -116,9 +119,9 @@ TEST_F(Vkt9Loops, TwoCountedLoopsGetTheirParagraphs) {
                               {8, "B100-COUNT-02 SECTION."},
                               {8, "B100-COUNT-02-EXIT. EXIT."}}));
   EXPECT_EQ(programs(), (std::vector<std::string>{"VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
-                                                  "VKV1", "VKVAX", "VKV2", "VKV8", "VKT1A", "VKT1A", "VKV1", "VKV2", "VKV7",
+                                                  "VKV1", "VKVAX", "VKV7", "VKV2", "VKV8", "VKT1A", "VKT1A", "VKV1", "VKV2", "VKV7",
                                                   "VKTA", "VKT7",  "VKV1", "VKT7", "VKV1", "VKVAX", "VKV3",
-                                                  "VKV1", "VKVAX", "VKV2", "VKV2", "VKV7"}));
+                                                  "VKV1", "VKVAX", "VKV7", "VKV2", "VKV2", "VKV7"}));
   EXPECT_EQ(callsOf("VKV8")[0].operand1, "B100-COUNT-02");
   EXPECT_EQ(callsOf("VKT7")[1].paragraphOperand, "110");
 
@@ -200,7 +203,7 @@ TEST_F(Vkt9Loops, LoopKindsComposeTheirControlStatements) {
       st("SC", "B200-LOOPS"), st("M ", "START-K", "LOOP-K"), "PG110", "MSWNAME-4-SW",
       st("IF", "STEP-N", "LTWNAME-ZERO"), st("IF", "LOOP-K", "LTLIMIT-K"), st("- ", "STEP-N", "IT"),
       "MXWNAME-4-SW", "ES", st("IF", "STEP-N", "GTWNAME-ZERO"), st("IF", "LOOP-K", "GTLIMIT-K"),
-      st("- ", "STEP-N", "IT"), "MXWNAME-4-SW", "ES", "IXWNAME-4-SW", st("+ ", "1", "TOTAL"),
+      st("- ", "STEP-N", "IT"), "MXWNAME-4-SW", "ES", "IXWNAME-4-SW", "XT", "ES", st("+ ", "1", "TOTAL"),
       st("+ ", "STEP-N", "LOOP-K"), "GO110",
       // DW: the condition and its continuation, out when it fails
       st("SC", "B200-LOOPS"), st("IF", "FLAG-A", "EQ'Y'"), st("ND", "FLAG-B", "EQ'N'"), "PS", "XT", "ES",
@@ -244,7 +247,7 @@ TEST_F(Vkt9Loops, BodySentenceEndsAndLoopsTwoDeep) {
                                             "ES"};
   closeWithOneLoop(records);
   std::vector<std::pair<std::string, std::string>> body;
-  const std::size_t first = 9;  // after the header and the loop control
+  const std::size_t first = 11;  // after the header and the loop control with its way out
   for (std::size_t i = first; i + 2 < dispatched.size(); ++i)
     body.emplace_back(dispatched[i], sentenceEnds[i]);
   EXPECT_EQ(body, (std::vector<std::pair<std::string, std::string>>{{st("M ", "A", "B"), "."},
@@ -269,6 +272,22 @@ TEST_F(Vkt9Loops, TheLastBodyStatementClosesAConditionLeftOpen) {
   ASSERT_NE(at, dispatched.end()) << ::testing::PrintToString(dispatched);
   EXPECT_EQ(sentenceEnds[static_cast<std::size_t>(at - dispatched.begin())], ".");
   EXPECT_EQ(dispatched.back(), "GO110");
+}
+
+// A TO or BY line of a counted loop that names nothing leaves the default
+// limit or step in place and is reported: the test would have no operand.
+TEST_F(Vkt9Loops, ACountedLoopLineWithoutItsOperandIsAForcedError) {
+  const std::vector<std::string> records = {st("SC", "B300-BODY"), st("4 ", "LOOP-X"), "TO", "BY",
+                                            st("+ ", "1", "C"),    "ED",                 "ES"};
+  closeWithOneLoop(records);
+  EXPECT_NE(std::find(dispatched.begin(), dispatched.end(), st("IF", "LOOP-X", "GTWNAME-SUB1")), dispatched.end())
+      << ::testing::PrintToString(dispatched);
+  EXPECT_NE(std::find(dispatched.begin(), dispatched.end(), st("- ", "+1", "IT")), dispatched.end());
+  const Lines lines = written();
+  for (std::string_view message : {"TO OF A COUNTED LOOP NAMES NO LIMIT", "BY OF A COUNTED LOOP NAMES NO STEP"})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second == message; }))
+        << message << " in " << ::testing::PrintToString(lines);
+  EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
 }
 
 }  // namespace

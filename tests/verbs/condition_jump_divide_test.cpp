@@ -279,6 +279,19 @@ TEST_F(ConditionTest, LoopJumpModeServesOneGoTo) {
   EXPECT_EQ(texts(), (Lines{"GO TO X9-LOOP-A-001-END", "GO TO PAYROLL-UPDATE-END"}));
 }
 
+// A loop jump with no loop label open (XL or SL outside the report lines'
+// loops) would go to "-END": it is reported, and the next GO TO is plain.
+TEST_F(ConditionTest, LoopJumpWithoutALabelIsReported) {
+  lk().set(PARAGRAPH_NAME, "PAYROLL-UPDATE");
+  lk().clear(LOOP_LABEL);
+  lk().set(LOOP_JUMP_SWITCH, 'R');
+  goTo("START", '.');
+  EXPECT_TRUE(lk().blank(LOOP_JUMP_SWITCH));
+  goTo("EXIT", '.');
+  EXPECT_EQ(texts(), (Lines{"FORCED COBOL ERROR", "GO TO START: NO LOOP LABEL IS OPEN", "CHECK TARVO SYNTAX",
+                            "GO TO PAYROLL-UPDATE-EXIT."}));
+}
+
 // ELSE
 
 TEST_F(ConditionTest, ElseOneLevelLeftAndWhatFollowsIt) {

@@ -78,6 +78,14 @@ TEST_F(VerbTest, MoveLengthOfIsAlwaysOneLine) {
   EXPECT_EQ(texts(), (Lines{"MOVE LENGTH OF A TO B.", "MOVE LENGTH OF " + a + " TO " + b}));
 }
 
+// An ADD, SUBTRACT or MULTIPLY LENGTH OF ... ROUNDED before it leaves its
+// ROUNDED in the line the MOVE LENGTH OF fills: none of it is written.
+TEST_F(VerbTest, MoveLengthOfAfterARoundedLengthStatement) {
+  lk().set(LENGTH_STATEMENT_LINE, std::string(87, ' ') + "ROUNDED");
+  move("A", "B", '.', "MN");
+  EXPECT_EQ(texts(), (Lines{"MOVE LENGTH OF A TO B."}));
+}
+
 TEST_F(VerbTest, SuffixTargetIsNamedAfterTheSource) {
   move("CUSTM-NAME", "-L");
   EXPECT_EQ(texts(), Lines{"MOVE CUSTM-NAME TO CUSTM-NAME-L."});

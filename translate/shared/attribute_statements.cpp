@@ -4,6 +4,7 @@
 
 #include "common/records.h"
 #include "common/text.h"
+#include "platform/loader/gen_program.h"
 #include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
@@ -83,6 +84,13 @@ void extendedAttribute(StatementHost& host) {
                       {{"SYSTEM", "S"}, "DEFAULT-VALIDATION"}},
                      field);
   } else {  // SY
+    // The symbol set is the operand's word; without one the MOVE would
+    // have no source.
+    if (word.empty()) {
+      writeForcedError(r, "SY " + field + " NAMES NO SYMBOL SET",
+                       [&host](std::string_view name) { host.callByName(name); });
+      return;
+    }
     suffix = "-P";
     value = lookUp(word, {{{"DEFAULT", "D"}, none}, {{"SYSTEM", "S"}, cics ? "DEFAULT-VALUE" : "DEFAULT-SYMBOL"}},
                    word);

@@ -20,7 +20,15 @@ void computeStatement(StatementHost& host) {
   bool started = false;  // alias COMPUTE-STARTED
   r.setNum(COMPUTE_COUNT, (r.num(COMPUTE_COUNT) + 1) % 100000);  // alias STAT-COUNTER-12
   host.callByName("VKVXX         ");
-  std::string head(r.is(STATEMENT_CODE, "CE") ? "COMPUTE LENGTH OF % ? =" : "COMPUTE % ? =");
+  // "CE" would write COMPUTE LENGTH OF <field>: the length of an item is
+  // no receiving field, and no compiler takes the statement. It is
+  // reported instead; the walk passes over its expression lines.
+  if (r.is(STATEMENT_CODE, "CE")) {
+    writeForcedError(r, "COMPUTE LENGTH OF " + std::string(trimRight(r.text(BASE_NAME_BLOCK.part(1, 30)))) + ": A LENGTH TAKES NO RESULT",
+                     [&host](std::string_view name) { host.callByName(name); });
+    return;
+  }
+  std::string head("COMPUTE % ? =");
   head.replace(head.find('%'), 1, trimRight(r.text(BASE_NAME_BLOCK)));  // alias VERB-OPERAND-1
   // "?" is ROUNDED or nothing (one blank between the words).
   if (r.is(OPERAND_2, "ROUNDED"))

@@ -6,8 +6,9 @@
 
 namespace vrx::shared {
 
-// COMPUTE ("CP") and COMPUTE LENGTH OF ("CE") with the continuation lines
-// of the statement source.
+// COMPUTE ("CP") with the continuation lines of the statement source.
+// COMPUTE LENGTH OF ("CE") names a length as the receiving field, which
+// no compiler takes: it is a forced error.
 void computeStatement(StatementHost& host);
 
 }  // namespace vrx::shared

@@ -106,10 +106,13 @@ void VKT9::generateLoopParagraphs() {
       dispatchText(vkt9::kNextSentence);
       r.set(STATEMENT_LINE, vkt9::kExitJump);
       services_.closeStatement();  // alias TRANSLATE-LAST-IN-SENTENCE
-    } else if (code == "DU") {
+    } else if (code == "DU" || code == "4 ") {
       // A loop until the condition holds leaves as soon as it holds: the
       // jump to the exit is the condition's own statement. Without it the
       // body stood inside the IF and ran only while the condition held.
+      // A counted loop's condition is its switch, set once the variable
+      // passed the limit: without the jump its body ran only then, and
+      // the loop never ended.
       r.set(STATEMENT_LINE, vkt9::kExitJump);
       services_.closeStatement();
     }
@@ -175,12 +178,14 @@ void VKT9::countedLoopControl() {
   r.set(LOOP_LIMIT, vkt9::kDefaultLimit);
   r.set(LOOP_STEP, vkt9::kDefaultStep);
   for (;;) {
-    if (r.is(JLGAD_TEXT.part(1, 2), "TO"))
-      r.move(LOOP_LIMIT, JLGAD_TEXT.part(3, 30));
-    else if (r.is(JLGAD_TEXT.part(1, 2), "BY"))
-      r.move(LOOP_STEP, JLGAD_TEXT.part(3, 30));
+    const bool to = r.is(JLGAD_TEXT.part(1, 2), "TO");
+    if (!to && !r.is(JLGAD_TEXT.part(1, 2), "BY")) break;
+    // A TO or BY line without its operand would leave the test or the
+    // step without a name: the default stays, and the line is reported.
+    if (r.blank(JLGAD_TEXT.part(3, 30)))
+      services_.forcedError(to ? "TO OF A COUNTED LOOP NAMES NO LIMIT" : "BY OF A COUNTED LOOP NAMES NO STEP");
     else
-      break;
+      r.move(to ? LOOP_LIMIT : LOOP_STEP, JLGAD_TEXT.part(3, 30));
     call("VKV0C         ");
   }
   const std::string operand(r.text(LOOP_TEST_OPERAND)), limit(r.text(LOOP_LIMIT)), step(r.text(LOOP_STEP));

@@ -190,6 +190,13 @@ void VKVEX::sqlTableForm() {
     r.set(MISC_VALUE, r.text(ACCESS_POINT_NUMBER));  // alias BLOCK-SHORT-VALUE
     r.set(MEMBER_NAME, "XP636   ");             // TEXT-BLOCK-CODE
     call("VKX7          ");
+    // The table's section is performed for its opening moves only: the
+    // routine code of the access before would take that access's entry
+    // again (a FETCH after a close, the INSERT of an AX once more).
+    const char end = r.ch(SENTENCE_END);
+    r.clear(SENTENCE_END);  // the PERFORM after it ends the sentence
+    moveLiteral("CO", "DMSXX-ROUTINE");
+    r.set(SENTENCE_END, end);
     accessCall();
     return;
   }
