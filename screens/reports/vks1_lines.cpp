@@ -366,13 +366,20 @@ void VKS1::lineMove(std::string_view literal, const std::string& target, bool en
       request(literal, target);
     return;
   }
-  // The qualifier continues the MOVE on the next line; the sentence ends
-  // after it.
+  // The qualifier continues the MOVE on the next line: the MOVE is sent
+  // without its sentence end, which the qualifier's line takes.
+  const bool period = ended || lk().ch(SENTENCE_END) == '.';
+  lk().clear(SENTENCE_END);
   request(literal, target);
-  if (ended)
-    requestEnded("9X    IN " + qualifier_ + ".");
-  else
-    request("9X    IN " + qualifier_);
+  const std::string line = "9X    IN " + qualifier_ + (period ? "." : "");
+  if (ended) {
+    requestEnded(line);
+  } else if (period) {
+    lk().set(SENTENCE_END, '.');
+    request(line);
+  } else {
+    request(line);
+  }
 }
 
 std::string VKS1::lineItemName(const std::string& base, char type, char code) {
