@@ -170,6 +170,12 @@ void VKS1::preScan() {
     if (level == "B " && type != ' ' && std::string_view("HDAPF").find(type) != std::string_view::npos) {
       const std::string base = trimmed(str(FIELD_NAME));
       const std::string item = lineItemName(base, type, lk().ch(FIELD_CLASS));
+      // A field of neither type code nor picture (a type the picture does
+      // not show) would be declared as a group of no items.
+      if (lk().blank(FIELD_EDIT_TYPE) || trimmed(str(FIELD_EDIT_TYPE)) == "0")
+        layoutErrors_.emplace_back("REPORT " + trimmed(str(HNAME_PREFIX)) + " FIELD " + base +
+                                       " HAS NO TYPE CODE AND NO PICTURE THAT GIVES ONE",
+                                   std::string(lk().text(JLGAD_RECORD_KEY)));
       if (onLine.insert(item).second) {
         ++lineItems_[item];
         if (type == 'D') ++detailPrints_[base];
