@@ -157,7 +157,10 @@ class VKSEX final : public GenProgram {
   bool levelTests();
   // The forced error of an entry whose code no statement of the object's
   // kind stands for: "ACCESS <code> OF <unit> HAS NO <what>".
-  void noStatementFor(std::string_view what);  // false: no path group matched, nothing written
+  // The period line is written after it: the entry's IF, left without a
+  // statement, would stand open over the entries after it.
+  void noStatementFor(std::string_view what);
+  void endEntrySentence();  // a period line, the nesting back at sentence level  // false: no path group matched, nothing written
 
   // --- EXEC DLI command (vksex_exec_dli.cpp) ---
   void execDliCommand();

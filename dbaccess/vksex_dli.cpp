@@ -474,10 +474,7 @@ void VKSEX::statusTest() {
   }
   // Without a level test the status block's moves still stand in the
   // entry's open sentence: a period line ends it.
-  if (!levelTests()) {
-    lk().set(SENTENCE_END, '.');
-    callProgram("VKWXX");
-  }
+  if (!levelTests()) endEntrySentence();
   block("XP347");
 }
 

@@ -180,8 +180,6 @@ void VKSEX::fileStatement() {
     // open over the entries after it (a FIND NEXT after it read only
     // when the routine was the other's); a period line ends it.
     noStatementFor("FILE STATEMENT");
-    lk().set(SENTENCE_END, '.');
-    callProgram("VKWXX");
   }
 }
 
@@ -332,6 +330,12 @@ void VKSEX::keyRangeRequests() {
   if (code == "FF") read("XP888");
   if (code == "FL") read("XP889");
   lk().clear(MEMBER_WORDS);
+  // A code none of the requests stands for (UNLOAD TABLE, SORT, a VERIFY
+  // code ...) wrote nothing and left its entry's IF open.
+  if (!oneOf(code, {"FK", "LK", "FN", "FM", "FC", "FS", "FP", "LP", "FG", "SK", "AK", "DK", "DG", "FR", "LN", "LM",
+                    "LC", "LS", "LG", "LF", "LL", "FF", "FL"})) {
+    noStatementFor("FILE STATEMENT");
+  }
 }
 
 // DESIGN-LINES-SW: "YES" when the unit's "R1" group has the key record of

@@ -71,6 +71,12 @@ void VKSEX::statement(std::string_view code, std::string_view operand1, std::str
 void VKSEX::noStatementFor(std::string_view what) {
   forcedError("ACCESS " + std::string(lk().text(NUMBER_WORK_2)) + " OF " + std::string(trimRight(lk().text(GNAME_PREFIX))) +
               " HAS NO " + std::string(what));
+  endEntrySentence();
+}
+
+void VKSEX::endEntrySentence() {
+  lk().set(SENTENCE_END, '.');
+  callProgram("VKWXX");
 }
 
 void VKSEX::statementAndEnd() {

@@ -96,7 +96,12 @@ bool VKSEX::sqlStatement() {
     found = true;
     break;
   }
-  if (!found) {
+  if (opening.empty()) {
+    // No SQL form stands for the code (UNLOAD TABLE, SORT, a VERIFY code
+    // ...): the object's text would stand in the program without its EXEC
+    // SQL frame.
+    noStatementFor("SQL STATEMENT");
+  } else if (!found) {
     lk().setNum(RETURN_CODE_OVERRIDE, 4000);  // alias SQL-LINE-LIMIT: the run ends with this code
     block("XP633");
   } else {

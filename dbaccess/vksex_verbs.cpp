@@ -188,14 +188,12 @@ bool VKSEX::dliWorkMoves() {
   if (dliPath() && code == "FR") return false;
   // A code no DL/I function stands for (FIND PRIOR, UNLOAD TABLE, a VERIFY
   // ...) would call with the function the entry before it left: a forced
-  // error. The end of a transaction (ET) writes no call and is no error:
-  // a DL/I data base's changes are committed by the checkpoint statements.
-  // The entry ends its sentence with a period line, as the call's status
-  // test would.
+  // error. The end of a transaction (ET) is one too: a DL/I data base's
+  // changes are committed by the checkpoint statements (1C), and a design
+  // that ends a transaction on it would otherwise lose the statement
+  // without a word.
   if (dliPath() && dliFunction(code) == nullptr) {
-    if (code != "ET") noStatementFor("DL/I CALL");
-    lk().set(SENTENCE_END, '.');
-    callProgram("VKWXX");
+    noStatementFor("DL/I CALL");
     return false;
   }
   return true;

@@ -37,7 +37,7 @@ void VKIO::mapStatus(const Field& status, const Field& result) const {
 
 // The code byte by byte into the status and the result (two characters
 // each, every keyed file's).
-void VKIO::mapStatusBytes(char* status, char* result) {
+inline void VKIO::mapStatusBytes(char* status, char* result) {
   char a = status[0], b = status[1];
   if (a == '0' && b == '0') {
     a = b = ' ';
@@ -53,22 +53,6 @@ void VKIO::mapStatusBytes(char* status, char* result) {
   }
   status[0] = result[0] = a;
   status[1] = result[1] = b;
-}
-
-// Key positions 1..length against record positions 2..length+1; the
-// lengths the get requests ask for, 11 and 14, as two overlapping words of
-// eight.
-inline bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t length) const {
-  const std::string_view k = lk().text(key), rec = lk().text(record);
-  if ((length == 11 || length == 14) && k.size() >= length && rec.size() > length) {
-    std::uint64_t a, b, c, d;
-    std::memcpy(&a, k.data(), 8);
-    std::memcpy(&b, rec.data() + 1, 8);
-    std::memcpy(&c, k.data() + length - 8, 8);
-    std::memcpy(&d, rec.data() + 1 + length - 8, 8);
-    return a == b && c == d;
-  }
-  return k.substr(0, length) == rec.substr(1, length);
 }
 
 inline bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {

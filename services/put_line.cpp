@@ -578,7 +578,9 @@ bool VKIO::familyWordStep() {
           const char* prefix = r.bytes(f.prefix).data();
           std::memcpy(line + s - 1, prefix, 5);
           replaced = true;
-          // Prefixes are upper-case letters and digits, no escape.
+          // A prefix within X'20'-X'5F' (upper-case letters, digits)
+          // writes no escape; any other character sends the line writer
+          // looking, as its own test would.
           for (int i = 0; i < 5; ++i) escapes |= static_cast<unsigned char>(prefix[i] - 0x20) >= 0x40;
           break;
         }

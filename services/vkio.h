@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -172,6 +173,7 @@ class VKIO final : public GenProgram {
 
   void openKeyedFile(const KeyedFile& f);
   inline void positionKeyedFile(const KeyedFile& f);
+  inline void setKeyNotFound(bool notFound);
   inline void readOnKeyedFile(const KeyedFile& f);
   inline void afterReadSteps(const KeyedFile& f, bool positioning, bool recordRead);
   void afterReadStepsInTurn(const KeyedFile& f, bool convert);
@@ -224,7 +226,7 @@ class VKIO final : public GenProgram {
   void getNextDesignRecord(const KeyedFile& f, const Field& foundSw);
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
-  static void mapStatusBytes(char* status, char* result);
+  static inline void mapStatusBytes(char* status, char* result);
   void jljasStep();  // WJLJAS and PJLGAS
   void positionAtKind(const Field& key, const Field& startSw);  // G5X and G9X
   // The working-storage copy step (ws_copy.cpp).
@@ -332,5 +334,21 @@ class VKIO final : public GenProgram {
   std::string x4SectionLine_ = std::string(80, ' ');
 
 };
+
+// Key positions 1..length against record positions 2..length+1; the
+// lengths the get requests ask for, 11 and 14, as two overlapping words of
+// eight.
+inline bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t length) const {
+  const std::string_view k = lk().text(key), rec = lk().text(record);
+  if ((length == 11 || length == 14) && k.size() >= length && rec.size() > length) {
+    std::uint64_t a, b, c, d;
+    std::memcpy(&a, k.data(), 8);
+    std::memcpy(&b, rec.data() + 1, 8);
+    std::memcpy(&c, k.data() + length - 8, 8);
+    std::memcpy(&d, rec.data() + 1 + length - 8, 8);
+    return a == b && c == d;
+  }
+  return k.substr(0, length) == rec.substr(1, length);
+}
 
 }  // namespace vrx

@@ -213,6 +213,12 @@ constexpr bool apart(const Field& a, const Field& b) { return a.rec != b.rec || 
 static_assert(apart(JLGAB_KEY, JLGAB_RECORD) && apart(JLGAD_KEY, JLGAD_RECORD) && apart(JLGAR_KEY, JLGAR_RECORD) &&
               apart(JLGAT_KEY, JLGAT_RECORD) && apart(JLJX4_KEY, JLJX4_RECORD) && apart(JLGUX_KEY, JLGUX_RECORD));
 
+// KEY-NOT-FOUND-SW, its eleven digits moved as one constant.
+inline void VKIO::setKeyNotFound(bool notFound) {
+  static_assert(KEY_NOT_FOUND_SW.len == kFound.size() && kFound.size() == kNotFound.size());
+  std::memcpy(lk().bytes(KEY_NOT_FOUND_SW).data(), (notFound ? kNotFound : kFound).data(), kFound.size());
+}
+
 inline void VKIO::positionKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
   const std::string_view key = lk().text(f.key);
@@ -225,9 +231,9 @@ inline void VKIO::positionKeyedFile(const KeyedFile& f) {
   status[1] = s.code[1];
   const bool recordRead = s.ok();
   bool found = started.ok() && recordRead;
-  lk().set(KEY_NOT_FOUND_SW, found ? kFound : kNotFound);
+  setKeyNotFound(!found);
   // The key as read: the after-read steps change only the texts behind it.
-  const bool keyRead = recordRead && lk().text(f.record).substr(1, key.size()) == key;
+  const bool keyRead = recordRead && designKeyMatches(f.key, f.record, key.size());
   afterReadSteps(f, true, recordRead);
   if (f.countOnPositioning) addOne(lk(), f.readCount);
 
@@ -236,7 +242,7 @@ inline void VKIO::positionKeyedFile(const KeyedFile& f) {
   const bool exact = f.exactMatch == ExactMatch::Always ||
                      (f.exactMatch == ExactMatch::OwnerRule && !ownerAcceptsNext);
   if (exact && !keyRead) {
-    if (found) lk().set(KEY_NOT_FOUND_SW, kNotFound);
+    if (found) setKeyNotFound(true);
     found = false;
     if (f.foundSw) lk().set(*f.foundSw, 'X');
   }

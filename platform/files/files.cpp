@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +148,26 @@ struct Snapshot {
   std::vector<std::uint32_t> order;
   std::string_view keyAt(std::size_t i) const { return {data.data() + order[i] + key.offset, key.length}; }
   std::string_view recordAt(std::size_t i) const { return {data.data() + order[i], recordLength}; }
+  // Below zero, zero or above as the key of record i sorts before, equals or
+  // after `k`. A key of 8 to 16 characters (every design file's) and a `k`
+  // as long compare as two big-endian words, the second overlapping the
+  // first: the order memcmp gives, without the library call.
+  [[gnu::always_inline]] int compareKey(std::size_t i, std::string_view k) const {
+    const char* a = data.data() + order[i] + key.offset;
+    if (k.size() != key.length || key.length < 8 || key.length > 16) return keyAt(i).compare(k);
+    const auto word = [](const char* p) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+      return v;
+    };
+    std::uint64_t x = word(a), y = word(k.data());
+    if (x == y) {
+      x = word(a + key.length - 8);
+      y = word(k.data() + key.length - 8);
+    }
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
   // First record whose key is not less than `k`. Most starts ask for a
   // record near the position (the record just read, the one after it, a
   // few records back): the search gallops out from `near`, doubling its
@@ -159,17 +180,17 @@ struct Snapshot {
     // its position back after a look at the next record): the keys are
     // unique, so an equal key is the first not less.
     if (k.size() == key.length) {
-      if (near > 0 && keyAt(near - 1) == k) return near - 1;
-      if (near > 1 && keyAt(near - 2) == k) return near - 2;
+      if (near > 0 && compareKey(near - 1, k) == 0) return near - 1;
+      if (near > 1 && compareKey(near - 2, k) == 0) return near - 2;
     }
     // The answer lies in [lo, hi].
     std::size_t lo = 0, hi = n;
-    if (near < n && keyAt(near) < k) {
+    if (near < n && compareKey(near, k) < 0) {
       lo = near + 1;
       for (std::size_t step = 1;; step *= 2) {
         const std::size_t probe = near + step;
         if (probe >= n) break;
-        if (!(keyAt(probe) < k)) {
+        if (compareKey(probe, k) >= 0) {
           hi = probe;
           break;
         }
@@ -179,7 +200,7 @@ struct Snapshot {
       hi = near;
       for (std::size_t step = 1; hi > 0; step *= 2) {
         const std::size_t probe = near >= step ? near - step : 0;
-        if (keyAt(probe) < k) {
+        if (compareKey(probe, k) < 0) {
           lo = probe + 1;
           break;
         }
@@ -193,7 +214,7 @@ struct Snapshot {
   std::size_t lowerBound(std::string_view k, std::size_t lo, std::size_t hi) const {
     while (lo < hi) {
       const std::size_t mid = lo + (hi - lo) / 2;
-      if (keyAt(mid) < k) lo = mid + 1; else hi = mid;
+      if (compareKey(mid, k) < 0) lo = mid + 1; else hi = mid;
     }
     return lo;
   }
@@ -235,7 +256,7 @@ Status readSnapshot(const std::string& path, const Identity& id, std::size_t rec
     if (data[off + recordLength] != '\n') return kWrongLength;
     snap->order.push_back(static_cast<std::uint32_t>(off));
     const std::size_t n = snap->order.size();
-    if (n > 1 && !(snap->keyAt(n - 2) < snap->keyAt(n - 1))) sorted = false;
+    if (n > 1 && snap->compareKey(n - 2, snap->keyAt(n - 1)) >= 0) sorted = false;
   }
   if (!sorted) {
     std::stable_sort(snap->order.begin(), snap->order.end(), [&](std::uint32_t a, std::uint32_t b) {

@@ -392,7 +392,9 @@ TEST_F(DliCall, AccessWithoutDliCallIsAForcedError) {
     const char* code;
     bool error;
   };
-  for (const Case& c : {Case{"FP", true}, Case{"UT", true}, Case{"DT", true}, Case{"FC", false}}) {
+  // The end of a transaction has no DL/I call either: the checkpoint
+  // statements commit a DL/I data base's changes.
+  for (const Case& c : {Case{"FP", true}, Case{"UT", true}, Case{"DT", true}, Case{"ET", true}, Case{"FC", false}}) {
     SCOPED_TRACE(c.code);
     log.clear();
     table({{c.code, "ABG01", "ROOTKEY"}});
@@ -401,12 +403,6 @@ TEST_F(DliCall, AccessWithoutDliCallIsAForcedError) {
     EXPECT_EQ(has("PUT FORCED COBOL ERROR"), c.error);
     EXPECT_EQ(has("PUT CALL !CBLTDLI! USING"), !c.error);
   }
-  // The end of a transaction has no DL/I call either, and is no error.
-  log.clear();
-  table({{"ET", "ABG01", "ROOTKEY"}});
-  run();
-  EXPECT_FALSE(has("PUT CALL !CBLTDLI! USING"));
-  EXPECT_FALSE(has("PUT FORCED COBOL ERROR"));
 }
 
 TEST_F(DliCall, PcbNameNsaAreaAndIndentLimit) {
@@ -687,6 +683,20 @@ TEST_F(SqlStatements, WithoutMarkerTheMissingStatementBlock) {
   EXPECT_TRUE(has("VKX7 XP633"));
   EXPECT_FALSE(has("VKX7 XP612"));
   EXPECT_EQ(lk().num(RETURN_CODE_OVERRIDE), 4000);
+}
+
+// A code no SQL form stands for writes a forced error, not the object's
+// text without its EXEC SQL frame.
+TEST_F(SqlStatements, CodeWithoutSqlFormIsAForcedError) {
+  statementText("CUSTOMER", "*EXPERT", {"DELETE FROM CUSTTAB"});
+  for (const char* code : {"UT", "SO", "DT"}) {
+    SCOPED_TRACE(code);
+    log.clear();
+    table({{code, "ABG01", "CUSTOMER"}});
+    run();
+    EXPECT_TRUE(has("PUT ACCESS " + std::string(code) + " OF ABG01 HAS NO SQL STATEMENT"));
+    EXPECT_FALSE(has("PUT DELETE FROM OWNER1.CUSTTAB"));
+  }
 }
 
 TEST_F(SqlStatements, FetchIntoLinesFollowTheRowsBlock) {

@@ -266,6 +266,11 @@ const DesignError kErrors[] = {
      "STORED MEMBER XV900 NOT IN THE DESIGN",
      1,
      "JLJAB.TXT MBKXUP   A100000"},
+    // and the run says where the designer asks for them
+    {"a design without its site library is told of its request list",
+     {{"LIBRARY.LST", "*", ""}},
+     "the design asks for them in its LIBRARY.LST",
+     1},
     // the members it names are in the design: the one it leaves out, the
     // display heading XV900, is the run's only error
     {"a site library list that leaves out a working-storage member",
@@ -313,6 +318,14 @@ const DesignError kErrors[] = {
        " GBKGTR   X30000388TRN-DEPOSIT                   X001           VA'D'"}},
      "generated lines",
      0},
+    // a START positions the file the last access statement reached, on that
+    // access's key path: before any access of the master it has none
+    {"a START before any access of its file",
+     {{"JLJAB.TXT", " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!",
+       " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!\n MBKXUP   X300011?SBKJAC\n MBKXUP   X300012?GBKGAC"}},
+     "START BKJAC: THE LAST ACCESS STATEMENT BEFORE IT IS NOT ON BKJAC",
+     1,
+     "JLJAB.TXT MBKXUP   X300012"},
 };
 
 // The order sort: an input procedure keeps the orders over 100.00, the sort

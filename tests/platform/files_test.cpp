@@ -103,6 +103,54 @@ TEST_F(FilesTest, IndexedStartFromAnyPositionFindsTheFirstKeyNotLess) {
   }
 }
 
+// Keys as long as a design record's (14 characters, the sequence number
+// packed in the last three): they sort as their bytes do, unsigned, whether
+// they differ in the first eight characters, in the last or only in a
+// packed byte above X'7F'; a START back at the record just read, or at the
+// one before it, finds it again.
+TEST_F(FilesTest, IndexedStartOrdersLongKeysByTheirBytes) {
+  constexpr std::size_t kLongLen = 20;
+  constexpr files::KeySpec kLongKey{1, 14};
+  const std::string path = dir.file("long.dat");
+  const std::vector<std::string> keys = {
+      std::string("MABXBM   X3\x00\x01\x0f", 14), std::string("MABXBM   X3\x00\x7f\x0f", 14),
+      std::string("MABXBM   X3\x00\x80\x0f", 14), std::string("MABXBM   X3\x99\x99\x9f", 14),
+      std::string("MABXBN   X3\x00\x01\x0f", 14), std::string("N\xff       X3\x00\x01\x0f", 14)};
+  std::vector<std::string> records;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    records.push_back(padded(" " + keys[keys.size() - 1 - i] + std::to_string(keys.size() - 1 - i), kLongLen));
+  ASSERT_TRUE(files::writeIndexedFile(path, kLongLen, kLongKey, records).ok());
+  File f(Org::Indexed, kLongLen, kLongKey);
+  ASSERT_TRUE(f.open(path, OpenMode::Input).ok());
+  auto next = [&] {
+    std::string r(kLongLen, '?');
+    return f.readNext(r).ok() ? r.substr(1, 14) : std::string("none");
+  };
+  for (std::size_t at = 0; at < keys.size(); ++at) {
+    // In key order from the first record.
+    ASSERT_EQ(f.start(keys[0]).text(), "00");
+    for (std::size_t i = 0; i <= at; ++i) EXPECT_EQ(next(), keys[i]) << at << " " << i;
+    // Back at the record just read and at the one before it.
+    EXPECT_EQ(f.start(keys[at]).text(), "00");
+    EXPECT_EQ(next(), keys[at]) << "again " << at;
+    if (at > 0) {
+      next();
+      EXPECT_EQ(f.start(keys[at - 1]).text(), "00");
+      EXPECT_EQ(next(), keys[at - 1]) << "one back " << at;
+    }
+    // A key between two records finds the second.
+    std::string between = keys[at];
+    between.back() = static_cast<char>(between.back() + 1);
+    const files::Status s = f.start(between);
+    if (at + 1 < keys.size()) {
+      EXPECT_EQ(s.text(), "00");
+      EXPECT_EQ(next(), keys[at + 1]) << "after " << at;
+    } else {
+      EXPECT_EQ(s.text(), "23");
+    }
+  }
+}
+
 TEST_F(FilesTest, IndexedReadNextRunsInKeyOrderToTheEnd) {
   const std::string path = indexedFile();
   File f(Org::Indexed, kLen, kKey);
