@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -30,6 +31,12 @@ class VKR1E final : public FrameProgram {
   // `clearOperand` blanks the 30-character operand that VKRGX5 uses.
   LookedUp lookUpDesignRecord(char type, std::string_view name, std::string_view kind, bool clearOperand);
 
+  // The two-character access codes one after the other.
+  static constexpr std::string_view kAccessCodes =
+      "AKSKDKFKLKFNLNFFLFFLLLFPLPFG"
+      "LGFRFCLCFHLHFSLSFMLMGTPTGMPM"
+      "DTETRBUTSODFPJAFALDLOBDGFXLX"
+      "FACOCCGXFDPOPNPAGASXHAUECVAX";
   // Statement-code classes.
   static bool accessCode(std::string_view code);           // the 56 access codes
   static bool storedAccessCode(std::string_view code);     // without CV
