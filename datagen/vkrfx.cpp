@@ -6,6 +6,7 @@
 // writes the "9W" verbatim lines of kind "M" records and the "8C" text
 // lines itself, except the FD/SD text of a file of fixed or undefined
 // format, which it hands back in FD-ENTRY-TEXT.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -66,6 +67,53 @@ bool staysValue(std::string_view text) {
   return two == "D*" || two == "E*" || two == "Y*" || two == "Z*";
 }
 
+// The type code of a report field that gives an edit picture and no type
+// code: its hold copy in the print area is declared from the type alone. An
+// alphanumeric picture (X, A, 9, B, 0, /, at least one X or A) is X of its
+// size; any other is a number of the picture's digit positions (9, Z, *,
+// and a floating +, - or $ string less its first symbol) before and after
+// its point, signed when the picture shows a sign. Empty: none to be had.
+std::string typeFromPicture(std::string_view text) {
+  std::string picture;
+  for (std::size_t i = 0; i < text.size() && text[i] != ' '; ++i) {
+    if (text[i] == '(' && !picture.empty()) {
+      const std::size_t close = text.find(')', i);
+      if (close == std::string_view::npos) return {};
+      const std::string_view count = text.substr(i + 1, close - i - 1);
+      if (count.empty() || count.size() > 3 || !allDigits(count)) return {};
+      picture.append(static_cast<std::size_t>(std::stoi(std::string(count))) - 1, picture.back());
+      i = close;
+      continue;
+    }
+    picture += text[i];
+  }
+  if (picture.empty() || picture.size() > 999) return {};
+  auto three = [](std::size_t n) {
+    std::string d = std::to_string(n);
+    return std::string(3 - d.size(), '0') + d;
+  };
+  if (picture.find_first_not_of("XA9B0/") == std::string::npos && picture.find_first_of("XA") != std::string::npos)
+    return "X" + three(picture.size()) + "   ";
+  const bool sign = picture.find_first_of("+-S") != std::string::npos || picture.find("CR") != std::string::npos ||
+                    picture.find("DB") != std::string::npos;
+  const std::size_t point = picture.find_first_of(".V");
+  auto digits = [](std::string_view part) {
+    std::size_t n = 0;
+    for (char c : part)
+      if (c == '9' || c == 'Z' || c == '*') ++n;
+    for (char floating : {'+', '-', '$'}) {
+      const auto count = static_cast<std::size_t>(std::count(part.begin(), part.end(), floating));
+      if (count > 1) n += count - 1;
+    }
+    return n;
+  };
+  const std::string_view all(picture);
+  const std::size_t whole = digits(all.substr(0, point));
+  const std::size_t decimals = point == std::string::npos ? 0 : digits(all.substr(point + 1));
+  if (whole + decimals == 0 || whole + decimals > 18) return {};
+  return std::string(1, sign ? '9' : 'N') + three(whole) + three(decimals).substr(1) + " ";
+}
+
 }  // namespace
 
 class VKRFX final : public GenProgram {
@@ -103,6 +151,17 @@ class VKRFX final : public GenProgram {
     itemFields(code);
     clauseFields();
     messageKind();
+    // A report field that gives only its edit picture takes the type the
+    // picture shows: its hold copy, declared from the type alone, would
+    // have no PICTURE.
+    if (code == "B " && lk().blank(ITEM_PICTURE_CODE) && lk().is(ITEM_CLAUSE_KIND, "PI") &&
+        !lk().blank(ITEM_PICTURE_TEXT)) {
+      const std::string type = typeFromPicture(lk().text(ITEM_PICTURE_TEXT));
+      if (!type.empty()) {
+        lk().set(ITEM_PICTURE_CODE, type);
+        lk().set(PICTURE_CODE_WORK, type);
+      }
+    }
   }
 
  private:

@@ -76,13 +76,16 @@ void writeForcedError(const GenLinkage& r, std::string_view what,
   }
   r.set(MESSAGE_LINE, what);
   call("VKIO    X1DISP");
-  if (!DesignRecordInHand::current().empty()) {
-    r.set(MESSAGE_LINE, "DESIGN RECORD " + DesignRecordInHand::current());
-    call("VKIO    X1DISP");
-  }
+  printDesignRecord(r, call);
   r.set(OPERAND_SLOT_1, slot1);
   r.set(OPERAND_SLOT_2, slot2);
   r.set(PENDING_OPERAND, pending);
+}
+
+void printDesignRecord(const GenLinkage& r, const std::function<void(std::string_view)>& call) {
+  if (DesignRecordInHand::current().empty()) return;
+  r.set(MESSAGE_LINE, "DESIGN RECORD " + DesignRecordInHand::current());
+  call("VKIO    X1DISP");
 }
 
 namespace {

@@ -23,6 +23,11 @@ using CallName = std::array<char, 14>;
 void writeForcedError(const GenLinkage& r, std::string_view what,
                       const std::function<void(std::string_view)>& call);
 
+// The print-file line that names the design record in hand ("DESIGN RECORD
+// JLJAB.TXT MBKXUP   X300230"), after a message of a design error; nothing
+// when no record is held.
+void printDesignRecord(const GenLinkage& r, const std::function<void(std::string_view)>& call);
+
 // The design record whose statement is being generated, held while the
 // statement programs work on it: a forced error then tells the print file
 // which record it came from, "DESIGN RECORD JLJAB.TXT MBKXUP   X300230"
