@@ -40,16 +40,31 @@ constexpr std::array<std::string_view, 11> kFigurative{"ZERO",       "ZEROS",   
 constexpr std::array<std::string_view, 10> kContinuationCodes{"VA", "PI", "OC", "RE", "RO",
                                                               "US", "VH", "VU", "VD", "OD"};
 
-bool twoDigits(std::string_view s) { return allDigits(s.substr(0, 2)); }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+// Whether the first two characters (all there are, when fewer) are digits:
+// asked of every line, so in place.
+bool twoDigits(std::string_view s) {
+  if (s.size() < 2) return !s.empty() && digit(s[0]);
+  return digit(s[0]) && digit(s[1]);
+}
+// The continuation codes as a set of the two-character codes.
+constexpr std::array<bool, 65536> kContinuation = [] {
+  std::array<bool, 65536> set{};
+  for (std::string_view c : kContinuationCodes)
+    set[static_cast<std::size_t>(static_cast<unsigned char>(c[0])) << 8 | static_cast<unsigned char>(c[1])] = true;
+  return set;
+}();
 
 // A VALUE text that stays a VALUE: a figurative constant, ALL, a literal,
-// a number or a message mark.
+// a number or a message mark. A literal may open with "!", the program's
+// quote as a VALUE text writes it (VA!S!): taken for a picture it gave
+// PIC 'S', which no compiler takes.
 bool staysValue(std::string_view text) {
   const std::string_view head = text.substr(0, 15);
   for (std::string_view w : kFigurative)
     if (equalsPadded(head, w)) return true;
   if (head.substr(0, 3) == "ALL") return true;
-  if (std::string_view("\" '+-@.0123456789").find(head[0]) != std::string_view::npos) return true;
+  if (std::string_view("\" '!+-@.0123456789").find(head[0]) != std::string_view::npos) return true;
   const std::string_view two = head.substr(0, 2);
   return two == "D*" || two == "E*" || two == "Y*" || two == "Z*";
 }
@@ -128,11 +143,12 @@ class VKRFX final : public GenProgram {
         textLine();
     }
 
-    if (twoDigits(code) && lk().is(DESIGN_RECORD_KIND, "M") && lk().blank(LINE_BODY)) {
+    const bool level = twoDigits(code);
+    if (level && lk().is(DESIGN_RECORD_KIND, "M") && lk().blank(LINE_BODY)) {
       lk().clear(LINE_CODE);
       return;
     }
-    if (twoDigits(code) && lk().blank(LINE_NAME)) lk().set(LINE_NAME, "FILLER");
+    if (level && lk().blank(LINE_NAME)) lk().set(LINE_NAME, "FILLER");
     valueVariant();
     itemFields(code);
     clauseFields();
@@ -179,12 +195,9 @@ class VKRFX final : public GenProgram {
   // code is compared by its two characters.
   void itemFields(std::string_view code) {
     lk().set(ITEM_LEVEL, code);
-    bool continuation = false;
-    for (std::string_view c : kContinuationCodes)
-      if (code[0] == c[0] && code[1] == c[1]) {
-        continuation = true;
-        break;
-      }
+    const bool continuation =
+        kContinuation[static_cast<std::size_t>(static_cast<unsigned char>(code[0])) << 8 |
+                      static_cast<unsigned char>(code[1])];
     lk().set(ITEM_SKIP_SW, continuation ? 'X' : ' ');
     lk().move(ITEM_NAME, LINE_NAME);
     const std::string_view name = lk().text(ITEM_NAME);

@@ -28,6 +28,8 @@ enum Step : std::uint16_t {
   kStoreAccess = 1 << 7,       // storeAccessEntry
   kTableLookup = 1 << 8,       // tableLookupEntry
   kAccessCode = 1 << 9,        // accessEntry and storeAccessEntry: the access codes
+  kFeatureCode = 1 << 10,      // featureSwitchesAndDateFormats: its statement kinds
+  kNamingCode = 1 << 11,       // paragraphNames: sections, paragraphs, loops, titles (and the access codes)
 };
 struct StepCodes {
   Step step;
@@ -43,6 +45,8 @@ constexpr StepCodes kStepCodes[] = {
     {kDeviceClass, "AKSKFD"},
     {kStoreAccess, "RL"},
     {kAccessCode, VKR1E::kAccessCodes},
+    {kFeatureCode, "ACTMTNTZ?X1C1R1BDO"},
+    {kNamingCode, "DO4 DWDUDI1 SCPGRPLTLU1CEMMDID+D-DTICBGTPTPMGMBTETED"},
     {kTableLookup, "LTLU"},
 };
 constexpr std::size_t codeIndex(char first, char second) {
@@ -85,8 +89,8 @@ void VKR1E::mainLine() {
   if (mayAct(kDeviceClass)) deviceClassAndFromLookup();
   if (mayAct(kStoreAccess | kAccessCode)) storeAccessEntry();
   if (mayAct(kTableLookup)) tableLookupEntry();
-  featureSwitchesAndDateFormats();
-  paragraphNames();
+  featureSwitchesAndDateFormats(mayAct(kFeatureCode));
+  paragraphNames(mayAct(kNamingCode | kAccessCode));
   const std::string_view code = lk().text(STATEMENT_CODE);
   if (digit(code[0]) && digit(code[1])) lk().set(RT_RECORD_SW, 'X');
   returnCode_ = 0;

@@ -58,8 +58,9 @@ class VKR1E final : public FrameProgram {
   void deviceClassAndFromLookup();
   void storeAccessEntry();
   void tableLookupEntry();
-  void featureSwitchesAndDateFormats();
-  void paragraphNames();
+  void featureSwitchesAndDateFormats(bool featureCode);
+  void paragraphNames(bool namingCode);
+  void namingSteps(bool loop);
 
   // The statement: its code and the first n characters of its operands.
   std::string_view code() const { return lk().text(STATEMENT_CODE); }
@@ -117,8 +118,7 @@ class VKR1E final : public FrameProgram {
     std::array<char, 33> paragraph{};  // CURRENT-PARAGRAPH-NAME, hyphen, number
     std::array<char, 45> block{};      // BASE-NAME-BLOCK (the suffix words VKRKX looks at)
     std::array<char, 2> limit{};       // SQUEEZE-LIMIT
-    std::array<char, 150> text{};      // TEXT-WORK after the build
-    std::array<char, 150> squeezed{};  // SQUEEZE-WORK after the build
+    std::array<char, 300> work{};      // TEXT-WORK and SQUEEZE-WORK after the build
   };
   BuiltName lastBuilt_;
 };
