@@ -271,6 +271,7 @@ void GenerationRun::reportPrintAreas() {
     reportControlBreaks();
 
     reportLineNumberSwitch(reportName);
+    const bool nameMode = lk().is(W_QUALIFY_OFF_SW, "X");
     LineNumbers numbers;
     std::set<std::string> declared;
     for (int n = 0; nextDesignLine('F', reportName, "X3", n == 0) && withinReportBound(n); ++n) {
@@ -304,6 +305,29 @@ void GenerationRun::reportPrintAreas() {
         lk().set(ITEM_LEVEL, "10");
         if (declared.insert(std::string(trimRight(lk().text(FLD_VALUE)))).second) callProgram("VKU8");
       }
+    }
+    if (nameMode) checkNameModeOperands(declared);
+  }
+}
+
+// A report in name mode declares its fields without its prefixes, in its
+// line records (E) and its print areas (F) alike: a MOVE of the program
+// naming one by <prefix>-<field> names an item nothing declares. It is a
+// design error at that statement, which says the name to write instead.
+// The names the report keeps its prefix for (PAGE-CTR, FINAL-SW, the
+// switches and counters) are no fields of its lines and pass.
+void GenerationRun::checkNameModeOperands(const std::set<std::string>& fields) {
+  for (const std::string& prefix : {std::string(lk().text(FNAME_PREFIX)), std::string(lk().text(ENAME_PREFIX))}) {
+    for (const MoveOperand& m : moveOperands_) {
+      const std::string_view name = m.name();
+      if (name.compare(0, 5, prefix) != 0) continue;
+      std::string field(name.substr(6));
+      if (!fields.count(field) && field.ends_with("-X")) field.resize(field.size() - 2);
+      if (!fields.count(field)) continue;
+      // At most 30 + 4 + 24 + 4 + 5 + 13 characters: the message line's 80.
+      unknownFieldRecords_.push_back({std::string(m.keyText()), std::string(name) + " IS " +
+                                                                    std::string(name.substr(6)) + " OF " + prefix +
+                                                                    " IN NAME MODE"});
     }
   }
 }
