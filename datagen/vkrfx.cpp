@@ -56,13 +56,15 @@ constexpr std::array<bool, 65536> kContinuation = [] {
 }();
 
 // A VALUE text that stays a VALUE: a figurative constant, ALL, a literal,
-// a number or a message mark.
+// a number or a message mark. A literal may open with "!", the program's
+// quote as a VALUE text writes it (VA!S!): taken for a picture it gave
+// PIC 'S', which no compiler takes.
 bool staysValue(std::string_view text) {
   const std::string_view head = text.substr(0, 15);
   for (std::string_view w : kFigurative)
     if (equalsPadded(head, w)) return true;
   if (head.substr(0, 3) == "ALL") return true;
-  if (std::string_view("\" '+-@.0123456789").find(head[0]) != std::string_view::npos) return true;
+  if (std::string_view("\" '!+-@.0123456789").find(head[0]) != std::string_view::npos) return true;
   const std::string_view two = head.substr(0, 2);
   return two == "D*" || two == "E*" || two == "Y*" || two == "Z*";
 }

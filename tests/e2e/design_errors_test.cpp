@@ -123,6 +123,20 @@ const DesignError kErrors[] = {
      "STATEMENT O$ NOT GENERATED: COBOL II HAS NO ON STATEMENT",
      1,
      "JLJAB.TXT MBKXUP   X300045"},
+    // XL and SL jump within a report line's loop; the account update's
+    // report lines come before its procedure, whose sections open none
+    {"a jump to a report loop's end in a loop body",
+     {{"JLJAB.TXT", " MBKXUP   X300050DOB100-APPLY", " MBKXUP   X300045XL\n MBKXUP   X300050DOB100-APPLY"}},
+     "GO TO END: NO LOOP LABEL IS OPEN",
+     1,
+     "JLJAB.TXT MBKXUP   X300045"},
+    {"a jump to a report loop's start in the main line",
+     {{"JLJAB.TXT", " MBKXUP   X300080M BKXUP-READ-COUNT              BKFSU-TOT-READ-F",
+       " MBKXUP   X300075SLA                             001\n"
+       " MBKXUP   X300080M BKXUP-READ-COUNT              BKFSU-TOT-READ-F"}},
+     "GO TO START: NO LOOP LABEL IS OPEN",
+     1,
+     "JLJAB.TXT MBKXUP   X300075"},
     {"a statement of another monitor",
      {{"JLJAB.TXT", " MBKXUP   X300200ES", " MBKXUP   X3002001R\n MBKXUP   X300201ES"}},
      "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
