@@ -272,6 +272,21 @@ const DesignError kErrors[] = {
      "STORED MEMBER XP632 NOT IN THE DESIGN",
      1,
      "JLJAB.TXT MBKXUP   X300610"},
+    // a file's layout holds its fields at level 10, which a corresponding
+    // move does not pair: the names agree at level 15 only
+    {"a corresponding move of records whose names do not agree",
+     {{"JLJAB.TXT", " MBKXUP   X300580M BKGTR-TRN-ACCT                BKGER-ERR-ACCT",
+       " MBKXUP   X300580MCBKGTR                         BKGER"}},
+     "CORRESPONDING MOVE PAIRS NO FIELDS OF BKGTR AND BKGER",
+     1,
+     "JLJAB.TXT MBKXUP   X300580"},
+    {"a corresponding move with initialize of two fields, in a loop body",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n"
+       " MBKXUP   X300041MIBKGTR-TRN-ACCT                BKGER-ERR-ACCT"}},
+     "CORRESPONDING MOVE PAIRS NO FIELDS OF BKGTR-TRN-ACCT AND BKGER-ERR-ACCT",
+     1,
+     "JLJAB.TXT MBKXUP   X300041"},
     {"a sync point whose section the design does not write",
      {{"JLJAB.TXT", " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!",
        " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!\n MBKXUP   X300011SX"}},
