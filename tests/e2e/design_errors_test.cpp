@@ -1,6 +1,7 @@
 // Design errors, one row a mistake: a batch account update
 // (tests/fixtures/design-errors/account-update), or for the mistakes of a
-// sort a new user's order sort (design-errors/order-sort), with one change
+// sort a new user's order sort (design-errors/order-sort), for the date
+// statements tests/designs/batch-date-statements, with one change
 // to its text form goes through `vrx import` and `vrx generate`, which must
 // print the row's message and end with the row's exit status. A run that
 // ends with 0 has generated a program cobc passes; none hangs or ends by a
@@ -287,6 +288,13 @@ const DesignError kErrors[] = {
      "CORRESPONDING MOVE PAIRS NO FIELDS OF BKGTR-TRN-ACCT AND BKGER-ERR-ACCT",
      1,
      "JLJAB.TXT MBKXUP   X300041"},
+    {"a date added to a field with no date type",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n"
+       " MBKXUP   X300041+D30                            BKGTR-TRN-ACCT"}},
+     "+D BKGTR-TRN-ACCT: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MBKXUP   X300041"},
     {"a sync point whose section the design does not write",
      {{"JLJAB.TXT", " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!",
        " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!\n MBKXUP   X300011SX"}},
@@ -355,6 +363,30 @@ const DesignError kSortErrors[] = {
      "JLJAB.TXT MORXSR   X300000"},
 };
 
+// The date statements of tests/designs/batch-date-statements: IF DATE,
+// the date arithmetic and the edit moves of invoice dates.
+const DesignError kDateErrors[] = {
+    // the layout types the dates as the dictionary does
+    {"dates the dictionary lacks, typed by their layout",
+     {{"JLJAR.TXT", " DABGIV-INV-DATE                      MMDDYR", ""},
+      {"JLJAR.TXT", " DABGDU-DUE-DATE                      MMDDYR", ""}},
+     "generated lines",
+     0},
+    {"a date the dictionary lacks and its layout types as text",
+     {{"JLJAR.TXT", " DABGDU-DUE-DATE                      MMDDYR", ""},
+      {"JLJAB.TXT", " GABGDU   X30000415DUE-DATE                      MMDDYR",
+       " GABGDU   X30000415DUE-DATE                      X006"}},
+     "+D ABGDU-DUE-DATE: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MABXDT   X300090"},
+    {"an IF DATE on a field the dictionary lacks, in no layout",
+     {{"JLJAB.TXT", " MABXDT   X300060IDABGIV-INV-DATE                V ",
+       " MABXDT   X300060IDABGIV-INV-DAT                 V "}},
+     "ID ABGIV-INV-DAT: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MABXDT   X300060"},
+};
+
 std::vector<std::string> readLines(const fs::path& file) {
   std::vector<std::string> lines;
   std::ifstream in(file);
@@ -370,7 +402,8 @@ void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
 // The base design with the row's changes, in `text`.
 void writeDesign(const DesignError& e, const fs::path& base, const fs::path& text) {
   fs::create_directories(text);
-  for (const auto& f : fs::directory_iterator(base)) fs::copy_file(f.path(), text / f.path().filename());
+  for (const auto& f : fs::directory_iterator(base))
+    if (f.is_regular_file()) fs::copy_file(f.path(), text / f.path().filename());
   for (const Edit& edit : e.edits) {
     const fs::path file = text / edit.file;
     if (std::string_view(edit.from) == "*") {
@@ -421,6 +454,10 @@ void checkRows(std::span<const DesignError> rows, const std::string& base, const
 
 TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
   checkRows(kErrors, "account-update", "BKXUP.CBL");
+}
+
+TEST(DesignErrors, EachDateWithoutItsTypeIsReportedAtItsRecord) {
+  checkRows(kDateErrors, "../../designs/batch-date-statements", "ABXDT.CBL");
 }
 
 TEST(DesignErrors, EachMistakeOfASortIsReportedAtItsRecord) { checkRows(kSortErrors, "order-sort", "ORXSR.CBL"); }
