@@ -295,6 +295,15 @@ const DesignError kErrors[] = {
      "+D BKGTR-TRN-ACCT: NO DATE TYPE",
      1,
      "JLJAB.TXT MBKXUP   X300041"},
+    // a cursor belongs to a table view: an indexed file's access section
+    // holds no entry for the code the statement hands it
+    {"a cursor opened on an indexed file",
+     {{"JLJAB.TXT", " MBKXUP   X300220M BKGTR-TRN-ACCT                BKGAC-ACCT-NO",
+       " MBKXUP   X300220M BKGTR-TRN-ACCT                BKGAC-ACCT-NO\n"
+       " MBKXUP   X300221COBKGAC                         ACCTCUR"}},
+     "ACCESS CO OF BKGAC HAS NO FUNCTION FOR ITS KIND",
+     1,
+     "JLJAB.TXT MBKXUP   X300221"},
     {"a sync point whose section the design does not write",
      {{"JLJAB.TXT", " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!",
        " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!\n MBKXUP   X300011SX"}},
