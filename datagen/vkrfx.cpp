@@ -6,6 +6,7 @@
 // writes the "9W" verbatim lines of kind "M" records and the "8C" text
 // lines itself, except the FD/SD text of a file of fixed or undefined
 // format, which it hands back in FD-ENTRY-TEXT.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -39,18 +40,80 @@ constexpr std::array<std::string_view, 11> kFigurative{"ZERO",       "ZEROS",   
 constexpr std::array<std::string_view, 10> kContinuationCodes{"VA", "PI", "OC", "RE", "RO",
                                                               "US", "VH", "VU", "VD", "OD"};
 
-bool twoDigits(std::string_view s) { return allDigits(s.substr(0, 2)); }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+// Whether the first two characters (all there are, when fewer) are digits:
+// asked of every line, so in place.
+bool twoDigits(std::string_view s) {
+  if (s.size() < 2) return !s.empty() && digit(s[0]);
+  return digit(s[0]) && digit(s[1]);
+}
+// The continuation codes as a set of the two-character codes.
+constexpr std::array<bool, 65536> kContinuation = [] {
+  std::array<bool, 65536> set{};
+  for (std::string_view c : kContinuationCodes)
+    set[static_cast<std::size_t>(static_cast<unsigned char>(c[0])) << 8 | static_cast<unsigned char>(c[1])] = true;
+  return set;
+}();
 
 // A VALUE text that stays a VALUE: a figurative constant, ALL, a literal,
-// a number or a message mark.
+// a number or a message mark. A literal may open with "!", the program's
+// quote as a VALUE text writes it (VA!S!): taken for a picture it gave
+// PIC 'S', which no compiler takes.
 bool staysValue(std::string_view text) {
   const std::string_view head = text.substr(0, 15);
   for (std::string_view w : kFigurative)
     if (equalsPadded(head, w)) return true;
   if (head.substr(0, 3) == "ALL") return true;
-  if (std::string_view("\" '+-@.0123456789").find(head[0]) != std::string_view::npos) return true;
+  if (std::string_view("\" '!+-@.0123456789").find(head[0]) != std::string_view::npos) return true;
   const std::string_view two = head.substr(0, 2);
   return two == "D*" || two == "E*" || two == "Y*" || two == "Z*";
+}
+
+// The type code of a report field that gives an edit picture and no type
+// code: its hold copy in the print area is declared from the type alone. An
+// alphanumeric picture (X, A, 9, B, 0, /, at least one X or A) is X of its
+// size; any other is a number of the picture's digit positions (9, Z, *,
+// and a floating +, - or $ string less its first symbol) before and after
+// its point, signed when the picture shows a sign. Empty: none to be had.
+std::string typeFromPicture(std::string_view text) {
+  std::string picture;
+  for (std::size_t i = 0; i < text.size() && text[i] != ' '; ++i) {
+    if (text[i] == '(' && !picture.empty()) {
+      const std::size_t close = text.find(')', i);
+      if (close == std::string_view::npos) return {};
+      const std::string_view count = text.substr(i + 1, close - i - 1);
+      if (count.empty() || count.size() > 3 || !allDigits(count)) return {};
+      picture.append(static_cast<std::size_t>(std::stoi(std::string(count))) - 1, picture.back());
+      i = close;
+      continue;
+    }
+    picture += text[i];
+  }
+  if (picture.empty() || picture.size() > 999) return {};
+  auto three = [](std::size_t n) {
+    std::string d = std::to_string(n);
+    return std::string(3 - d.size(), '0') + d;
+  };
+  if (picture.find_first_not_of("XA9B0/") == std::string::npos && picture.find_first_of("XA") != std::string::npos)
+    return "X" + three(picture.size()) + "   ";
+  const bool sign = picture.find_first_of("+-S") != std::string::npos || picture.find("CR") != std::string::npos ||
+                    picture.find("DB") != std::string::npos;
+  const std::size_t point = picture.find_first_of(".V");
+  auto digits = [](std::string_view part) {
+    std::size_t n = 0;
+    for (char c : part)
+      if (c == '9' || c == 'Z' || c == '*') ++n;
+    for (char floating : {'+', '-', '$'}) {
+      const auto count = static_cast<std::size_t>(std::count(part.begin(), part.end(), floating));
+      if (count > 1) n += count - 1;
+    }
+    return n;
+  };
+  const std::string_view all(picture);
+  const std::size_t whole = digits(all.substr(0, point));
+  const std::size_t decimals = point == std::string::npos ? 0 : digits(all.substr(point + 1));
+  if (whole + decimals == 0 || whole + decimals > 18) return {};
+  return std::string(1, sign ? '9' : 'N') + three(whole) + three(decimals).substr(1) + " ";
 }
 
 }  // namespace
@@ -80,15 +143,27 @@ class VKRFX final : public GenProgram {
         textLine();
     }
 
-    if (twoDigits(code) && lk().is(DESIGN_RECORD_KIND, "M") && lk().blank(LINE_BODY)) {
+    const bool level = twoDigits(code);
+    if (level && lk().is(DESIGN_RECORD_KIND, "M") && lk().blank(LINE_BODY)) {
       lk().clear(LINE_CODE);
       return;
     }
-    if (twoDigits(code) && lk().blank(LINE_NAME)) lk().set(LINE_NAME, "FILLER");
+    if (level && lk().blank(LINE_NAME)) lk().set(LINE_NAME, "FILLER");
     valueVariant();
     itemFields(code);
     clauseFields();
     messageKind();
+    // A report field that gives only its edit picture takes the type the
+    // picture shows: its hold copy, declared from the type alone, would
+    // have no PICTURE.
+    if (code == "B " && lk().blank(ITEM_PICTURE_CODE) && lk().is(ITEM_CLAUSE_KIND, "PI") &&
+        !lk().blank(ITEM_PICTURE_TEXT)) {
+      const std::string type = typeFromPicture(lk().text(ITEM_PICTURE_TEXT));
+      if (!type.empty()) {
+        lk().set(ITEM_PICTURE_CODE, type);
+        lk().set(PICTURE_CODE_WORK, type);
+      }
+    }
   }
 
  private:
@@ -120,12 +195,9 @@ class VKRFX final : public GenProgram {
   // code is compared by its two characters.
   void itemFields(std::string_view code) {
     lk().set(ITEM_LEVEL, code);
-    bool continuation = false;
-    for (std::string_view c : kContinuationCodes)
-      if (code[0] == c[0] && code[1] == c[1]) {
-        continuation = true;
-        break;
-      }
+    const bool continuation =
+        kContinuation[static_cast<std::size_t>(static_cast<unsigned char>(code[0])) << 8 |
+                      static_cast<unsigned char>(code[1])];
     lk().set(ITEM_SKIP_SW, continuation ? 'X' : ' ');
     lk().move(ITEM_NAME, LINE_NAME);
     const std::string_view name = lk().text(ITEM_NAME);

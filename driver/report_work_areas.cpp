@@ -338,6 +338,10 @@ void GenerationRun::reportControlBreaks() {
     domainFieldCheck();
     callProgram("VKU8");
   };
+  // Set by the control section when it prints detail lines: a final call
+  // that comes before any prints no control footing (no group had a line).
+  setItem(lk(), "10DETAIL-SW", "X001   ", "SPACE");
+  callProgram("VKT5");
   group("05CTLS");
   for (const Break& b : breaks) {
     group("10" + b.number + "-CTL");

@@ -313,6 +313,15 @@ int runGenerateCommand(int argc, char** argv) {
       for (const auto& [number, text] : e.lines) std::printf("%s:%zu: %s\n", e.source.c_str(), number, text.c_str());
     std::printf("vrx generate: %zu forced COBOL error%s in the program\n", report.forcedErrors.size(),
                 report.forcedErrors.size() == 1 ? "" : "s");
+    // A member the site library holds and the design left out: the
+    // designer's fix is the design's request list, not the program.
+    for (const auto& m : report.messages)
+      if (m.starts_with("STORED MEMBER ")) {
+        std::printf("vrx generate: the site library holds the stored members named above; the design asks "
+                    "for them in its %s (a line \"*\" asks for every member)\n",
+                    std::string(kLibraryRequestFile).c_str());
+        break;
+      }
     return kExitNotGenerated;
   }
   // The last check: a quote mark the design holds where no literal can

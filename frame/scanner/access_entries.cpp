@@ -11,13 +11,6 @@
 namespace vrx {
 
 namespace {
-// The two-character access codes one after the other: every design record
-// of the scan is tested against them, so the test compares characters.
-constexpr std::string_view kAccessCodes =
-    "AKSKDKFKLKFNLNFFLFFLLLFPLPFG"
-    "LGFRFCLCFHLHFSLSFMLMGTPTGMPM"
-    "DTETRBUTSODFPJAFALDLOBDGFXLX"
-    "FACOCCGXFDPOPNPAGASXHAUECVAX";
 constexpr std::array<std::string_view, 14> kIdmsOptionWords = {
     "POINTER", "GET", "DBKEY", "CURR", "EMPTY", "NOTEMPTY", "MEM", "NOTMEM", "PERMANEN",
     "SELECTIV", "ALL", "SEQ", "EXCLUSIV", "FINDCURR"};
@@ -44,7 +37,7 @@ bool VKR1E::paragraphAccessCode(std::string_view code) {
 }
 
 bool VKR1E::accessEntry() {
-  if (!messageOrNsa(op2()) && !accessCode(code())) return true;
+  if (!accessCode(code()) && !messageOrNsa(op2())) return true;
   lk().set(XNAME_PREFIX, op1(5));  // GNAME-SAVE
   call("VKRGX4");
   lk().clear(ACCESS_ENTRY);
@@ -167,7 +160,7 @@ void VKR1E::deviceClassAndFromLookup() {
 }
 
 void VKR1E::storeAccessEntry() {
-  if (!messageOrNsa(op2()) && storedAccessCode(code())) {
+  if (storedAccessCode(code()) && !messageOrNsa(op2())) {
     lk().clear(SP_LIST_OPEN);      // SSA-PATH-SW
     lk().clear(X4_FILE_ORDER_SW);  // SET-SEARCH-SW
     if (codeIs("GT", "GM") && !lk().is(ACCESS_KIND, "TABLE"))

@@ -38,10 +38,14 @@ bool listed(const std::array<std::string_view, N>& list, const std::array<bool, 
 }
 }  // namespace
 
-void VKR1E::featureSwitchesAndDateFormats() {
-  if (code() == "AC") lk().set(JLLXY_RECORD_SW, 'X');  // AC-RECORD-SW
-  if (codeIs("TM", "TN", "TZ", "?X")) lk().set(XP160_SW, 'X');
-  if (code() == "?X") lk().set(XP143_SW, 'X');
+// `featureCode` is false for a code that sets none of the statement-kind
+// switches.
+void VKR1E::featureSwitchesAndDateFormats(bool featureCode) {
+  if (featureCode) {
+    if (code() == "AC") lk().set(JLLXY_RECORD_SW, 'X');  // AC-RECORD-SW
+    if (codeIs("TM", "TN", "TZ", "?X")) lk().set(XP160_SW, 'X');
+    if (code() == "?X") lk().set(XP143_SW, 'X');
+  }
 
   // The continuation lines after a checkpoint statement list its areas.
   if (lk().ch(CHKP_AREA_PENDING_SW) == 'X' && !lk().blank(STATEMENT_CODE)) lk().clear(CHKP_AREA_PENDING_SW);
@@ -51,18 +55,20 @@ void VKR1E::featureSwitchesAndDateFormats() {
     lk().set(CHKP_AREA_NAME.entry(static_cast<uint32_t>(n), kChkpAreaWidth), op1());
     lk().set(CHKP_AREA_LENGTH.entry(static_cast<uint32_t>(n), kChkpAreaWidth), op2(5));
   }
-  const bool tpProgram = imsProgram() || cicsProgram();
-  if (code() == "1C" && tpProgram && !isBlank(op1()) && lk().blank(TP_RECORD_SW)) {
-    lk().set(TP_RECORD_SW, 'X');
-    lk().set(CHKP_AREA_PENDING_SW, 'X');
-    // The identifier runs on over the first ten characters of operand 2.
-    lk().set(Field{CHKP_ID_VALUE.rec, CHKP_ID_VALUE.off, 40, Enc::Text}, lk().text(STATEMENT_LINE.part(3, 40)));
-  }
-  if (code() == "1R" && tpProgram) lk().set(RESTART_RECORD_SW, 'X');
-  if (code() == "1B" && tpProgram) {
-    lk().set(XP610_OPERAND_1, op1());
-    lk().set(XP610_OPERAND_2, op2());
-    lk().set(XP610_SW, 'X');
+  if (featureCode) {
+    const bool tpProgram = imsProgram() || cicsProgram();
+    if (code() == "1C" && tpProgram && !isBlank(op1()) && lk().blank(TP_RECORD_SW)) {
+      lk().set(TP_RECORD_SW, 'X');
+      lk().set(CHKP_AREA_PENDING_SW, 'X');
+      // The identifier runs on over the first ten characters of operand 2.
+      lk().set(Field{CHKP_ID_VALUE.rec, CHKP_ID_VALUE.off, 40, Enc::Text}, lk().text(STATEMENT_LINE.part(3, 40)));
+    }
+    if (code() == "1R" && tpProgram) lk().set(RESTART_RECORD_SW, 'X');
+    if (code() == "1B" && tpProgram) {
+      lk().set(XP610_OPERAND_1, op1());
+      lk().set(XP610_OPERAND_2, op2());
+      lk().set(XP610_SW, 'X');
+    }
   }
 
   const char type = lk().ch(keyType(JLGAD_KEY));
@@ -78,10 +84,12 @@ void VKR1E::featureSwitchesAndDateFormats() {
     if (lk().blank(DATE_EDIT_SW) && equalsPadded(op1(), "ACCEPT-DATE")) lk().set(DATE_EDIT_SW, 'X');
     if (lk().blank(TIME_EDIT_SW) && equalsPadded(op1(), "ACCEPT-TIME")) lk().set(TIME_EDIT_SW, 'X');
   }
-  const bool db2 = lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.") ||
-                   lk().is(DATABASE_OPTION_COPY, "HLPIDB2.");
   const char sql = lk().ch(DLI_OPTION_SW);  // DB2-SQL-OPTION
-  if (db2 && (sql == 'X' || (sql == 'Y' && lk().ch(IDMS_SCHEMA_SW) == 'X'))) {  // HLPI-SW
+  const auto db2 = [this] {
+    return lk().is(DATABASE_OPTION, "DB2.") || lk().is(DATABASE_OPTION_COPY, "DLIDB2.") ||
+           lk().is(DATABASE_OPTION_COPY, "HLPIDB2.");
+  };
+  if ((sql == 'X' || (sql == 'Y' && lk().ch(IDMS_SCHEMA_SW) == 'X')) && db2()) {  // HLPI-SW
     lk().set(DATE_EDIT_SW, 'X');
     lk().set(TIME_EDIT_SW, 'X');
   }
@@ -91,7 +99,7 @@ void VKR1E::featureSwitchesAndDateFormats() {
   // prefix stands for it.
   const std::string_view tbt = lk().blank(TBT_PREFIX) ? std::string_view("TBTXX") : lk().text(TBT_PREFIX);
   if (lk().text(OPERAND_PREFIX_1) == tbt || lk().text(OPERAND_PREFIX_2) == tbt) lk().set(DATE_EDIT_SW, 'X');
-  if (code() == "DO" && equalsPadded(op1(), "X9-DATE")) lk().set(DATE_EDIT_SW, 'X');
+  if (featureCode && code() == "DO" && equalsPadded(op1(), "X9-DATE")) lk().set(DATE_EDIT_SW, 'X');
 }
 
 }  // namespace vrx

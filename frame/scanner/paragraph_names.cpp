@@ -5,6 +5,7 @@
 // Also the title and control words of TI and CB statements.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/design_key.h"
 #include "frame/scanner/vkr1e.h"
@@ -14,6 +15,10 @@ namespace vrx {
 namespace {
 // CURRENT-PARAGRAPH-NAME, its hyphen and PARAGRAPH-NUMBER.
 constexpr Field kParagraphFull{CURRENT_PARAGRAPH_NAME.rec, CURRENT_PARAGRAPH_NAME.off, 33, Enc::Text};
+// TEXT-WORK and SQUEEZE-WORK, which stand one after the other: what VKRKX
+// leaves of a build.
+constexpr Field kBuiltWork{TEXT_WORK.rec, TEXT_WORK.off, TEXT_WORK.len + SQUEEZE_WORK.len, Enc::Text};
+static_assert(SQUEEZE_WORK.rec == TEXT_WORK.rec && SQUEEZE_WORK.off == TEXT_WORK.off + TEXT_WORK.len);
 // BASE-NAME-BLOCK is RECORD-NAME, NAME-SUFFIX its RECORD-NAME-SUFFIX;
 // LOOP-AUX-COUNT, LOOP-NUMBER and STATEMENT-LEVEL are FILE-STEP-COUNT-1,
 // FILE-STEP-COUNT-2 and DO-RETURN-NUMBER.
@@ -37,17 +42,15 @@ void VKR1E::sectionName(std::string_view tmpl, char levelDigit) {
 std::string_view VKR1E::builtParagraphName() {
   lk().set(PARAGRAPH_NAME_HYPHEN, '-');
   BuiltName& b = lastBuilt_;
+  static_assert(sizeof b.paragraph == kParagraphFull.len && sizeof b.block == BASE_NAME_BLOCK.len &&
+                sizeof b.limit == SQUEEZE_LIMIT.len && sizeof b.work == kBuiltWork.len);
+  // Every statement asks: the held bytes are compared and given back whole.
   const auto same = [this](const auto& kept, const Field& f) {
-    const std::string_view now = lk().text(f);
-    return std::equal(kept.begin(), kept.end(), now.begin(), now.end());
+    return std::memcmp(kept.data(), lk().bytes(f).data(), kept.size()) == 0;
   };
-  const auto keep = [this](auto& kept, const Field& f) { lk().text(f).copy(kept.data(), kept.size()); };
-  const auto give = [this](const auto& kept, const Field& f) {
-    lk().set(f, std::string_view(kept.data(), kept.size()));
-  };
+  const auto keep = [this](auto& kept, const Field& f) { std::memcpy(kept.data(), lk().bytes(f).data(), kept.size()); };
   if (b.held && same(b.paragraph, kParagraphFull) && same(b.block, BASE_NAME_BLOCK) && same(b.limit, SQUEEZE_LIMIT)) {
-    give(b.text, TEXT_WORK);
-    give(b.squeezed, SQUEEZE_WORK);
+    std::memcpy(lk().bytes(kBuiltWork).data(), b.work.data(), b.work.size());
     return lk().text(TEXT_WORK).substr(0, 45);
   }
   keep(b.paragraph, kParagraphFull);
@@ -58,16 +61,14 @@ std::string_view VKR1E::builtParagraphName() {
   // Shortened by the name services only when the squeezed name filled 30
   // characters; then the name services see every request.
   b.held = lk().ch(SQUEEZE_WORK.part(30, 1)) == ' ' && lk().text(TEXT_WORK) == lk().text(SQUEEZE_WORK);
-  keep(b.text, TEXT_WORK);
-  keep(b.squeezed, SQUEEZE_WORK);
+  keep(b.work, kBuiltWork);
   return lk().text(TEXT_WORK).substr(0, 45);
 }
 
-void VKR1E::paragraphNames() {
-  lk().clear(BASE_NAME_BLOCK);  // RECORD-NAME
+// Steps A to C and the loop steps of D, for the codes they concern.
+void VKR1E::namingSteps(bool loop) {
   const char type = lk().ch(keyType(JLGAD_KEY));
   const bool doCode = codeIs("DO", "4 ", "DW", "DU", "DI");
-  const bool loopCode = codeIs("4 ", "DW", "DU", "DI");
 
   // A. The section a module's statements stand in.
   if ((type == 'G' || type == 'I' || type == 'K') && doCode) {
@@ -131,7 +132,7 @@ void VKR1E::paragraphNames() {
   if (lk().is(BASE_NAME_BLOCK, "G-ACC-")) lk().set(BASE_NAME_BLOCK, "G-ACC-MESSAGE");
 
   // D. The paragraphs of DO loops and the paragraph that performs them.
-  if (loopCode) {
+  if (loop) {
     lk().setNum(LOOP_NUMBER, lk().num(LOOP_NUMBER) + 1);
     lk().setNum(LOOP_AUX_COUNT, lk().num(LOOP_AUX_COUNT) + 1);
     lk().setNum(SCAN_PARAGRAPH_NUMBER, lk().num(LOOP_NUMBER));
@@ -141,6 +142,15 @@ void VKR1E::paragraphNames() {
     lk().setNum(LOOP_AUX_COUNT, std::max(0LL, lk().num(LOOP_AUX_COUNT) - 1));
     lk().setNum(SCAN_PARAGRAPH_NUMBER, lk().num(STATEMENT_LEVEL));
   }
+}
+
+// `namingCode` is false for a code that none of steps A to C and no loop
+// step looks at: such a statement only takes the parent paragraph.
+void VKR1E::paragraphNames(bool namingCode) {
+  lk().clear(BASE_NAME_BLOCK);  // RECORD-NAME
+  const bool loopCode = namingCode && codeIs("4 ", "DW", "DU", "DI");
+  if (namingCode) namingSteps(loopCode);
+
   const long long level = lk().num(LOOP_AUX_COUNT);
   // Kept aside from the name builder's work: every statement passes here.
   std::array<char, 25> kept;

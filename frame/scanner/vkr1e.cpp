@@ -1,6 +1,8 @@
 #include "frame/scanner/vkr1e.h"
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 
 #include "common/design_key.h"
 
@@ -10,31 +12,85 @@ VRX_PROGRAM(VKR1E, VKR1E);
 
 namespace {
 bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The steps that act on some statement codes alone, and the codes each acts
+// on: every statement passes the scan, and most codes concern none of them.
+// A step passed over here would have done nothing for the code; each step
+// still makes its own tests.
+enum Step : std::uint16_t {
+  kConversationFile = 1 << 0,  // conversationFileLookup
+  kSsaPathItems = 1 << 1,      // ssaPathsAndSetSearches: SP, SS and continuation lines
+  kImsMessages = 1 << 2,       // imsMessageStatements
+  kFeatureQueue = 1 << 3,      // featureAndQueueStatements
+  kMessageCForm = 1 << 4,      // messageBlockCForm
+  kMessageForms = 1 << 5,      // messageForms
+  kDeviceClass = 1 << 6,       // deviceClassAndFromLookup
+  kStoreAccess = 1 << 7,       // storeAccessEntry
+  kTableLookup = 1 << 8,       // tableLookupEntry
+  kAccessCode = 1 << 9,        // accessEntry and storeAccessEntry: the access codes
+  kFeatureCode = 1 << 10,      // featureSwitchesAndDateFormats: its statement kinds
+  kNamingCode = 1 << 11,       // paragraphNames: sections, paragraphs, loops, titles (and the access codes)
+};
+struct StepCodes {
+  Step step;
+  std::string_view codes;  // two characters a code
+};
+constexpr StepCodes kStepCodes[] = {
+    {kConversationFile, "PTGTFRCVUE"},
+    {kSsaPathItems, "SPSS  "},
+    {kImsMessages, "GTGMPTPMNT"},
+    {kFeatureQueue, "CNASGXRQWQUQDQSQ"},
+    {kMessageCForm, "PTPMPA"},
+    {kMessageForms, "PTPMGT"},
+    {kDeviceClass, "AKSKFD"},
+    {kStoreAccess, "RL"},
+    {kAccessCode, VKR1E::kAccessCodes},
+    {kFeatureCode, "ACTMTNTZ?X1C1R1BDO"},
+    {kNamingCode, "DO4 DWDUDI1 SCPGRPLTLU1CEMMDID+D-DTICBGTPTPMGMBTETED"},
+    {kTableLookup, "LTLU"},
+};
+constexpr std::size_t codeIndex(char first, char second) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(first)) << 8 | static_cast<unsigned char>(second);
+}
+constexpr std::array<std::uint16_t, 65536> kSteps = [] {
+  std::array<std::uint16_t, 65536> steps{};
+  for (const StepCodes& s : kStepCodes)
+    for (std::size_t i = 0; i + 1 < s.codes.size(); i += 2) steps[codeIndex(s.codes[i], s.codes[i + 1])] |= s.step;
+  return steps;
+}();
 }  // namespace
 
 void VKR1E::mainLine() {
   returnCode_ = 0;
   if (moduleDigitCode()) return;
-  conversationFileLookup();
+  // The steps the code in STATEMENT-CODE may need, asked before each step,
+  // as a step may change the code (a conversation's renamed statements).
+  const char* const codeAt = lk().bytes(STATEMENT_CODE).data();
+  const auto mayAct = [codeAt](std::uint16_t step) { return (kSteps[codeIndex(codeAt[0], codeAt[1])] & step) != 0; };
+  if (mayAct(kConversationFile)) conversationFileLookup();
   if (!pendingConversation()) return;
-  ssaPathsAndSetSearches();
-  imsMessageStatements();
-  featureAndQueueStatements();
+  // Any other code only ends the continuation lines of an SP or SS.
+  if (mayAct(kSsaPathItems) || pathContinuation_ == 'Y' || setSearchContinuation_ == 'Y') ssaPathsAndSetSearches();
+  if (mayAct(kImsMessages)) imsMessageStatements();
+  if (mayAct(kFeatureQueue)) featureAndQueueStatements();
 
-  messageBlockCForm();
+  if (mayAct(kMessageCForm)) messageBlockCForm();
   // The message step may replace operand 2; its first 21 characters come
   // back and the rest is blank, whatever it held before.
   lk().set(OPERAND_2_SAVE, lk().text(STATEMENT_OPERAND_2).substr(0, OPERAND_2_SAVE.len));
-  messageForms();
+  if (mayAct(kMessageForms)) messageForms();
   lk().set(STATEMENT_OPERAND_2, lk().text(OPERAND_2_SAVE));
 
-  if (!accessEntry()) return;
+  // An access entry is built for an access code, or for any code whose
+  // operand 2 is "MESSAGE" or "NSA".
+  const char op2First = lk().ch(STATEMENT_OPERAND_2);
+  if ((mayAct(kAccessCode) || op2First == 'M' || op2First == 'N') && !accessEntry()) return;
   highLevelQualification();
-  deviceClassAndFromLookup();
-  storeAccessEntry();
-  tableLookupEntry();
-  featureSwitchesAndDateFormats();
-  paragraphNames();
+  if (mayAct(kDeviceClass)) deviceClassAndFromLookup();
+  if (mayAct(kStoreAccess | kAccessCode)) storeAccessEntry();
+  if (mayAct(kTableLookup)) tableLookupEntry();
+  featureSwitchesAndDateFormats(mayAct(kFeatureCode));
+  paragraphNames(mayAct(kNamingCode | kAccessCode));
   const std::string_view code = lk().text(STATEMENT_CODE);
   if (digit(code[0]) && digit(code[1])) lk().set(RT_RECORD_SW, 'X');
   returnCode_ = 0;

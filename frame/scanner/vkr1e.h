@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -30,6 +31,12 @@ class VKR1E final : public FrameProgram {
   // `clearOperand` blanks the 30-character operand that VKRGX5 uses.
   LookedUp lookUpDesignRecord(char type, std::string_view name, std::string_view kind, bool clearOperand);
 
+  // The two-character access codes one after the other.
+  static constexpr std::string_view kAccessCodes =
+      "AKSKDKFKLKFNLNFFLFFLLLFPLPFG"
+      "LGFRFCLCFHLHFSLSFMLMGTPTGMPM"
+      "DTETRBUTSODFPJAFALDLOBDGFXLX"
+      "FACOCCGXFDPOPNPAGASXHAUECVAX";
   // Statement-code classes.
   static bool accessCode(std::string_view code);           // the 56 access codes
   static bool storedAccessCode(std::string_view code);     // without CV
@@ -51,8 +58,9 @@ class VKR1E final : public FrameProgram {
   void deviceClassAndFromLookup();
   void storeAccessEntry();
   void tableLookupEntry();
-  void featureSwitchesAndDateFormats();
-  void paragraphNames();
+  void featureSwitchesAndDateFormats(bool featureCode);
+  void paragraphNames(bool namingCode);
+  void namingSteps(bool loop);
 
   // The statement: its code and the first n characters of its operands.
   std::string_view code() const { return lk().text(STATEMENT_CODE); }
@@ -110,8 +118,7 @@ class VKR1E final : public FrameProgram {
     std::array<char, 33> paragraph{};  // CURRENT-PARAGRAPH-NAME, hyphen, number
     std::array<char, 45> block{};      // BASE-NAME-BLOCK (the suffix words VKRKX looks at)
     std::array<char, 2> limit{};       // SQUEEZE-LIMIT
-    std::array<char, 150> text{};      // TEXT-WORK after the build
-    std::array<char, 150> squeezed{};  // SQUEEZE-WORK after the build
+    std::array<char, 300> work{};      // TEXT-WORK and SQUEEZE-WORK after the build
   };
   BuiltName lastBuilt_;
 };

@@ -41,13 +41,19 @@ void GenProgram::callStep(CallName& cn) {
   // resolutions change: only a new name, or a changed loader, looks up.
   std::uint64_t name;
   std::memcpy(&name, cn.data(), sizeof name);
-  const Resolved& slot = resolved_[resolvedSlot(name)];
-  Program* program = slot.program;
-  if (program == nullptr || slot.name != name || slot.epoch != loader::resolutionEpoch()) {
+  if (resolvedEpoch_ != loader::resolutionEpoch()) forgetResolved();
+  const Resolved* pair = &resolved_[resolvedPair(name)];
+  Program* program = pair[0].name == name ? pair[0].program : pair[1].name == name ? pair[1].program : nullptr;
+  if (program == nullptr) {
     program = resolve(cn, name);
     if (program == nullptr) return;
   }
   returnCode_ = program->enter(lk().params());
+}
+
+void GenProgram::forgetResolved() {
+  resolved_.fill({});
+  resolvedEpoch_ = loader::resolutionEpoch();
 }
 
 Program* GenProgram::resolve(const CallName& cn, std::uint64_t name) {
@@ -57,8 +63,13 @@ Program* GenProgram::resolve(const CallName& cn, std::uint64_t name) {
     returnCode_ = loader::call(std::string_view(cn.data(), 8), lk().params());
     return nullptr;
   }
-  // Read after the look-up: loading a library changes the resolutions.
-  resolved_[resolvedSlot(name)] = {name, loader::resolutionEpoch(), program};
+  // Loading a library for it changed the resolutions: the slots kept
+  // before are emptied first.
+  if (resolvedEpoch_ != loader::resolutionEpoch()) forgetResolved();
+  // The name the pair's first slot held moves to its second.
+  Resolved* pair = &resolved_[resolvedPair(name)];
+  pair[1] = pair[0];
+  pair[0] = {name, program};
   return program;
 }
 
@@ -76,13 +87,16 @@ void writeForcedError(const GenLinkage& r, std::string_view what,
   }
   r.set(MESSAGE_LINE, what);
   call("VKIO    X1DISP");
-  if (!DesignRecordInHand::current().empty()) {
-    r.set(MESSAGE_LINE, "DESIGN RECORD " + DesignRecordInHand::current());
-    call("VKIO    X1DISP");
-  }
+  printDesignRecord(r, call);
   r.set(OPERAND_SLOT_1, slot1);
   r.set(OPERAND_SLOT_2, slot2);
   r.set(PENDING_OPERAND, pending);
+}
+
+void printDesignRecord(const GenLinkage& r, const std::function<void(std::string_view)>& call) {
+  if (DesignRecordInHand::current().empty()) return;
+  r.set(MESSAGE_LINE, "DESIGN RECORD " + DesignRecordInHand::current());
+  call("VKIO    X1DISP");
 }
 
 namespace {

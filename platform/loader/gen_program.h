@@ -23,6 +23,11 @@ using CallName = std::array<char, 14>;
 void writeForcedError(const GenLinkage& r, std::string_view what,
                       const std::function<void(std::string_view)>& call);
 
+// The print-file line that names the design record in hand ("DESIGN RECORD
+// JLJAB.TXT MBKXUP   X300230"), after a message of a design error; nothing
+// when no record is held.
+void printDesignRecord(const GenLinkage& r, const std::function<void(std::string_view)>& call);
+
 // The design record whose statement is being generated, held while the
 // statement programs work on it: a forced error then tells the print file
 // which record it came from, "DESIGN RECORD JLJAB.TXT MBKXUP   X300230"
@@ -97,22 +102,28 @@ class GenProgram : public Program {
   const GenLinkage* lk_ = nullptr;
   // The programs the call step last reached, by the eight bytes of their
   // call name: a program calls a few others, most of them on every call.
+  // An empty slot holds no program; the slots are emptied when the
+  // loader's resolutions change.
   struct Resolved {
     std::uint64_t name = 0;
-    std::uint32_t epoch = 0;
     Program* program = nullptr;
   };
-  // Sixteen slots by a multiplicative hash of the name: the driver and the
-  // statement generator reach a dozen programs each, which four slots kept
-  // pushing out of one another.
-  static constexpr int kResolvedBits = 4;
-  static std::size_t resolvedSlot(std::uint64_t name) {
-    return static_cast<std::size_t>((name * 0x9E3779B97F4A7C15ULL) >> (64 - kResolvedBits));
+  std::uint32_t resolvedEpoch_ = 0;
+  // Sixteen pairs of slots by a multiplicative hash of the name, a name
+  // kept in either slot of its pair: a caller reaches a dozen programs or
+  // more, and with one slot a name two callees share (VKV0B and VKV0D, the
+  // reader's look-ahead and its put-back) pushed one another out at every
+  // call. The first slot holds the name last looked up.
+  static constexpr int kPairBits = 4;
+  static std::size_t resolvedPair(std::uint64_t name) {
+    return static_cast<std::size_t>((name * 0x9E3779B97F4A7C15ULL) >> (64 - kPairBits)) * 2;
   }
-  std::array<Resolved, std::size_t{1} << kResolvedBits> resolved_{};
+  std::array<Resolved, std::size_t{2} << kPairBits> resolved_{};
   // The look-up of a name not kept (out of line: the call step's common
   // path stays short); null when nothing holds it and the run has ended.
   [[gnu::noinline]] Program* resolve(const CallName& cn, std::uint64_t name);
+  // Empties the slots when the loader's resolutions changed.
+  [[gnu::noinline, gnu::cold]] void forgetResolved();
 };
 
 }  // namespace vrx

@@ -154,19 +154,46 @@ void VKS1::preScan() {
   unprintedLines_.clear();
   copiedFields_.clear();
   lineFields_.clear();
+  lineItems_.clear();
+  detailPrints_.clear();
+  layoutErrors_.clear();
   readNameMode();
 
   if (!firstRecord("X3")) return;
+  std::set<std::string> onLine;  // the items of the line being read
+  std::string lineName;
   for (int n = 0; n < kRecordLimit; ++n) {
     decode();
     const std::string level = str(FIELD_LEVEL);
     const char type = lk().ch(CURRENT_LINE_TYPE);
     if (level == "B ") lineFields_.insert(trimmed(str(FIELD_NAME)));
+    if (level == "B " && type != ' ' && std::string_view("HDAPF").find(type) != std::string_view::npos) {
+      const std::string base = trimmed(str(FIELD_NAME));
+      const std::string item = lineItemName(base, type, lk().ch(FIELD_CLASS));
+      // A field of neither type code nor picture (a type the picture does
+      // not show) would be declared as a group of no items.
+      if (lk().blank(FIELD_EDIT_TYPE) || trimmed(str(FIELD_EDIT_TYPE)) == "0")
+        layoutErrors_.emplace_back("REPORT " + trimmed(str(HNAME_PREFIX)) + " FIELD " + base +
+                                       " HAS NO TYPE CODE AND NO PICTURE THAT GIVES ONE",
+                                   std::string(lk().text(JLGAD_RECORD_KEY)));
+      if (onLine.insert(item).second) {
+        ++lineItems_[item];
+        if (type == 'D') ++detailPrints_[base];
+      } else {
+        // The line's record would declare the item twice under one name,
+        // which no qualifier tells apart.
+        layoutErrors_.emplace_back("REPORT " + trimmed(str(HNAME_PREFIX)) + " LINE " + lineName + ": FIELD " +
+                                       base + " TWICE ON THE LINE",
+                                   std::string(lk().text(JLGAD_RECORD_KEY)));
+      }
+    }
     if (level == "B " && (type == 'H' || type == 'F')) {
       lk().set(REPORT_RESET_SW, 'X');
       copiedFields_.insert(trimmed(str(FIELD_NAME)));
     }
     if (level == "1 ") {
+      onLine.clear();
+      lineName = trimmed(str(FIELD_NAME));
       const char lineType = lk().ch(FIELD_NAME);
       lk().set(CURRENT_LINE_TYPE, lineType);
       if (lineType == 'F' && lk().ch(FIELD_EDIT_TYPE) == 'F') lk().set(REPORT_FINAL_SW, 'X');
@@ -265,6 +292,10 @@ void VKS1::writeControlSection() {
     forcedError("REPORT " + std::string(trimRight(lk().text(HNAME_PREFIX))) + " LINE " +
                 std::string(trimRight(name)) + ": NO STEP PRINTS IT");
   }
+  for (const auto& [message, key] : layoutErrors_) {
+    const DesignRecordInHand field('D', key);
+    forcedError(message);
+  }
   lk().set(GEN_REQUEST_CODE, "XC130");
   call("VKX8          ");
   writeFirstItems();
@@ -277,6 +308,7 @@ void VKS1::writeControlSection() {
   // The detail paragraph's header follows: the PERFORM ends its sentence.
   if (lk().ch(REPORT_RESET_SW) == 'X') sentence(named("DOH-RESET-#####"));
   writeHeadingBlock();
+  if (levelDigit() > 0) sentence("M !1!", "FNAME-DETAIL-SW");
   lk().set(CURRENT_LINE_TYPE, 'D');
   lk().set(FIRST_LINE_SW, 'X');
   lineGroup(false);
@@ -409,6 +441,10 @@ void VKS1::writeBreakTest() {
       request("M ALL !1!", level + "-L8");
   }
   sentence("ES");
+  // A final call before any detail line ends no group: its control
+  // footings would print a break for lines that never came.
+  request("IFFNAME-DETAIL-SW", "EQSPACES");
+  sentence("MSFNAME-SWITCHES");
 }
 
 void VKS1::writeFootingPerforms() {

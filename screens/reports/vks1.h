@@ -9,6 +9,7 @@
 // VKVXZ and the designer's statements of each section to VKT9.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -72,6 +73,14 @@ class VKS1 final : public reports::ReportProgram {
   void lineRecord();
   void field();
   void holdMove(const std::string& name, char code, bool detail);
+  // The name of a field's item in its line record, as the driver declares
+  // it: the heading and footing copies carry their line's suffix.
+  std::string lineItemName(const std::string& base, char type, char code);
+  // The record of the open line ("<E>-D-02", "<E>-F-003").
+  std::string lineRecordName() const;
+  // A move into the open line's item, qualified by its line record when
+  // another line declares an item of the same name.
+  void lineMove(std::string_view literal, const std::string& target, bool ended);
   void clearHold(const std::string& name, char code);
   void checkEditType();
   void resetMove();
@@ -90,9 +99,20 @@ class VKS1 final : public reports::ReportProgram {
   // Line records whose type letter no section prints (a TOTAL line): the
   // line's name and its record's key, which the forced error names.
   std::vector<std::pair<std::string, std::string>> unprintedLines_;
+  // Other faults of the layout the pre-scan finds: the message and the key
+  // of the record, written in the control section.
+  std::vector<std::pair<std::string, std::string>> layoutErrors_;
   // The fields that stand on a heading or footing line: a detail line that
   // prints one of them leaves its value for the line's copy.
   std::set<std::string> copiedFields_;
+  // The items of the report's line records by name, with the number of
+  // lines that declare one: a name two lines declare is qualified.
+  std::map<std::string, int> lineItems_;
+  // The detail lines that print a field, counted down as the detail
+  // section prints them: the field is cleared after the last of them.
+  std::map<std::string, int> detailPrints_;
+  // The line item that the move being written names more than once.
+  std::string qualifier_;
   // Every field of the report's lines: a break field must be one of them.
   std::set<std::string> lineFields_;
   int footingNumber_ = 0;   // footing lines met in the current scan

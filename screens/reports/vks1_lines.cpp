@@ -296,23 +296,33 @@ void VKS1::field() {
   const char type = lk().ch(CURRENT_LINE_TYPE);
   const char code = lk().ch(FIELD_CLASS);
   const std::string base = trimmed(str(FIELD_NAME));
-  std::string name = base;
-  const bool suffixedLine = type == 'H' || type == 'F';
-  if (suffixedLine && !registerField(base) && code != 'P' && code != 'Q' && code != 'U')
-    name = suffixed(base, std::string("-") + type);
+  const std::string name = lineItemName(base, type, code);
   checkEditType();
   lk().set(REPORT_FIELD_NAME, name);
   lk().set(SEARCH_KEY, lk().text(PICTURE_CODE_WORK).substr(0, 7));
   call("VKW1SRCH      ");
   const bool detail = type == 'D';
-  if (lk().blank(SEARCH_RESULT))
+  // Two lines that print one field each declare its item in their record:
+  // the move names the open line's.
+  qualifier_.clear();
+  if (lineItems_[name] > 1) qualifier_ = lineRecordName();
+  if (lk().blank(SEARCH_RESULT)) {
+    if (!qualifier_.empty()) {
+      const DesignRecordInHand inHand('D', lk().text(JLGAD_RECORD_KEY));
+      forcedError("REPORT " + trimmed(str(HNAME_PREFIX)) + " FIELD " + base + " OF TYPE " +
+                  trimmed(str(FIELD_EDIT_TYPE)) + " IS ON MORE THAN ONE LINE");
+    }
     call("VKS1A         ");
-  else
+  } else {
     holdMove(name, code, detail);
+  }
+  qualifier_.clear();
   // A detail field that a heading or footing line also prints keeps its
   // value: the reset after the detail lines copies it to that line's copy, so
-  // the account number on a break's footing is the group's, not zero.
-  if (detail && !registerField(base) && !copiedFields_.contains(base)) clearHold(name, code);
+  // the account number on a break's footing is the group's, not zero. A field
+  // that a later detail line prints again is cleared after that line.
+  if (detail && !registerField(base) && !copiedFields_.contains(base) && --detailPrints_[base] <= 0)
+    clearHold(name, code);
   if (type == 'F' && oneOf(std::string(1, code), {"9", "N", "P", "Q", "U", "B", "S"})) {
     lk().set(INDENT_LEVEL, '2');
     if (lk().ch(NAME_MODE_SW) == 'X') {
@@ -327,30 +337,62 @@ void VKS1::field() {
 void VKS1::holdMove(const std::string& name, char code, bool detail) {
   const bool registers = lk().ch(NAME_MODE_SW) == 'X';
   if (registers) setRegisters(str(F_CLASS_PREFIX), name, str(E_CLASS_PREFIX), name);
-  const std::string target = trimmed(str(E_CLASS_PREFIX));
+  const std::string target = registers ? std::string("B@@@@@") : trimmed(str(E_CLASS_PREFIX));
+  const std::string source = registers ? std::string("A@@@@@") : "FNAME-" + name;
   if (detail && (code == 'N' || code == '9') && name != "PAGE-CTR") {
+    request("IN" + source);
+    pend(registers ? "M A@@@@@" : "M IT", target);
+    if (!qualifier_.empty()) pend("9X    IN " + qualifier_);
+    pend("EL");
+    flush();
     if (registers) {
-      request("INA@@@@@");
-      pend("M A@@@@@", "B@@@@@");
-      pend("EL");
-      flush();
       const std::string x = suffixed(name, "-X");
       setRegisters(str(F_CLASS_PREFIX), x, str(E_CLASS_PREFIX), x);
-      requestEnded("M A@@@@@", "B@@@@@");
+      lineMove("M A@@@@@", target, true);
       setRegisters(str(F_CLASS_PREFIX), name, str(E_CLASS_PREFIX), name);
     } else {
-      request("INFNAME-" + name);
-      pend("M IT", target);
-      pend("EL");
-      flush();
-      requestEnded("M FNAME-" + name + "-X", target);
+      lineMove("M " + source + "-X", target, true);
     }
     return;
   }
-  if (registers)
-    request("M A@@@@@", "B@@@@@");
-  else
-    request("M FNAME-" + name, target);
+  lineMove("M " + source, target, false);
+}
+
+void VKS1::lineMove(std::string_view literal, const std::string& target, bool ended) {
+  if (qualifier_.empty()) {
+    if (ended)
+      requestEnded(literal, target);
+    else
+      request(literal, target);
+    return;
+  }
+  // The qualifier continues the MOVE on the next line: the MOVE is sent
+  // without its sentence end, which the qualifier's line takes.
+  const bool period = ended || lk().ch(SENTENCE_END) == '.';
+  lk().clear(SENTENCE_END);
+  request(literal, target);
+  const std::string line = "9X    IN " + qualifier_ + (period ? "." : "");
+  if (ended) {
+    requestEnded(line);
+  } else if (period) {
+    lk().set(SENTENCE_END, '.');
+    request(line);
+  } else {
+    request(line);
+  }
+}
+
+std::string VKS1::lineItemName(const std::string& base, char type, char code) {
+  if ((type == 'H' || type == 'F') && !registerField(base) && code != 'P' && code != 'Q' && code != 'U')
+    return suffixed(base, std::string("-") + type);
+  return base;
+}
+
+std::string VKS1::lineRecordName() const {
+  const std::string prefix = trimmed(str(E_CLASS_PREFIX));
+  const char type = lk().ch(LINE_TYPE_CODE);
+  if (type == 'F') return prefix + "-F-" + str(FOOTING_LINE_NUMBER);
+  return prefix + "-" + std::string(1, type) + "-" + trimmed(str(LINE_ID));
 }
 
 void VKS1::clearHold(const std::string& name, char code) {

@@ -48,6 +48,9 @@ class VKS2 final : public ReportProgram {
     const char type = lk().ch(LINE_TYPE_CODE);
     if ((type == 'D' || type == 'F') && lk().ch(REPORT_HEAD_SW) == 'X') {
       putLine(" IF (FNAME-LINE-CTR + %) GREATER FNAME-PAGE-SIZE", std::string(1, spacing));
+      // A page that a line overflows ends with the page footing, as a
+      // page the call finds full does (the site's block XP607).
+      if (lk().ch(REPORT_FOOT_SW) == 'X') putLine("    PERFORM H-FOOT-PAGE-%", str(H_CLASS_PREFIX));
       putLine("    PERFORM H-HEAD-%.", str(H_CLASS_PREFIX));
     }
     if (isDigit(before) && before >= '4') {

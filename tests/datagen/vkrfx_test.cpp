@@ -34,6 +34,7 @@ TEST_F(VkrfxTest, PlainValueWordsBecomePicturesAndLiteralsStayValues) {
       {"VA", "ALL \"*\"", "VA", "", "ALL \"*\"", "", ""},
       {"VA", "\"ABC\"", "VA", "", "\"ABC\"", "", ""},
       {"VA", "'ABC'", "VA", "", "'ABC'", "", ""},
+      {"VA", "!S!", "VA", "", "!S!", "", ""},  // "!", the program's quote
       {"VA", "-5", "VA", "", "-5", "", ""},
       {"VA", "100", "VA", "", "100", "", ""},
       {"VA", "D*", "VA", "", "", "D*", ""},

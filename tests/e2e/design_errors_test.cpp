@@ -111,6 +111,33 @@ const DesignError kErrors[] = {
      "STATEMENT QP NOT GENERATED: NO QUALIFICATION IS DEFINED",
      1,
      "JLJAB.TXT MBKXUP   X300200"},
+    // ON is a statement of the compilers before COBOL II: in the main line
+    // (the statement generator) and in a loop body (the translator) alike
+    {"an ON statement under COBOL II",
+     {{"JLJAB.TXT", " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!",
+       " MBKXUP   X300005O$1\n MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!"}},
+     "STATEMENT O$ NOT GENERATED: COBOL II HAS NO ON STATEMENT",
+     1,
+     "JLJAB.TXT MBKXUP   X300005"},
+    {"an ON statement in a loop body under COBOL II",
+     {{"JLJAB.TXT", " MBKXUP   X300050DOB100-APPLY", " MBKXUP   X300045O$1\n MBKXUP   X300050DOB100-APPLY"}},
+     "STATEMENT O$ NOT GENERATED: COBOL II HAS NO ON STATEMENT",
+     1,
+     "JLJAB.TXT MBKXUP   X300045"},
+    // XL and SL jump within a report line's loop; the account update's
+    // report lines come before its procedure, whose sections open none
+    {"a jump to a report loop's end in a loop body",
+     {{"JLJAB.TXT", " MBKXUP   X300050DOB100-APPLY", " MBKXUP   X300045XL\n MBKXUP   X300050DOB100-APPLY"}},
+     "GO TO END: NO LOOP LABEL IS OPEN",
+     1,
+     "JLJAB.TXT MBKXUP   X300045"},
+    {"a jump to a report loop's start in the main line",
+     {{"JLJAB.TXT", " MBKXUP   X300080M BKXUP-READ-COUNT              BKFSU-TOT-READ-F",
+       " MBKXUP   X300075SLA                             001\n"
+       " MBKXUP   X300080M BKXUP-READ-COUNT              BKFSU-TOT-READ-F"}},
+     "GO TO START: NO LOOP LABEL IS OPEN",
+     1,
+     "JLJAB.TXT MBKXUP   X300075"},
     {"a statement of another monitor",
      {{"JLJAB.TXT", " MBKXUP   X300200ES", " MBKXUP   X3002001R\n MBKXUP   X300201ES"}},
      "STATEMENT 1R NOT GENERATED FOR THIS PROGRAM'S KIND",
@@ -234,6 +261,23 @@ const DesignError kErrors[] = {
      "REPORT BKHSU LINE TOTAL: NO STEP PRINTS IT",
      1,
      "JLJAB.TXT FBKHSU   X300008"},
+    {"a field twice on one report line",
+     {{"JLJAB.TXT", " FBKHSU   X300005B ACCT-NAME                     X030",
+       " FBKHSU   X300005B ACCT-NO                       N008"}},
+     "REPORT BKHSU LINE DETAIL: FIELD ACCT-NO TWICE ON THE LINE",
+     1,
+     "JLJAB.TXT FBKHSU   X300005"},
+    {"a report field of no type code and no picture",
+     {{"JLJAB.TXT", " FBKHSU   X300007B ACCT-BALANCE                  900902", " FBKHSU   X300007B ACCT-BALANCE"}},
+     "REPORT BKHSU FIELD ACCT-BALANCE HAS NO TYPE CODE AND NO PICTURE THAT GIVES ONE",
+     1,
+     "JLJAB.TXT FBKHSU   X300007"},
+    // the picture gives the type: the hold field is a number of its digits
+    {"a report field that gives only its edit picture",
+     {{"JLJAB.TXT", " FBKHSU   X300007B ACCT-BALANCE                  900902",
+       " FBKHSU   X300007B ACCT-BALANCE                                 PIZZZZZZZ9.99-"}},
+     "generated lines",
+     0},
     {"a file whose records stand under an owner of kind F",
      {
       {"JLJAB.TXT", " GBKGER   A100000REJECTED TRANSACTIONS", " FBKGER   A100000REJECTED TRANSACTIONS"},
@@ -254,6 +298,11 @@ const DesignError kErrors[] = {
      "STORED MEMBER XV900 NOT IN THE DESIGN",
      1,
      "JLJAB.TXT MBKXUP   A100000"},
+    // and the run says where the designer asks for them
+    {"a design without its site library is told of its request list",
+     {{"LIBRARY.LST", "*", ""}},
+     "the design asks for them in its LIBRARY.LST",
+     1},
     // the members it names are in the design: the one it leaves out, the
     // display heading XV900, is the run's only error
     {"a site library list that leaves out a working-storage member",
@@ -352,6 +401,14 @@ const DesignError kErrors[] = {
        " GBKGTR   X30000388TRN-DEPOSIT                   X001           VA'D'"}},
      "generated lines",
      0},
+    // a START positions the file the last access statement reached, on that
+    // access's key path: before any access of the master it has none
+    {"a START before any access of its file",
+     {{"JLJAB.TXT", " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!",
+       " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!\n MBKXUP   X300011?SBKJAC\n MBKXUP   X300012?GBKGAC"}},
+     "START BKJAC: THE LAST ACCESS STATEMENT BEFORE IT IS NOT ON BKJAC",
+     1,
+     "JLJAB.TXT MBKXUP   X300012"},
 };
 
 // The order sort: an input procedure keeps the orders over 100.00, the sort

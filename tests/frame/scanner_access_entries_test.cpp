@@ -37,6 +37,24 @@ TEST_F(AccessEntries, FunctionsStored) {
   EXPECT_EQ(count(), 6) << "CV and MESSAGE puts are not stored";
 }
 
+// Any statement whose operand 2 is the message or NSA area builds the work
+// entry of an access (the put-message step reads it), access code or not;
+// only an access code is stored.
+TEST_F(AccessEntries, MessageAndNsaOperandsBuildTheWorkEntryOfAnyCode) {
+  design.write(lk());
+  for (const char* operand2 : {"MESSAGE", "NSA"}) {
+    lk().clear(ACCESS_ENTRY);
+    scan("MV", "ABFIL", operand2);
+    EXPECT_EQ(at(1, ACCESS_ENTRY_KIND), "MV") << operand2;
+    EXPECT_EQ(at(1, ACCESS_ENTRY_NAME), "ABFIL") << operand2;
+    EXPECT_EQ(at(1, ACCESS_OBJECT), operand2);
+  }
+  lk().clear(ACCESS_ENTRY);
+  scan("MV", "ABFIL", "MESSAGES");
+  EXPECT_EQ(at(1, ACCESS_ENTRY_KIND), "") << "an operand that only starts as MESSAGE";
+  EXPECT_EQ(count(), 1);
+}
+
 TEST_F(AccessEntries, OptionWords) {
   design.write(lk());
   scan("FK", "ABFIL   NO", "X");

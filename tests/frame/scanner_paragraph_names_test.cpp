@@ -95,6 +95,21 @@ TEST_F(ParagraphNames, LoopParagraphsOfASection) {
   EXPECT_EQ(registered.back().name.substr(0, 13), "ABWPR-NEXT-01");
 }
 
+// A statement of no paragraph of its own stands in the loop paragraph
+// around it; a DO there is performed from that paragraph.
+TEST_F(ParagraphNames, StatementsInALoopStandInItsParagraph) {
+  scan("SC", "ABWPR-MAIN");
+  scan("4 ", "A", "B");
+  for (const char* code : {"M ", "IF", "DS"}) {
+    scan(code, "ABWPR-A", "ABWPR-B");
+    EXPECT_EQ(trimRight(lk().text(PARA_PARENT)), "ABWPR-MAIN-01") << code;
+  }
+  scan("DO", "ABWPR-SUB");
+  ASSERT_EQ(registered.size(), 2u);
+  EXPECT_EQ(registered[1].name, "ABWPR-SUB");
+  EXPECT_EQ(registered[1].parent, "ABWPR-MAIN-01");
+}
+
 TEST_F(ParagraphNames, TitleAndControlWords) {
   scan("TI", "A TITLE OF TWENTY-FOUR CHARS", "");
   EXPECT_EQ(lk().text(TITLE_TEXT), "A TITLE OF TWENTY-FOUR C");

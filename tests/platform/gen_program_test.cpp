@@ -1,6 +1,7 @@
 // The call step of the generator programs.
 #include "platform/loader/gen_program.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,33 @@ TEST_F(CallStepTest, ACallReachesTheProgramRegisteredUnderTheNameNow) {
   loader::registerTestProgram("VXCALLEE", &callee);
   EXPECT_EQ(callProgram("VXCALLER"), 5);
   EXPECT_EQ(callee.calls, 2);
+}
+
+TEST_F(CallStepTest, EveryNameReachesItsOwnProgramWhenMoreAreCalledThanKept) {
+  // Forty callees, more than the call step keeps, called in turn and then
+  // back and forth: each call reaches the program of its name, whichever
+  // names were kept or pushed out before it.
+  std::vector<std::unique_ptr<StandIn>> callees;
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) {
+    names.push_back("VXC" + std::to_string(10 + i));
+    const int16_t rc = static_cast<int16_t>(100 + i);
+    callees.push_back(std::make_unique<StandIn>(names.back(), [rc](Params) -> int16_t { return rc; }));
+  }
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 40; ++i) {
+      caller.literal = padded(names[i], 14);
+      EXPECT_EQ(callProgram("VXCALLER"), 100 + i) << names[i] << ", round " << round;
+    }
+  // Every two of seventeen names in turn, so that some two share what the
+  // call step keeps them in.
+  for (int i = 0; i < 17; ++i)
+    for (int j = i + 1; j < 17; ++j)
+      for (int k : {i, j, i, j}) {
+        caller.literal = padded(names[k], 14);
+        EXPECT_EQ(callProgram("VXCALLER"), 100 + k) << names[k] << " after " << names[k == i ? j : i];
+      }
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(callees[i]->calls, 3 + (i < 17 ? 32 : 0)) << names[i];
 }
 
 // Calls itself once; both activations share the counter.

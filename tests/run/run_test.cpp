@@ -23,6 +23,9 @@
 //                             with their advancing, compared with expect/<case>/<file>
 //   stdin <data>              data/<data> is the run's standard input
 //   calls                     the stand-ins' record CALLS.LST, compared with expect/<case>/CALLS
+//   compiled                  the display set's heading (JLKXX) shows the date and time the
+//                             program was compiled after its name; in every comparison of
+//                             the display set that stamp is blanked, as it changes with each build
 //   exit <code>               the run's exit code (0 unless given)
 //   error <text>              the run's standard error holds the text
 //
@@ -33,6 +36,7 @@
 // load and dump indexed files and the stand-ins are small COBOL programs the
 // suite writes and compiles with the same cobc.
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +104,7 @@ struct Case {
   std::vector<FileUse> files;
   std::string stdinData;
   bool calls = false;
+  bool compiled = false;  // the display set's heading shows the compile stamp
   int exitCode = 0;
   std::vector<std::string> errors;
 };
@@ -140,6 +145,8 @@ RunFile readRunFile(const fs::path& file) {
       r.cases.back().stdinData = arg(1);
     } else if (w[0] == "calls") {
       r.cases.back().calls = true;
+    } else if (w[0] == "compiled") {
+      r.cases.back().compiled = true;
     } else if (w[0] == "exit") {
       r.cases.back().exitCode = number(1);
     } else if (w[0] == "error") {
@@ -198,9 +205,25 @@ std::map<std::string, Assigned> assignedFiles(const std::string& source) {
   return out;
 }
 
+// The display heading's compile stamp: the date and time cobc compiled the
+// program (WHEN-COMPILED, "MM/DD/YYhh.mm.ss") after the 40 characters of the
+// program's name, in a record of the display set. It changes with every
+// build, so it is blanked before the comparison; `stamp` says one was there.
+std::string withoutCompileStamp(const std::string& text, bool& stamp) {
+  constexpr std::size_t at = 41;
+  if (text.size() < at + 16) return text;
+  const std::string_view s = std::string_view(text).substr(at, 16);
+  for (std::size_t i = 0; i < 16; ++i) {
+    const char want = std::string_view("99/99/9999.99.99")[i];
+    if (want == '9' ? !std::isdigit(static_cast<unsigned char>(s[i])) : s[i] != want) return text;
+  }
+  stamp = true;
+  return rtrim(text.substr(0, at) + std::string(16, ' ') + text.substr(at + 16));
+}
+
 // A print file's records with their advancing: "\n" for each line advanced,
 // "\f" for a new page, then the record's text.
-std::vector<std::string> printRecords(const std::string& bytes) {
+std::vector<std::string> printRecords(const std::string& bytes, bool displaySet = false, bool* stamp = nullptr) {
   std::vector<std::string> out;
   std::size_t i = 0;
   while (i < bytes.size()) {
@@ -213,7 +236,10 @@ std::vector<std::string> printRecords(const std::string& bytes) {
     }
     std::size_t end = i;
     while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\f' && bytes[end] != '\r') ++end;
-    const std::string text = rtrim(bytes.substr(i, end - i));
+    std::string text = rtrim(bytes.substr(i, end - i));
+    bool stamped = false;
+    if (displaySet) text = withoutCompileStamp(text, stamped);
+    if (stamped && stamp) *stamp = true;
     if (end == bytes.size() && text.empty() && !page) break;  // the line end the close adds
     out.push_back(rtrim((page ? std::string("P") : std::to_string(lines)) + " " + text));
     i = end;
@@ -479,7 +505,11 @@ class Run : public ::testing::TestWithParam<fs::path> {
       } else if (f.kind == "output") {
         got = fixedRecords(readAll(path), f.length);
       } else {
-        got = printRecords(readAll(path));
+        bool stamp = false;
+        got = printRecords(readAll(path), f.file == "JLKXX", &stamp);
+        if (c.compiled && f.file == "JLKXX") {
+          EXPECT_TRUE(stamp) << "the display set shows no compile date and time after the program's name";
+        }
       }
       EXPECT_TRUE(fs::exists(expect / f.file)) << "no expected file " << (expect / f.file);
       const std::vector<std::string> want = expectedLines(expect / f.file);

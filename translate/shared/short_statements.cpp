@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "platform/loader/gen_program.h"
 #include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
@@ -49,6 +50,14 @@ bool gobackStatement(StatementHost& host) {
   const bool period = r.is(CONDITION_DEPTH, "00") || r.is(SENTENCE_END, ".");
   put(host, period ? "GOBACK." : "GOBACK");
   return period;
+}
+
+bool onStatementRefused(StatementHost& host) {
+  const GenLinkage& r = host.records();
+  if (!r.is(DIALECT_OPTION, "COBOL-II.")) return false;
+  writeForcedError(r, "STATEMENT O$ NOT GENERATED: COBOL II HAS NO ON STATEMENT",
+                   [&host](std::string_view name) { host.callByName(name); });
+  return true;
 }
 
 }  // namespace vrx::shared

@@ -1,6 +1,6 @@
 // The one-line statements the statement translator (VKT9) and the statement
 // generator (VKX7) write alike: SERVICE RELOAD, COMMIT, ELSE NEXT SENTENCE
-// and GOBACK.
+// GOBACK and ON.
 #pragma once
 
 #include <string_view>
@@ -25,5 +25,10 @@ void elseNextSentence(StatementHost& host);
 // only when the sentence ends there, so that the IF's ELSE or END-IF after
 // it still belongs to the IF. True when the period was written.
 bool gobackStatement(StatementHost& host);
+
+// ON ("O$") belongs to the compilers before COBOL II, which has none: under
+// COBOL II the statement is a forced error, and true says so (nothing more
+// is written for it).
+bool onStatementRefused(StatementHost& host);
 
 }  // namespace vrx::shared

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "platform/loader/gen_program.h"
 #include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
@@ -42,6 +43,15 @@ void startOnKey(StatementHost& host, bool statusWithoutKeyClause) {
     put(host, text);
     r.setNum(SQUEEZE_LIMIT, limit);
   };
+  // The START takes its key and status from the unit of the last access
+  // statement: a file the last "?S" named that is another unit's (its
+  // five-character SELECT name is not that unit's file name) would be
+  // started on a key it does not hold, or leave its status elsewhere.
+  if (sqlName.size() == 5 && !prefix.empty() && sqlName != prefix) {
+    writeForcedError(r, "START " + sqlName + ": THE LAST ACCESS STATEMENT BEFORE IT IS NOT ON " + sqlName,
+                     [&host](std::string_view name) { host.callByName(name); });
+    return;
+  }
   if (sqlName.empty() || sqlName == prefix || sqlName.size() <= 8) {
     std::string line = padded("START", 6) + padded(prefix, 9);
     if (!sqlName.empty() && sqlName != prefix) line = padded("START", 6) + padded(sqlName, 9);
@@ -53,12 +63,17 @@ void startOnKey(StatementHost& host, bool statusWithoutKeyClause) {
   if (!indexed) {
     shiftIndent(r, +1);
     r.move(FILE_DESIGN_CODE, GNAME_PREFIX);
-    // The keys are the file object's own records (type G): the design
-    // key last read is the program's statement, whose object holds none.
-    r.set(JLJAD_KEY_KIND, 'G');
+    // The keys are the file object's own records, under the owner kind the
+    // file is a unit of: G, I, K or L, looked up in that order as every
+    // unit is (the design key last read is the program's statement, whose
+    // object holds none).
     r.move(USING_NAME, USING_SOURCE);
     r.set(KEY_FOUND_SWITCH, 'N');
-    host.callByName("VKSEX3        ");
+    for (const char ownerKind : {'G', 'I', 'K', 'L'}) {
+      r.set(JLJAD_KEY_KIND, ownerKind);
+      host.callByName("VKSEX3        ");
+      if (!r.is(KEY_FOUND_SWITCH, "N")) break;
+    }
     if (r.is(KEY_FOUND_SWITCH, "N")) {
       // The lines make the compile fail where the statement stands.
       const std::string usingName(trimRight(r.text(USING_NAME)));
@@ -70,6 +85,7 @@ void startOnKey(StatementHost& host, bool statusWithoutKeyClause) {
         putJoined(line);
       r.set(MESSAGE_LINE, "FIND GENERIC SPECIFIED KEY = " + usingName + " NOT A KEY");
       host.callByName("VKIO    X1DISP");
+      printDesignRecord(r, [&host](std::string_view name) { host.callByName(name); });
     }
     std::string keyLine = kind == "RR" || kind == "RS" ? prefix + "-COUNT"
                                                         : std::string(trimRight(r.text(GENERIC_KEY_NAME)));

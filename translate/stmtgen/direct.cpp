@@ -88,6 +88,7 @@ void StatementGenerator::commitStatement() {
 
 // The ON line never carries the sentence end.
 void StatementGenerator::onStatement() {
+  if (shared::onStatementRefused(*this)) return;
   const GenLinkage& r = lk();
   r.set(TEMPLATE_LINE, "ON %");
   r.move(OPERAND_SLOT_1, BASE_NAME_BLOCK);

@@ -85,8 +85,12 @@ void StatementGenerator::jumpStatement() {
     callProgram("VKV7");
   } else {
     r.move(GO_TO_PATTERN_SAVE, GO_TO_PATTERN);
-    r.set(GO_TO_PATTERN.part(9, 1), r.ch(STATEMENT_OPERAND_1));
-    r.set(GO_TO_PATTERN.part(11, 3), r.text(STATEMENT_OPERAND_2).substr(0, 3));
+    // Without an open label there is nothing to patch: the jump is the
+    // forced error of a loop jump outside the report lines' loops.
+    if (!r.blank(GO_TO_PATTERN)) {
+      r.set(GO_TO_PATTERN.part(9, 1), r.ch(STATEMENT_OPERAND_1));
+      r.set(GO_TO_PATTERN.part(11, 3), r.text(STATEMENT_OPERAND_2).substr(0, 3));
+    }
     r.set(GO_TO_TARGET, "START");
     r.set(GO_TO_MODE, 'R');
     callProgram("VKV7");

@@ -41,6 +41,10 @@ std::string_view sectionFamily(std::string_view name) {
 void StatementGenerator::sectionStatement() {
   const GenLinkage& r = lk();
   joinNameQualifier();
+  // A report line's loop label (the XL and SL jumps' target) is not open
+  // across a section of the procedure: the label the report lines left
+  // would send them into the report's paragraphs.
+  r.clear(LOOP_LABEL);
   r.setNum(SECTION_COUNT, (r.num(SECTION_COUNT) + 1) % 100000);
   if (!r.is(LOOP_OPEN_SWITCH, "0")) {
     r.move(SECTION_NAME_EXCHANGE, BASE_NAME_BLOCK.part(1, 30));

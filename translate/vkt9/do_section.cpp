@@ -83,6 +83,7 @@ VKT9::Go VKT9::sectionStatement() {
 // site's lines for the section.
 void VKT9::sectionStart() {
   const GenLinkage& r = lk();
+  r.clear(LOOP_LABEL);  // no report line's loop is open across a section
   r.setNum(SECTION_COUNT, r.num(SECTION_COUNT) + 1);
   if (!r.is(PARAGRAPH_OPEN, "0")) {
     r.move(SAVED_SECTION_NAME, BASE_NAME_BLOCK.part(1, 30));

@@ -78,8 +78,11 @@ VKT9::Go VKT9::loopJump() {
 VKT9::Go VKT9::loopStartJump() {
   const GenLinkage& r = lk();
   r.move(SAVED_LOOP_LABEL, LOOP_LABEL);
-  r.move(LOOP_LABEL.part(9, 1), BASE_NAME_BLOCK.part(1, 1));
-  r.move(LOOP_LABEL.part(11, 3), OPERAND_2.part(1, 3));  // alias VERB-OPERAND-2
+  // Without an open label there is nothing to patch: VKV7 reports the jump.
+  if (!r.blank(LOOP_LABEL)) {
+    r.move(LOOP_LABEL.part(9, 1), BASE_NAME_BLOCK.part(1, 1));
+    r.move(LOOP_LABEL.part(11, 3), OPERAND_2.part(1, 3));  // alias VERB-OPERAND-2
+  }
   r.set(PARAGRAPH_OPERAND, vkt9::kJumpStart);
   r.set(LOOP_JUMP_SWITCH, 'R');
   call("VKV7          ");

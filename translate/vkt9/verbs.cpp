@@ -6,6 +6,7 @@
 
 #include "common/records.h"
 #include "translate/shared/continued_operands.h"
+#include "translate/shared/short_statements.h"
 #include "translate/vkt9/templates.h"
 #include "translate/vkt9/vkt9.h"
 
@@ -54,6 +55,7 @@ VKT9::Go VKT9::divideVerb() { return callVerb("VKV5"); }
 
 // "O$": the ON line never carries the sentence end.
 VKT9::Go VKT9::onStatement() {
+  if (shared::onStatementRefused(*this)) return Go::End;
   const GenLinkage& r = lk();
   r.set(TEMPLATE_LINE, vkt9::kOn);
   r.move(OPERAND_SLOT_1, BASE_NAME_BLOCK);

@@ -242,6 +242,17 @@ void VKVEX::dispatch() {
         accessStatementEnd();
         return;
       }
+      // An online ISPF dialog's access section ends before a file's
+      // requests: a read or write of a VSAM, relative or indexed file would
+      // perform a section that does nothing, its status never set.
+      const bool fileKind = oneOf(r.text(ACCESS_KIND), {"VI", "VS", "RS", "RR", "IS", "IR"});
+      if (!screen && fileKind && r.is(TP_PROGRAM_SW, "X") && r.is(TP_MONITOR_OPTION, "ISPF. ") &&
+          !codeIs({"GT", "GM", "PT", "PM"})) {
+        forcedError(std::string(code()) + " " + std::string(trimRight(r.text(BASE_NAME_BLOCK).substr(0, 8))) +
+                    ": FILE ACCESS IS NOT GENERATED IN AN ISPF DIALOG");
+        accessStatementEnd();
+        return;
+      }
       if (screen || !defined) {  // 21
         terminalFile();
         accessStatementEnd();
