@@ -115,9 +115,11 @@ void VKSEX::fileAccess() {
       else
         lk().set(PCB_PREFIX, lk().text(JNAME_PREFIX));
     }
-    if (code == "AK") block("XP861");
-    if (code == "FN") block("XP862");
-    if (code == "FK") block("XP863");
+    // The request is the entry's whole statement, as a conversation's.
+    const std::string what = code + " " + std::string(trimRight(lk().text(GNAME_PREFIX)));
+    if (code == "AK") statementBlock("XP861", what);
+    if (code == "FN") statementBlock("XP862", what);
+    if (code == "FK") statementBlock("XP863", what);
     return;
   }
   // A file request of the object, statement or key-range request alike:

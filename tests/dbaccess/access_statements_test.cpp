@@ -910,6 +910,19 @@ TEST_F(AccessStatements, GenericObjectTakesTheRecordPrefixAfterTheSlash) {
   EXPECT_EQ(lk().text(PCB_PREFIX), "ABJ01");
 }
 
+// A generic object's request is its block alone: a block no library holds
+// is a forced error naming the entry.
+TEST_F(AccessStatements, GenericObjectRequestWithoutItsBlockIsAForcedError) {
+  lk().set(ACCESS_KIND, "GS");
+  lk().set(GNAME_PREFIX, "ABG01");
+  missingBlocks = {"XP862"};
+  table({{"FN", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(slice("VKX7 XP862", "VKX7 XP50"), (Lines{"VKX7 XP862 HANDLE", "PUT FORCED COBOL ERROR",
+                                                   "PUT FN ABG01: STORED BLOCK XP862 WRITES NO LINE",
+                                                   "PUT CHECK TARVO SYNTAX"}));
+}
+
 // --- key paths ---
 
 TEST_F(AccessStatements, TwoBrowsesOfOnePathGetOneBlock) {
