@@ -329,8 +329,8 @@ void GenerationRun::noteMoveOperands(std::string_view kind) {
 }
 
 // The sections of the program's X3 records, and the statements that
-// perform a section only the design writes: SX (G-ACC-APPC-SYNCPOINT) and
-// BT (G-BEGIN-<name>). A stored block ("% "), a COPY ("C$") or a free
+// perform a section only the design writes: SX (G-ACC-APPC-SYNCPOINT), BT
+// (G-BEGIN-<name>) and ET (G-END-<name>, when the name is no unit). A stored block ("% "), a COPY ("C$") or a free
 // COBOL line ("9X") may hold a section the check cannot see: a program
 // with any of them is not checked.
 void GenerationRun::notePerformedSection(std::string_view text) {
@@ -341,19 +341,34 @@ void GenerationRun::notePerformedSection(std::string_view text) {
     sectionsUnseen_ = true;
   } else if (code == "SX") {
     performedSections_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), "G-ACC-APPC-SYNCPOINT", "SX"});
-  } else if (code == "BT") {
+  } else if (code == "BT" || code == "ET") {
     const std::string name(trim(text.substr(2, 30)));
+    const std::string section = code == "BT" ? "G-BEGIN-" + name : "G-END-" + name;
     // A longer join is shortened to 30 characters: not compared.
-    if (!name.empty() && name.size() <= 30 - 8)
-      performedSections_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), "G-BEGIN-" + name, "BT " + name});
+    if (!name.empty() && section.size() <= 30)
+      performedSections_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), section, std::string(code) + " " + name});
   }
 }
 
 // A PERFORM of a section the design does not write gives a program no
-// compiler takes.
+// compiler takes. (In the main line an ET on a name that is no unit is
+// also the access step's unit error.)
 void GenerationRun::checkPerformedSections() {
   if (sectionsUnseen_) return;
+  // ET on a unit of the program's lists is that unit's END TRANSACTION
+  // access, which the access step checks; a unit listed under another
+  // name might be any name, so then no ET is checked.
+  const bool alternateNames =
+      std::any_of(listedUnits_.begin(), listedUnits_.end(), [](const ListedUnit& u) { return u.alternate; });
+  auto unitAccess = [&](const PerformedSection& p) {
+    if (!p.statement.starts_with("ET ")) return false;
+    if (alternateNames) return true;
+    const std::string_view name = std::string_view(p.statement).substr(3);
+    return std::any_of(listedUnits_.begin(), listedUnits_.end(),
+                       [&](const ListedUnit& u) { return name.substr(0, 5) == u.prefix; });
+  };
   for (const PerformedSection& p : performedSections_) {
+    if (unitAccess(p)) continue;
     if (std::find(designSections_.begin(), designSections_.end(), p.section) != designSections_.end()) continue;
     unknownFieldRecords_.push_back({p.key, p.statement + ": SECTION " + p.section + " NOT IN THE DESIGN"});
   }

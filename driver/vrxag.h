@@ -212,7 +212,7 @@ class GenerationRun final : public GenProgram {
   void noteMoveOperands(std::string_view kind);  // one record of that walk: file lists, MOVE operands
   void checkMoveFieldNames();       // MOVE operands a unit's plain layout does not declare
   void notePerformedSection(std::string_view text);  // an X3 statement: a section, or a PERFORM of one
-  void checkPerformedSections();    // SX and BT performing a section the design does not write
+  void checkPerformedSections();    // SX, BT and ET performing a section the design does not write
   void reportUnknownRecordKinds();  // the forced errors of both checks, in the procedure division
   void checkLayoutFits(std::string_view recordLength);  // a plain layout against its file's P3 length
   void checkLayoutOpening();                             // a FILLER record's layout declares <prefix>-C

@@ -365,6 +365,14 @@ const DesignError kErrors[] = {
      "BT ACCTMAS: SECTION G-BEGIN-ACCTMAS NOT IN THE DESIGN",
      1,
      "JLJAB.TXT MBKXUP   X300041"},
+    // on a unit ET is the unit's END TRANSACTION; on another name the
+    // design's section G-END-<name>
+    {"a transaction state's end whose section the design does not write",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n MBKXUP   X300041ETPAYROLL"}},
+     "ET PAYROLL: SECTION G-END-PAYROLL NOT IN THE DESIGN",
+     1,
+     "JLJAB.TXT MBKXUP   X300041"},
     {"a transaction state with its begin section",
      {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
        " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n MBKXUP   X300041BTACCTMAS"},
