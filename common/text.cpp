@@ -15,11 +15,6 @@ std::string padded(std::string_view src, std::size_t width) {
   return out;
 }
 
-std::string_view trimRight(std::string_view text) {
-  const std::size_t n = trimmedLength(text);
-  return n == 0 ? std::string_view{} : text.substr(0, n);
-}
-
 std::string_view trimLeft(std::string_view text) {
   const auto start = text.find_first_not_of(kBlank);
   return start == std::string_view::npos ? std::string_view{} : text.substr(start);

@@ -75,7 +75,6 @@ inline bool isBlank(std::string_view text) {
     if (*p != kBlank) return false;
   return true;
 }
-std::string_view trimRight(std::string_view text);
 // The length trimRight leaves, for lines written one after another: sixteen
 // characters a step from the end, and the blanks that end the last word
 // that is not all blank counted at once. Inline: every line and every
@@ -106,6 +105,13 @@ inline std::size_t trimmedLength(std::string_view text) {
   }
   while (n > 0 && p[n - 1] == kBlank) --n;
   return n;
+}
+// Inline: an operand measured, a word looked up or a line written is
+// trimmed first, a million times in a large generation.
+// An all-blank text trims to the empty view.
+inline std::string_view trimRight(std::string_view text) {
+  const std::size_t n = trimmedLength(text);
+  return n == 0 ? std::string_view{} : std::string_view(text.data(), n);
 }
 std::string_view trimLeft(std::string_view text);
 inline std::string_view trim(std::string_view t) { return trimLeft(trimRight(t)); }

@@ -79,10 +79,16 @@ bool GenerationRun::withinReportBound(long n) {
   return withinBound(n, kReportGroupRecords, "RECORDS READ", JLGAD_RECORD_KEY);
 }
 
+// A report's "LN" record puts its own fields in name mode (declared
+// without a prefix, moved by qualified names) while its areas are written;
+// the program's naming switch is put back after the last report, so that
+// the standard items that follow keep the W prefix.
 void GenerationRun::reportWorkAreas() {
   if (!nextProgramRecord("D2", true)) return;
+  const char programNaming = lk().ch(W_QUALIFY_OFF_SW);
   reportLineRecords();
   reportPrintAreas();
+  lk().set(W_QUALIFY_OFF_SW, programNaming);
 }
 
 // The item fields of one VKT5 item.
@@ -329,6 +335,13 @@ void GenerationRun::reportControlBreaks() {
     breaks.push_back(b);
   }
   if (breaks.empty()) return;
+  // The groups are the report's own (moved by their prefixed names); a
+  // break field in name mode is declared as the report's other fields are,
+  // without the prefix, since the control section moves it by its
+  // qualified name.
+  reportLineNumberSwitch(reportName);
+  const char nameMode = lk().ch(W_QUALIFY_OFF_SW);
+  lk().clear(W_QUALIFY_OFF_SW);
   const auto group = [&](const std::string& levelName) {
     setItem(lk(), levelName, "");
     callProgram("VKT5");
@@ -336,7 +349,9 @@ void GenerationRun::reportControlBreaks() {
   const auto field = [&](const std::string& levelName, const std::string& cls) {
     setItem(lk(), levelName.substr(0, 32), cls);
     domainFieldCheck();
+    lk().set(W_QUALIFY_OFF_SW, nameMode);
     callProgram("VKU8");
+    lk().clear(W_QUALIFY_OFF_SW);
   };
   // Set by the control section when it prints detail lines: a final call
   // that comes before any prints no control footing (no group had a line).

@@ -52,6 +52,12 @@ constexpr StepCodes kStepCodes[] = {
 constexpr std::size_t codeIndex(char first, char second) {
   return static_cast<std::size_t>(static_cast<unsigned char>(first)) << 8 | static_cast<unsigned char>(second);
 }
+constexpr bool wholeCodes() {
+  for (const StepCodes& s : kStepCodes)
+    if (s.codes.size() % 2 != 0) return false;
+  return true;
+}
+static_assert(wholeCodes(), "each step's codes are two characters each");
 constexpr std::array<std::uint16_t, 65536> kSteps = [] {
   std::array<std::uint16_t, 65536> steps{};
   for (const StepCodes& s : kStepCodes)

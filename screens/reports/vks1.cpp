@@ -96,6 +96,9 @@ std::string VKS1::controlWord() {
 
 void VKS1::run() {
   if (!firstReport()) return;
+  // A report's name mode holds for its own sections only: the procedure
+  // after them keeps the program's naming switch (the same byte).
+  const char programNaming = lk().ch(NAME_MODE_SW);
   writeBanner();
   lk().set(DESIGN_GROUP_TYPE, "X3");
   lk().set(JLGAB_START_SW, '1');
@@ -106,6 +109,7 @@ void VKS1::run() {
     lk().set(JLGAB_START_SW, 'N');
   }
   lk().set(JLGAB_START_SW, 'N');
+  lk().set(NAME_MODE_SW, programNaming);
 }
 
 bool VKS1::firstReport() {

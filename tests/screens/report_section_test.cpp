@@ -373,6 +373,24 @@ TEST_F(ReportSection, NameRegistersInNameMode) {
   EXPECT_TRUE(has(calls, "MSA@@@@@"));
 }
 
+// The name mode is the report's own: the program's naming switch (the same
+// byte) is what it was once the reports are written, whether a report set
+// it or left it blank.
+TEST_F(ReportSection, NameModeEndsWithTheReports) {
+  for (const char program : {' ', 'X'}) {
+    fresh();
+    report("ABHR1");
+    files->design('F', "ABHR1", "LN", 0, program == ' ' ? "YES" : "NO");
+    line('D', "D1 ");
+    image();
+    field("NAME", "X020");
+    lk().set(W_QUALIFY_OFF_SW, program);
+    const Calls calls = run();
+    EXPECT_EQ(has(calls, req("M A@@@@@", "B@@@@@")), program == ' ') << program;
+    EXPECT_EQ(lk().ch(W_QUALIFY_OFF_SW), program) << program;
+  }
+}
+
 // The special print forms of the two form sites: the report's C1 and I4
 // design values, or their marks when the report has none.
 TEST_F(ReportSection, SpecialFormsAtTheirSites) {
