@@ -86,9 +86,11 @@ bool GenerationRun::withinReportBound(long n) {
 void GenerationRun::reportWorkAreas() {
   if (!nextProgramRecord("D2", true)) return;
   const char programNaming = lk().ch(W_QUALIFY_OFF_SW);
+  nameModeReports_.clear();
   reportLineRecords();
   reportPrintAreas();
   lk().set(W_QUALIFY_OFF_SW, programNaming);
+  checkNameModeOperands();
 }
 
 // The item fields of one VKT5 item.
@@ -271,6 +273,7 @@ void GenerationRun::reportPrintAreas() {
     reportControlBreaks();
 
     reportLineNumberSwitch(reportName);
+    const bool nameMode = lk().is(W_QUALIFY_OFF_SW, "X");
     LineNumbers numbers;
     std::set<std::string> declared;
     for (int n = 0; nextDesignLine('F', reportName, "X3", n == 0) && withinReportBound(n); ++n) {
@@ -305,7 +308,56 @@ void GenerationRun::reportPrintAreas() {
         if (declared.insert(std::string(trimRight(lk().text(FLD_VALUE)))).second) callProgram("VKU8");
       }
     }
+    if (nameMode) nameModeReports_.push_back({fname, std::string(lk().text(ENAME_PREFIX)), std::move(declared)});
   }
+}
+
+// A report in name mode declares its fields without its prefixes, in its
+// line records (E) and its print areas (F) alike: a statement naming one
+// by <prefix>-<field> (or its "-X" view) names an item nothing declares.
+// It is a design error at that statement, which says the name to write
+// instead. The names the report keeps its prefix for (PAGE-CTR, FINAL-SW,
+// the switches and counters) are no fields of its lines and pass. The walk
+// takes the operands of every statement of the program and of the
+// report's own layout; afterwards the report browse is read to its end
+// again, as the report steps left it.
+void GenerationRun::checkNameModeOperands() {
+  if (nameModeReports_.empty()) return;
+  const auto operands = [&](std::string_view text, std::string_view key) {
+    if (text.size() < 62 || text[0] == '*') return;
+    for (const std::size_t at : {std::size_t{2}, std::size_t{32}}) {
+      const std::string_view operand = text.substr(at, 30);
+      const std::size_t from = operand.find_first_not_of(' ');
+      if (from == std::string_view::npos) continue;
+      const std::size_t to = operand.find_first_of(" (", from);
+      for (const NameModeReport& report : nameModeReports_)
+        checkNameModeOperand(report, operand.substr(from, to == std::string_view::npos ? to : to - from), key);
+    }
+  };
+  for (bool first = true; nextProgramRecord("X3", first); first = false)
+    operands(padded(lk().text(JLGAB_TEXT), 62), lk().text(JLGAB_RECORD_KEY));
+  for (bool first = true; nextProgramRecord("D2", first); first = false) {
+    const std::string reportName(lk().text(JLGAB_TEXT).substr(0, 8));
+    for (int n = 0; nextDesignLine('F', reportName, "X3", n == 0) && withinReportBound(n); ++n) {
+      const std::string text = padded(lk().text(JLGAD_TEXT), 62);
+      // The layout's lines, constants and fields are no statements.
+      if (text[1] == ' ' && std::string_view("1ABD").find(text[0]) != std::string_view::npos) continue;
+      if (allDigits(text.substr(0, 2))) continue;
+      operands(text, lk().text(JLGAD_RECORD_KEY));
+    }
+  }
+}
+
+void GenerationRun::checkNameModeOperand(const NameModeReport& report, std::string_view word, std::string_view key) {
+  if (word.size() <= 6 || word[5] != '-') return;
+  const std::string_view prefix = word.substr(0, 5);
+  if (prefix != report.fname && prefix != report.ename) return;
+  std::string field(word.substr(6));
+  if (!report.fields.count(field) && field.ends_with("-X")) field.resize(field.size() - 2);
+  if (!report.fields.count(field)) return;
+  // At most 19 + 24 + 4 + 5 characters: one line of the source.
+  unknownFieldRecords_.push_back(
+      {std::string(key), "NAME MODE: NAME IT " + std::string(word.substr(6)) + " OF " + std::string(prefix)});
 }
 
 // The control-break fields of the report's H1 records, in two passes.

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -171,6 +172,14 @@ class GenerationRun final : public GenProgram {
   void reportLineRecords();
   void reportPrintAreas();
   void reportControlBreaks();
+  // Statements naming a name-mode report's fields by their prefixed names
+  struct NameModeReport {
+    std::string fname, ename;
+    std::set<std::string> fields;
+  };
+  void checkNameModeOperands();
+  void checkNameModeOperand(const NameModeReport& report, std::string_view word, std::string_view key);
+  std::vector<NameModeReport> nameModeReports_;
   bool withinReportBound(long n);  // a report's design-group walk below its bound
   void reportLineComment(bool printAreas, std::string_view number);
   bool lookUp(char type, std::string_view owner, std::string_view kind);  // G9X
