@@ -447,8 +447,11 @@ TEST(StatementGeneration, DateArithmeticAndADecisionTable) {
                        stmt("TH", "CUST-TYPE", "= RATE"), stmt("TS", "TYPE-A", "RATE-A"),
                        stmt("TH", "CUST-TYPE", "GOX"), stmt("TS", "TYPE-B", "LAST"), stmt("PG", "LAST")},
                       {});
+  // DUE-DATE has no date type anywhere: the run says so and fails, and
+  // the day-number add and the table's tests are written all the same.
+  EXPECT_EQ(design.status, 1);
   const auto main = design.section("M1-MAINLINE");
-  for (std::string_view line : {"ADD TBTXX-DAYS-SINCE TO TBTXX-DAYS-2.", "IF CUST-TYPE = TYPE-A",
+  for (std::string_view line : {"+D DUE-DATE: NO DATE TYPE", "ADD TBTXX-DAYS-SINCE TO TBTXX-DAYS-2.", "IF CUST-TYPE = TYPE-A",
                                 "MOVE RATE-A TO RATE.", "IF CUST-TYPE = TYPE-B", "GO TO M1-MAINLINE-LAST."})
     EXPECT_TRUE(contains(main, line)) << line << " in " << ::testing::PrintToString(main);
   for (const std::string& line : main) EXPECT_EQ(line.find("NOT GENERATED"), std::string::npos) << line;
