@@ -337,6 +337,20 @@ const DesignError kErrors[] = {
      "CORRESPONDING MOVE PAIRS NO FIELDS OF BKGTR-TRN-ACCT AND BKGER-ERR-ACCT",
      1,
      "JLJAB.TXT MBKXUP   X300041"},
+    // the arithmetic forms name their verb
+    {"a corresponding add of records whose names do not agree",
+     {{"JLJAB.TXT", " MBKXUP   X300580M BKGTR-TRN-ACCT                BKGER-ERR-ACCT",
+       " MBKXUP   X300580+CBKGTR                         BKGER"}},
+     "CORRESPONDING ADD PAIRS NO FIELDS OF BKGTR AND BKGER",
+     1,
+     "JLJAB.TXT MBKXUP   X300580"},
+    {"a corresponding divide of two fields, in a loop body",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n"
+       " MBKXUP   X300041/CBKGTR-TRN-ACCT                BKGER-ERR-ACCT"}},
+     "CORRESPONDING DIVIDE PAIRS NO FIELDS OF BKGTR-TRN-ACCT AND BKGER-ERR-ACCT",
+     1,
+     "JLJAB.TXT MBKXUP   X300041"},
     {"a date added to a field with no date type",
      {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
        " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n"
