@@ -473,6 +473,19 @@ const DesignError kDateErrors[] = {
      "ID ABGIV-INV-DAT: NO DATE TYPE",
      1,
      "JLJAB.TXT MABXDT   X300060"},
+    // the dictionary holds the field, as a number of days
+    {"an IF DATE on a field the dictionary types as a number",
+     {{"JLJAB.TXT", " MABXDT   X300060IDABGIV-INV-DATE                V ",
+       " MABXDT   X300060IDABGIV-TERMS                   V "}},
+     "ID ABGIV-TERMS: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MABXDT   X300060"},
+    {"a date compared with a field the dictionary types as text",
+     {{"JLJAB.TXT", " MABXDT   X300200IDABGIV-PAID-DATE               GTABGDU-DUE-DATE",
+       " MABXDT   X300200IDABGIV-PAID-DATE               GTABGDU-DUE-TEXT"}},
+     "ID ABGDU-DUE-TEXT: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MABXDT   X300200"},
 };
 
 std::vector<std::string> readLines(const fs::path& file) {
