@@ -42,17 +42,23 @@ void VKSEX::conversationVerb() {
   const std::string fsa(trimRight(lk().text(entryField(access_entry::kFsaName))));
   const std::string option2(trimRight(lk().text(entryField(access_entry::kAppcOption2))));
   const std::string name(trimRight(lk().text(entryField(access_entry::kObjectName))));
+  // Each entry is its stored block, inside the entry's open IF: a block
+  // the site lacks would leave that IF over the entries after it.
+  const std::string unit(trimRight(lk().text(GNAME_PREFIX)));
+  const auto request = [&](std::string_view b) {
+    statementBlock(b, code + (code == "UE" ? " " + fsa : std::string()) + " " + unit);
+  };
   if (code == "UE") {
-    if (fsa == "PREPARE") block("XP911");
-    if (fsa == "ERROR") block("XP912");
-    if (fsa == "ABEND") block("XP913");
-    if (fsa == "SIGNAL") block("XP914");
-    if (fsa == "CONFIRMATION") block("XP921");
+    if (fsa == "PREPARE") request("XP911");
+    if (fsa == "ERROR") request("XP912");
+    if (fsa == "ABEND") request("XP913");
+    if (fsa == "SIGNAL") request("XP914");
+    if (fsa == "CONFIRMATION") request("XP921");
   } else if (code == "HA") {
     lk().set(BASE_NAME_BLOCK, "SPACE");
     lk().set(OPERAND_2, std::string(trimRight(lk().text(JNAME_PREFIX))) + "-OPEN-SW");
     callProgram("VKV1");
-    block("XP909");
+    request("XP909");
   } else {
     const std::string_view area = lk().text(entryField(access_entry::kAreaWord));
     lk().set(MISC_VALUE, area);   // OPEN-DIRECTION
@@ -87,9 +93,9 @@ void VKSEX::conversationVerb() {
     }
     for (const Field& text : {MISC2_VALUE, MISC3_VALUE})
       if (lk().is(text, "WAITX")) lk().set(text, "WAIT");
-    if (code == "PA") block("XP902");
-    if (code == "GA") block("XP903");
-    if (code == "CV") block("XP923");
+    if (code == "PA") request("XP902");
+    if (code == "GA") request("XP903");
+    if (code == "CV") request("XP923");
   }
   for (const Field& f : {MEMBER_WORDS, JLGAT_CURRENT_2, JLGAT_CURRENT_3, MISC_VALUE, MISC1_VALUE, MISC2_VALUE})
     lk().clear(f);
@@ -109,9 +115,11 @@ void VKSEX::fileAccess() {
       else
         lk().set(PCB_PREFIX, lk().text(JNAME_PREFIX));
     }
-    if (code == "AK") block("XP861");
-    if (code == "FN") block("XP862");
-    if (code == "FK") block("XP863");
+    // The request is the entry's whole statement, as a conversation's.
+    const std::string what = code + " " + std::string(trimRight(lk().text(GNAME_PREFIX)));
+    if (code == "AK") statementBlock("XP861", what);
+    if (code == "FN") statementBlock("XP862", what);
+    if (code == "FK") statementBlock("XP863", what);
     return;
   }
   // A file request of the object, statement or key-range request alike:

@@ -250,6 +250,7 @@ void GenerationRun::checkProgramInDesign() {
   if (lk().ch(keyType(JLGAB_RECORD_KEY)) == 'M' && lk().text(keyOwner(JLGAB_RECORD_KEY)) == programOwner()) {
     checkProgramRecordKinds();
     checkMoveFieldNames();
+    checkPerformedSections();
     return;
   }
   display("PROGRAM " + std::string(trimRight(lk().text(GEN_PROGRAM_NAME))) + " NOT IN THE DESIGN");
@@ -264,6 +265,9 @@ void GenerationRun::checkProgramRecordKinds() {
   unknownFieldRecords_.clear();
   listedUnits_.clear();
   moveOperands_.clear();
+  designSections_.clear();
+  performedSections_.clear();
+  sectionsUnseen_ = false;
   const std::string owner = programOwner();
   // The plain read keeps the kind of the first record, which a get that
   // finds no exact key blanks; its result stays "not found" (no record has
@@ -304,7 +308,11 @@ void GenerationRun::noteMoveOperands(std::string_view kind) {
     listedUnits_.push_back({std::string(trimRight(text.substr(0, 5))), !isBlank(text.substr(8, 8))});
     return;
   }
-  if (kind[0] != 'X' || kind[1] != '3' || text[0] != 'M' || text[1] != ' ') return;
+  if (kind[0] != 'X' || kind[1] != '3') return;
+  if (text[0] != 'M' || text[1] != ' ') {
+    notePerformedSection(text);
+    return;
+  }
   for (const std::size_t at : {std::size_t{2}, std::size_t{32}}) {
     // The operand's first word: from its first non-blank to a blank or "(".
     const std::string_view operand = text.substr(at, 30);
@@ -317,6 +325,52 @@ void GenerationRun::noteMoveOperands(std::string_view kind) {
     MoveOperand& m = moveOperands_.emplace_back();
     lk().text(JLGAB_RECORD_KEY).copy(m.key.data(), m.key.size());
     m.length = static_cast<std::uint8_t>(word.copy(m.word.data(), m.word.size()));
+  }
+}
+
+// The sections of the program's X3 records, and the statements that
+// perform a section only the design writes: SX (G-ACC-APPC-SYNCPOINT), BT
+// (G-BEGIN-<name>) and ET (G-END-<name>, when the name is no unit). A stored block ("% "), a COPY ("C$") or a free
+// COBOL line ("9X") may hold a section the check cannot see: a program
+// with any of them is not checked.
+void GenerationRun::notePerformedSection(std::string_view text) {
+  const std::string_view code = text.substr(0, 2);
+  if (code == "SC") {
+    designSections_.emplace_back(trimRight(text.substr(2, 30)));
+  } else if (code == "% " || code == "C$" || code == "9X") {
+    sectionsUnseen_ = true;
+  } else if (code == "SX") {
+    performedSections_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), "G-ACC-APPC-SYNCPOINT", "SX"});
+  } else if (code == "BT" || code == "ET") {
+    const std::string name(trim(text.substr(2, 30)));
+    const std::string section = code == "BT" ? "G-BEGIN-" + name : "G-END-" + name;
+    // A longer join is shortened to 30 characters: not compared.
+    if (!name.empty() && section.size() <= 30)
+      performedSections_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), section, std::string(code) + " " + name});
+  }
+}
+
+// A PERFORM of a section the design does not write gives a program no
+// compiler takes. (In the main line an ET on a name that is no unit is
+// also the access step's unit error.)
+void GenerationRun::checkPerformedSections() {
+  if (sectionsUnseen_) return;
+  // ET on a unit of the program's lists is that unit's END TRANSACTION
+  // access, which the access step checks; a unit listed under another
+  // name might be any name, so then no ET is checked.
+  const bool alternateNames =
+      std::any_of(listedUnits_.begin(), listedUnits_.end(), [](const ListedUnit& u) { return u.alternate; });
+  auto unitAccess = [&](const PerformedSection& p) {
+    if (!p.statement.starts_with("ET ")) return false;
+    if (alternateNames) return true;
+    const std::string_view name = std::string_view(p.statement).substr(3);
+    return std::any_of(listedUnits_.begin(), listedUnits_.end(),
+                       [&](const ListedUnit& u) { return name.substr(0, 5) == u.prefix; });
+  };
+  for (const PerformedSection& p : performedSections_) {
+    if (unitAccess(p)) continue;
+    if (std::find(designSections_.begin(), designSections_.end(), p.section) != designSections_.end()) continue;
+    unknownFieldRecords_.push_back({p.key, p.statement + ": SECTION " + p.section + " NOT IN THE DESIGN"});
   }
 }
 

@@ -220,6 +220,8 @@ class GenerationRun final : public GenProgram {
   void checkProgramRecordKinds();   // after checkProgramInDesign: the kinds no program reads
   void noteMoveOperands(std::string_view kind);  // one record of that walk: file lists, MOVE operands
   void checkMoveFieldNames();       // MOVE operands a unit's plain layout does not declare
+  void notePerformedSection(std::string_view text);  // an X3 statement: a section, or a PERFORM of one
+  void checkPerformedSections();    // SX, BT and ET performing a section the design does not write
   void reportUnknownRecordKinds();  // the forced errors of both checks, in the procedure division
   void checkLayoutFits(std::string_view recordLength);  // a plain layout against its file's P3 length
   void checkLayoutOpening();                             // a FILLER record's layout declares <prefix>-C
@@ -243,6 +245,14 @@ class GenerationRun final : public GenProgram {
   std::vector<ListedUnit> listedUnits_;
   std::vector<MoveOperand> moveOperands_;
   std::vector<std::pair<std::string, std::string>> unknownFieldRecords_;  // record key, the error
+  struct PerformedSection {
+    std::string key;        // the statement's record key
+    std::string section;    // the section it performs
+    std::string statement;  // the statement, as the error names it
+  };
+  std::vector<std::string> designSections_;  // the names of the program's SC records
+  std::vector<PerformedSection> performedSections_;
+  bool sectionsUnseen_ = false;  // a statement that may bring sections of its own
   char cicsMapSw_ = ' ';
   std::string recordNameLine_ = std::string(49, ' ');
   std::string recordTextWork_ = std::string(34, ' ');

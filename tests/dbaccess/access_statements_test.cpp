@@ -786,6 +786,23 @@ TEST_F(AccessStatements, ConversationFreeMovesSpaceToTheOpenSwitch) {
   EXPECT_EQ(slice("VKV1 SPACE>ABJ01-OPEN-SW", "VKX7 XP908"), (Lines{"VKV1 SPACE>ABJ01-OPEN-SW", "VKX7 XP909 HANDLE"}));
 }
 
+// A conversation entry is its block inside the entry's IF: a block the
+// site lacks is a forced error naming the entry, never an IF left open
+// over the entries after it.
+TEST_F(AccessStatements, ConversationEntryWithoutItsBlockIsAForcedError) {
+  lk().set(ACCESS_KIND, "APPC");
+  lk().set(GNAME_PREFIX, "ABG01");
+  missingBlocks = {"XP913", "XP923"};
+  table({{"UE", "ABG01", "", {{96, "ABEND"}}}, {"CV", "ABG01", ""}, {"UE", "ABG01", "", {{96, "PREPARE"}}}});
+  run();
+  EXPECT_EQ(slice("VKX7 XP913", "VKT1A"),
+            (Lines{"VKX7 XP913 HANDLE", "PUT FORCED COBOL ERROR", "PUT UE ABEND ABG01: STORED BLOCK XP913 WRITES NO LINE",
+                   "PUT CHECK TARVO SYNTAX"}));
+  EXPECT_EQ(slice("VKX7 XP923", "VKT1A"),
+            (Lines{"VKX7 XP923 DATA", "PUT FORCED COBOL ERROR", "PUT CV ABG01: STORED BLOCK XP923 WRITES NO LINE",
+                   "PUT CHECK TARVO SYNTAX"}));
+}
+
 // --- files ---
 
 TEST_F(AccessStatements, ReadWithTheDesignersMovesAndTheCopyMove) {
@@ -891,6 +908,19 @@ TEST_F(AccessStatements, GenericObjectTakesTheRecordPrefixAfterTheSlash) {
   table({{"FK", "ABG01", "CUSTOMER"}});
   run();
   EXPECT_EQ(lk().text(PCB_PREFIX), "ABJ01");
+}
+
+// A generic object's request is its block alone: a block no library holds
+// is a forced error naming the entry.
+TEST_F(AccessStatements, GenericObjectRequestWithoutItsBlockIsAForcedError) {
+  lk().set(ACCESS_KIND, "GS");
+  lk().set(GNAME_PREFIX, "ABG01");
+  missingBlocks = {"XP862"};
+  table({{"FN", "ABG01", "CUSTOMER"}});
+  run();
+  EXPECT_EQ(slice("VKX7 XP862", "VKX7 XP50"), (Lines{"VKX7 XP862 HANDLE", "PUT FORCED COBOL ERROR",
+                                                   "PUT FN ABG01: STORED BLOCK XP862 WRITES NO LINE",
+                                                   "PUT CHECK TARVO SYNTAX"}));
 }
 
 // --- key paths ---

@@ -1,6 +1,7 @@
 // Design errors, one row a mistake: a batch account update
 // (tests/fixtures/design-errors/account-update), or for the mistakes of a
-// sort a new user's order sort (design-errors/order-sort), with one change
+// sort a new user's order sort (design-errors/order-sort), for the date
+// statements tests/designs/batch-date-statements, with one change
 // to its text form goes through `vrx import` and `vrx generate`, which must
 // print the row's message and end with the row's exit status. A run that
 // ends with 0 has generated a program cobc passes; none hangs or ends by a
@@ -321,6 +322,65 @@ const DesignError kErrors[] = {
      "STORED MEMBER XP632 NOT IN THE DESIGN",
      1,
      "JLJAB.TXT MBKXUP   X300610"},
+    // a file's layout holds its fields at level 10, which a corresponding
+    // move does not pair: the names agree at level 15 only
+    {"a corresponding move of records whose names do not agree",
+     {{"JLJAB.TXT", " MBKXUP   X300580M BKGTR-TRN-ACCT                BKGER-ERR-ACCT",
+       " MBKXUP   X300580MCBKGTR                         BKGER"}},
+     "CORRESPONDING MOVE PAIRS NO FIELDS OF BKGTR AND BKGER",
+     1,
+     "JLJAB.TXT MBKXUP   X300580"},
+    {"a corresponding move with initialize of two fields, in a loop body",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n"
+       " MBKXUP   X300041MIBKGTR-TRN-ACCT                BKGER-ERR-ACCT"}},
+     "CORRESPONDING MOVE PAIRS NO FIELDS OF BKGTR-TRN-ACCT AND BKGER-ERR-ACCT",
+     1,
+     "JLJAB.TXT MBKXUP   X300041"},
+    {"a date added to a field with no date type",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n"
+       " MBKXUP   X300041+D30                            BKGTR-TRN-ACCT"}},
+     "+D BKGTR-TRN-ACCT: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MBKXUP   X300041"},
+    // a cursor belongs to a table view: an indexed file's access section
+    // holds no entry for the code the statement hands it
+    {"a cursor opened on an indexed file",
+     {{"JLJAB.TXT", " MBKXUP   X300220M BKGTR-TRN-ACCT                BKGAC-ACCT-NO",
+       " MBKXUP   X300220M BKGTR-TRN-ACCT                BKGAC-ACCT-NO\n"
+       " MBKXUP   X300221COBKGAC                         ACCTCUR"}},
+     "ACCESS CO OF BKGAC HAS NO FUNCTION FOR ITS KIND",
+     1,
+     "JLJAB.TXT MBKXUP   X300221"},
+    {"a sync point whose section the design does not write",
+     {{"JLJAB.TXT", " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!",
+       " MBKXUP   X300010DS!ACCOUNT UPDATE STARTED!\n MBKXUP   X300011SX"}},
+     "SX: SECTION G-ACC-APPC-SYNCPOINT NOT IN THE DESIGN",
+     1,
+     "JLJAB.TXT MBKXUP   X300011"},
+    {"a transaction state whose begin section the design does not write",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n MBKXUP   X300041BTACCTMAS"}},
+     "BT ACCTMAS: SECTION G-BEGIN-ACCTMAS NOT IN THE DESIGN",
+     1,
+     "JLJAB.TXT MBKXUP   X300041"},
+    // on a unit ET is the unit's END TRANSACTION; on another name the
+    // design's section G-END-<name>
+    {"a transaction state's end whose section the design does not write",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n MBKXUP   X300041ETPAYROLL"}},
+     "ET PAYROLL: SECTION G-END-PAYROLL NOT IN THE DESIGN",
+     1,
+     "JLJAB.TXT MBKXUP   X300041"},
+    {"a transaction state with its begin section",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n MBKXUP   X300041BTACCTMAS"},
+      {"JLJAB.TXT", " MBKXUP   X300620ES",
+       " MBKXUP   X300620ES\n MBKXUP   X300630SCG-BEGIN-ACCTMAS\n MBKXUP   X300640DS!TRANSACTION STATE!\n"
+       " MBKXUP   X300650ES"}},
+     "generated lines",
+     0},
     {"a layout longer than its file's record length",
      {{"JLJAB.TXT", " GBKGTR   X30000410FILLER                        X062",
        " GBKGTR   X30000410FILLER                        X070"}},
@@ -377,6 +437,30 @@ const DesignError kSortErrors[] = {
      "JLJAB.TXT MORXSR   X300000"},
 };
 
+// The date statements of tests/designs/batch-date-statements: IF DATE,
+// the date arithmetic and the edit moves of invoice dates.
+const DesignError kDateErrors[] = {
+    // the layout types the dates as the dictionary does
+    {"dates the dictionary lacks, typed by their layout",
+     {{"JLJAR.TXT", " DABGIV-INV-DATE                      MMDDYR", ""},
+      {"JLJAR.TXT", " DABGDU-DUE-DATE                      MMDDYR", ""}},
+     "generated lines",
+     0},
+    {"a date the dictionary lacks and its layout types as text",
+     {{"JLJAR.TXT", " DABGDU-DUE-DATE                      MMDDYR", ""},
+      {"JLJAB.TXT", " GABGDU   X30000415DUE-DATE                      MMDDYR",
+       " GABGDU   X30000415DUE-DATE                      X006"}},
+     "+D ABGDU-DUE-DATE: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MABXDT   X300090"},
+    {"an IF DATE on a field the dictionary lacks, in no layout",
+     {{"JLJAB.TXT", " MABXDT   X300060IDABGIV-INV-DATE                V ",
+       " MABXDT   X300060IDABGIV-INV-DAT                 V "}},
+     "ID ABGIV-INV-DAT: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MABXDT   X300060"},
+};
+
 std::vector<std::string> readLines(const fs::path& file) {
   std::vector<std::string> lines;
   std::ifstream in(file);
@@ -392,7 +476,8 @@ void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
 // The base design with the row's changes, in `text`.
 void writeDesign(const DesignError& e, const fs::path& base, const fs::path& text) {
   fs::create_directories(text);
-  for (const auto& f : fs::directory_iterator(base)) fs::copy_file(f.path(), text / f.path().filename());
+  for (const auto& f : fs::directory_iterator(base))
+    if (f.is_regular_file()) fs::copy_file(f.path(), text / f.path().filename());
   for (const Edit& edit : e.edits) {
     const fs::path file = text / edit.file;
     if (std::string_view(edit.from) == "*") {
@@ -443,6 +528,10 @@ void checkRows(std::span<const DesignError> rows, const std::string& base, const
 
 TEST(DesignErrors, EachMistakeIsReportedAndTheRunEndsWithItsStatus) {
   checkRows(kErrors, "account-update", "BKXUP.CBL");
+}
+
+TEST(DesignErrors, EachDateWithoutItsTypeIsReportedAtItsRecord) {
+  checkRows(kDateErrors, "../../designs/batch-date-statements", "ABXDT.CBL");
 }
 
 TEST(DesignErrors, EachMistakeOfASortIsReportedAtItsRecord) { checkRows(kSortErrors, "order-sort", "ORXSR.CBL"); }

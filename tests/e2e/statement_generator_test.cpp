@@ -401,22 +401,34 @@ TEST(StatementGeneration, DateValidityAndDateComparison) {
                       {"    05  DUE-DATE                 PIC X(6) VALUE SPACES.",
                        "    05  PAID-DATE                PIC X(6) VALUE SPACES.",
                        "    05  LOOP-TEXT                PIC X(5) VALUE SPACES."});
-  EXPECT_EQ(design.status, 0);
+  // DUE-DATE and PAID-DATE are working-storage items with no date type in
+  // the dictionary or a layout: no part of them is moved, and each date
+  // statement says so before its lines.
+  EXPECT_EQ(design.status, 1);
+  const auto noDateType = [](std::string_view field) {
+    return std::vector<std::string>{"FORCED COBOL ERROR", "ID " + std::string(field) + ": NO DATE TYPE",
+                                    "CHECK TARVO SYNTAX"};
+  };
   // The date record holds a four-digit year: the edit move into it sets the
   // routine's four-digit-year switch, which the test resets after the
-  // routine ran. (DUE-DATE has no date type in the dictionary, so no part
-  // of it is moved.)
-  const auto validity = [](std::string_view condition, std::string_view body) {
-    return std::vector<std::string>{"MOVE 'X' TO TBTXX-DATE-FOUR-DIGIT-YR-SW.", "MOVE 5 TO TBTXX-DATE-FLAG.",
+  // routine ran.
+  const auto validity = [&](std::string_view condition, std::string_view body) {
+    std::vector<std::string> lines = noDateType("DUE-DATE");
+    lines.insert(lines.end(), {"MOVE 'X' TO TBTXX-DATE-FOUR-DIGIT-YR-SW.", "MOVE 5 TO TBTXX-DATE-FLAG.",
                                     "PERFORM X9-DATE.", "MOVE TBTXX-ALPHA-MO TO TBTXX-DATER-MO.",
                                     "MOVE SPACES TO TBTXX-DATE-FLAG.", "PERFORM X9-DATE.",
                                     "MOVE SPACE TO TBTXX-DATE-FOUR-DIGIT-YR-SW.", std::string(condition),
-                                    std::string(body)};
+                                    std::string(body)});
+    return lines;
   };
   std::vector<std::string> expected = {"M1-MAINLINE-010."};
   for (const auto& part : {validity("IF TBTXX-DATE-FLAG = SPACES", "MOVE 'OK' TO LOOP-TEXT."),
                            validity("IF TBTXX-DATE-FLAG NOT = SPACES", "MOVE 'BAD' TO LOOP-TEXT.")})
     expected.insert(expected.end(), part.begin(), part.end());
+  for (std::string_view field : {"DUE-DATE", "PAID-DATE"}) {
+    const std::vector<std::string> error = noDateType(field);
+    expected.insert(expected.end(), error.begin(), error.end());
+  }
   expected.insert(expected.end(), {"IF TBTXX-DAYS-2 GREATER TBTXX-DAYS-SINCE", "MOVE 'LATE' TO LOOP-TEXT.", "GOBACK.",
                                    "M1-MAINLINE-EXIT. EXIT.", "EJECT"});
   EXPECT_EQ(design.section("M1-MAINLINE"), expected);
@@ -435,8 +447,11 @@ TEST(StatementGeneration, DateArithmeticAndADecisionTable) {
                        stmt("TH", "CUST-TYPE", "= RATE"), stmt("TS", "TYPE-A", "RATE-A"),
                        stmt("TH", "CUST-TYPE", "GOX"), stmt("TS", "TYPE-B", "LAST"), stmt("PG", "LAST")},
                       {});
+  // DUE-DATE has no date type anywhere: the run says so and fails, and
+  // the day-number add and the table's tests are written all the same.
+  EXPECT_EQ(design.status, 1);
   const auto main = design.section("M1-MAINLINE");
-  for (std::string_view line : {"ADD TBTXX-DAYS-SINCE TO TBTXX-DAYS-2.", "IF CUST-TYPE = TYPE-A",
+  for (std::string_view line : {"+D DUE-DATE: NO DATE TYPE", "ADD TBTXX-DAYS-SINCE TO TBTXX-DAYS-2.", "IF CUST-TYPE = TYPE-A",
                                 "MOVE RATE-A TO RATE.", "IF CUST-TYPE = TYPE-B", "GO TO M1-MAINLINE-LAST."})
     EXPECT_TRUE(contains(main, line)) << line << " in " << ::testing::PrintToString(main);
   for (const std::string& line : main) EXPECT_EQ(line.find("NOT GENERATED"), std::string::npos) << line;

@@ -3,9 +3,25 @@
 #include <string>
 
 #include "common/records.h"
+#include "platform/loader/gen_program.h"
 #include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
+
+bool dateTypeKnown(StatementHost& host, std::string_view code, std::string_view field) {
+  const GenLinkage& r = host.records();
+  const std::string name(trimRight(field));
+  if (name.empty()) return true;
+  const std::string kept(r.text(LOOKUP_NAME));
+  r.set(LOOKUP_NAME, name);
+  host.callByName("VKWUX1        ");
+  const bool known = !r.is(LOOKUP_EDIT_TYPE, "E");
+  r.set(LOOKUP_NAME, kept);
+  if (!known)
+    writeForcedError(r, std::string(trimRight(code)) + " " + name + ": NO DATE TYPE",
+                     [&](std::string_view program) { host.callByName(program); });
+  return known;
+}
 
 void dateArithmetic(StatementHost& host, const ComposeStatement& compose) {
   const GenLinkage& r = host.records();
@@ -17,6 +33,7 @@ void dateArithmetic(StatementHost& host, const ComposeStatement& compose) {
   const std::string first(trimRight(r.text(BASE_NAME_BLOCK).substr(0, 30)));
   const std::string second(trimRight(r.text(OPERAND_2).substr(0, 30)));
   std::string shown = second;
+  dateTypeKnown(host, r.text(STATEMENT_CODE), second);
   if (second.starts_with("@")) {
     r.set(TOKEN_REFERENCE, r.text(OPERAND_2).substr(0, 12));
     host.callByName("VKIO    GTOKEN");

@@ -13,4 +13,9 @@ namespace vrx::shared {
 // condition the period follows them.
 void dateArithmetic(StatementHost& host, const ComposeStatement& compose);
 
+// A date operand of "ID", "+D" or "-D" whose edit type neither the data
+// dictionary nor its layout gives (a date word) would be moved with no
+// conversion: the forced error "<code> <field>: NO DATE TYPE". False then.
+bool dateTypeKnown(StatementHost& host, std::string_view code, std::string_view field);
+
 }  // namespace vrx::shared

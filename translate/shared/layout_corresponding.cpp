@@ -210,10 +210,11 @@ void LayoutStatements::corresponding() {
   // after its comment, through the end of section 9 (nothing positioned,
   // so no VKWSX).
   const bool refused = source.secondSubscript || target.secondSubscript;
+  bool anyPair = false;
   if (!refused) {
     // 4. Set-up.
     call("VKWPX         ");
-    correspondingWalk(record1, record2, relation, source, target, elementaryOnly);
+    anyPair = correspondingWalk(record1, record2, relation, source, target, elementaryOnly);
   }
 
   // A condition that pairs no fields writes no IF: the E- or EL after it
@@ -221,6 +222,12 @@ void LayoutStatements::corresponding() {
   // without items at level 15, are a design error of the statement.
   if (condition && codeMatches("OCNC", r.text(STATEMENT_CODE)))
     services.forcedError("CORRESPONDING CONDITION PAIRS NO FIELDS OF " + std::string(trimRight(record1)) + " AND " +
+                         std::string(trimRight(record2)));
+  // A move that pairs no fields moves nothing (MI only clears the target):
+  // two fields instead of two records, or no names that agree.
+  const std::string movingCode(r.text(STATEMENT_CODE));
+  if (!refused && !anyPair && (movingCode == "MC" || movingCode == "MI"))
+    services.forcedError("CORRESPONDING MOVE PAIRS NO FIELDS OF " + std::string(trimRight(record1)) + " AND " +
                          std::string(trimRight(record2)));
 
   // 9. End of the statement.
@@ -279,7 +286,7 @@ std::vector<LayoutStatements::SourceRecord> LayoutStatements::listRecords(const 
 
 // 5.-8. The walks: the target layout outside, the source layout inside,
 // for each target field until its partner is found.
-void LayoutStatements::correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
+bool LayoutStatements::correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
                              const CorrespondingOperand& source, const CorrespondingOperand& target,
                              bool elementaryOnly) {
   const GenLinkage& r = lk();
@@ -324,6 +331,7 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
   else
     sourceRecords.push_back({sourcePrefix, std::string(r.text(JLGAB_KEY)), sourceFirst, sourceLast, slotA});
   bool reload = true;  // LAYOUT-RELOAD-SWITCH: the first inner walk loads the table
+  bool anyPair = false;  // a pair of fields was found
   OccursStack targets;
   // Bounded by the target layout, once per block of 200 source records.
   for (;;) {
@@ -332,7 +340,7 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
     if (!r.blank(JLGAD_FOUND_SW) || r.num(sequenceOf(JLGAD_RECORD_KEY)) > targetLast) {
       // A record list loads each record's layout whole in its own walk.
       if (recordList) r.clear(LAYOUT_MORE_SWITCH);
-      if (!r.is(LAYOUT_MORE_SWITCH, "X")) return;
+      if (!r.is(LAYOUT_MORE_SWITCH, "X")) return anyPair;
       reload = true;
       targets = OccursStack{};
       r.set(JLGAD_KEY, targetStart);
@@ -452,6 +460,7 @@ void LayoutStatements::correspondingWalk(const std::string& record1, const std::
         targetName = joined(targetName, toNumeric);
       }
       paired = true;
+      anyPair = true;
       if (code.size() == 2 && code[1] == 'C' && !moves && !condition &&
           !(arithmeticType(sourceType) && arithmeticType(targetType)))
         break;  // no arithmetic on these fields

@@ -70,7 +70,8 @@ class LayoutStatements {
     bool slotA = false;
   };
   std::vector<SourceRecord> listRecords(const std::string& list);
-  void correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
+  // True when it found a pair of fields.
+  bool correspondingWalk(const std::string& record1, const std::string& record2, const std::string& relation,
                          const CorrespondingOperand& source, const CorrespondingOperand& target, bool elementaryOnly);
 
   StatementHost& host;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/records.h"
+#include "translate/shared/date_arithmetic.h"
 #include "translate/shared/statement_lines.h"
 
 namespace vrx::shared {
@@ -105,6 +106,8 @@ void ifDate(StatementHost& host, StatementServices& services) {
   const std::string relation(r.text(OPERAND_2));          // alias VERB-OPERAND-2
   const std::string operand3(r.text(PREPARED_OPERAND_3));  // alias VERB-OPERAND-3
   const bool validity = equalsPadded(relation, "V") || equalsPadded(relation, "NV");
+  if (operand1[0] != '@') dateTypeKnown(host, "ID", operand1.substr(0, 30));
+  if (!validity && operand3[0] != '@') dateTypeKnown(host, "ID", operand3.substr(0, 30));
   auto token = [&](std::string_view reference) {
     r.set(TOKEN_REFERENCE, reference.substr(0, 12));  // alias TOKEN-REQUEST
     host.callByName("VKIO    GTOKEN");

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/design_key.h"
 #include "common/records.h"
 #include "common/text.h"
 #include "platform/loader/gen_program.h"
@@ -34,6 +35,8 @@ constexpr int kPrefixEntries = 99;
 // A chain of alternate prefixes that comes round again ends after this
 // many steps.
 constexpr int kAlternatePrefixSteps = 20;
+// The records of a layout read for a field's type.
+constexpr int kLayoutRecordLimit = 10000;
 
 // The date work area of every program with date statements (the site's
 // XP128 under 01 TBTXX) is no design item, so the dictionary does not hold
@@ -157,6 +160,7 @@ class VKWUX1 final : public GenProgram {
     }
     if (moved) restorePosition();
     if (r.is(LOOKUP_EDIT_TYPE, "E")) dateWorkAreaType();
+    if (r.is(LOOKUP_EDIT_TYPE, "E")) layoutDateType();
   }
 
  private:
@@ -264,6 +268,52 @@ class VKWUX1 final : public GenProgram {
       }
       return;
     }
+  }
+
+  // A field the dictionary lacks whose layout (the X3 records of its
+  // prefix under G, I, K or L) types it as a date takes that type: the
+  // data division declares it so, and the date statements need it. Other
+  // layout types are left to the dictionary. The JLJAD position and the
+  // format search's fields are put back.
+  void layoutDateType() {
+    const GenLinkage& r = lk();
+    std::string name(trimRight(r.text(LOOKUP_NAME)));
+    if (const std::size_t blank = name.find(' '); blank != std::string::npos) name.resize(blank);
+    if (name.size() < 7 || name.size() > 36 || name[5] != '-') return;
+    const std::string owner = name.substr(0, 5) + "   ";
+    const std::string field = name.substr(6);
+    r.move(LOOKUP_SAVED_RECORD_KEY, JLGAD_RECORD_KEY);
+    r.move(LOOKUP_SAVED_KEY, JLGAD_KEY);
+    std::string type;
+    for (char kind : {'G', 'I', 'K', 'L'}) {
+      setDesignKey(r, JLGAD_KEY, kind, owner, "X3", 0);
+      r.set(JLGAD_START_SW, '1');
+      for (int n = 0; n < kLayoutRecordLimit && type.empty(); ++n) {
+        call("VKIO    GJLGAD");
+        r.set(JLGAD_START_SW, 'N');
+        if (!r.blank(JLGAD_FOUND_SW)) break;
+        const std::string text(padded(r.text(JLGAD_TEXT), 39));
+        if (text[0] == '*' || trimRight(std::string_view(text).substr(2, 30)) != field) continue;
+        type = trimRight(std::string_view(text).substr(32, 7));
+        if (type.empty()) type = " ";  // found, untyped: the search ends
+      }
+      if (!type.empty()) break;
+    }
+    restorePosition();
+    if (isBlank(type)) return;
+    const std::string key(r.text(SEARCH_KEY)), result(r.text(SEARCH_RESULT)), entry(r.text(SEARCH_ENTRY));
+    const std::string index(r.text(DATE_TABLE_INDEX));
+    r.set(SEARCH_KEY, padded(type, 7) + " ");
+    call("VKW1SRCH      ");
+    const bool date = r.blank(SEARCH_RESULT) && r.ch(DOMAIN_CLASS) == 'D';
+    r.set(SEARCH_KEY, key);
+    r.set(SEARCH_RESULT, result);
+    r.set(SEARCH_ENTRY, entry);
+    r.set(DATE_TABLE_INDEX, index);
+    if (!date) return;
+    r.set(LOOKUP_EDIT_TYPE, type);
+    r.set(kLookupDigits, padded(type, 7).substr(1, 3));
+    r.set(kLookupDecimals, padded(type, 7).substr(4, 2));
   }
 
   void restorePosition() {

@@ -92,6 +92,15 @@ void VKVEX::accessStatement() {
     conversation();
     return;
   }
+  // No access function stands for the code under this unit's kind (CO
+  // outside a table view, PO outside DL/I, a conversation verb on a file
+  // that is no conversation partner): the access section has no entry for
+  // the "XX" it would be handed, and the statement would do nothing. An
+  // IDMS READY that reaches here hands its dial file with the "XX" on
+  // purpose.
+  if (chosen == &kVerify && !(code == "RY" && r.is(DATABASE_OPTION, "IDMS.")))
+    forcedError("ACCESS " + code + " OF " + std::string(trimRight(r.text(STATEMENT_OPERAND_1).substr(0, 8))) +
+                " HAS NO FUNCTION FOR ITS KIND");
   r.set(BASE_NAME_BLOCK, chosen->literal);
   r.set(kAccessFunctionText, chosen->text);
 
