@@ -337,6 +337,20 @@ const DesignError kErrors[] = {
      "CORRESPONDING MOVE PAIRS NO FIELDS OF BKGTR-TRN-ACCT AND BKGER-ERR-ACCT",
      1,
      "JLJAB.TXT MBKXUP   X300041"},
+    // the arithmetic forms name their verb
+    {"a corresponding add of records whose names do not agree",
+     {{"JLJAB.TXT", " MBKXUP   X300580M BKGTR-TRN-ACCT                BKGER-ERR-ACCT",
+       " MBKXUP   X300580+CBKGTR                         BKGER"}},
+     "CORRESPONDING ADD PAIRS NO FIELDS OF BKGTR AND BKGER",
+     1,
+     "JLJAB.TXT MBKXUP   X300580"},
+    {"a corresponding divide of two fields, in a loop body",
+     {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
+       " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n"
+       " MBKXUP   X300041/CBKGTR-TRN-ACCT                BKGER-ERR-ACCT"}},
+     "CORRESPONDING DIVIDE PAIRS NO FIELDS OF BKGTR-TRN-ACCT AND BKGER-ERR-ACCT",
+     1,
+     "JLJAB.TXT MBKXUP   X300041"},
     {"a date added to a field with no date type",
      {{"JLJAB.TXT", " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT",
        " MBKXUP   X300040+ 1                             BKXUP-READ-COUNT\n"
@@ -459,6 +473,19 @@ const DesignError kDateErrors[] = {
      "ID ABGIV-INV-DAT: NO DATE TYPE",
      1,
      "JLJAB.TXT MABXDT   X300060"},
+    // the dictionary holds the field, as a number of days
+    {"an IF DATE on a field the dictionary types as a number",
+     {{"JLJAB.TXT", " MABXDT   X300060IDABGIV-INV-DATE                V ",
+       " MABXDT   X300060IDABGIV-TERMS                   V "}},
+     "ID ABGIV-TERMS: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MABXDT   X300060"},
+    {"a date compared with a field the dictionary types as text",
+     {{"JLJAB.TXT", " MABXDT   X300200IDABGIV-PAID-DATE               GTABGDU-DUE-DATE",
+       " MABXDT   X300200IDABGIV-PAID-DATE               GTABGDU-DUE-TEXT"}},
+     "ID ABGDU-DUE-TEXT: NO DATE TYPE",
+     1,
+     "JLJAB.TXT MABXDT   X300200"},
 };
 
 std::vector<std::string> readLines(const fs::path& file) {

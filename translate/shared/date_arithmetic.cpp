@@ -15,7 +15,14 @@ bool dateTypeKnown(StatementHost& host, std::string_view code, std::string_view 
   const std::string kept(r.text(LOOKUP_NAME));
   r.set(LOOKUP_NAME, name);
   host.callByName("VKWUX1        ");
-  const bool known = !r.is(LOOKUP_EDIT_TYPE, "E");
+  // A date word (MMDDYR, YYDDD, DDMMMYY ...) holds no digit; a class letter
+  // followed by a length (X009, N00300) types text or a number, which the
+  // date move would take as it stands. A literal's class ("X", "9", "N")
+  // passes.
+  const std::string_view type = r.text(LOOKUP_EDIT_TYPE);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const bool classAndLength = type.size() >= 4 && digit(type[1]) && digit(type[2]) && digit(type[3]);
+  const bool known = !r.is(LOOKUP_EDIT_TYPE, "E") && !classAndLength;
   r.set(LOOKUP_NAME, kept);
   if (!known)
     writeForcedError(r, std::string(trimRight(code)) + " " + name + ": NO DATE TYPE",

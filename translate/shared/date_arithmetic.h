@@ -14,8 +14,9 @@ namespace vrx::shared {
 void dateArithmetic(StatementHost& host, const ComposeStatement& compose);
 
 // A date operand of "ID", "+D" or "-D" whose edit type neither the data
-// dictionary nor its layout gives (a date word) would be moved with no
-// conversion: the forced error "<code> <field>: NO DATE TYPE". False then.
+// dictionary nor its layout gives as a date word (a field the dictionary
+// lacks, or types as text or a number) would be moved with no conversion:
+// the forced error "<code> <field>: NO DATE TYPE". False then.
 bool dateTypeKnown(StatementHost& host, std::string_view code, std::string_view field);
 
 }  // namespace vrx::shared

@@ -223,11 +223,14 @@ void LayoutStatements::corresponding() {
   if (condition && codeMatches("OCNC", r.text(STATEMENT_CODE)))
     services.forcedError("CORRESPONDING CONDITION PAIRS NO FIELDS OF " + std::string(trimRight(record1)) + " AND " +
                          std::string(trimRight(record2)));
-  // A move that pairs no fields moves nothing (MI only clears the target):
-  // two fields instead of two records, or no names that agree.
-  const std::string movingCode(r.text(STATEMENT_CODE));
-  if (!refused && !anyPair && (movingCode == "MC" || movingCode == "MI"))
-    services.forcedError("CORRESPONDING MOVE PAIRS NO FIELDS OF " + std::string(trimRight(record1)) + " AND " +
+  // A move or an arithmetic that pairs no fields writes nothing (MI only
+  // clears the target): two fields instead of two records, or no names
+  // that agree. The message names the verb: MOVE for MC and MI, ADD,
+  // SUBTRACT, MULTIPLY or DIVIDE for +C, -C, XC and /C.
+  const std::string pairingCode(r.text(STATEMENT_CODE));
+  if (!refused && !anyPair && oneOfPadded(pairingCode, {"MC", "MI", "+C", "-C", "XC", "/C"}))
+    services.forcedError("CORRESPONDING " + std::string(codeMatches("MCMI", pairingCode) ? "MOVE" : verb->word) +
+                         " PAIRS NO FIELDS OF " + std::string(trimRight(record1)) + " AND " +
                          std::string(trimRight(record2)));
 
   // 9. End of the statement.
@@ -460,10 +463,12 @@ bool LayoutStatements::correspondingWalk(const std::string& record1, const std::
         targetName = joined(targetName, toNumeric);
       }
       paired = true;
-      anyPair = true;
+      // An arithmetic pairs numeric fields only, as COBOL's CORRESPONDING
+      // does: a pair of names on text fields writes nothing.
       if (code.size() == 2 && code[1] == 'C' && !moves && !condition &&
           !(arithmeticType(sourceType) && arithmeticType(targetType)))
         break;  // no arithmetic on these fields
+      anyPair = true;
       if (!source.subscript.empty()) r.set(SUBSCRIPT_1, source.subscript);
       if (!target.subscript.empty()) r.set(SUBSCRIPT_2, target.subscript);
       r.clear(EDIT_MOVE_FLAG);
