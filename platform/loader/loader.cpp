@@ -53,21 +53,8 @@ struct Registry {
     Program* program = nullptr;
   };
   std::array<Recent, 16> recent{};
-  // The last name looked up, as its caller wrote it (four to eight
-  // characters, taken as two four-byte halves that may overlap): a caller
-  // that calls one program over and over, the driver its VKIO requests,
-  // needs nothing more than a compare.
-  struct Last {
-    std::uint32_t head = 0, tail = 0;
-    std::size_t size = 0;
-    Program* program = nullptr;
-  } last;
-  void forget() {
-    resolved.clear();
-    recent.fill({});
-    last = {};
-    if (++detail::resolutionEpoch == 0) detail::resolutionEpoch = 1;
-  }
+  // Emptied whenever a registration or an instance changes.
+  void forget();
   std::map<std::string, Program*, std::less<>> testPrograms;
   std::map<std::string, std::string, std::less<>> options;
   std::map<std::string, void*, std::less<>> libraries;  // handles by path
@@ -79,6 +66,33 @@ struct Registry {
 Registry& registry() {
   static Registry r;
   return r;
+}
+
+// The last name looked up, as its caller wrote it (four to eight
+// characters, taken as two four-byte halves that may overlap): a caller
+// that calls one program over and over, the driver its VKIO requests,
+// needs nothing more than a compare. Outside the registry, so that the
+// compare reaches it without the registry's first-use test.
+struct LastAsked {
+  std::uint32_t head = 0, tail = 0;
+  std::size_t size = 0;
+  Program* program = nullptr;
+};
+constinit LastAsked lastAsked{};
+
+// A name of four to eight characters as the last one asked for is kept.
+inline LastAsked asAsked(std::string_view rawName, Program* program) {
+  LastAsked asked{0, 0, rawName.size(), program};
+  std::memcpy(&asked.head, rawName.data(), 4);
+  std::memcpy(&asked.tail, rawName.data() + rawName.size() - 4, 4);
+  return asked;
+}
+
+void Registry::forget() {
+  resolved.clear();
+  recent.fill({});
+  lastAsked = {};
+  if (++detail::resolutionEpoch == 0) detail::resolutionEpoch = 1;
 }
 
 std::string programName(std::string_view name) {
@@ -181,20 +195,27 @@ namespace {
 Program* findByKey(std::string_view rawName);
 Program* findByName(std::string_view rawName, Registry::Recent* slot, std::uint64_t key);
 
-// The look-up of `find`, inline in `call` as well: the driver's requests
-// are calls by name, nearly all of one program.
-inline Program* findAsked(std::string_view rawName) {
+// The program of the name last looked up when `rawName` is that name, else
+// null; inline in `call` as well: the driver's requests are calls by name,
+// nearly all of one program.
+inline Program* lastAskedFor(std::string_view rawName) {
   const std::size_t size = rawName.size();
-  if (size < 4 || size > 8) return findByKey(rawName);
-  auto& reg = registry();
-  std::uint32_t head, tail;
-  std::memcpy(&head, rawName.data(), 4);
-  std::memcpy(&tail, rawName.data() + size - 4, 4);
-  Registry::Last& last = reg.last;
-  if (last.program && last.size == size && last.head == head && last.tail == tail) return last.program;
+  if (size < 4 || size > 8) return nullptr;
+  const LastAsked asked = asAsked(rawName, nullptr);
+  const LastAsked& last = lastAsked;
+  return last.size == size && last.head == asked.head && last.tail == asked.tail ? last.program : nullptr;
+}
+
+// The look-up of a name other than the last, which it then is.
+[[gnu::noinline]] Program* findAskedAgain(std::string_view rawName) {
   Program* found = findByKey(rawName);
-  if (found) last = {head, tail, size, found};
+  if (found && rawName.size() >= 4 && rawName.size() <= 8) lastAsked = asAsked(rawName, found);
   return found;
+}
+
+inline Program* findAsked(std::string_view rawName) {
+  if (Program* kept = lastAskedFor(rawName)) return kept;
+  return findAskedAgain(rawName);
 }
 
 }  // namespace
@@ -302,12 +323,19 @@ namespace {
   std::exit(3);
 }
 
+// The call of a name other than the last: out of line, so that a call of
+// the last name saves nothing on its way to the program.
+[[gnu::noinline]] int16_t callAskedAgain(std::string_view name, Params params) {
+  Program* program = findAskedAgain(name);
+  if (!program) endRunOnUnknownName(name);
+  return program->enter(params);
+}
+
 }  // namespace
 
 int16_t call(std::string_view name, Params params) {
-  Program* program = findAsked(name);
-  if (!program) endRunOnUnknownName(name);
-  return program->enter(params);
+  if (Program* kept = lastAskedFor(name)) return kept->enter(params);
+  return callAskedAgain(name, params);
 }
 
 int16_t callCloseEntries() {
