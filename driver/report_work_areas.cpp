@@ -326,12 +326,8 @@ void GenerationRun::checkNameModeOperands() {
   const auto operands = [&](std::string_view text, std::string_view key) {
     if (text.size() < 62 || text[0] == '*') return;
     for (const std::size_t at : {std::size_t{2}, std::size_t{32}}) {
-      const std::string_view operand = text.substr(at, 30);
-      const std::size_t from = operand.find_first_not_of(' ');
-      if (from == std::string_view::npos) continue;
-      const std::size_t to = operand.find_first_of(" (", from);
-      for (const NameModeReport& report : nameModeReports_)
-        checkNameModeOperand(report, operand.substr(from, to == std::string_view::npos ? to : to - from), key);
+      const std::string_view word = operandName(text.substr(at, 30));
+      for (const NameModeReport& report : nameModeReports_) checkNameModeOperand(report, word, key);
     }
   };
   for (bool first = true; nextProgramRecord("X3", first); first = false)

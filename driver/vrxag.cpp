@@ -314,18 +314,20 @@ void GenerationRun::noteMoveOperands(std::string_view kind) {
     return;
   }
   for (const std::size_t at : {std::size_t{2}, std::size_t{32}}) {
-    // The operand's first word: from its first non-blank to a blank or "(".
-    const std::string_view operand = text.substr(at, 30);
-    std::size_t from = 0;
-    while (from < operand.size() && operand[from] == ' ') ++from;
-    std::size_t to = from;
-    while (to < operand.size() && operand[to] != ' ' && operand[to] != '(') ++to;
-    const std::string_view word = operand.substr(from, to - from);
+    const std::string_view word = operandName(text.substr(at, 30));
     if (word.size() <= 6 || word[5] != '-') continue;
     MoveOperand& m = moveOperands_.emplace_back();
     lk().text(JLGAB_RECORD_KEY).copy(m.key.data(), m.key.size());
     m.length = static_cast<std::uint8_t>(word.copy(m.word.data(), m.word.size()));
   }
+}
+
+std::string_view GenerationRun::operandName(std::string_view operand) {
+  std::size_t from = 0;
+  while (from < operand.size() && operand[from] == ' ') ++from;
+  std::size_t to = from;
+  while (to < operand.size() && operand[to] != ' ' && operand[to] != '(') ++to;
+  return operand.substr(from, to - from);
 }
 
 // The sections of the program's X3 records, and the statements that
