@@ -88,6 +88,120 @@ void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
   }
 }
 
+// --- the skim of a look-only pass (services/design_skim.h) ---
+
+int16_t VKIO::skim(Params params, DesignFile file, Look look, void* context) {
+  skimAsked_ = SkimAsked{file, look, context};
+  return enter(params);
+}
+
+namespace {
+
+// A read counter stepped by n as n reads step it: a binary counter's
+// big-endian bytes wrap as the field would.
+void addReads(const GenLinkage& lk, const Field& counter, std::size_t n) {
+  if (counter.enc == Enc::Binary && counter.len <= 8) {
+    const Area bytes = lk.bytes(counter);
+    std::uint64_t v = 0;
+    for (const char c : bytes) v = (v << 8) | static_cast<unsigned char>(c);
+    v += n;
+    for (std::size_t i = bytes.size(); i-- > 0; v >>= 8) bytes[i] = static_cast<char>(v & 0xff);
+    return;
+  }
+  const unsigned long long limit = 1ULL << (8 * counter.len);
+  lk.setNum(counter, static_cast<long long>((static_cast<unsigned long long>(lk.num(counter)) + n) % limit));
+}
+
+}  // namespace
+
+// The records handed out in place and not yet in the record area: how many
+// requests they stand for and the last of them.
+struct VKIO::SkimWalk {
+  const KeyedFile& f;
+  const Field& foundSw;
+  std::string_view request;  // the function string the caller's call step moves
+  std::size_t pending = 0;
+  std::string_view last;
+  char lastFoundSw = ' ';
+  bool settled = false;
+  VKIO* vkio;
+};
+
+// VKIO as the requests of the records handed out in place have left it.
+void VKIO::settleSkim(SkimWalk& walk) {
+  walk.settled = true;
+  if (walk.pending == 0) return;
+  const KeyedFile& f = walk.f;
+  (this->*f.file).passOver(walk.pending);
+  const Area area = lk().bytes(f.record);
+  std::memcpy(area.data(), walk.last.data(), area.size());
+  char* const status = lk().bytes(f.status).data();
+  char* const result = lk().bytes(*f.result).data();
+  status[0] = status[1] = result[0] = result[1] = ' ';
+  lk().bytes(walk.foundSw)[0] = walk.lastFoundSw;
+  addReads(lk(), f.readCount, walk.pending);
+  lk().set(f.startSw, 'N');
+  std::memcpy(lk().bytes(FUNCTION_CODE).data(), walk.request.data(), FUNCTION_CODE.len);
+  perCallSetUp();
+  walk.pending = 0;
+}
+
+void VKIO::skimDesignFile(const SkimAsked& asked) {
+  const bool ab = asked.file == DesignFile::Jljab;
+  SkimWalk walk{ab ? kJljab : kJljad, ab ? JLGAB_FOUND_SW : JLGAD_FOUND_SW, ab ? "GJLGAB" : "GJLGAD", 0, {}, ' ',
+                false, this};
+  const KeyedFile& f = walk.f;
+  SkimmedRecord r;
+  r.settle_ = [](void* w) {
+    auto* skimWalk = static_cast<SkimWalk*>(w);
+    skimWalk->vkio->settleSkim(*skimWalk);
+  };
+  r.context_ = &walk;
+  for (;;) {
+    if (readOnInPlace(f)) {
+      walk.settled = false;
+      const files::File::RecordsAhead ahead = (this->*f.file).recordsAhead();
+      const std::string_view key = lk().text(f.key);
+      std::size_t i = 0;
+      for (; i < ahead.size(); ++i) {
+        const std::string_view rec = ahead[i];
+        const bool keyMatches = key.substr(0, 11) == rec.substr(1, 11);
+        // A request passes over a "NOKEY" record of type L, kind R1: it
+        // makes that read itself.
+        if (keyMatches && rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1') break;
+        ++walk.pending;
+        walk.last = rec;
+        walk.lastFoundSw = keyMatches ? ' ' : 'X';
+        r.record = rec;
+        r.result[0] = r.result[1] = ' ';
+        r.foundSw = walk.lastFoundSw;
+        walk.settled = false;
+        const bool goOn = asked.look(asked.context, r);
+        if (!goOn) {
+          settleSkim(walk);
+          return;
+        }
+        // The look settled and may have called others: the file, its key
+        // and what a request would do are taken again.
+        if (walk.settled) break;
+      }
+      if (i < ahead.size() && walk.settled) continue;
+    }
+    // The request itself: the records before it first into place.
+    settleSkim(walk);
+    std::memcpy(lk().bytes(FUNCTION_CODE).data(), walk.request.data(), FUNCTION_CODE.len);
+    perCallSetUp();
+    lk().set(f.startSw, 'N');
+    getNextDesignRecord(f, walk.foundSw);
+    r.record = lk().text(f.record);
+    const std::string_view result = lk().text(*f.result);
+    r.result[0] = result[0];
+    r.result[1] = result[1];
+    r.foundSw = lk().ch(walk.foundSw);
+    if (!asked.look(asked.context, r) || !r.found()) return;
+  }
+}
+
 void VKIO::getJlgab() { getNextDesignRecord(kJljab, JLGAB_FOUND_SW); }
 void VKIO::getJlgad() { getNextDesignRecord(kJljad, JLGAD_FOUND_SW); }
 
