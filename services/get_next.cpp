@@ -95,61 +95,63 @@ int16_t VKIO::skim(Params params, DesignFile file, Look look, void* context) {
   return enter(params);
 }
 
-namespace {
-
-// A read counter stepped by n as n reads step it: a binary counter's
-// big-endian bytes wrap as the field would.
-void addReads(const GenLinkage& lk, const Field& counter, std::size_t n) {
-  if (counter.enc == Enc::Binary && counter.len <= 8) {
-    const Area bytes = lk.bytes(counter);
-    std::uint64_t v = 0;
-    for (const char c : bytes) v = (v << 8) | static_cast<unsigned char>(c);
-    v += n;
-    for (std::size_t i = bytes.size(); i-- > 0; v >>= 8) bytes[i] = static_cast<char>(v & 0xff);
-    return;
-  }
-  const unsigned long long limit = 1ULL << (8 * counter.len);
-  lk.setNum(counter, static_cast<long long>((static_cast<unsigned long long>(lk.num(counter)) + n) % limit));
-}
-
-}  // namespace
-
 // The records handed out in place and not yet in the record area: how many
-// requests they stand for and the last of them.
+// requests they stand for and the last of them. The fields a request sets
+// are taken once: the records stay where they are for the whole walk.
 struct VKIO::SkimWalk {
   const KeyedFile& f;
   const Field& foundSw;
   std::string_view request;  // the function string the caller's call step moves
   std::size_t pending = 0;
-  std::string_view last;
+  const char* last = nullptr;
   char lastFoundSw = ' ';
   bool settled = false;
   VKIO* vkio;
+  char *area, *status, *result, *found, *readCount, *startSw, *functionCode, *speedTableSw;
 };
 
 // VKIO as the requests of the records handed out in place have left it.
 void VKIO::settleSkim(SkimWalk& walk) {
   walk.settled = true;
   if (walk.pending == 0) return;
-  const KeyedFile& f = walk.f;
-  (this->*f.file).passOver(walk.pending);
-  const Area area = lk().bytes(f.record);
-  std::memcpy(area.data(), walk.last.data(), area.size());
-  char* const status = lk().bytes(f.status).data();
-  char* const result = lk().bytes(*f.result).data();
-  status[0] = status[1] = result[0] = result[1] = ' ';
-  lk().bytes(walk.foundSw)[0] = walk.lastFoundSw;
-  addReads(lk(), f.readCount, walk.pending);
-  lk().set(f.startSw, 'N');
-  std::memcpy(lk().bytes(FUNCTION_CODE).data(), walk.request.data(), FUNCTION_CODE.len);
-  perCallSetUp();
+  static_assert(JLGAB_RECORD.len == 84 && JLGAD_RECORD.len == 84 && FUNCTION_CODE.len == 6);
+  static_assert(JLGAB_READ_COUNT.len == 4 && JLGAD_READ_COUNT.len == 4 && JLGAB_READ_COUNT.enc == Enc::Binary &&
+                JLGAD_READ_COUNT.enc == Enc::Binary);
+  (this->*walk.f.file).passOver(walk.pending);
+  std::memcpy(walk.area, walk.last, 84);
+  walk.status[0] = walk.status[1] = walk.result[0] = walk.result[1] = ' ';
+  *walk.found = walk.lastFoundSw;
+  // The binary counter's big-endian bytes, wrapping as the field would.
+  std::uint32_t count;
+  std::memcpy(&count, walk.readCount, 4);
+  count = __builtin_bswap32(__builtin_bswap32(count) + static_cast<std::uint32_t>(walk.pending));
+  std::memcpy(walk.readCount, &count, 4);
+  *walk.startSw = 'N';
+  std::memcpy(walk.functionCode, walk.request.data(), 6);
+  *walk.speedTableSw = ' ';  // every call of VKIO blanks it
   walk.pending = 0;
 }
 
 void VKIO::skimDesignFile(const SkimAsked& asked) {
   const bool ab = asked.file == DesignFile::Jljab;
-  SkimWalk walk{ab ? kJljab : kJljad, ab ? JLGAB_FOUND_SW : JLGAD_FOUND_SW, ab ? "GJLGAB" : "GJLGAD", 0, {}, ' ',
-                false, this};
+  const KeyedFile& file = ab ? kJljab : kJljad;
+  const Field& foundSw = ab ? JLGAB_FOUND_SW : JLGAD_FOUND_SW;
+  SkimWalk walk{file,
+                foundSw,
+                ab ? "GJLGAB" : "GJLGAD",
+                0,
+                nullptr,
+                ' ',
+                false,
+                this,
+                lk().bytes(file.record).data(),
+                lk().bytes(file.status).data(),
+                lk().bytes(*file.result).data(),
+                lk().bytes(foundSw).data(),
+                lk().bytes(file.readCount).data(),
+                lk().bytes(file.startSw).data(),
+                lk().bytes(FUNCTION_CODE).data(),
+                lk().bytes(SPEED_TABLE_SW).data()};
   const KeyedFile& f = walk.f;
   SkimmedRecord r;
   r.settle_ = [](void* w) {
@@ -170,7 +172,7 @@ void VKIO::skimDesignFile(const SkimAsked& asked) {
         // makes that read itself.
         if (keyMatches && rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1') break;
         ++walk.pending;
-        walk.last = rec;
+        walk.last = rec.data();
         walk.lastFoundSw = keyMatches ? ' ' : 'X';
         r.record = rec;
         r.result[0] = r.result[1] = ' ';
