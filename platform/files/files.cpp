@@ -653,6 +653,28 @@ Status File::readNext(std::span<char> record) {
   return kOk;
 }
 
+File::RecordsAhead File::recordsAhead() const {
+  RecordsAhead ahead;
+  if (!open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return ahead;
+  const Snapshot& snap = *impl_->snap;
+  const std::size_t from = impl_->where == Impl::Where::Fresh ? 0 : std::min(impl_->snapNext, snap.order.size());
+  ahead.data_ = snap.data.data();
+  ahead.order_ = snap.order.data() + from;
+  ahead.count_ = snap.order.size() - from;
+  ahead.length_ = snap.recordLength;
+  return ahead;
+}
+
+void File::passOver(std::size_t n) {
+  if (n == 0 || !open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return;
+  Impl& m = *impl_;
+  const std::size_t from = m.where == Impl::Where::Fresh ? 0 : m.snapNext;
+  if (from + n > m.snap->order.size()) return;
+  m.haveCurrent = true;
+  m.where = Impl::Where::Positioned;
+  m.snapNext = from + n;
+}
+
 Status File::start(std::string_view key) {
   if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;
   if (org_ != Org::Indexed && org_ != Org::Relative) return kNoPosition;
