@@ -11,6 +11,11 @@ namespace vrx {
 // as a COBOL MOVE does; debug builds assert that they fit.
 long long readPacked(std::span<const char> bytes);
 void putPacked(std::span<char> bytes, long long value, char positiveSign = 'F');
+// Adds one to a packed counter, the high-order digit lost as an ADD loses
+// it: the bytes end as putPacked(bytes, (readPacked(bytes) + 1) % 10^digits)
+// leaves them. The digits of a clean positive field carry in place; any
+// other (a negative sign, a half-byte no digit) takes that way.
+void addOnePacked(std::span<char> bytes);
 // Digits a packed field of `len` bytes holds.
 constexpr int packedDigits(std::size_t len) { return static_cast<int>(len * 2 - 1); }
 
