@@ -41,7 +41,9 @@ void putPacked(std::span<char> bytes, long long value, char positiveSign) {
   assert(v == 0 && "packed value does not fit its field");
 }
 
-void addOnePacked(std::span<char> bytes) {
+// The step addOnePacked leaves to the library: a carry, or a field that
+// is not a clean positive one.
+void addOnePackedCarrying(std::span<char> bytes) {
   if (bytes.empty()) return;
   const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   const std::size_t last = bytes.size() - 1;
