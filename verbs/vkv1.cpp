@@ -76,7 +76,7 @@ class VKV1 final : public GenProgram {
       joinSubscript(SUBSCRIPT_2, OPERAND_2, targetHold_);
     if (r.ch(OPERAND_2) == '-') suffixTarget();
     call("VKVXX         ");
-    if (r.text(BASE_NAME_BLOCK) == padded(r.text(OPERAND_2), BASE_NAME_BLOCK.len)) {
+    if (equalsPadded(r.text(BASE_NAME_BLOCK), r.text(OPERAND_2))) {
       endOfStatement();
       return;
     }
