@@ -586,6 +586,8 @@ TEST_F(FileCacheTest, PrintOutputIsTheSameWrittenAsItGoesOrAtTheClose) {
       {"1", "E", "E", "P"},
       {"2", "R", "0", "1"},
       {"R", "1"},
+      {"E", "1", "E", "0"},
+      {"E", "0", "1"},
       {},
   };
   // Lines enough to fill the output's block several times, with overprints
