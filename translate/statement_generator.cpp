@@ -447,7 +447,7 @@ void StatementGenerator::prepareOperands() {
   rewriteOperand(OPERAND_2, false);
   rewriteOperand(PREPARED_OPERAND_3, false);
   r.clear(BASE_NAME_BLOCK.part(41, 5));
-  if (codeIn(code, "MCMI+C-CXC/CNCOCIC") && r.text(OPERAND_2)[2] == 'H')
+  if (r.text(OPERAND_2)[2] == 'H' && codeIn(code, "MCMI+C-CXC/CNCOCIC"))
     r.set(OPERAND_2.part(3, 1), 'F');
   r.move(OPERAND_1_COPY, BASE_NAME_BLOCK);
   r.move(OPERAND_2_COPY, OPERAND_2);

@@ -80,8 +80,9 @@ class VKV1 final : public GenProgram {
       endOfStatement();
       return;
     }
-    for (char& c : r.bytes(OPERAND_2))
-      if (c == '.') c = ' ';
+    // The target's periods become blanks; most targets hold none.
+    if (const Area target = r.bytes(OPERAND_2); std::memchr(target.data(), '.', target.size()) != nullptr)
+      std::replace(target.begin(), target.end(), '.', ' ');
     r.setNum(SQUEEZE_LIMIT, 110);
     r.clear(VERB_LINE);
     const bool lengthOf = r.is(STATEMENT_CODE, "MN");
