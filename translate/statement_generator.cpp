@@ -661,7 +661,8 @@ void StatementGenerator::dispatch() {
   bool taken = false;
   for (const uint16_t n : found->second) {
     const Row& row = kDispatch[n];
-    if (rowTakes(row, code) && optionHolds(row.option)) {
+    // The candidates take the code; the search-key row is decided now.
+    if ((row.match != Match::SearchKeyContinuation || rowTakes(row, code)) && optionHolds(row.option)) {
       taken = true;
       idmsDcDone_ = true;
       (this->*row.step)();

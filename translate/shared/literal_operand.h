@@ -41,6 +41,10 @@ inline std::string cutLiteralError(std::string_view code, std::string_view opera
 inline std::string cutLiteralInStatement(const GenLinkage& r) {
   const std::string_view code = r.text(STATEMENT_CODE);
   if (code[0] == '*' || code == "9X" || code == "  ") return {};
+  // Both operands lie in the line after its code: most lines hold no "!".
+  static_assert(STATEMENT_OPERAND_1.off == STATEMENT_CODE.off + 2 &&
+                CONDITION_OPERAND_2.end() <= STATEMENT_LINE.end() && STATEMENT_OPERAND_2.end() <= STATEMENT_LINE.end());
+  if (r.text(STATEMENT_LINE).substr(2).find('!') == std::string_view::npos) return {};
   const bool relation = codeIn(code, "IFORNDIDTHWVP$A#O#DWDU4 ");
   for (const Field& operand : {STATEMENT_OPERAND_1, relation ? CONDITION_OPERAND_2 : STATEMENT_OPERAND_2})
     if (literalCutOff(r.text(operand))) return cutLiteralError(code, r.text(operand));
