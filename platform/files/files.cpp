@@ -426,6 +426,7 @@ struct File::Impl {
     }
     appending = true;
     block = std::make_unique_for_overwrite<char[]>(kBlock);
+    gathered.data = block.get();
     newlineHeld = size > 0;
     return true;
   }
