@@ -208,12 +208,15 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // hands the line to the working-storage copy step and to VRXLC, counts it.
   // Every request that emits a generated line runs it (line_writer.cpp).
   // A caller that knows the line blank from position `textEnd` (0-based)
-  // on says so: the escape test looks no further.
-  void writeLine(std::size_t textEnd = 132);
+  // on says so: the file write looks for the text's end from there. The
+  // escape test looks no further than `escapeEnd` (0: the caller knows the
+  // line holds no escape).
+  void writeLine(std::size_t escapeEnd = 132, std::size_t textEnd = 132);
   bool levelAdjustmentsApply();  // the section switches of the line writer
   void adjustLevels();
   void removeSentencePeriods();
-  void writeSourceLine(std::string_view columns1to80);
+  // Columns 1-80 of a line, blank from `textEnd` on, to the generated source.
+  void writeSourceLine(std::string_view columns1to80, std::size_t textEnd = 80);
   // Steps of the put-line work the line writer and GJLGUX call:
   void traceLine();        // the trace-line step, output mode "G"
   void targetWordsStep();  // the target-word step of GJLGUX
@@ -306,8 +309,9 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   bool familyWordStep();  // true when a prefix it wrote may hold an escape
   void placeText(std::size_t textEnd, bool escapes);
   void recordContentsEntry();
-  // `textEnd`: the text is blank from there on (all of it by default).
-  void putNumberedLine(std::string_view text126, std::size_t textEnd = 126);
+  // `textEnd`: the text is blank from there on (all of it by default);
+  // `escapes`: it may hold a template escape.
+  void putNumberedLine(std::string_view text126, std::size_t textEnd = 126, bool escapes = true);
   void toApostrophes(char* text, std::size_t len) const;
 
   char quoteCharacter_ = '"';

@@ -346,16 +346,19 @@ struct File::Impl {
   std::FILE* stream = nullptr;
   std::string tempPath;
   int temporarySlot = -1;  // its slot for the signal handler, or -1
-  bool newlineHeld = false;
   bool streamFailed = false;
   // The lines are gathered in a block of this open's own and handed to the
   // stream a block at a time: a line costs a copy, not a library call. Only
   // this open writes the stream, so the unlocked form needs no lock. The
   // temporary file is renamed over the file only at the close, so no reader
   // of the path sees lines sooner or later than before.
-  static constexpr std::size_t kBlock = 1 << 16;
+  // The block, its fill and the held newline are the file's own
+  // (File::LineBlock), so that the common write of a line is inline.
+  static constexpr std::size_t kBlock = File::LineBlock::kSize;
   std::unique_ptr<char[]> block;
-  std::size_t used = 0;
+  File::LineBlock gathered;
+  std::size_t& used = gathered.used;
+  bool& newlineHeld = gathered.newlineHeld;
   void flushBlock() {
     if (used != 0 && fwrite_unlocked(block.get(), 1, used, stream) != used) streamFailed = true;
     used = 0;
@@ -390,6 +393,7 @@ struct File::Impl {
     static constexpr std::size_t kBuffer = 1 << 16;
     std::setvbuf(stream, nullptr, _IOFBF, kBuffer);
     block = std::make_unique_for_overwrite<char[]>(kBlock);
+    gathered.data = block.get();
     if (!existing.empty()) {
       // a last line without its newline must not run into the first new one
       if (existing.back() == '\n') existing.remove_suffix(1);
@@ -398,10 +402,39 @@ struct File::Impl {
     }
     return true;
   }
+  // An extend writes its lines straight after the file's own, which stay
+  // where they are: no copy, and no new file put in the old one's place
+  // (the file system would write out and free a whole file for every
+  // extend). A last newline is written again, or turned into the carriage
+  // return of an overprint; a last line without one gets one before the
+  // first new line. False when the file cannot be written in place.
+  bool startAppend(const std::string& path, off_t size) {
+    stream = std::fopen(path.c_str(), "r+b");
+    if (!stream) return false;
+    char last = 0;
+    if (size > 0 && (std::fseek(stream, static_cast<long>(size - 1), SEEK_SET) != 0 ||
+                     std::fread(&last, 1, 1, stream) != 1)) {
+      std::fclose(stream);
+      stream = nullptr;
+      return false;
+    }
+    const long at = static_cast<long>(last == '\n' ? size - 1 : size);
+    if (std::fseek(stream, at, SEEK_SET) != 0) {
+      std::fclose(stream);
+      stream = nullptr;
+      return false;
+    }
+    appending = true;
+    block = std::make_unique_for_overwrite<char[]>(kBlock);
+    gathered.data = block.get();
+    newlineHeld = size > 0;
+    return true;
+  }
+  bool appending = false;
   ~Impl() {
     if (stream) {
       std::fclose(stream);
-      std::remove(tempPath.c_str());
+      if (!appending) std::remove(tempPath.c_str());
     }
     releaseTemporary(temporarySlot);
   }
@@ -434,8 +467,10 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
   const bool stream = cache && org_ == Org::LineSequential && (mode == OpenMode::Output || mode == OpenMode::Extend);
   if (readExisting && cache && org_ == Org::Indexed && mode == OpenMode::Input) {
     if (const Status s = readSnapshot(path, id, recordLength_, key_, impl->snap); !s.ok()) return s;
+  } else if (readExisting && stream && mode == OpenMode::Extend && impl->startAppend(path, id.size)) {
+    // an extend in place: the lines already there are not read
   } else if (readExisting && stream) {
-    // An extend: the lines already there go first into the temporary file.
+    // The lines already there go first into the temporary file.
     std::string data;
     if (!readWhole(path, data, id.size)) return kNoPermission;
     if (!impl->startStream(path, data)) impl->out = data.empty() || data.back() == '\n' ? data : data + '\n';
@@ -499,7 +534,23 @@ Status File::close() {
   ++moves_;
   if (!open_) return kNotOpen;
   open_ = false;
+  lineBlock_ = nullptr;
   Status result = kOk;
+  if (impl_->stream && impl_->appending) {
+    // An extend that wrote nothing leaves the file as it was.
+    Impl& m = *impl_;
+    if (m.dirty) {
+      m.releaseNewline();
+      m.flushBlock();
+      if (std::fflush(m.stream) != 0 || std::ferror(m.stream)) m.streamFailed = true;
+    }
+    if (std::fclose(m.stream) != 0) m.streamFailed = true;
+    m.stream = nullptr;
+    if (m.dirty) forget(path_);
+    if (m.streamFailed) result = kPermanent;
+    impl_.reset();
+    return result;
+  }
   if (impl_->stream) {
     Impl& m = *impl_;
     m.releaseNewline();
@@ -760,8 +811,23 @@ Status File::writeAdvancing(std::span<const char> record, int lines) {
   if (!open_ || mode_ == OpenMode::Input) return kNotOutput;
   if (org_ != Org::LineSequential) return write(record);
   if (record.size() > recordLength_) return kTooLong;
+  return putLine(std::string_view(record.data(), trimmedLength(std::string_view(record.data(), record.size()))),
+                 lines);
+}
+
+Status File::writeLineOutOfBlock(std::span<const char> record, std::size_t textEnd) {
+  if (!open_ || mode_ == OpenMode::Input || org_ != Org::LineSequential || record.size() > recordLength_)
+    return writeAdvancing(record, 1);
+  const std::size_t end = std::min(textEnd, record.size());
+  const Status s = putLine(std::string_view(record.data(), trimmedLength(std::string_view(record.data(), end))), 1);
+  // The output is marked written now: the next lines may go straight into
+  // the block.
+  if (impl_->stream) lineBlock_ = &impl_->gathered;
+  return s;
+}
+
+Status File::putLine(std::string_view text, int lines) {
   Impl& m = *impl_;
-  const std::string_view text(record.data(), trimmedLength(std::string_view(record.data(), record.size())));
   m.dirty = true;
   if (m.stream) {
     if (lines == 1 && text.size() < Impl::kBlock - m.used) {

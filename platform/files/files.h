@@ -32,12 +32,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/text.h"
 
 namespace vrx::files {
 
@@ -116,6 +119,35 @@ class File {
 
   // Print output on a line-sequential file.
   Status writeAdvancing(std::span<const char> record, int lines);
+  // A line-sequential write after one line of a record whose text ends at
+  // `textEnd` at the latest (it is blank from there on): the trailing
+  // blanks are looked for from there, not from the record's end. The
+  // generated source is written this way, a line at a time: once the open
+  // has written a line, a line that fits the block goes into it here.
+  Status writeLine(std::span<const char> record, std::size_t textEnd) {
+    if (LineBlock* b = lineBlock_; b != nullptr && record.size() <= recordLength_) {
+      const std::size_t n = trimmedLength(std::string_view(record.data(), textEnd < record.size() ? textEnd : record.size()));
+      if (n < LineBlock::kSize - b->used) {
+        char* to = b->data + b->used;
+        if (b->newlineHeld) *to++ = '\n';
+        std::memcpy(to, record.data(), n);
+        b->used = static_cast<std::size_t>(to + n - b->data);
+        b->newlineHeld = true;
+        return Status{};
+      }
+    }
+    return writeLineOutOfBlock(record, textEnd);
+  }
+
+  // The block a line-sequential output gathers its lines in before they go
+  // to the file: the lines in `used` bytes, the last line's newline held
+  // back (an overprint puts a carriage return in its place).
+  struct LineBlock {
+    static constexpr std::size_t kSize = 1 << 16;
+    char* data = nullptr;
+    std::size_t used = 0;
+    bool newlineHeld = false;
+  };
   Status writeAfterPage(std::span<const char> record);
 
   struct Impl;
@@ -129,6 +161,13 @@ class File {
   std::string path_;
   std::uint64_t moves_ = 0;
   std::unique_ptr<Impl> impl_;
+  // The text of a line-sequential record, its trailing blanks off, after
+  // `lines` lines (0: over the line before).
+  Status putLine(std::string_view text, int lines);
+  Status writeLineOutOfBlock(std::span<const char> record, std::size_t textEnd);
+  // The open's block once it has written a line (the write then needs no
+  // more tests than the room), else null.
+  LineBlock* lineBlock_ = nullptr;
 };
 
 // For files whose status no program tests (control cards, generated
