@@ -282,7 +282,10 @@ class VKIO final : public GenProgram {
   // the rest ends. Returns false when nothing was folded (the text fits or
   // has no blank to fold at). `escapes`: the text may hold a template
   // escape (the line writer must look).
-  bool foldOnce(std::size_t& end, bool escapes = true);
+  // `headInTemplate`: the written part is left in TEMPLATE-LINE at the
+  // indent column as well (the name-reference step looks there); the
+  // request's own fold, which puts the rest there at the end, leaves it out.
+  bool foldOnce(std::size_t& end, bool escapes = true, bool headInTemplate = true);
   bool itSubscriptStep();  // true while "Q-IT-Q-SUB" placeholders remain
   void nameClassSlotStep();
   void nameReferenceExpansion();
@@ -296,6 +299,7 @@ class VKIO final : public GenProgram {
   // `textEnd`: the text is blank from there on (all of it by default);
   // `escapes`: it may hold a template escape.
   void putNumberedLine(std::string_view text126, std::size_t textEnd = 126, bool escapes = true);
+  void placeNumberedHead(const char* head, std::size_t length);
   void toApostrophes(char* text, std::size_t len) const;
 
   char quoteCharacter_ = '"';
