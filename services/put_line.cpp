@@ -161,12 +161,12 @@ void VKIO::putJlgaz() {
   addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
 
   if (!longFieldIsBlank(r.text(OPERAND_SLOT_2)))
-    call("VKRK5A        ");
+    fillOperands();
   else if (!longFieldIsBlank(r.text(OPERAND_SLOT_1)))
-    call("VKRK5         ");
+    fillOperand();
   if (!longFieldIsBlank(r.text(PENDING_OPERAND))) {
     r.move(OPERAND_SLOT_2, PENDING_OPERAND);
-    call("VKRK5A        ");
+    fillOperands();
   }
 
   const char area = r.ch(LINE_AREA_CODE);
@@ -487,7 +487,7 @@ bool VKIO::itSubscriptStep() {
   r.move(OPERAND_SLOT_1, IT_NAME);
   r.move(OPERAND_SLOT_2, SUBSCRIPT_TEXT);
   r.clear(OPERAND_SLOT_3);
-  call("VKRK5A        ");
+  fillOperands();
   return countPlaceholders(line, kItSub, 123, &first) > 0;
 }
 
@@ -580,7 +580,7 @@ void VKIO::nameClassSlotStep() {
     std::memcpy(at + 1 + suffixLength, " OF ?", std::min<std::size_t>(5, kLine - (i + suffixLength)));
     r.move(OPERAND_SLOT_1, *name);
     r.set(OPERAND_SLOT_2, std::string_view(qualifier, std::min<std::size_t>(qualifierLength, OPERAND_SLOT_2.len)));
-    call("VKRK5A        ");
+    fillOperands();
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/files/files.h"
 #include "platform/loader/gen_program.h"
+#include "services/direct_call.h"
 
 namespace vrx {
 
@@ -305,6 +306,10 @@ class VKIO final : public GenProgram {
   char quoteCharacter_ = '"';
   std::size_t breakColumn_ = 59, indentColumn_ = 6;  // 1-based positions
   bool commentFold_ = false;
+  // The template filler, called for most lines put.
+  void fillOperand() { returnCode_ = vkrk5_(lk()); }
+  void fillOperands() { returnCode_ = vkrk5a_(lk()); }
+  DirectCall vkrk5_{"VKRK5"}, vkrk5a_{"VKRK5A"};
   std::array<char, 132> foldBuffer_{};  // also the name-reference expansion buffer
 
   // Name, token and qualifier services (name_services.cpp).
