@@ -41,6 +41,38 @@ void putPacked(std::span<char> bytes, long long value, char positiveSign) {
   assert(v == 0 && "packed value does not fit its field");
 }
 
+// The step addOnePacked leaves to the library: a carry, or a field that
+// is not a clean positive one.
+void addOnePackedCarrying(std::span<char> bytes) {
+  if (bytes.empty()) return;
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const std::size_t last = bytes.size() - 1;
+  const unsigned sign = at(last) & 0x0f;
+  bool clean = sign != 0x0d && sign != 0x0b;
+  for (std::size_t i = 0; clean && i <= last; ++i)
+    clean = (at(i) >> 4) <= 9 && (i == last || (at(i) & 0x0f) <= 9);
+  if (!clean) {
+    long long limit = 1;
+    for (int d = 0; d < packedDigits(bytes.size()); ++d) limit *= 10;
+    putPacked(bytes, (readPacked(bytes) + 1) % limit);
+    return;
+  }
+  // The units digit shares the last byte with the sign, which becomes F.
+  unsigned units = (at(last) >> 4) + 1;
+  bytes[last] = static_cast<char>(((units % 10) << 4) | 0x0f);
+  if (units < 10) return;
+  for (std::size_t i = last; i-- > 0;) {
+    unsigned lo = (at(i) & 0x0f) + 1, hi = at(i) >> 4;
+    if (lo == 10) {
+      lo = 0;
+      ++hi;
+    }
+    const bool carry = hi == 10;
+    bytes[i] = static_cast<char>(((carry ? 0 : hi) << 4) | lo);
+    if (!carry) return;
+  }
+}
+
 uint64_t readBigEndian(std::span<const char> bytes) {
   uint64_t v = 0;
   for (char c : bytes) v = (v << 8) | static_cast<unsigned char>(c);

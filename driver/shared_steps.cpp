@@ -35,7 +35,7 @@ void GenerationRun::translateQueue() {
   lk().clear(STATEMENT_QUEUE);
 }
 
-void GenerationRun::fetchStep() { callProgram("VKV0C"); }
+void GenerationRun::fetchStep() { call("VKV0C         "); }
 
 // A word whose characters 2-5 are NAME stands for the prefix of the class
 // its first letter names.

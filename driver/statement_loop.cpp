@@ -14,17 +14,19 @@ using namespace driver;
 
 namespace {
 
-bool isDoCode(std::string_view code) { return code == "4 " || code == "DW" || code == "DU" || code == "DI"; }
+// A statement code, its two characters kept apart from the records: the
+// programs called for the statement rewrite STATEMENT-LINE and JLGAD's
+// record area.
+struct StatementCode {
+  char c[2];
+  explicit StatementCode(std::string_view text) : c{text[0], text[1]} {}
+  bool operator==(const char (&code)[3]) const { return c[0] == code[0] && c[1] == code[1]; }
+  std::string_view view() const { return {c, 2}; }
+};
 
-bool isCommentCode(std::string_view code) {
-  return code == "* " || code == "**" || code == "*D" || code == "*E";
-}
+bool isDoCode(StatementCode code) { return code == "4 " || code == "DW" || code == "DU" || code == "DI"; }
 
-bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes)
-    if (code == c) return true;
-  return false;
-}
+bool isCommentCode(StatementCode code) { return code == "* " || code == "**" || code == "*D" || code == "*E"; }
 
 // Digit fields never go below zero: a stray "ED" outside a block leaves the
 // depth at zero.
@@ -48,6 +50,8 @@ void GenerationRun::procedureStatementLoop() {
   // The environment does not change during the walk: read once.
   const std::string seqDeviceSite = siteValue(Site::SeqDevice);
 
+  const bool seqDeviceSet = !seqDeviceSite.empty();
+
   for (;;) {
     lk().set(GENERATION_MODE, 'X');
     lk().set(RECORD_SOURCE_CODE, 'B');
@@ -58,19 +62,19 @@ void GenerationRun::procedureStatementLoop() {
       if (statementGroupEnds()) return;
       continue;
     }
-    if (siteValueIs(lk(), seqDeviceSite)) {
+    if (seqDeviceSet && siteValueIs(lk(), seqDeviceSite)) {
       const std::string_view text = lk().text(JLGAB_TEXT);
       if (text.substr(0, 2) == "SC")
         lk().set(SITE_SECTION_SKIP_SW, equalsPadded(text.substr(32, 34), "S") ? 'X' : ' ');
       if (lk().ch(SITE_SECTION_SKIP_SW) == 'X') continue;
     }
     // five-digit counters: the high-order digit is lost, as an ADD would
-    lk().setNum(CODED_LINES_TOTAL, (lk().num(CODED_LINES_TOTAL) + 1) % 100000);
-    lk().setNum(CODED_LINES_PROC, (lk().num(CODED_LINES_PROC) + 1) % 100000);
+    addOnePacked(lk().bytes(CODED_LINES_TOTAL));
+    addOnePacked(lk().bytes(CODED_LINES_PROC));
     if (lk().ch(LIST_STATEMENTS_SW) == 'Y' && lk().ch(JLGAB_TEXT) != '*') listStatement();
 
     lk().set(STATEMENT_LINE, lk().text(JLGAB_TEXT).substr(0, 64));
-    const std::string code(lk().text(STATEMENT_CODE));
+    const StatementCode code(lk().text(STATEMENT_CODE));
     if (code == "ED") addTo(lk(), LOOP_AUX_COUNT, -1);
     if (isDoCode(code)) {
       lk().setNum(LOOP_COUNT, (lk().num(LOOP_COUNT) + 1) % 100);
@@ -86,7 +90,7 @@ void GenerationRun::procedureStatementLoop() {
       }
       continue;
     }
-    if (lk().num(INCLUDE_DEPTH) != 0 && code == "SC" &&
+    if (code == "SC" && lk().num(INCLUDE_DEPTH) != 0 &&
         !equalsPadded(padded(lk().text(STATEMENT_OPERAND_1), 40), lk().text(OPERAND_2))) {
       if (statementGroupEnds()) return;
       continue;
@@ -101,7 +105,7 @@ void GenerationRun::procedureStatementLoop() {
       lk().set(SENTENCE_END, '.');
       lookAhead = code == "* " || code == "**";
     }
-    if (lookAhead) sentenceLookAhead(code);
+    if (lookAhead) sentenceLookAhead(code.view());
     lk().clear(FROM_NAME);
     if (code == "AK" || code == "SK") fromLookAhead();
     // The frame wrote the main line of a sort program (or of the display
@@ -111,7 +115,7 @@ void GenerationRun::procedureStatementLoop() {
       const DesignRecordInHand section('B', lk().text(JLGAB_RECORD_KEY));
       forcedError("SC M1-MAINLINE: NAME OF THE MAIN LINE THE FRAME WRITES");
     }
-    callProgram("VKVXY");
+    call("VKVXY         ");
     lk().set(JLGAB_START_SW, 'N');
   }
 }
@@ -190,20 +194,22 @@ bool GenerationRun::statementGroupEnds() {
 
 // Where the statement's sentence ends inside an open condition: the next
 // statement past comment lines (for a DO statement, past its block) says.
-void GenerationRun::sentenceLookAhead(std::string_view code) {
+void GenerationRun::sentenceLookAhead(std::string_view codeText) {
+  const StatementCode code(codeText);
   lk().move(STATEMENT_DO_COUNT, LOOP_COUNT);
   long long level = lk().num(LOOP_AUX_COUNT);
   lk().setNum(LOOKAHEAD_LEVEL, level);
   lk().move(STATEMENT_SKIP_SW, LOOP_RESTATED_MARK);
-  lk().set(CURRENT_DO_CODE, code);
-  callProgram("VKV0B");
+  lk().set(CURRENT_DO_CODE, codeText);
+  call("VKV0B         ");
   lk().clear(FIRST_NEXT_CODE);
   const long long doLevel = lk().num(LOOP_AUX_COUNT);
+  const bool doCode = isDoCode(code), commentCode = code == "* " || code == "**";
   for (;;) {
     fetchStep();
     const bool delivered = lk().blank(JLGAD_FOUND_SW);
-    const std::string next(lk().text(JLGAD_TEXT).substr(0, 2));
-    if (delivered && isDoCode(code)) {
+    const StatementCode next(lk().text(JLGAD_TEXT));
+    if (delivered && doCode) {
       if (next == "ED") {
         level = level > 0 ? level - 1 : 0;
         lk().setNum(LOOKAHEAD_LEVEL, level);
@@ -212,13 +218,14 @@ void GenerationRun::sentenceLookAhead(std::string_view code) {
       if (isDoCode(next)) lk().setNum(LOOKAHEAD_LEVEL, level = (level + 1) % 100);
       if (level >= doLevel) continue;
     }
-    lk().set(NEXT_STATEMENT_CODE, next);
-    if (lk().blank(FIRST_NEXT_CODE)) lk().set(FIRST_NEXT_CODE, next);
-    if (code == "* " || code == "**") return;
+    lk().set(NEXT_STATEMENT_CODE, next.view());
+    if (lk().blank(FIRST_NEXT_CODE)) lk().set(FIRST_NEXT_CODE, next.view());
+    if (commentCode) return;
     if (delivered && (isCommentCode(next) || next == "  ")) continue;
     if (lk().is(CONDITION_DEPTH, "00")) return;
-    lk().set(SENTENCE_END, !delivered || oneOf(next, {"SC", "PG", "ES", "RT"}) ? '.' : ' ');
-    if (!oneOf(next, {"EL", "EN", "E-", "EE", "WN"}) && code == "GO") lk().set(SENTENCE_END, '.');
+    const bool sentenceEnds = !delivered || next == "SC" || next == "PG" || next == "ES" || next == "RT";
+    const bool elseFollows = next == "EL" || next == "EN" || next == "E-" || next == "EE" || next == "WN";
+    lk().set(SENTENCE_END, sentenceEnds || (code == "GO" && !elseFollows) ? '.' : ' ');
     return;
   }
 }
@@ -230,6 +237,7 @@ void GenerationRun::fromLookAhead() {
   const Field operand1 = JLGAD_TEXT.part(3, 30);
   const Field operand2 = JLGAD_TEXT.part(33, 34);
   auto delivered = [&] { return lk().blank(JLGAD_FOUND_SW); };
+  auto comment = [&] { return isCommentCode(StatementCode(lk().text(code))); };
   auto fromLine = [&] {
     return lk().blank(code) && lk().is(operand1, "FROM") && delivered() && !lk().blank(operand2);
   };
@@ -240,11 +248,11 @@ void GenerationRun::fromLookAhead() {
     callProgram("VKV0D");
     return;
   }
-  if (!isCommentCode(lk().text(code)) || !delivered()) {
+  if (!comment() || !delivered()) {
     callProgram("VKV0D");
     return;
   }
-  while (!lk().is(operand1, "FROM") && delivered() && (lk().blank(code) || isCommentCode(lk().text(code))))
+  while (!lk().is(operand1, "FROM") && delivered() && (lk().blank(code) || comment()))
     fetchStep();
   if (fromLine()) lk().set(FROM_NAME, lk().text(operand2).substr(0, 30));
   callProgram("VKV0D");

@@ -160,11 +160,29 @@ std::string siteLibraryMemberNames() {
   const fs::path libraryText = fs::path(siteLibraryFolder()) / "JLJAT.TXT";
   std::error_code ec;
   if (!fs::exists(libraryText, ec)) return {};
-  std::map<std::string, bool> names;
-  for (const auto& line : splitLines(readWholeFile(libraryText)))
-    if (line.size() > 10 && line[1] == '1') names[std::string(trimRight(line.substr(2, 8)))] = true;
+  // Every run asks for the list: the names are taken where they stand in
+  // the text, with no line copied, then sorted and each kept once.
+  const std::string text = readWholeFile(libraryText);
+  std::vector<std::string_view> names;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // A member's lines stand together: its name is taken once.
+    if (line.size() > 10 && line[1] == '1') {
+      const std::string_view name = trimRight(line.substr(2, 8));
+      if (names.empty() || names.back() != name) names.push_back(name);
+    }
+    at = end + 1;
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   std::string list;
-  for (const auto& [name, yes] : names) list += (list.empty() ? "" : " ") + name;
+  for (const std::string_view name : names) {
+    if (!list.empty()) list += ' ';
+    list += name;
+  }
   return list;
 }
 

@@ -18,17 +18,20 @@
 
 #include "platform/files/files.h"
 #include "platform/loader/gen_program.h"
+#include "services/design_skim.h"
 #include "services/direct_call.h"
 
 namespace vrx {
 
-class VKIO final : public GenProgram {
+class VKIO final : public GenProgram, public DesignRecordSkim {
  public:
   VKIO();
   bool hasCloseEntry() const override { return true; }
   // The second entry point: close every open file in the order of the file
   // list and return VKIO's return code.
   int16_t closeEntry() override;
+  // The walk of a look-only pass over JLJAB or JLJAD (services/design_skim.h).
+  int16_t skim(Params params, DesignFile file, Look look, void* context) override;
 
  protected:
   void run() override;
@@ -228,6 +231,19 @@ class VKIO final : public GenProgram {
   // key was found.
   inline bool getDesignRecord(const KeyedFile& f, const Field& foundSw);
   void getNextDesignRecord(const KeyedFile& f, const Field& foundSw);
+  // The skim (get_next.cpp): the walk asked for by skim(), run by the next
+  // run() in place of a request; its records handed out in place while
+  // readOnInPlace says a request would do no more than hand them out.
+  struct SkimAsked {
+    DesignFile file;
+    Look look;
+    void* context;
+  };
+  std::optional<SkimAsked> skimAsked_;
+  struct SkimWalk;
+  void skimDesignFile(const SkimAsked& asked);
+  bool readOnInPlace(const KeyedFile& f);
+  void settleSkim(SkimWalk& walk);
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
   static inline void mapStatusBytes(char* status, char* result);
@@ -347,6 +363,9 @@ class VKIO final : public GenProgram {
   std::string x4SectionLine_ = std::string(80, ' ');
 
 };
+
+// Every call of VKIO blanks SPEED-TABLE-SW.
+inline void VKIO::perCallSetUp() { lk().set(SPEED_TABLE_SW, ' '); }
 
 // Key positions 1..length against record positions 2..length+1; the
 // lengths the get requests ask for, 11 and 14, as two overlapping words of

@@ -402,10 +402,39 @@ struct File::Impl {
     }
     return true;
   }
+  // An extend writes its lines straight after the file's own, which stay
+  // where they are: no copy, and no new file put in the old one's place
+  // (the file system would write out and free a whole file for every
+  // extend). A last newline is written again, or turned into the carriage
+  // return of an overprint; a last line without one gets one before the
+  // first new line. False when the file cannot be written in place.
+  bool startAppend(const std::string& path, off_t size) {
+    stream = std::fopen(path.c_str(), "r+b");
+    if (!stream) return false;
+    char last = 0;
+    if (size > 0 && (std::fseek(stream, static_cast<long>(size - 1), SEEK_SET) != 0 ||
+                     std::fread(&last, 1, 1, stream) != 1)) {
+      std::fclose(stream);
+      stream = nullptr;
+      return false;
+    }
+    const long at = static_cast<long>(last == '\n' ? size - 1 : size);
+    if (std::fseek(stream, at, SEEK_SET) != 0) {
+      std::fclose(stream);
+      stream = nullptr;
+      return false;
+    }
+    appending = true;
+    block = std::make_unique_for_overwrite<char[]>(kBlock);
+    gathered.data = block.get();
+    newlineHeld = size > 0;
+    return true;
+  }
+  bool appending = false;
   ~Impl() {
     if (stream) {
       std::fclose(stream);
-      std::remove(tempPath.c_str());
+      if (!appending) std::remove(tempPath.c_str());
     }
     releaseTemporary(temporarySlot);
   }
@@ -437,8 +466,10 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
   const bool stream = cache && org_ == Org::LineSequential && (mode == OpenMode::Output || mode == OpenMode::Extend);
   if (readExisting && cache && org_ == Org::Indexed && mode == OpenMode::Input) {
     if (const Status s = readSnapshot(path, id, recordLength_, key_, impl->snap); !s.ok()) return s;
+  } else if (readExisting && stream && mode == OpenMode::Extend && impl->startAppend(path, id.size)) {
+    // an extend in place: the lines already there are not read
   } else if (readExisting && stream) {
-    // An extend: the lines already there go first into the temporary file.
+    // The lines already there go first into the temporary file.
     std::string data;
     if (!readWhole(path, data, id.size)) return kNoPermission;
     if (!impl->startStream(path, data)) impl->out = data.empty() || data.back() == '\n' ? data : data + '\n';
@@ -503,6 +534,21 @@ Status File::close() {
   open_ = false;
   lineBlock_ = nullptr;
   Status result = kOk;
+  if (impl_->stream && impl_->appending) {
+    // An extend that wrote nothing leaves the file as it was.
+    Impl& m = *impl_;
+    if (m.dirty) {
+      m.releaseNewline();
+      m.flushBlock();
+      if (std::fflush(m.stream) != 0 || std::ferror(m.stream)) m.streamFailed = true;
+    }
+    if (std::fclose(m.stream) != 0) m.streamFailed = true;
+    m.stream = nullptr;
+    if (m.dirty) forget(path_);
+    if (m.streamFailed) result = kPermanent;
+    impl_.reset();
+    return result;
+  }
   if (impl_->stream) {
     Impl& m = *impl_;
     m.releaseNewline();
@@ -606,6 +652,28 @@ Status File::readNext(std::span<char> record) {
   std::copy_n(rec.data(), std::min(record.size(), recordLength_), record.data());
   m.haveCurrent = true;
   return kOk;
+}
+
+File::RecordsAhead File::recordsAhead() const {
+  RecordsAhead ahead;
+  if (!open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return ahead;
+  const Snapshot& snap = *impl_->snap;
+  const std::size_t from = impl_->where == Impl::Where::Fresh ? 0 : std::min(impl_->snapNext, snap.order.size());
+  ahead.data_ = snap.data.data();
+  ahead.order_ = snap.order.data() + from;
+  ahead.count_ = snap.order.size() - from;
+  ahead.length_ = snap.recordLength;
+  return ahead;
+}
+
+void File::passOver(std::size_t n) {
+  if (n == 0 || !open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return;
+  Impl& m = *impl_;
+  const std::size_t from = m.where == Impl::Where::Fresh ? 0 : m.snapNext;
+  if (from + n > m.snap->order.size()) return;
+  m.haveCurrent = true;
+  m.where = Impl::Where::Positioned;
+  m.snapNext = from + n;
 }
 
 Status File::start(std::string_view key) {

@@ -31,6 +31,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -78,6 +79,25 @@ class File {
 
   // Next record in key (or file) order from the current position.
   Status readNext(std::span<char> record);
+  // An indexed file open for input holds its records in key order in
+  // memory: the records READ NEXT would read from the position on, looked
+  // at in place without reading them (none when the open is of another
+  // kind or has no position). `passOver(n)` then leaves the open as n READ
+  // NEXT that read the first n of them would have left it: the n-th its
+  // current record, the next READ NEXT reading the one after it.
+  class RecordsAhead {
+   public:
+    std::size_t size() const { return count_; }
+    std::string_view operator[](std::size_t i) const { return {data_ + order_[i], length_}; }
+
+   private:
+    friend class File;
+    const char* data_ = nullptr;
+    const std::uint32_t* order_ = nullptr;
+    std::size_t count_ = 0, length_ = 0;
+  };
+  RecordsAhead recordsAhead() const;
+  void passOver(std::size_t n);
   // Indexed: position at the first key not less than `key` (key length).
   // Relative: `key` holds the record number as digits. A START that finds
   // nothing leaves no position ("23"; the next readNext gives "46").

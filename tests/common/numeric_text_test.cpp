@@ -57,6 +57,38 @@ TEST(Packed, LongFieldsKeepTheirLowOrderDigits) {
   EXPECT_EQ(readDigits(std::string(25, '9')), 999'999'999'999'999'999);
 }
 
+// A counter ADD 1: the high-order digit is lost, a positive result signs F.
+TEST(Packed, AddOneCarriesAndWraps) {
+  struct Case {
+    std::string before, after;
+  };
+  const Case cases[] = {
+      {bytes({0x00, 0x00, 0x0f}), bytes({0x00, 0x00, 0x1f})},
+      {bytes({0x00, 0x00, 0x9f}), bytes({0x00, 0x01, 0x0f})},
+      {bytes({0x00, 0x99, 0x9f}), bytes({0x01, 0x00, 0x0f})},
+      {bytes({0x09, 0x99, 0x9f}), bytes({0x10, 0x00, 0x0f})},
+      {bytes({0x99, 0x99, 0x9f}), bytes({0x00, 0x00, 0x0f})},  // 99999 + 1 keeps five digits
+      {bytes({0x12, 0x3c}), bytes({0x12, 0x4f})},               // C positive, written F
+      {bytes({0x00, 0x12, 0x3d}), bytes({0x00, 0x12, 0x2d})},  // -123 + 1
+      {bytes({0x00, 0x00, 0x1d}), bytes({0x00, 0x00, 0x0f})},  // -1 + 1
+      {bytes({0x1a, 0x3f}), bytes({0x10, 0x4f})},               // a stray half-byte reads 0
+      {bytes({0x9f}), bytes({0x0f})},
+  };
+  for (const auto& c : cases) {
+    std::string field = c.before;
+    addOnePacked(field);
+    EXPECT_EQ(field, c.after);
+  }
+  // Every value of a three-byte counter steps as a read, add and write would.
+  std::string stepped(3, '\0'), written(3, '\0');
+  putPacked(stepped, 0);
+  for (long long v = 0; v < 100000; ++v) {
+    addOnePacked(stepped);
+    putPacked(written, (v + 1) % 100000);
+    ASSERT_EQ(stepped, written) << v;
+  }
+}
+
 TEST(BigEndian, WritesAndReadsUnsignedIntegers) {
   struct Case {
     uint64_t value;

@@ -589,6 +589,8 @@ TEST_F(FileCacheTest, PrintOutputIsTheSameWrittenAsItGoesOrAtTheClose) {
       {"1", "E", "E", "P"},
       {"2", "R", "0", "1"},
       {"R", "1"},
+      {"E", "1", "E", "0"},
+      {"E", "0", "1"},
       {},
       {"L", "L", "0", "L", "P", "L"},
       {"1", "L", "E", "L", "0", "L", "R", "L"},
