@@ -9,7 +9,9 @@ namespace vrx {
 
 VRX_PROGRAM(VKRK5A, VKRK5A);
 
-void VKRK5A::fillNext(const Field& slot) {
+// Inline in run(), so that each slot's blank test is made at its known
+// width.
+inline void VKRK5A::fillNext(const Field& slot) {
   const GenLinkage& l = lk();
   if (longFieldIsBlank(l.text(slot))) return;
   char* line = l.bytes(TEMPLATE_LINE).data();
