@@ -83,7 +83,7 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
 // and off the top, and the word is stored whole into both places (reading
 // back bytes just stored one by one, as a copy of them would, stalls the
 // read). Anything else takes the whole read and write.
-void nextSequenceNumber(const GenLinkage& r, char* to) {
+inline void nextSequenceNumber(const GenLinkage& r, char* to) {
   static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
   char* d = r.bytes(LINE_SEQUENCE).data();
   if constexpr (std::endian::native == std::endian::little) {
