@@ -8,6 +8,7 @@
 
 #include "common/design_key.h"
 #include "common/records.h"
+#include "services/design_skim.h"
 #include "driver/file_fields.h"
 #include "driver/site_settings.h"
 #include "driver/vrxag.h"
@@ -203,19 +204,35 @@ void GenerationRun::remarksSortsAndProcedures() {
   setDesignKey(JLGAB_KEY, 'M', programOwner(), "X3");
   lk().set(JLGAB_START_SW, '1');
   lk().clear(OPTION_LINE.part(9, 20));
-  for (;;) {
-    call("VKIO    GJLGAB");
-    if (!lk().blank(JLGAB_FOUND_SW)) break;
-    lk().set(JLGAB_START_SW, 'N');
-    const std::string_view t = lk().text(JLGAB_TEXT);
+  // A section or an RT expansion names a procedure; the other records are
+  // only looked at (VKIO skims them).
+  auto procedure = [this](std::string_view t) {
     lk().set(STATEMENT_LINE, t.substr(0, 64));
-    if (t.substr(0, 2) == "SC")
+    if (t.substr(0, 2) == "SC") {
       lk().set(PROCEDURE_LINE_NAME, t.substr(2, 30));
-    else if (t.substr(2, 2) == "RT" && isBlank(t.substr(4, 28)))
+      return true;
+    }
+    if (t.substr(2, 2) == "RT" && isBlank(t.substr(4, 28))) {
       lk().set(PROCEDURE_LINE_NAME, t.substr(32, 30));
-    else
-      continue;
-    put(lk().text(OPTION_LINE));
+      return true;
+    }
+    return false;
+  };
+  call("VKIO    GJLGAB");
+  if (lk().blank(JLGAB_FOUND_SW)) {
+    lk().set(JLGAB_START_SW, 'N');
+    if (procedure(lk().text(JLGAB_TEXT))) put(lk().text(OPTION_LINE));
+    skimDesignRecords(
+        lk(), DesignFile::Jljab, returnCode_,
+        [&](SkimmedRecord& r) {
+          if (r.foundSw != ' ') return false;
+          if (procedure(r.text())) {
+            r.settle();
+            put(lk().text(OPTION_LINE));
+          }
+          return true;
+        },
+        [this] { call("VKIO    GJLGAB"); });
   }
   put("*     END REMARKS. */");
 }

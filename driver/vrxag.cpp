@@ -10,6 +10,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "platform/loader/loader.h"
+#include "services/design_skim.h"
 
 namespace vrx {
 
@@ -280,13 +281,10 @@ void GenerationRun::checkProgramRecordKinds() {
   // up when it changes, not at every record.
   char lastKind[2] = {};
   bool kindHeld = false, lastKnown = true;
-  for (long n = 0; withinBound(n, kProgramRecordBound, "RECORDS READ", JLGAB_RECORD_KEY); ++n) {
-    if (n > 0) call("VKIO    GJLGAB");
-    const std::string_view key = lk().text(JLGAB_RECORD_KEY);
-    if ((n > 0 && !lk().blank(JLGAB_RESULT)) || key[0] != 'M' ||
-        key.compare(kKeyOwnerOffset, 8, owner) != 0)
-      return;
-    if (n == 0) programRecordKey_ = key;
+  auto ownRecord = [&](std::string_view key) {
+    return key[0] == 'M' && key.compare(kKeyOwnerOffset, 8, owner) == 0;
+  };
+  auto take = [&](std::string_view key, std::string_view text) {
     const std::string_view kind = key.substr(kKeyKindOffset, 2);
     if (!kindHeld || kind[0] != lastKind[0] || kind[1] != lastKind[1]) {
       kindHeld = true;
@@ -295,29 +293,48 @@ void GenerationRun::checkProgramRecordKinds() {
       lastKnown = isBlank(kind) || programRecordKindKnown(kind);
     }
     if (!lastKnown) unknownKindRecords_.emplace_back(key);
-    noteMoveOperands(kind);
-  }
+    noteMoveOperands(key, text);
+  };
+  // The record the positioning read, found or not, then the records the
+  // gets hand out (a walk that only looks: VKIO skims them).
+  const std::string_view first = lk().text(JLGAB_RECORD_KEY);
+  if (!ownRecord(first)) return;
+  programRecordKey_ = first;
+  take(first, lk().text(JLGAB_TEXT));
+  long n = 1;
+  if (!withinBound(n, kProgramRecordBound, "RECORDS READ", JLGAB_RECORD_KEY)) return;
+  bool atBound = false;
+  skimDesignRecords(
+      lk(), DesignFile::Jljab, returnCode_,
+      [&](SkimmedRecord& r) {
+        if (!r.found() || !ownRecord(r.key())) return false;
+        take(r.key(), r.text());
+        atBound = ++n >= kProgramRecordBound;
+        return !atBound;
+      },
+      [this] { call("VKIO    GJLGAB"); });
+  if (atBound) withinBound(n, kProgramRecordBound, "RECORDS READ", JLGAB_RECORD_KEY);
 }
 
 // The program's file lists (A2, B2, C2: the group name in text 1-5, an
 // alternate name in 9-16) and the words of its MOVE statements that begin
 // with a unit's prefix, for the field check below.
-void GenerationRun::noteMoveOperands(std::string_view kind) {
-  const std::string_view text = lk().text(JLGAB_TEXT);  // 69 characters
+void GenerationRun::noteMoveOperands(std::string_view key, std::string_view text) {
+  const std::string_view kind = key.substr(kKeyKindOffset, 2);  // the text: 69 characters
   if (kind[1] == '2' && (kind[0] == 'A' || kind[0] == 'B' || kind[0] == 'C')) {
     listedUnits_.push_back({std::string(trimRight(text.substr(0, 5))), !isBlank(text.substr(8, 8))});
     return;
   }
   if (kind[0] != 'X' || kind[1] != '3') return;
   if (text[0] != 'M' || text[1] != ' ') {
-    notePerformedSection(text);
+    notePerformedSection(key, text);
     return;
   }
   for (const std::size_t at : {std::size_t{2}, std::size_t{32}}) {
     const std::string_view word = operandName(text.substr(at, 30));
     if (word.size() <= 6 || word[5] != '-') continue;
     MoveOperand& m = moveOperands_.emplace_back();
-    lk().text(JLGAB_RECORD_KEY).copy(m.key.data(), m.key.size());
+    key.copy(m.key.data(), m.key.size());
     m.length = static_cast<std::uint8_t>(word.copy(m.word.data(), m.word.size()));
   }
 }
@@ -335,20 +352,20 @@ std::string_view GenerationRun::operandName(std::string_view operand) {
 // (G-BEGIN-<name>) and ET (G-END-<name>, when the name is no unit). A stored block ("% "), a COPY ("C$") or a free
 // COBOL line ("9X") may hold a section the check cannot see: a program
 // with any of them is not checked.
-void GenerationRun::notePerformedSection(std::string_view text) {
+void GenerationRun::notePerformedSection(std::string_view key, std::string_view text) {
   const std::string_view code = text.substr(0, 2);
   if (code == "SC") {
     designSections_.emplace_back(trimRight(text.substr(2, 30)));
   } else if (code == "% " || code == "C$" || code == "9X") {
     sectionsUnseen_ = true;
   } else if (code == "SX") {
-    performedSections_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), "G-ACC-APPC-SYNCPOINT", "SX"});
+    performedSections_.push_back({std::string(key), "G-ACC-APPC-SYNCPOINT", "SX"});
   } else if (code == "BT" || code == "ET") {
     const std::string name(trim(text.substr(2, 30)));
     const std::string section = code == "BT" ? "G-BEGIN-" + name : "G-END-" + name;
     // A longer join is shortened to 30 characters: not compared.
     if (!name.empty() && section.size() <= 30)
-      performedSections_.push_back({std::string(lk().text(JLGAB_RECORD_KEY)), section, std::string(code) + " " + name});
+      performedSections_.push_back({std::string(key), section, std::string(code) + " " + name});
   }
 }
 

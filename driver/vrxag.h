@@ -218,12 +218,12 @@ class GenerationRun final : public GenProgram {
                     long long sequence = 0);
   void checkProgramInDesign();
   void checkProgramRecordKinds();   // after checkProgramInDesign: the kinds no program reads
-  void noteMoveOperands(std::string_view kind);  // one record of that walk: file lists, MOVE operands
+  void noteMoveOperands(std::string_view key, std::string_view text);  // one record of that walk: file lists, MOVE operands
   // A statement operand's name: its first word, from the first non-blank
   // to a blank or "(" (a subscript).
   static std::string_view operandName(std::string_view operand);
   void checkMoveFieldNames();       // MOVE operands a unit's plain layout does not declare
-  void notePerformedSection(std::string_view text);  // an X3 statement: a section, or a PERFORM of one
+  void notePerformedSection(std::string_view key, std::string_view text);  // an X3 statement: a section, or a PERFORM of one
   void checkPerformedSections();    // SX, BT and ET performing a section the design does not write
   void reportUnknownRecordKinds();  // the forced errors of both checks, in the procedure division
   void checkLayoutFits(std::string_view recordLength);  // a plain layout against its file's P3 length

@@ -88,6 +88,122 @@ void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
   }
 }
 
+// --- the skim of a look-only pass (services/design_skim.h) ---
+
+int16_t VKIO::skim(Params params, DesignFile file, Look look, void* context) {
+  skimAsked_ = SkimAsked{file, look, context};
+  return enter(params);
+}
+
+// The records handed out in place and not yet in the record area: how many
+// requests they stand for and the last of them. The fields a request sets
+// are taken once: the records stay where they are for the whole walk.
+struct VKIO::SkimWalk {
+  const KeyedFile& f;
+  const Field& foundSw;
+  std::string_view request;  // the function string the caller's call step moves
+  std::size_t pending = 0;
+  const char* last = nullptr;
+  char lastFoundSw = ' ';
+  bool settled = false;
+  VKIO* vkio;
+  char *area, *status, *result, *found, *readCount, *startSw, *functionCode, *speedTableSw;
+};
+
+// VKIO as the requests of the records handed out in place have left it.
+void VKIO::settleSkim(SkimWalk& walk) {
+  walk.settled = true;
+  if (walk.pending == 0) return;
+  static_assert(JLGAB_RECORD.len == 84 && JLGAD_RECORD.len == 84 && FUNCTION_CODE.len == 6);
+  static_assert(JLGAB_READ_COUNT.len == 4 && JLGAD_READ_COUNT.len == 4 && JLGAB_READ_COUNT.enc == Enc::Binary &&
+                JLGAD_READ_COUNT.enc == Enc::Binary);
+  (this->*walk.f.file).passOver(walk.pending);
+  std::memcpy(walk.area, walk.last, 84);
+  walk.status[0] = walk.status[1] = walk.result[0] = walk.result[1] = ' ';
+  *walk.found = walk.lastFoundSw;
+  // The binary counter's big-endian bytes, wrapping as the field would.
+  std::uint32_t count;
+  std::memcpy(&count, walk.readCount, 4);
+  count = __builtin_bswap32(__builtin_bswap32(count) + static_cast<std::uint32_t>(walk.pending));
+  std::memcpy(walk.readCount, &count, 4);
+  *walk.startSw = 'N';
+  std::memcpy(walk.functionCode, walk.request.data(), 6);
+  *walk.speedTableSw = ' ';  // every call of VKIO blanks it
+  walk.pending = 0;
+}
+
+void VKIO::skimDesignFile(const SkimAsked& asked) {
+  const bool ab = asked.file == DesignFile::Jljab;
+  const KeyedFile& file = ab ? kJljab : kJljad;
+  const Field& foundSw = ab ? JLGAB_FOUND_SW : JLGAD_FOUND_SW;
+  SkimWalk walk{file,
+                foundSw,
+                ab ? "GJLGAB" : "GJLGAD",
+                0,
+                nullptr,
+                ' ',
+                false,
+                this,
+                lk().bytes(file.record).data(),
+                lk().bytes(file.status).data(),
+                lk().bytes(*file.result).data(),
+                lk().bytes(foundSw).data(),
+                lk().bytes(file.readCount).data(),
+                lk().bytes(file.startSw).data(),
+                lk().bytes(FUNCTION_CODE).data(),
+                lk().bytes(SPEED_TABLE_SW).data()};
+  const KeyedFile& f = walk.f;
+  SkimmedRecord r;
+  r.settle_ = [](void* w) {
+    auto* skimWalk = static_cast<SkimWalk*>(w);
+    skimWalk->vkio->settleSkim(*skimWalk);
+  };
+  r.context_ = &walk;
+  for (;;) {
+    if (readOnInPlace(f)) {
+      walk.settled = false;
+      const files::File::RecordsAhead ahead = (this->*f.file).recordsAhead();
+      const std::string_view key = lk().text(f.key);
+      std::size_t i = 0;
+      for (; i < ahead.size(); ++i) {
+        const std::string_view rec = ahead[i];
+        const bool keyMatches = key.substr(0, 11) == rec.substr(1, 11);
+        // A request passes over a "NOKEY" record of type L, kind R1: it
+        // makes that read itself.
+        if (keyMatches && rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1') break;
+        ++walk.pending;
+        walk.last = rec.data();
+        walk.lastFoundSw = keyMatches ? ' ' : 'X';
+        r.record = rec;
+        r.result[0] = r.result[1] = ' ';
+        r.foundSw = walk.lastFoundSw;
+        walk.settled = false;
+        const bool goOn = asked.look(asked.context, r);
+        if (!goOn) {
+          settleSkim(walk);
+          return;
+        }
+        // The look settled and may have called others: the file, its key
+        // and what a request would do are taken again.
+        if (walk.settled) break;
+      }
+      if (i < ahead.size() && walk.settled) continue;
+    }
+    // The request itself: the records before it first into place.
+    settleSkim(walk);
+    std::memcpy(lk().bytes(FUNCTION_CODE).data(), walk.request.data(), FUNCTION_CODE.len);
+    perCallSetUp();
+    lk().set(f.startSw, 'N');
+    getNextDesignRecord(f, walk.foundSw);
+    r.record = lk().text(f.record);
+    const std::string_view result = lk().text(*f.result);
+    r.result[0] = result[0];
+    r.result[1] = result[1];
+    r.foundSw = lk().ch(walk.foundSw);
+    if (!asked.look(asked.context, r) || !r.found()) return;
+  }
+}
+
 void VKIO::getJlgab() { getNextDesignRecord(kJljab, JLGAB_FOUND_SW); }
 void VKIO::getJlgad() { getNextDesignRecord(kJljad, JLGAD_FOUND_SW); }
 

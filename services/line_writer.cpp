@@ -65,7 +65,8 @@ void VKIO::nameOutputs(char mode) {
     nameSecondOutput_ = sourcePathCopy_;
 }
 
-void VKIO::writeLine(std::size_t textEnd) {
+void VKIO::writeLine(std::size_t escapeEnd, std::size_t textEnd) {
+  constexpr std::size_t kLineEnd = 132;
   const GenLinkage& r = lk();
   const char mode = r.ch(OUTPUT_MODE);
   const bool writes = mode == ' ' || mode == 'C' || mode == 'G';
@@ -100,7 +101,7 @@ void VKIO::writeLine(std::size_t textEnd) {
   Area line = r.bytes(JLGAZ_LINE);
   // Most lines hold no escape at all: one pass spares them the rewrite.
   static_assert(JLGAZ_LINE.len == 132);
-  if (lineMayHoldEscapes(line.data(), textEnd)) {
+  if (lineMayHoldEscapes(line.data(), escapeEnd)) {
     if (std::memchr(line.data(), '`', line.size()) != nullptr) {
       for (std::size_t i = 0; i + 2 < line.size(); ++i) {
         if (line[i] == '\'' && line[i + 1] == '`' && line[i + 2] == '\'') {
@@ -127,10 +128,17 @@ void VKIO::writeLine(std::size_t textEnd) {
     r.set(JLGAZ_LINE.part(1, 7), "SET   *");
     r.move(JLGAZ_LINE.part(8, 64), MARKER_TEXT);
     writeSourceLine(r.text(JLGAZ_LINE.part(1, 80)));
+    textEnd = kLineEnd;
   }
 
-  if (mode == 'G') traceLine();
-  if (writes) writeSourceLine(r.text(JLGAZ_LINE.part(1, 80)));
+  // The trace-line step may put another line in place.
+  if (mode == 'G') {
+    traceLine();
+    textEnd = kLineEnd;
+  }
+  // The rewrites above change no blank into text: the text still ends
+  // at `textEnd` at the latest.
+  if (writes) writeSourceLine(r.text(JLGAZ_LINE.part(1, 80)), textEnd);
 
   const std::string_view debug = r.text(DEBUG_WORD);
   if (debug[0] == 'D' && (debug == "DEBUG2 " || debug == "DEBUG3 " || debug == "DEBUG4 "))
@@ -161,10 +169,10 @@ void VKIO::writeLine(std::size_t textEnd) {
   r.setNum(JLGAZ_LINE_COUNT, r.num(JLGAZ_LINE_COUNT) + 1);
 }
 
-void VKIO::writeSourceLine(std::string_view columns) {
+void VKIO::writeSourceLine(std::string_view columns, std::size_t textEnd) {
   // A write of a line-sequential file is a write after one line. The report
   // of a failed write is out of line: a line that went out costs one test.
-  if (const files::Status s = source_.writeAdvancing(columns, 1); s.failed()) files::checked(source_, "WRITE", s);
+  if (const files::Status s = source_.writeLine(columns, textEnd); s.failed()) files::checked(source_, "WRITE", s);
   if (lk().ch(OUTPUT_MODE) == 'G' && lk().ch(SECOND_OUTPUT_SW) == 'C')
     files::checked(secondOutput_, "WRITE", secondOutput_.write(columns));
 }

@@ -298,7 +298,7 @@ void VKIO::placeText(std::size_t end, bool escapes) {
   } else if (includeRules && std::memcmp(line, "-INC ", 5) == 0) {
     // Include lines go out as they stand, without a sequence number.
     std::memcpy(out, line, kLine);
-    writeLine(escapes ? end : 0);
+    writeLine(escapes ? end : 0, end);
     recordContentsEntry();
     return;
   } else {
@@ -332,7 +332,7 @@ void VKIO::placeText(std::size_t end, bool escapes) {
     return;
   }
   nextSequenceNumber(r, out);
-  writeLine(escapes ? outEnd : 0);
+  writeLine(escapes ? outEnd : 0, outEnd);
   recordContentsEntry();
 }
 
@@ -356,14 +356,15 @@ void VKIO::recordContentsEntry() {
 
 // A numbered line of its own: the next sequence number in columns 1-6,
 // `text126` in columns 7-132.
-void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd) {
+void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool escapes) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
   nextSequenceNumber(r, out);
   const std::size_t length = std::min<std::size_t>(text126.size(), kLine - 6);
   std::memcpy(out + 6, text126.data(), length);
   if (length < kLine - 6) std::memset(out + 6 + length, ' ', kLine - 6 - length);
-  writeLine(6 + std::min(length, textEnd));
+  const std::size_t end = 6 + std::min(length, textEnd);
+  writeLine(escapes ? end : 0, end);
   std::memset(out + 6, ' ', kLine - 6);
 }
 
@@ -438,7 +439,7 @@ bool VKIO::foldOnce(std::size_t& end, bool escapes) {
   // The text the rest leaves (a comment's at least its "*").
   end = end > from ? to + (end - from) : to;
 
-  putNumberedLine(std::string_view(line, kLine - 6), escapes ? indentColumn_ - 1 + headLength : 0);
+  putNumberedLine(std::string_view(line, kLine - 6), indentColumn_ - 1 + headLength, escapes);
   return true;
 }
 

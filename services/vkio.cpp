@@ -54,6 +54,15 @@ void VKIO::run() {
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = packed(kRequests[i].first);
     return keys;
   }();
+  if (skimAsked_) {
+    const SkimAsked asked = *skimAsked_;
+    skimAsked_.reset();
+    try {
+      skimDesignFile(asked);
+    } catch (const AbortRequest&) {
+    }
+    return;
+  }
   const std::string_view fn = lk().text(FUNCTION_CODE);
   try {
     // Nearly every call puts a line: that request is looked at first.
@@ -93,8 +102,6 @@ bool takeInputName(std::string& name, std::string_view path) {
 }
 
 }  // namespace
-
-inline void VKIO::perCallSetUp() { lk().set(SPEED_TABLE_SW, ' '); }
 
 // The file names are made from the path fields when a file is about to be
 // opened, not at every call: only the driver's restore of the run state

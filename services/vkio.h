@@ -18,16 +18,19 @@
 
 #include "platform/files/files.h"
 #include "platform/loader/gen_program.h"
+#include "services/design_skim.h"
 
 namespace vrx {
 
-class VKIO final : public GenProgram {
+class VKIO final : public GenProgram, public DesignRecordSkim {
  public:
   VKIO();
   bool hasCloseEntry() const override { return true; }
   // The second entry point: close every open file in the order of the file
   // list and return VKIO's return code.
   int16_t closeEntry() override;
+  // The walk of a look-only pass over JLJAB or JLJAD (services/design_skim.h).
+  int16_t skim(Params params, DesignFile file, Look look, void* context) override;
 
  protected:
   void run() override;
@@ -205,12 +208,15 @@ class VKIO final : public GenProgram {
   // hands the line to the working-storage copy step and to VRXLC, counts it.
   // Every request that emits a generated line runs it (line_writer.cpp).
   // A caller that knows the line blank from position `textEnd` (0-based)
-  // on says so: the escape test looks no further.
-  void writeLine(std::size_t textEnd = 132);
+  // on says so: the file write looks for the text's end from there. The
+  // escape test looks no further than `escapeEnd` (0: the caller knows the
+  // line holds no escape).
+  void writeLine(std::size_t escapeEnd = 132, std::size_t textEnd = 132);
   bool levelAdjustmentsApply();  // the section switches of the line writer
   void adjustLevels();
   void removeSentencePeriods();
-  void writeSourceLine(std::string_view columns1to80);
+  // Columns 1-80 of a line, blank from `textEnd` on, to the generated source.
+  void writeSourceLine(std::string_view columns1to80, std::size_t textEnd = 80);
   // Steps of the put-line work the line writer and GJLGUX call:
   void traceLine();        // the trace-line step, output mode "G"
   void targetWordsStep();  // the target-word step of GJLGUX
@@ -224,6 +230,19 @@ class VKIO final : public GenProgram {
   // key was found.
   inline bool getDesignRecord(const KeyedFile& f, const Field& foundSw);
   void getNextDesignRecord(const KeyedFile& f, const Field& foundSw);
+  // The skim (get_next.cpp): the walk asked for by skim(), run by the next
+  // run() in place of a request; its records handed out in place while
+  // readOnInPlace says a request would do no more than hand them out.
+  struct SkimAsked {
+    DesignFile file;
+    Look look;
+    void* context;
+  };
+  std::optional<SkimAsked> skimAsked_;
+  struct SkimWalk;
+  void skimDesignFile(const SkimAsked& asked);
+  bool readOnInPlace(const KeyedFile& f);
+  void settleSkim(SkimWalk& walk);
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
   static inline void mapStatusBytes(char* status, char* result);
@@ -290,8 +309,9 @@ class VKIO final : public GenProgram {
   bool familyWordStep();  // true when a prefix it wrote may hold an escape
   void placeText(std::size_t textEnd, bool escapes);
   void recordContentsEntry();
-  // `textEnd`: the text is blank from there on (all of it by default).
-  void putNumberedLine(std::string_view text126, std::size_t textEnd = 126);
+  // `textEnd`: the text is blank from there on (all of it by default);
+  // `escapes`: it may hold a template escape.
+  void putNumberedLine(std::string_view text126, std::size_t textEnd = 126, bool escapes = true);
   void toApostrophes(char* text, std::size_t len) const;
 
   char quoteCharacter_ = '"';
@@ -334,6 +354,9 @@ class VKIO final : public GenProgram {
   std::string x4SectionLine_ = std::string(80, ' ');
 
 };
+
+// Every call of VKIO blanks SPEED-TABLE-SW.
+inline void VKIO::perCallSetUp() { lk().set(SPEED_TABLE_SW, ' '); }
 
 // Key positions 1..length against record positions 2..length+1; the
 // lengths the get requests ask for, 11 and 14, as two overlapping words of

@@ -139,6 +139,15 @@ inline void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool reco
 }
 
 
+// A read-on request with START-SW "N" of an open file with nothing to do
+// after its read (no language converts, no trace): it only hands out the
+// next record, moves it into the area and counts it.
+bool VKIO::readOnInPlace(const KeyedFile& f) {
+  files::File& file = this->*f.file;
+  return lk().ch(f.openSw) == '1' && file.isOpen() && lk().ch(DEBUG_WORD) != 'D' &&
+         lk().bytes(f.record).size() == file.recordLength() && !(f.has(AfterRead::Language) && languageMayConvert());
+}
+
 void VKIO::readJljab() { accessKeyedFile(kJljab); }
 void VKIO::readJljad() { accessKeyedFile(kJljad); }
 void VKIO::readJljar() { accessKeyedFile(kJljar); }

@@ -1,6 +1,6 @@
 #include "services/vkrjx.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 #include "common/records.h"
@@ -10,6 +10,32 @@ namespace vrx {
 
 VRX_PROGRAM(VKRJX, VKRJX);
 
+namespace {
+
+constexpr std::size_t kWidth = TEXT_WORK.len;
+static_assert(kWidth >= 16);
+
+// Quotation marks and apostrophes open and close one and the same literal.
+unsigned quotes16(const char* p) { return matches16(p, '"') | matches16(p, '\''); }
+unsigned blanksOrQuotes16(const char* p) { return matches16(p, ' ') | quotes16(p); }
+
+// The first position at or after `from` and before `end` whose character
+// the mask marks, or `end`: sixteen characters a step, a step that would
+// pass the text's 150 positions moved back to their last sixteen.
+template <unsigned (*Marks)(const char*)>
+std::size_t nextMarked(const char* text, std::size_t from, std::size_t end) {
+  for (std::size_t at = from; at < end; at += 16) {
+    const std::size_t load = std::min(at, kWidth - 16);
+    if (const unsigned m = Marks(text + load) >> (at - load); m != 0)
+      return std::min(at + static_cast<std::size_t>(__builtin_ctz(m)), end);
+  }
+  return end;
+}
+
+}  // namespace
+
+// The text goes over in runs: a word up to the next blank or quote, a
+// literal up to its closing quote, a run of blanks as one blank.
 void VKRJX::run() {
   const GenLinkage& l = lk();
   const char* text = l.bytes(TEXT_WORK).data();
@@ -20,26 +46,31 @@ void VKRJX::run() {
   std::memset(work, ' ', SQUEEZE_WORK.len);
 
   // Positions are 0-based here; `last` is one past the last character
-  // written (0: nothing written yet).
+  // written that is no blank outside a literal (0: none yet).
   std::size_t r = 0, w = 0, last = 0;
   bool inside = false;
+  const auto copy = [&](std::size_t to) {
+    std::memcpy(work + w, text + r, to - r);
+    w += to - r;
+    r = to;
+    last = w;
+  };
   while (r < textEnd) {
-    const char c = text[r];
-    // Quotation marks and apostrophes switch one and the same state.
-    if (c == '"' || c == '\'') inside = !inside;
-    if (c != ' ' || inside) {
-      work[w++] = c;
-      last = w;
-      ++r;
+    if (const std::size_t stop = nextMarked<blanksOrQuotes16>(text, r, textEnd); stop > r) {
+      copy(stop);
       continue;
     }
-    work[w++] = ' ';
-    // Long runs of blanks between the parts: eight at a time first.
-    for (std::uint64_t eight; r + 8 <= textEnd; r += 8) {
-      std::memcpy(&eight, text + r, 8);
-      if (eight != 0x2020202020202020ULL) break;
+    if (text[r] != ' ') {
+      // A literal, its quotes and blanks kept; one left open runs to the end.
+      const std::size_t close = nextMarked<quotes16>(text, r + 1, textEnd);
+      inside = close == textEnd;
+      copy(inside ? textEnd : close + 1);
+      continue;
     }
-    while (r < textEnd && text[r] == ' ') ++r;
+    // Blanks between the parts close up to one (the text's last character
+    // is no blank, so a part follows).
+    work[w++] = ' ';
+    r = nextMarked<nonBlanks16>(text, r + 1, textEnd);
   }
   // The closing blanks: inside a literal each is kept (and counts as
   // written), outside they close up to one blank; the work area is blank

@@ -93,25 +93,28 @@ void VKV0C::fetchFieldRecord() {
 
 // The record's texts through the name-word step: text A, text B, and text B
 // from its third character. A text the step would leave as it is (no
-// "xNAME" class word, no "IT", no PCB prefix pending) is not moved through
-// SUBST-WORD: only the step's two switches are cleared, as it clears them.
-// The last text always goes through, so SUBST-WORD ends as the step leaves it.
+// "xNAME" class word, no "IT", no PCB prefix pending) is not rewritten:
+// only the step's two switches are cleared, as it clears them. The last
+// text is still moved into SUBST-WORD, so that SUBST-WORD ends as the step
+// leaves it.
 void VKV0C::substituteTexts(const Field& record) {
   const GenLinkage& r = lk();
   const auto unchanged = [&r](std::string_view text) {
     const bool pcbPending = r.ch(JNAME_SEEN_SW) == 'X' && r.ch(XP_RECORD_SW) == 'X' && r.ch(XP_PCB_SW) == 'X';
     return text.substr(1, 4) != "NAME" && text.substr(0, 5) != "IT   " && !pcbPending;
   };
-  static constexpr std::pair<uint32_t, uint32_t> kLeading[] = {{18, 30}, {48, 34}};
-  for (const auto& [from, width] : kLeading) {
-    if (unchanged(r.text(record.part(from, width)))) {
+  static constexpr std::pair<uint32_t, uint32_t> kTexts[] = {{18, 30}, {48, 34}, {50, 32}};
+  static_assert(SUBST_WORD.len >= 32, "the last text passes whole through SUBST-WORD");
+  for (const auto& [from, width] : kTexts) {
+    const Field part = record.part(from, width);
+    if (unchanged(r.text(part))) {
+      if (from == kTexts[2].first) r.move(SUBST_WORD, part);
       r.clear(JNAME_SEEN_SW);
       r.clear(XP_PCB_SW);
     } else {
       substitute(record, from, width);
     }
   }
-  substitute(record, 50, 32);
 }
 
 void VKV0C::substitute(const Field& record, uint32_t from, uint32_t width) {

@@ -30,11 +30,11 @@ constexpr uint32_t kHeldComments = 50;
 constexpr uint32_t kHeldCommentWidth = 62;
 const Field TEXT_LINE = JLGAT_TEXT.part(1, 66);
 // The third operand of a statement line: 30 characters from position 35.
-const Field STATEMENT_OPERAND_3 = STATEMENT_LINE.part(35, 30);
+constexpr Field STATEMENT_OPERAND_3 = STATEMENT_LINE.part(35, 30);
 const Field kConditions[] = {JLGAT_CONDITION_1, JLGAT_CONDITION_2, JLGAT_CONDITION_3, JLGAT_CONDITION_4};
 
 bool isConditionCode(std::string_view code) {
-  return oneOfPadded(code, {"IF", "OR", "ND", "ID", "TH", "WV", "P$", "A#", "O#"});
+  return codeIn(code, "IFORNDIDTHWVP$A#O#");
 }
 
 int indentLevel(const GenLinkage& r) {
@@ -59,7 +59,7 @@ struct Placeholder {
   std::string_view shortForm;
   Field base, result;
 };
-const Placeholder kPlaceholders[] = {
+constexpr Placeholder kPlaceholders[] = {
     {"NAME-A@@@@@", "A@@@@@", NAME_A_BASE, RECORD_NAME},
     {"NAME-Z@@@@@", "Z@@@@@", Z_SLOT_NAME, Z_SLOT_NAME},
     {"NAME-X@@@@@", "X@@@@@", X_SLOT_NAME, X_SLOT_NAME},
@@ -210,8 +210,8 @@ void StatementGenerator::lookAheadInCondition() {
     break;
   }
   r.set(NEXT_STATEMENT_CODE, next);
-  r.set(SENTENCE_END, oneOfPadded(next, {"ES", "PG", "SC", "RT"}) ? '.' : ' ');
-  if (!oneOfPadded(next, {"EL", "EN", "E-", "EE", "WN"}) && r.is(STATEMENT_CODE, "GO")) r.set(SENTENCE_END, '.');
+  r.set(SENTENCE_END, codeIn(next, "ESPGSCRT") ? '.' : ' ');
+  if (!codeIn(next, "ELENE-EEWN") && r.is(STATEMENT_CODE, "GO")) r.set(SENTENCE_END, '.');
   repositionOnCurrentLine(blockKey);
 }
 
@@ -256,11 +256,11 @@ bool StatementGenerator::prepareAndDispatch() {
     r.set(STATEMENT_LINE, r.text(TEMPLATE_LINE).substr(0, 64));
   }
   namePlaceholders();
-  if (oneOfPadded(r.text(STATEMENT_CODE), {"C1", "C3", "C4"})) {
+  if (codeIn(r.text(STATEMENT_CODE), "C1C3C4")) {
     conversionStatement();
     return true;
   }
-  if (oneOfPadded(r.text(STATEMENT_CODE), {"PT", "GT", "FR"})) conversationVerbCheck();
+  if (codeIn(r.text(STATEMENT_CODE), "PTGTFR")) conversationVerbCheck();
   if (conversationPending_ == 'X') {
     const PendingLine pending = pendingConversationLine();
     if (pending == PendingLine::Wait) return false;
@@ -275,7 +275,7 @@ bool StatementGenerator::prepareAndDispatch() {
   r.move(STATEMENT_CODE_COPY, STATEMENT_CODE);
   const std::string_view code = r.text(STATEMENT_CODE);
   const bool conditionName = (code[0] == 'I' || code[0] == 'N') &&
-                             !oneOfPadded(code, {"ID", "IC", "NC", "NT", "NY", "NR", "IY", "IR", "I\x9B"});
+                             !codeIn(code, "IDICNCNTNYNRIYIRI\x9B");
   if (!conditionName) r.clear(CONDITION_CONTEXT);
   if (whereList()) return true;
   continuedList();
@@ -297,7 +297,7 @@ bool StatementGenerator::recognisedBeforeVerbs() {
   const GenLinkage& r = lk();
   const std::string_view code = r.text(STATEMENT_CODE);
   if (r.is(DATABASE_OPTION, "IDMS.")) {
-    if (oneOfPadded(code, {"LI", "RY", "UL", "BI", "KP", "AI", "RN", "RB"})) {
+    if (codeIn(code, "LIRYULBIKPAIRNRB")) {
       shared::idmsStatement(*this, services_);
       return true;
     }
@@ -305,7 +305,7 @@ bool StatementGenerator::recognisedBeforeVerbs() {
     imsRollbackBlock();
     return false;
   }
-  if (r.is(TP_MONITOR_OPTION, "IDMS.") && oneOfPadded(code, {"NT", "SI"})) {
+  if (r.is(TP_MONITOR_OPTION, "IDMS.") && codeIn(code, "NTSI")) {
     idmsDcTaskOrMap();
     return true;
   }
@@ -345,15 +345,13 @@ void StatementGenerator::endOfStatement() {
 // register and the suffix takes the place of the short placeholder.
 void StatementGenerator::namePlaceholders() {
   const GenLinkage& r = lk();
-  // An operand whose second character starts no placeholder holds none.
-  static const std::string kFirstLetters = [] {
-    std::string letters;
-    for (const Placeholder& p : kPlaceholders)
-      if (letters.find(p.word[0]) == std::string::npos) letters += p.word[0];
-    return letters;
-  }();
-  for (const Field& operand : {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, STATEMENT_OPERAND_3}) {
-    if (kFirstLetters.find(r.text(operand)[1]) == std::string::npos) continue;
+  static constexpr Field kOperands[] = {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, STATEMENT_OPERAND_3};
+  for (const Field& operand : kOperands) {
+    // An operand whose second character starts no placeholder holds none.
+    const char second = r.text(operand)[1];
+    if (std::none_of(std::begin(kPlaceholders), std::end(kPlaceholders),
+                     [second](const Placeholder& p) { return p.word[0] == second; }))
+      continue;
     for (const Placeholder& p : kPlaceholders) {
       // Looked at in place: nearly no operand holds a placeholder.
       const std::string_view work = r.text(operand);
@@ -369,18 +367,30 @@ void StatementGenerator::namePlaceholders() {
   }
 }
 
+// Each operand passes through the measuring field, which keeps the last;
+// an operand is as wide as the field, so its length is its own.
 void StatementGenerator::measureOperands() {
   const GenLinkage& r = lk();
-  const Field lengths[] = {OPERAND_1_LENGTH, OPERAND_2_LENGTH, OPERAND_3_LENGTH};
-  const Field operands[] = {STATEMENT_OPERAND_1, STATEMENT_OPERAND_2, STATEMENT_OPERAND_3};
-  for (int n = 0; n < 3; ++n) {
-    r.move(FLD_VALUE, operands[n]);
-    r.setNum(lengths[n], static_cast<long long>(trimRight(r.text(FLD_VALUE)).size()));
-  }
-  long long length = r.num(OPERAND_1_LENGTH) + r.num(OPERAND_2_LENGTH);
+  static_assert(STATEMENT_OPERAND_1.len == FLD_VALUE.len && STATEMENT_OPERAND_2.len == FLD_VALUE.len &&
+                STATEMENT_OPERAND_3.len == FLD_VALUE.len);
+  // The lengths are at most 30: two digits each, written in place.
+  const auto putLength = [&r](const Field& field, std::size_t n) {
+    char* digits = r.bytes(field).data();
+    digits[0] = static_cast<char>('0' + n / 10 % 10);
+    digits[1] = static_cast<char>('0' + n % 10);
+  };
+  static_assert(OPERAND_1_LENGTH.len == 2 && OPERAND_2_LENGTH.len == 2 && OPERAND_3_LENGTH.len == 2 &&
+                FIELD_NAME_LENGTH.len == 2);
+  const std::size_t first = trimmedLength(r.text(STATEMENT_OPERAND_1));
+  const std::size_t second = trimmedLength(r.text(STATEMENT_OPERAND_2));
+  putLength(OPERAND_1_LENGTH, first);
+  putLength(OPERAND_2_LENGTH, second);
+  putLength(OPERAND_3_LENGTH, trimmedLength(r.text(STATEMENT_OPERAND_3)));
+  r.move(FLD_VALUE, STATEMENT_OPERAND_3);
+  std::size_t length = first + second;
   const int indent = indentLevel(r);
-  if (indent >= 3) length += 4 * (indent - 2);
-  r.setNum(FIELD_NAME_LENGTH, length % 100);
+  if (indent >= 3) length += 4 * static_cast<std::size_t>(indent - 2);
+  putLength(FIELD_NAME_LENGTH, length % 100);
   // The class switch the same measuring sets.
   r.set(DOMAIN_FIELD_SW, isMeasuredClass(r.text(FIELD_CLASS_WORD)) ? 'X' : ' ');
 }
@@ -412,7 +422,7 @@ void StatementGenerator::prepareOperands() {
     r.move(BASE_NAME_BLOCK, STATEMENT_OPERAND_1);
     r.move(OPERAND_2, STATEMENT_RELATION);
     r.move(PREPARED_OPERAND_3, CONDITION_OPERAND_2);
-  } else if (oneOfPadded(code, {"OC", "NC", "IC"})) {
+  } else if (codeIn(code, "OCNCIC")) {
     r.move(BASE_NAME_BLOCK, STATEMENT_OPERAND_1);
     r.move(PREPARED_OPERAND_3, STATEMENT_RELATION);
     r.move(OPERAND_2, STATEMENT_OPERAND_3);
@@ -437,7 +447,7 @@ void StatementGenerator::prepareOperands() {
   rewriteOperand(OPERAND_2, false);
   rewriteOperand(PREPARED_OPERAND_3, false);
   r.clear(BASE_NAME_BLOCK.part(41, 5));
-  if (oneOfPadded(code, {"MC", "MI", "+C", "-C", "XC", "/C", "NC", "OC", "IC"}) && r.text(OPERAND_2)[2] == 'H')
+  if (r.text(OPERAND_2)[2] == 'H' && codeIn(code, "MCMI+C-CXC/CNCOCIC"))
     r.set(OPERAND_2.part(3, 1), 'F');
   r.move(OPERAND_1_COPY, BASE_NAME_BLOCK);
   r.move(OPERAND_2_COPY, OPERAND_2);
@@ -448,23 +458,26 @@ void StatementGenerator::prepareOperands() {
 // the pending J prefix; IT becomes the current subject.
 void StatementGenerator::rewriteOperand(const Field& operand, bool subject) {
   const GenLinkage& r = lk();
-  if (subject) r.set(XP_PCB_SW, 'X');
-  if (r.text(operand).substr(1, 4) == "NAME") {
+  // The switches are set and cleared within the step: they are kept in
+  // hand and both left blank, as the step leaves them.
+  const std::string_view text = r.text(operand);
+  bool jName = r.ch(JNAME_SEEN_SW) == 'X';
+  if (text.substr(1, 4) == "NAME") {
     for (const Family& f : kFamilies) {
-      if (r.ch(operand) != f.letter) continue;
+      if (text[0] != f.letter) continue;
       r.set(operand.part(1, 5), r.text(f.prefix));
-      if (f.letter == 'J') r.set(JNAME_SEEN_SW, 'X');
+      if (f.letter == 'J') jName = true;
       break;
     }
   }
-  if (r.is(JNAME_SEEN_SW, "X") && r.is(XP_RECORD_SW, "X") && r.is(XP_PCB_SW, "X")) {
+  if (jName && r.ch(XP_RECORD_SW) == 'X' && (subject || r.ch(XP_PCB_SW) == 'X')) {
     r.set(PCB_PREFIX.part(3, 1), 'J');
     r.move(operand.part(1, 5), PCB_PREFIX);
     r.clear(XP_RECORD_SW);
   }
   r.clear(JNAME_SEEN_SW);
   r.clear(XP_PCB_SW);
-  if (r.is(operand, "IT")) {
+  if (text[0] == 'I' && r.is(operand, "IT")) {
     if (r.is(IT_SUBSCRIPT_SW, "Y"))
       r.set(operand, "Q-IT-Q-SUB");
     else
@@ -478,7 +491,7 @@ bool StatementGenerator::whereList() {
   const GenLinkage& r = lk();
   if (r.is(STATEMENT_CODE, "WV")) r.set(WHERE_LIST_SW, 'X');
   if (!r.is(WHERE_LIST_SW, "X")) return false;
-  if (oneOfPadded(r.text(STATEMENT_CODE), {"WV", "OR", "ND", "  "})) return true;
+  if (codeIn(r.text(STATEMENT_CODE), "WVORND  ")) return true;
   r.clear(WHERE_LIST_SW);
   return false;
 }
@@ -612,13 +625,7 @@ bool StatementGenerator::optionHolds(Option option) const {
 
 bool StatementGenerator::rowTakes(const Row& row, std::string_view code) const {
   switch (row.match) {
-    case Match::Codes:
-      // Every statement passes this test for row after row: compare the
-      // two characters in place rather than through a string compare.
-      if (code.size() != 2) return false;
-      for (std::size_t i = 0; i + 1 < row.codes.size(); i += 2)
-        if (row.codes[i] == code[0] && row.codes[i + 1] == code[1]) return true;
-      return false;
+    case Match::Codes: return codeIn(code, row.codes);
     case Match::FirstLetterM: return code[0] == 'M';
     case Match::SignAndDigit: return (code[0] == '+' || code[0] == '-') && code[1] >= '0' && code[1] <= '9';
     case Match::FirstLetterIOrN: return code[0] == 'I' || code[0] == 'N';
@@ -633,8 +640,9 @@ void StatementGenerator::dispatch() {
   // run tests the same few codes thousands of times. Only the search-key
   // row depends on more than the code; it stays a candidate of the blank
   // code and rowTakes decides at the time.
-  static std::unordered_map<std::string, std::vector<uint16_t>> candidates;
-  auto found = candidates.find(code);
+  static std::unordered_map<uint16_t, std::vector<uint16_t>> candidates;
+  const auto pair = static_cast<uint16_t>(static_cast<unsigned char>(code[0]) << 8 | static_cast<unsigned char>(code[1]));
+  auto found = candidates.find(pair);
   if (found == candidates.end()) {
     std::vector<uint16_t> rows;
     for (std::size_t n = 0; n < std::size(kDispatch); ++n) {
@@ -642,7 +650,7 @@ void StatementGenerator::dispatch() {
       if (row.match == Match::SearchKeyContinuation ? code == "  " : rowTakes(row, code))
         rows.push_back(static_cast<uint16_t>(n));
     }
-    found = candidates.emplace(code, std::move(rows)).first;
+    found = candidates.emplace(pair, std::move(rows)).first;
   }
   // A literal without its closing "!" would open a COBOL literal that
   // never ends.
@@ -653,7 +661,8 @@ void StatementGenerator::dispatch() {
   bool taken = false;
   for (const uint16_t n : found->second) {
     const Row& row = kDispatch[n];
-    if (rowTakes(row, code) && optionHolds(row.option)) {
+    // The candidates take the code; the search-key row is decided now.
+    if ((row.match != Match::SearchKeyContinuation || rowTakes(row, code)) && optionHolds(row.option)) {
       taken = true;
       idmsDcDone_ = true;
       (this->*row.step)();

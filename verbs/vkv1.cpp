@@ -76,12 +76,13 @@ class VKV1 final : public GenProgram {
       joinSubscript(SUBSCRIPT_2, OPERAND_2, targetHold_);
     if (r.ch(OPERAND_2) == '-') suffixTarget();
     call("VKVXX         ");
-    if (r.text(BASE_NAME_BLOCK) == padded(r.text(OPERAND_2), BASE_NAME_BLOCK.len)) {
+    if (equalsPadded(r.text(BASE_NAME_BLOCK), r.text(OPERAND_2))) {
       endOfStatement();
       return;
     }
-    for (char& c : r.bytes(OPERAND_2))
-      if (c == '.') c = ' ';
+    // The target's periods become blanks; most targets hold none.
+    if (const Area target = r.bytes(OPERAND_2); std::memchr(target.data(), '.', target.size()) != nullptr)
+      std::replace(target.begin(), target.end(), '.', ' ');
     r.setNum(SQUEEZE_LIMIT, 110);
     r.clear(VERB_LINE);
     const bool lengthOf = r.is(STATEMENT_CODE, "MN");

@@ -9,6 +9,7 @@
 
 #include "common/design_key.h"
 #include "frame/frame_program.h"
+#include "services/design_skim.h"
 
 namespace vrx {
 
@@ -87,12 +88,23 @@ class VKX9 final : public FrameProgram {
     // With no item stored no statement can name one; the records are read
     // all the same, as the scan leaves the file at its end.
     const bool anyItem = anyStoredItem();
-    for (;;) {
-      call("VKIO    GJLGAD");
-      lk().set(JLGAD_START_SW, 'N');
-      if (!lk().blank(JLGAD_RESULT)) return;  // JLGAD-STATUS
-      if (anyItem && isStatement()) examineStatement(lk().text(JLGAD_TEXT).substr(0, kLineWidth));
-    }
+    // The positioning, then the gets: the scan only looks at the records
+    // (VKIO skims them).
+    call("VKIO    GJLGAD");
+    lk().set(JLGAD_START_SW, 'N');
+    if (!lk().blank(JLGAD_RESULT)) return;  // JLGAD-STATUS
+    auto take = [&](std::string_view key, std::string_view text) {
+      if (anyItem && isStatement(key, text)) examineStatement(text.substr(0, kLineWidth));
+    };
+    take(lk().text(JLGAD_RECORD_KEY), lk().text(JLGAD_TEXT));
+    skimDesignRecords(
+        lk(), DesignFile::Jljad, returnCode_,
+        [&](SkimmedRecord& r) {
+          if (!r.found()) return false;
+          take(r.key(), r.text());
+          return true;
+        },
+        [this] { call("VKIO    GJLGAD"); });
   }
 
   // Whether any stored line names an item or header: examineStatement
@@ -103,9 +115,10 @@ class VKX9 final : public FrameProgram {
     return false;
   }
 
-  bool isStatement() const {
-    if (!listedCode(lk().text(keyKind(JLGAD_RECORD_KEY)), kStatementKinds)) return false;
-    const std::string_view code = lk().text(JLGAD_TEXT).substr(0, 2);
+  // A record (its key and text) that holds a statement.
+  static bool isStatement(std::string_view key, std::string_view text) {
+    if (!listedCode(key.substr(kKeyKindOffset, 2), kStatementKinds)) return false;
+    const std::string_view code = text.substr(0, 2);
     if (allDigits(code)) return false;
     return !listedCode(code, kPassedOverCodes);
   }

@@ -7,6 +7,7 @@
 
 #include "common/design_key.h"
 #include "frame/header/vkr1.h"
+#include "services/design_skim.h"
 
 namespace vrx {
 
@@ -137,58 +138,71 @@ void VKR1::fileUsageFlags() {
 
 // Every record of the program after its first A1 record, whatever its
 // kind, until the program's group ends. Only the file lists (A2, B2, C2,
-// D2) and the X3 records do anything here; the kind is tested in place, as
-// every statement record passes.
+// D2) and the X3 records do anything here: the others are only looked at
+// (VKIO skims them), and the kind is tested in place, as every statement
+// record passes.
 void VKR1::designOptionScan() {
   if (!readOption("A1")) return;
   const bool cobol2 = lk().is(DIALECT_OPTION, "COBOL-II.");
   const std::string_view owner = lk().text(keyOwner(JLGAB_KEY));
-  const std::string_view key = lk().text(JLGAB_RECORD_KEY);  // the record area: each read fills it
-  for (;;) {
-    lk().set(JLGAB_START_SW, 'N');
-    call("VKIO    GJLGAB");
-    if (key.substr(kKeyOwnerOffset, 8) != owner || !lk().blank(JLGAB_RESULT)) return;
-    const char kind0 = key[kKeyKindOffset], kind1 = key[kKeyKindOffset + 1];
-    if (kind1 == '2' && (kind0 == 'A' || kind0 == 'B' || kind0 == 'C' || kind0 == 'D')) {
-      if (kind0 == 'D') lk().set(D2_RECORD_SW, 'X');
-      lk().set(LOOP_AUX_COUNT, "00");  // FILE-STEP-COUNT-1
-      lk().set(LOOP_NUMBER, "00");     // FILE-STEP-COUNT-2
-      fileLookup();
-      continue;
-    }
-    if (kind0 != 'X' || kind1 != '3') continue;
-    const std::string_view code = optionText(1, 2);
-    if (code[0] == 'C' && (code[1] == '1' || code[1] == '3' || code[1] == '4')) {
-      lk().set(C_CLASS_SW, 'X');
-      // A conversion without a length takes the whole work table, which
-      // then holds at least the 500 characters of the default.
-      if (isBlank(optionText(33, 34)) && digitsValue(lk().text(C_CLASS_SIZE)) < 500) lk().set(C_CLASS_SIZE, "00500");
-      if (!isBlank(optionText(33, 34))) {
-        lk().set(ZERO_FILL_FIELD, optionText(33, 4));  // FILLER-LENGTH
-        call("VKRK8");
-        const std::string_view size = lk().text(ZERO_FILL_FIELD);
-        if (allDigits(size) && digitsValue(size) > digitsValue(lk().text(C_CLASS_SIZE))) {
-          lk().set(C_CLASS_SIZE, "0" + std::string(size));
-          continue;
-        }
+  skimDesignRecords(
+      lk(), DesignFile::Jljab, returnCode_,
+      [&](SkimmedRecord& r) {
+        const std::string_view key = r.key();
+        if (key.substr(kKeyOwnerOffset, 8) != owner || !r.found()) return false;
+        const char kind0 = key[kKeyKindOffset], kind1 = key[kKeyKindOffset + 1];
+        const bool fileList = kind1 == '2' && (kind0 == 'A' || kind0 == 'B' || kind0 == 'C' || kind0 == 'D');
+        if (!fileList && (kind0 != 'X' || kind1 != '3')) return true;
+        r.settle();
+        if (fileList)
+          fileListRecord(kind0);
+        else
+          optionRecord(cobol2);
+        return true;
+      },
+      [this] { call("VKIO    GJLGAB"); });
+}
+
+void VKR1::fileListRecord(char kind) {
+  if (kind == 'D') lk().set(D2_RECORD_SW, 'X');
+  lk().set(LOOP_AUX_COUNT, "00");  // FILE-STEP-COUNT-1
+  lk().set(LOOP_NUMBER, "00");     // FILE-STEP-COUNT-2
+  fileLookup();
+}
+
+// An X3 record of the option scan, in the record area.
+void VKR1::optionRecord(bool cobol2) {
+  const std::string_view code = optionText(1, 2);
+  if (code[0] == 'C' && (code[1] == '1' || code[1] == '3' || code[1] == '4')) {
+    lk().set(C_CLASS_SW, 'X');
+    // A conversion without a length takes the whole work table, which
+    // then holds at least the 500 characters of the default.
+    if (isBlank(optionText(33, 34)) && digitsValue(lk().text(C_CLASS_SIZE)) < 500) lk().set(C_CLASS_SIZE, "00500");
+    if (!isBlank(optionText(33, 34))) {
+      lk().set(ZERO_FILL_FIELD, optionText(33, 4));  // FILLER-LENGTH
+      call("VKRK8");
+      const std::string_view size = lk().text(ZERO_FILL_FIELD);
+      if (allDigits(size) && digitsValue(size) > digitsValue(lk().text(C_CLASS_SIZE))) {
+        lk().set(C_CLASS_SIZE, "0" + std::string(size));
+        return;
       }
     }
-    if (cobol2 && code == "TI") {
-      lk().set(TITLE_TEXT, optionText(3, 24));
-      continue;
-    }
-    if (cobol2 && code == "CB") {
-      lk().set(CONTROL_WORD_1, optionText(3, 8));
-      lk().set(CONTROL_WORD_2, optionText(33, 8));
-      continue;
-    }
-    lk().set(STATEMENT_LINE, optionText(1, 64));
-    lk().set(keyType(JLGAD_KEY), 'M');
-    if (code == "RT")
-      call("VKR1D");
-    else
-      handToScanner(lk().ch(kJlgab.type), lk().text(kJlgab.name), kJlgab.seq);
   }
+  if (cobol2 && code == "TI") {
+    lk().set(TITLE_TEXT, optionText(3, 24));
+    return;
+  }
+  if (cobol2 && code == "CB") {
+    lk().set(CONTROL_WORD_1, optionText(3, 8));
+    lk().set(CONTROL_WORD_2, optionText(33, 8));
+    return;
+  }
+  lk().set(STATEMENT_LINE, optionText(1, 64));
+  lk().set(keyType(JLGAD_KEY), 'M');
+  if (code == "RT")
+    call("VKR1D");
+  else
+    handToScanner(lk().ch(kJlgab.type), lk().text(kJlgab.name), kJlgab.seq);
 }
 
 void VKR1::handToScanner(char type, std::string_view name, const Field& seq) {

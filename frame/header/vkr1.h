@@ -63,6 +63,8 @@ class VKR1 final : public FrameProgram {
   void qualifyPyName(uint32_t entry);
   void fileUsageFlags();
   void designOptionScan();
+  void fileListRecord(char kind);   // an A2, B2, C2 or D2 record of the scan
+  void optionRecord(bool cobol2);   // an X3 record of the scan
   void fileLookup();
   void handToScanner(char type, std::string_view name, const Field& seq);
 

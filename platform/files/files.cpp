@@ -346,16 +346,19 @@ struct File::Impl {
   std::FILE* stream = nullptr;
   std::string tempPath;
   int temporarySlot = -1;  // its slot for the signal handler, or -1
-  bool newlineHeld = false;
   bool streamFailed = false;
   // The lines are gathered in a block of this open's own and handed to the
   // stream a block at a time: a line costs a copy, not a library call. Only
   // this open writes the stream, so the unlocked form needs no lock. The
   // temporary file is renamed over the file only at the close, so no reader
   // of the path sees lines sooner or later than before.
-  static constexpr std::size_t kBlock = 1 << 16;
+  // The block, its fill and the held newline are the file's own
+  // (File::LineBlock), so that the common write of a line is inline.
+  static constexpr std::size_t kBlock = File::LineBlock::kSize;
   std::unique_ptr<char[]> block;
-  std::size_t used = 0;
+  File::LineBlock gathered;
+  std::size_t& used = gathered.used;
+  bool& newlineHeld = gathered.newlineHeld;
   void flushBlock() {
     if (used != 0 && fwrite_unlocked(block.get(), 1, used, stream) != used) streamFailed = true;
     used = 0;
@@ -390,6 +393,7 @@ struct File::Impl {
     static constexpr std::size_t kBuffer = 1 << 16;
     std::setvbuf(stream, nullptr, _IOFBF, kBuffer);
     block = std::make_unique_for_overwrite<char[]>(kBlock);
+    gathered.data = block.get();
     if (!existing.empty()) {
       // a last line without its newline must not run into the first new one
       if (existing.back() == '\n') existing.remove_suffix(1);
@@ -422,6 +426,7 @@ struct File::Impl {
     }
     appending = true;
     block = std::make_unique_for_overwrite<char[]>(kBlock);
+    gathered.data = block.get();
     newlineHeld = size > 0;
     return true;
   }
@@ -527,6 +532,7 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
 Status File::close() {
   if (!open_) return kNotOpen;
   open_ = false;
+  lineBlock_ = nullptr;
   Status result = kOk;
   if (impl_->stream && impl_->appending) {
     // An extend that wrote nothing leaves the file as it was.
@@ -646,6 +652,28 @@ Status File::readNext(std::span<char> record) {
   std::copy_n(rec.data(), std::min(record.size(), recordLength_), record.data());
   m.haveCurrent = true;
   return kOk;
+}
+
+File::RecordsAhead File::recordsAhead() const {
+  RecordsAhead ahead;
+  if (!open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return ahead;
+  const Snapshot& snap = *impl_->snap;
+  const std::size_t from = impl_->where == Impl::Where::Fresh ? 0 : std::min(impl_->snapNext, snap.order.size());
+  ahead.data_ = snap.data.data();
+  ahead.order_ = snap.order.data() + from;
+  ahead.count_ = snap.order.size() - from;
+  ahead.length_ = snap.recordLength;
+  return ahead;
+}
+
+void File::passOver(std::size_t n) {
+  if (n == 0 || !open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return;
+  Impl& m = *impl_;
+  const std::size_t from = m.where == Impl::Where::Fresh ? 0 : m.snapNext;
+  if (from + n > m.snap->order.size()) return;
+  m.haveCurrent = true;
+  m.where = Impl::Where::Positioned;
+  m.snapNext = from + n;
 }
 
 Status File::start(std::string_view key) {
@@ -774,8 +802,23 @@ Status File::writeAdvancing(std::span<const char> record, int lines) {
   if (!open_ || mode_ == OpenMode::Input) return kNotOutput;
   if (org_ != Org::LineSequential) return write(record);
   if (record.size() > recordLength_) return kTooLong;
+  return putLine(std::string_view(record.data(), trimmedLength(std::string_view(record.data(), record.size()))),
+                 lines);
+}
+
+Status File::writeLineOutOfBlock(std::span<const char> record, std::size_t textEnd) {
+  if (!open_ || mode_ == OpenMode::Input || org_ != Org::LineSequential || record.size() > recordLength_)
+    return writeAdvancing(record, 1);
+  const std::size_t end = std::min(textEnd, record.size());
+  const Status s = putLine(std::string_view(record.data(), trimmedLength(std::string_view(record.data(), end))), 1);
+  // The output is marked written now: the next lines may go straight into
+  // the block.
+  if (impl_->stream) lineBlock_ = &impl_->gathered;
+  return s;
+}
+
+Status File::putLine(std::string_view text, int lines) {
   Impl& m = *impl_;
-  const std::string_view text(record.data(), trimmedLength(std::string_view(record.data(), record.size())));
   m.dirty = true;
   if (m.stream) {
     if (lines == 1 && text.size() < Impl::kBlock - m.used) {

@@ -31,12 +31,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/text.h"
 
 namespace vrx::files {
 
@@ -75,6 +79,25 @@ class File {
 
   // Next record in key (or file) order from the current position.
   Status readNext(std::span<char> record);
+  // An indexed file open for input holds its records in key order in
+  // memory: the records READ NEXT would read from the position on, looked
+  // at in place without reading them (none when the open is of another
+  // kind or has no position). `passOver(n)` then leaves the open as n READ
+  // NEXT that read the first n of them would have left it: the n-th its
+  // current record, the next READ NEXT reading the one after it.
+  class RecordsAhead {
+   public:
+    std::size_t size() const { return count_; }
+    std::string_view operator[](std::size_t i) const { return {data_ + order_[i], length_}; }
+
+   private:
+    friend class File;
+    const char* data_ = nullptr;
+    const std::uint32_t* order_ = nullptr;
+    std::size_t count_ = 0, length_ = 0;
+  };
+  RecordsAhead recordsAhead() const;
+  void passOver(std::size_t n);
   // Indexed: position at the first key not less than `key` (key length).
   // Relative: `key` holds the record number as digits. A START that finds
   // nothing leaves no position ("23"; the next readNext gives "46").
@@ -92,6 +115,35 @@ class File {
 
   // Print output on a line-sequential file.
   Status writeAdvancing(std::span<const char> record, int lines);
+  // A line-sequential write after one line of a record whose text ends at
+  // `textEnd` at the latest (it is blank from there on): the trailing
+  // blanks are looked for from there, not from the record's end. The
+  // generated source is written this way, a line at a time: once the open
+  // has written a line, a line that fits the block goes into it here.
+  Status writeLine(std::span<const char> record, std::size_t textEnd) {
+    if (LineBlock* b = lineBlock_; b != nullptr && record.size() <= recordLength_) {
+      const std::size_t n = trimmedLength(std::string_view(record.data(), textEnd < record.size() ? textEnd : record.size()));
+      if (n < LineBlock::kSize - b->used) {
+        char* to = b->data + b->used;
+        if (b->newlineHeld) *to++ = '\n';
+        std::memcpy(to, record.data(), n);
+        b->used = static_cast<std::size_t>(to + n - b->data);
+        b->newlineHeld = true;
+        return Status{};
+      }
+    }
+    return writeLineOutOfBlock(record, textEnd);
+  }
+
+  // The block a line-sequential output gathers its lines in before they go
+  // to the file: the lines in `used` bytes, the last line's newline held
+  // back (an overprint puts a carriage return in its place).
+  struct LineBlock {
+    static constexpr std::size_t kSize = 1 << 16;
+    char* data = nullptr;
+    std::size_t used = 0;
+    bool newlineHeld = false;
+  };
   Status writeAfterPage(std::span<const char> record);
 
   struct Impl;
@@ -104,6 +156,13 @@ class File {
   OpenMode mode_ = OpenMode::Input;
   std::string path_;
   std::unique_ptr<Impl> impl_;
+  // The text of a line-sequential record, its trailing blanks off, after
+  // `lines` lines (0: over the line before).
+  Status putLine(std::string_view text, int lines);
+  Status writeLineOutOfBlock(std::span<const char> record, std::size_t textEnd);
+  // The open's block once it has written a line (the write then needs no
+  // more tests than the room), else null.
+  LineBlock* lineBlock_ = nullptr;
 };
 
 // For files whose status no program tests (control cards, generated

@@ -578,7 +578,10 @@ TEST_F(FileCacheTest, FilesThatDoNotFitGiveTheSameOpenStatus) {
 TEST_F(FileCacheTest, PrintOutputIsTheSameWrittenAsItGoesOrAtTheClose) {
   // Steps: a number advances that many lines (0 overprints), "P" a page, "E"
   // closes and opens again for extend, "R" closes and replaces the file
-  // with a last line that has no newline, then extends it.
+  // with a last line that has no newline, then extends it; "L" writes a
+  // line after one line as the generated source's writer does, saying
+  // where its text ends at the latest (at it, behind it or past the
+  // record), which must write what a write after one line does.
   std::vector<std::vector<std::string>> scripts = {
       {"1", "1", "0", "3", "P", "1"},
       {"0", "0", "1"},
@@ -589,39 +592,50 @@ TEST_F(FileCacheTest, PrintOutputIsTheSameWrittenAsItGoesOrAtTheClose) {
       {"E", "1", "E", "0"},
       {"E", "0", "1"},
       {},
+      {"L", "L", "0", "L", "P", "L"},
+      {"1", "L", "E", "L", "0", "L", "R", "L"},
   };
   // Lines enough to fill the output's block several times, with overprints
   // and an extend of a file longer than a block among them.
-  std::vector<std::string> many;
+  std::vector<std::string> many, manyLines;
   for (int i = 0; i < 15000; ++i) many.push_back(i == 8000 ? "E" : i % 997 == 0 ? "0" : "1");
+  for (int i = 0; i < 15000; ++i) manyLines.push_back(i == 9000 ? "E" : i % 997 == 0 ? "0" : i % 5 == 0 ? "1" : "L");
   scripts.push_back(many);
-  for (const auto& script : scripts) {
+  scripts.push_back(manyLines);
+  const auto run = [&](const std::vector<std::string>& script, bool lineWrites, std::string& out) {
     const std::string path = dir.file("print.prn");
-    const auto [off, on] = offAndOn([&](std::string& out) {
-      std::filesystem::remove(path);
-      File f(Org::LineSequential, 10);
-      ASSERT_TRUE(f.open(path, OpenMode::Output).ok());
-      int n = 0;
-      for (const std::string& step : script) {
-        const std::string line = padded("LINE " + std::to_string(++n), 10);
-        if (step == "E" || step == "R") {
-          ASSERT_TRUE(f.close().ok());
-          if (step == "R") writeRaw(path, "KEPT\nNO NEWLINE");
-          ASSERT_TRUE(f.open(path, OpenMode::Extend).ok());
-        } else if (step == "P") {
-          ASSERT_TRUE(f.writeAfterPage(line).ok());
-        } else {
-          ASSERT_TRUE(f.writeAdvancing(line, std::stoi(step)).ok());
-        }
+    std::filesystem::remove(path);
+    File f(Org::LineSequential, 10);
+    ASSERT_TRUE(f.open(path, OpenMode::Output).ok());
+    int n = 0;
+    for (const std::string& step : script) {
+      const std::string text = "LINE " + std::to_string(++n);
+      const std::string line = padded(text, 10);
+      if (step == "L") {
+        ASSERT_TRUE((lineWrites ? f.writeLine(line, text.size() + n % 7) : f.writeAdvancing(line, 1)).ok());
+      } else if (step == "E" || step == "R") {
+        ASSERT_TRUE(f.close().ok());
+        if (step == "R") writeRaw(path, "KEPT\nNO NEWLINE");
+        ASSERT_TRUE(f.open(path, OpenMode::Extend).ok());
+      } else if (step == "P") {
+        ASSERT_TRUE(f.writeAfterPage(line).ok());
+      } else {
+        ASSERT_TRUE(f.writeAdvancing(line, std::stoi(step)).ok());
       }
-      ASSERT_TRUE(f.close().ok());
-      out = contents(path);
-      for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "a temporary file is left";
-    });
+    }
+    ASSERT_TRUE(f.close().ok());
+    out = contents(path);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "a temporary file is left";
+  };
+  for (const auto& script : scripts) {
     std::string steps;
     for (const std::string& s : script) steps += s + " ";
+    const auto [off, on] = offAndOn([&](std::string& out) { run(script, false, out); });
+    const auto [lineOff, lineOn] = offAndOn([&](std::string& out) { run(script, true, out); });
     EXPECT_EQ(on, off) << steps.substr(0, 80);
+    EXPECT_EQ(lineOff, off) << steps.substr(0, 80);
+    EXPECT_EQ(lineOn, on) << steps.substr(0, 80);
   }
   // An extend open that writes nothing leaves the file as it was.
   const std::string path = dir.file("kept.prn");

@@ -31,6 +31,29 @@ TEST_F(TextUtilities, SqueezeKeepsLiteralsAndClosesThePeriod) {
   EXPECT_TRUE(lk().is(PERIOD_PAIR, ".."));
 }
 
+// The text is read up to SQUEEZE-LIMIT (130): words and runs of blanks of
+// any length, wherever they lie; a quotation mark and an apostrophe switch
+// one and the same quote state; a literal left open keeps its blanks, and
+// its blank before a period is no closing blank.
+TEST_F(TextUtilities, SqueezeOverTheWholeLimit) {
+  lk().setNum(SQUEEZE_LIMIT, 130);
+  const std::string a40(40, 'A'), b20(20, 'B');
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {a40 + std::string(50, ' ') + b20 + "  .", a40 + " " + b20 + "."},
+      {std::string(120, ' ') + "X", " X"},
+      {std::string(125, 'A') + "  BCDEFGH", std::string(125, 'A') + " BCD"},
+      {"MOVE \"IT'S   A\"    TO B", "MOVE \"IT'S A\"    TO B"},
+      {"MOVE 'A\"  B   TO C", "MOVE 'A\" B TO C"},
+      {"MOVE \"AB    .", "MOVE \"AB    ."},
+      {"  \"  \"  .", " \"  \"."},
+      {"DISPLAY " + std::string(110, ' ') + "\"X   Y", "DISPLAY \"X   Y"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run("VKRJX", c.in), c.out) << c.in;
+}
+
 TEST_F(TextUtilities, EncloseAndZeroFill) {
   lk().set(ENCLOSE_PAIR, "()");
   EXPECT_EQ(run("VKRK4", "WS-IX"), "(WS-IX)");

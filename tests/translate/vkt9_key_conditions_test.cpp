@@ -44,6 +44,11 @@ TEST_F(Vkt9Keys, EachMonitorTestsTheKeyItsOwnWay) {
       {"ISPF. ", cond("IF", "CLEAR"), {{"ABXPR-ISPF-KEY-HIT", "EQ", "!PF06! OR !PF18!"}}},
       {"ISPF. ", cond("IF", "PA2"), {{"ABXPR-ISPF-KEY-HIT", "EQ", "!PF06! OR !PF18!"}}},
       {"ISPF. ", cond("IF", "PA3"), {{"ABXPR-ISPF-KEY-HIT", "EQ", "!PA03!"}}},
+      // five characters or more: a key only as one of the CLEAR and ENTER words
+      {"CICS. ", cond("IF", "DFHCLEAR"), {{"EIBAID", "EQ", "DFHCLEAR"}}},
+      {"ISPF. ", cond("IF", "PFENTER", "NT"), {{"ABXPR-ISPF-KEY-HIT", "NE", "!DFHENTER!"}}},
+      {"ISPF. ", cond("IF", "PFKEY-COUNT", "EQ", "1"), {{"PFKEY-COUNT", "EQ", "1"}}},
+      {"CICS. ", cond("IF", "PA1-COUNT", "EQ", "1"), {{"PA1-COUNT", "EQ", "1"}}},
       {"IDMS. ", cond("IF", "PF7"), {{"PF07-HIT", "", ""}}},
       {"IDMS. ", cond("OR", "PF15"), {{"PF15-HIT", "", ""}}},
       {"IDMS. ", cond("IF", "PF03"), {{"PF03", "", ""}}},

@@ -70,8 +70,8 @@ class OperandList {
   bool deeper_ = false;
 };
 
-// The next line of the statement source into `line`; true when it is a
-// continuation line of the statement.
+// The next line of the statement source into `line` when it is a
+// continuation line of the statement (true); false, `line` empty, when not.
 bool OperandList::readLine(std::string& line) {
   const GenLinkage& r = r_;
   const bool block = r.is(RECORD_SOURCE_CODE, "T");
@@ -85,8 +85,13 @@ bool OperandList::readLine(std::string& line) {
   host_.callByName("VKV0C         ");
   const Field text = (block ? JLGAT_TEXT : JLGAD_TEXT).part(1, 66);
   const bool atEnd = !r.blank(block ? JLGAT_FOUND_SW : JLGAD_FOUND_SW) || (!block && r.is(JLGAD_RESULT, "E "));
+  // Only a continuation line is kept: most statements have none.
+  if (atEnd || !r.blank(text.part(1, 2)) || r.blank(text)) {
+    line.clear();
+    return false;
+  }
   line = r.text(text);
-  return !atEnd && r.blank(text.part(1, 2)) && !r.blank(text);
+  return true;
 }
 
 bool OperandList::blockContinuationFollows() { return shared::blockContinuationFollows(host_); }

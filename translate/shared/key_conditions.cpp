@@ -1,6 +1,7 @@
 #include "translate/shared/key_conditions.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "common/records.h"
@@ -97,19 +98,29 @@ void keyCondition(StatementHost& host) {
   if (idmsDc) return idmsDcKey(r);
   if (!cics && !ispf && !ims) return;
 
-  const std::string original(r.text(STATEMENT_LINE));
-  std::string line = original;
   // Parentheses around the key are taken off and counted, so the key word
   // stands alone; a key condition gets them back around its new operands.
+  const std::string_view statement = r.text(STATEMENT_LINE);
+  std::array<char, 30> operand;
+  for (std::size_t i = 0; i < operand.size(); ++i) {
+    const char c = statement[2 + i];
+    operand[i] = c == '(' || c == ')' ? ' ' : c;
+  }
+  const std::string_view key = trim(std::string_view(operand.data(), operand.size()));
+  r.set(KEY_WORK, key.substr(0, std::min<std::size_t>(4, key.size())));
+  // Outside IMS a word of five characters or more is a key only as CLEAR
+  // or ENTER: most conditions end here, as they were written.
+  if (!ims && key.size() >= 5 && !clearWord(key) && !enterWord(key)) return;
+
+  const std::string word(key);
+  const std::string original(statement);
   int opening = 0, closing = 0;
   for (std::size_t i = 2; i < 33; ++i) {
-    if (line[i] == '(') ++opening, line[i] = ' ';
-    if (line[i] == ')') ++closing, line[i] = ' ';
+    if (original[i] == '(') ++opening;
+    if (original[i] == ')') ++closing;
   }
-  std::string word(trim(std::string_view(line).substr(2, 30)));
   const std::string_view relation = std::string_view(original).substr(32, 2);
   const bool negated = relation == "NT";
-  r.set(KEY_WORK, word.substr(0, std::min<std::size_t>(4, word.size())));
   // The object's parentheses belong to the condition too: a key's object
   // is replaced, so they come back on the new operands with the subject's.
   for (std::size_t i = 34; i < original.size(); ++i) {
@@ -123,8 +134,6 @@ void keyCondition(StatementHost& host) {
       subject = trimRight(r.text(STATEMENT_OPERAND_1));
       object = trimRight(r.text(CONDITION_OPERAND_2));
     }
-  } else if (word.size() >= 5 && !clearWord(word) && !enterWord(word)) {
-    // not a key
   } else if (cics) {
     if (clearWord(word)) object = "DFHCLEAR";
     else if (enterWord(word)) object = "DFHENTER";

@@ -10,6 +10,7 @@
 #include "common/linkage.h"
 #include "common/records.h"
 #include "common/text.h"
+#include "translate/shared/statement_codes.h"
 
 namespace vrx {
 
@@ -17,8 +18,11 @@ namespace vrx {
 // (an odd count of "!", wherever the literal opens): the literal was cut
 // off and a statement written from it would not compile.
 inline bool literalCutOff(std::string_view operand) {
+  // Most operands hold no literal: one search says so.
+  const std::size_t first = operand.find('!');
+  if (first == std::string_view::npos) return false;
   const std::string_view text = trimRight(operand);
-  return std::count(text.begin(), text.end(), '!') % 2 != 0;
+  return std::count(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), '!') % 2 != 0;
 }
 
 // What the forced error of such a statement says: its code and the
@@ -37,10 +41,11 @@ inline std::string cutLiteralError(std::string_view code, std::string_view opera
 inline std::string cutLiteralInStatement(const GenLinkage& r) {
   const std::string_view code = r.text(STATEMENT_CODE);
   if (code[0] == '*' || code == "9X" || code == "  ") return {};
-  static constexpr std::string_view kRelationCodes[] = {"IF", "OR", "ND", "ID", "TH", "WV", "P$",
-                                                        "A#", "O#", "DW", "DU", "4 "};
-  bool relation = false;
-  for (std::string_view c : kRelationCodes) relation = relation || c == code;
+  // Both operands lie in the line after its code: most lines hold no "!".
+  static_assert(STATEMENT_OPERAND_1.off == STATEMENT_CODE.off + 2 &&
+                CONDITION_OPERAND_2.end() <= STATEMENT_LINE.end() && STATEMENT_OPERAND_2.end() <= STATEMENT_LINE.end());
+  if (r.text(STATEMENT_LINE).substr(2).find('!') == std::string_view::npos) return {};
+  const bool relation = codeIn(code, "IFORNDIDTHWVP$A#O#DWDU4 ");
   for (const Field& operand : {STATEMENT_OPERAND_1, relation ? CONDITION_OPERAND_2 : STATEMENT_OPERAND_2})
     if (literalCutOff(r.text(operand))) return cutLiteralError(code, r.text(operand));
   return {};

@@ -34,6 +34,16 @@ constexpr bool pairsOnly() {
 static_assert(pairsOnly(), "a code list holds two characters a code");
 }  // namespace statement_codes
 
+// Whether a statement code (two characters) is one of `codes`, a string of
+// two characters a code ("IFORND"). Every statement passes tests like this
+// on its way to its row: the pairs are compared in place.
+inline bool codeIn(std::string_view code, std::string_view codes) {
+  if (code.size() != 2) return false;
+  for (std::size_t i = 0; i + 1 < codes.size(); i += 2)
+    if (codes[i] == code[0] && codes[i + 1] == code[1]) return true;
+  return false;
+}
+
 // True for a code some row takes: the listed codes, every code that opens
 // with "M" (a MOVE of a figurative constant), "I" or "N" (a condition-name
 // test), "+" or "-" followed by a digit, and the blank code of a line that

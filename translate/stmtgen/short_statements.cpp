@@ -4,6 +4,8 @@
 // DX), the error-message moves (SM, RM) and the tests on IDMS sets and
 // indicator fields (IY, IR, NY, NR and "I" followed by X'9B').
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "common/records.h"
@@ -47,11 +49,12 @@ void StatementGenerator::generateComposed(std::string_view line) {
     return;
   }
   ++composedDepth_;
-  const std::string outer(r.text(STATEMENT_LINE));
+  std::array<char, STATEMENT_LINE.len> outer;
+  std::memcpy(outer.data(), r.bytes(STATEMENT_LINE).data(), outer.size());
   clearOperandSlots();
   r.set(STATEMENT_LINE, line);
   generateStatement();
-  r.set(STATEMENT_LINE, outer);
+  r.set(STATEMENT_LINE, std::string_view(outer.data(), outer.size()));
   --composedDepth_;
 }
 
