@@ -37,15 +37,28 @@ bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 [[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
   r.setNum(f, (r.num(f) + 1) % 100000);
 }
+// Whether every nibble of `x` is a digit (0-9): a nibble above 9 has its
+// top bit set and one of the two below it.
+constexpr bool allDigitNibbles(std::uint32_t x) {
+  return ((x & 0x88888888u) & (((x & 0x44444444u) << 1) | ((x & 0x22222222u) << 2))) == 0;
+}
+
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
   auto* b = reinterpret_cast<unsigned char*>(r.bytes(f).data());
-  if (f.len != 3 || (b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
+  if (f.len != 3) {
     addPackedInFull(r, f);
     return;
   }
-  if ((b[2] >> 4) < 9) {
+  // The common count: the plain sign, clean digits and a last digit below
+  // 9, tested on the five digits at once.
+  const std::uint32_t digits = std::uint32_t{b[0]} << 12 | std::uint32_t{b[1]} << 4 | b[2] >> 4;
+  if ((b[2] & 0x0f) == 0x0f && (digits & 0x0f) < 9 && allDigitNibbles(digits)) {
     b[2] = static_cast<unsigned char>(b[2] + 0x10);
+    return;
+  }
+  if ((b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
+    addPackedInFull(r, f);
     return;
   }
   b[2] &= 0x0f;
@@ -148,12 +161,12 @@ void VKIO::putJlgaz() {
   addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
 
   if (!longFieldIsBlank(r.text(OPERAND_SLOT_2)))
-    call("VKRK5A        ");
+    fillOperands();
   else if (!longFieldIsBlank(r.text(OPERAND_SLOT_1)))
-    call("VKRK5         ");
+    fillOperand();
   if (!longFieldIsBlank(r.text(PENDING_OPERAND))) {
     r.move(OPERAND_SLOT_2, PENDING_OPERAND);
-    call("VKRK5A        ");
+    fillOperands();
   }
 
   const char area = r.ch(LINE_AREA_CODE);
@@ -368,6 +381,18 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool e
   std::memset(out + 6, ' ', kLine - 6);
 }
 
+// The numbered line putNumberedLine writes for a head of `length`
+// characters at the indent column, put straight into JLGAZ-LINE (the
+// numbered line's text is the head alone, blank before and behind it).
+void VKIO::placeNumberedHead(const char* head, std::size_t length) {
+  const GenLinkage& r = lk();
+  char* out = r.bytes(JLGAZ_LINE).data();
+  nextSequenceNumber(r, out);
+  std::memset(out + 6, ' ', kLine - 6);
+  const std::size_t at = indentColumn_ - 1;  // within the 126 columns from column 7
+  if (at < kLine - 6) std::memcpy(out + 6 + at, head, std::min(length, kLine - 6 - at));
+}
+
 // FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each
 // leading part that passes the break column is written as a line of its own
 // and the rest stays in TEMPLATE-LINE for the request to put.
@@ -379,12 +404,12 @@ std::size_t VKIO::foldTemplateLine(std::size_t end, bool escapes) {
   do {
     commentFold_ = foldBuffer_[0] == '*';
     if (commentFold_) indentColumn_ = 1;
-  } while (foldOnce(end, escapes));
+  } while (foldOnce(end, escapes, false));
   std::memcpy(line, foldBuffer_.data(), kLine);
   return end;
 }
 
-bool VKIO::foldOnce(std::size_t& end, bool escapes) {
+bool VKIO::foldOnce(std::size_t& end, bool escapes, bool headInTemplate) {
   char* buf = foldBuffer_.data();
   const std::size_t brk = breakColumn_;  // 1-based
   if (end <= brk) return false;
@@ -422,10 +447,14 @@ bool VKIO::foldOnce(std::size_t& end, bool escapes) {
     if (p < 1) return false;
   }
 
-  char* line = lk().bytes(TEMPLATE_LINE).data();
-  std::memset(line, ' ', kLine);
   const std::size_t headLength = std::min(p - 1, kLine - (indentColumn_ - 1));
-  std::memcpy(line + indentColumn_ - 1, buf, headLength);
+  if (headInTemplate) {
+    char* line = lk().bytes(TEMPLATE_LINE).data();
+    std::memset(line, ' ', kLine);
+    std::memcpy(line + indentColumn_ - 1, buf, headLength);
+  } else {
+    placeNumberedHead(buf, headLength);
+  }
 
   // The rest moves to the front of the buffer in place (it only moves
   // left), behind a "*" when the line is a comment.
@@ -439,7 +468,14 @@ bool VKIO::foldOnce(std::size_t& end, bool escapes) {
   // The text the rest leaves (a comment's at least its "*").
   end = end > from ? to + (end - from) : to;
 
-  putNumberedLine(std::string_view(line, kLine - 6), indentColumn_ - 1 + headLength, escapes);
+  if (headInTemplate) {
+    putNumberedLine(std::string_view(lk().bytes(TEMPLATE_LINE).data(), kLine - 6), indentColumn_ - 1 + headLength,
+                    escapes);
+  } else {
+    const std::size_t written = 6 + std::min(kLine - 6, indentColumn_ - 1 + headLength);
+    writeLine(escapes ? written : 0, written);
+    std::memset(lk().bytes(JLGAZ_LINE).data() + 6, ' ', kLine - 6);
+  }
   return true;
 }
 
@@ -451,7 +487,7 @@ bool VKIO::itSubscriptStep() {
   r.move(OPERAND_SLOT_1, IT_NAME);
   r.move(OPERAND_SLOT_2, SUBSCRIPT_TEXT);
   r.clear(OPERAND_SLOT_3);
-  call("VKRK5A        ");
+  fillOperands();
   return countPlaceholders(line, kItSub, 123, &first) > 0;
 }
 
@@ -544,7 +580,7 @@ void VKIO::nameClassSlotStep() {
     std::memcpy(at + 1 + suffixLength, " OF ?", std::min<std::size_t>(5, kLine - (i + suffixLength)));
     r.move(OPERAND_SLOT_1, *name);
     r.set(OPERAND_SLOT_2, std::string_view(qualifier, std::min<std::size_t>(qualifierLength, OPERAND_SLOT_2.len)));
-    call("VKRK5A        ");
+    fillOperands();
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/files/files.h"
 #include "platform/loader/gen_program.h"
 #include "services/design_skim.h"
+#include "services/direct_call.h"
 
 namespace vrx {
 
@@ -241,7 +242,7 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   std::optional<SkimAsked> skimAsked_;
   struct SkimWalk;
   void skimDesignFile(const SkimAsked& asked);
-  bool readOnInPlace(const KeyedFile& f);
+  inline bool readOnInPlace(const KeyedFile& f);
   void settleSkim(SkimWalk& walk);
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
@@ -298,7 +299,10 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // the rest ends. Returns false when nothing was folded (the text fits or
   // has no blank to fold at). `escapes`: the text may hold a template
   // escape (the line writer must look).
-  bool foldOnce(std::size_t& end, bool escapes = true);
+  // `headInTemplate`: the written part is left in TEMPLATE-LINE at the
+  // indent column as well (the name-reference step looks there); the
+  // request's own fold, which puts the rest there at the end, leaves it out.
+  bool foldOnce(std::size_t& end, bool escapes = true, bool headInTemplate = true);
   bool itSubscriptStep();  // true while "Q-IT-Q-SUB" placeholders remain
   void nameClassSlotStep();
   void nameReferenceExpansion();
@@ -312,11 +316,16 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // `textEnd`: the text is blank from there on (all of it by default);
   // `escapes`: it may hold a template escape.
   void putNumberedLine(std::string_view text126, std::size_t textEnd = 126, bool escapes = true);
+  void placeNumberedHead(const char* head, std::size_t length);
   void toApostrophes(char* text, std::size_t len) const;
 
   char quoteCharacter_ = '"';
   std::size_t breakColumn_ = 59, indentColumn_ = 6;  // 1-based positions
   bool commentFold_ = false;
+  // The template filler, called for most lines put.
+  void fillOperand() { returnCode_ = vkrk5_(lk()); }
+  void fillOperands() { returnCode_ = vkrk5a_(lk()); }
+  DirectCall vkrk5_{"VKRK5"}, vkrk5a_{"VKRK5A"};
   std::array<char, 132> foldBuffer_{};  // also the name-reference expansion buffer
 
   // Name, token and qualifier services (name_services.cpp).
@@ -357,6 +366,30 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
 
 // Every call of VKIO blanks SPEED-TABLE-SW.
 inline void VKIO::perCallSetUp() { lk().set(SPEED_TABLE_SW, ' '); }
+
+// Whether LANGUAGE-WORD names a comma language or Swedish; the word is
+// tested again only when it changed (its 15 characters compared as two
+// overlapping words of eight).
+inline bool VKIO::languageMayConvert() {
+  static_assert(std::tuple_size_v<decltype(languageSeen_)> == LANGUAGE_WORD.len && LANGUAGE_WORD.len == 15);
+  const char* word = lk().bytes(LANGUAGE_WORD).data();
+  std::uint64_t head, tail, seenHead, seenTail;
+  std::memcpy(&head, word, 8);
+  std::memcpy(&tail, word + 7, 8);
+  std::memcpy(&seenHead, languageSeen_.data(), 8);
+  std::memcpy(&seenTail, languageSeen_.data() + 7, 8);
+  if (!languageTested_ || head != seenHead || tail != seenTail) testLanguageWord();
+  return commaLanguage_ || swedish_;
+}
+
+// A read-on request with START-SW "N" of an open file with nothing to do
+// after its read (no language converts, no trace): it only hands out the
+// next record, moves it into the area and counts it.
+inline bool VKIO::readOnInPlace(const KeyedFile& f) {
+  files::File& file = this->*f.file;
+  return lk().ch(f.openSw) == '1' && file.isOpen() && lk().ch(DEBUG_WORD) != 'D' &&
+         lk().bytes(f.record).size() == file.recordLength() && !(f.has(AfterRead::Language) && languageMayConvert());
+}
 
 // Key positions 1..length against record positions 2..length+1; the
 // lengths the get requests ask for, 11 and 14, as two overlapping words of
