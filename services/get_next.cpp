@@ -106,6 +106,7 @@ struct VKIO::SkimWalk {
   const char* last = nullptr;
   char lastFoundSw = ' ';
   bool settled = false;
+  std::uint64_t movesSettled = 0;  // the file's moves once settled
   VKIO* vkio;
   char *area, *status, *result, *found, *readCount, *startSw, *functionCode, *speedTableSw;
 };
@@ -117,7 +118,9 @@ void VKIO::settleSkim(SkimWalk& walk) {
   static_assert(JLGAB_RECORD.len == 84 && JLGAD_RECORD.len == 84 && FUNCTION_CODE.len == 6);
   static_assert(JLGAB_READ_COUNT.len == 4 && JLGAD_READ_COUNT.len == 4 && JLGAB_READ_COUNT.enc == Enc::Binary &&
                 JLGAD_READ_COUNT.enc == Enc::Binary);
-  (this->*walk.f.file).passOver(walk.pending);
+  files::File& file = this->*walk.f.file;
+  file.passOver(walk.pending);
+  walk.movesSettled = file.moves();
   std::memcpy(walk.area, walk.last, 84);
   walk.status[0] = walk.status[1] = walk.result[0] = walk.result[1] = ' ';
   *walk.found = walk.lastFoundSw;
@@ -143,6 +146,7 @@ void VKIO::skimDesignFile(const SkimAsked& asked) {
                 nullptr,
                 ' ',
                 false,
+                0,
                 this,
                 lk().bytes(file.record).data(),
                 lk().bytes(file.status).data(),
@@ -159,10 +163,10 @@ void VKIO::skimDesignFile(const SkimAsked& asked) {
     skimWalk->vkio->settleSkim(*skimWalk);
   };
   r.context_ = &walk;
+  files::File& records = this->*f.file;
   for (;;) {
     if (readOnInPlace(f)) {
-      walk.settled = false;
-      const files::File::RecordsAhead ahead = (this->*f.file).recordsAhead();
+      const files::File::RecordsAhead ahead = records.recordsAhead();
       const std::string_view key = lk().text(f.key);
       std::size_t i = 0;
       for (; i < ahead.size(); ++i) {
@@ -178,14 +182,14 @@ void VKIO::skimDesignFile(const SkimAsked& asked) {
         r.result[0] = r.result[1] = ' ';
         r.foundSw = walk.lastFoundSw;
         walk.settled = false;
-        const bool goOn = asked.look(asked.context, r);
-        if (!goOn) {
+        if (!asked.look(asked.context, r)) {
           settleSkim(walk);
           return;
         }
-        // The look settled and may have called others: the file, its key
-        // and what a request would do are taken again.
-        if (walk.settled) break;
+        // The look settled and may have called others: the walk goes on in
+        // place while nobody else moved the file and a request would still
+        // do no more than hand out the record; else it looks again.
+        if (walk.settled && (records.moves() != walk.movesSettled || !readOnInPlace(f))) break;
       }
       if (i < ahead.size() && walk.settled) continue;
     }

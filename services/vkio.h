@@ -242,7 +242,7 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   std::optional<SkimAsked> skimAsked_;
   struct SkimWalk;
   void skimDesignFile(const SkimAsked& asked);
-  bool readOnInPlace(const KeyedFile& f);
+  inline bool readOnInPlace(const KeyedFile& f);
   void settleSkim(SkimWalk& walk);
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
@@ -366,6 +366,30 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
 
 // Every call of VKIO blanks SPEED-TABLE-SW.
 inline void VKIO::perCallSetUp() { lk().set(SPEED_TABLE_SW, ' '); }
+
+// Whether LANGUAGE-WORD names a comma language or Swedish; the word is
+// tested again only when it changed (its 15 characters compared as two
+// overlapping words of eight).
+inline bool VKIO::languageMayConvert() {
+  static_assert(std::tuple_size_v<decltype(languageSeen_)> == LANGUAGE_WORD.len && LANGUAGE_WORD.len == 15);
+  const char* word = lk().bytes(LANGUAGE_WORD).data();
+  std::uint64_t head, tail, seenHead, seenTail;
+  std::memcpy(&head, word, 8);
+  std::memcpy(&tail, word + 7, 8);
+  std::memcpy(&seenHead, languageSeen_.data(), 8);
+  std::memcpy(&seenTail, languageSeen_.data() + 7, 8);
+  if (!languageTested_ || head != seenHead || tail != seenTail) testLanguageWord();
+  return commaLanguage_ || swedish_;
+}
+
+// A read-on request with START-SW "N" of an open file with nothing to do
+// after its read (no language converts, no trace): it only hands out the
+// next record, moves it into the area and counts it.
+inline bool VKIO::readOnInPlace(const KeyedFile& f) {
+  files::File& file = this->*f.file;
+  return lk().ch(f.openSw) == '1' && file.isOpen() && lk().ch(DEBUG_WORD) != 'D' &&
+         lk().bytes(f.record).size() == file.recordLength() && !(f.has(AfterRead::Language) && languageMayConvert());
+}
 
 // Key positions 1..length against record positions 2..length+1; the
 // lengths the get requests ask for, 11 and 14, as two overlapping words of

@@ -112,21 +112,6 @@ files::Status VKIO::readThroughBuffer(files::File& file, const Field& area) {
   return s;
 }
 
-// Whether LANGUAGE-WORD names a comma language or Swedish; the word is
-// tested again only when it changed (its 15 characters compared as two
-// overlapping words of eight).
-inline bool VKIO::languageMayConvert() {
-  static_assert(std::tuple_size_v<decltype(languageSeen_)> == LANGUAGE_WORD.len && LANGUAGE_WORD.len == 15);
-  const char* word = lk().bytes(LANGUAGE_WORD).data();
-  std::uint64_t head, tail, seenHead, seenTail;
-  std::memcpy(&head, word, 8);
-  std::memcpy(&tail, word + 7, 8);
-  std::memcpy(&seenHead, languageSeen_.data(), 8);
-  std::memcpy(&seenTail, languageSeen_.data() + 7, 8);
-  if (!languageTested_ || head != seenHead || tail != seenTail) testLanguageWord();
-  return commaLanguage_ || swedish_;
-}
-
 // The steps after a read. The language conversion is decided before the
 // trace and the XP tests run (they change neither the status nor the key
 // switch it looks at); a read that no language converts, with no trace and
@@ -138,15 +123,6 @@ inline void VKIO::afterReadSteps(const KeyedFile& f, bool positioning, bool reco
   if (&f == &kJljat && positioning) lk().set(JLGAD_KIND_SAVE, lk().text(JLGAD_RECORD.part(11, 2)));
 }
 
-
-// A read-on request with START-SW "N" of an open file with nothing to do
-// after its read (no language converts, no trace): it only hands out the
-// next record, moves it into the area and counts it.
-bool VKIO::readOnInPlace(const KeyedFile& f) {
-  files::File& file = this->*f.file;
-  return lk().ch(f.openSw) == '1' && file.isOpen() && lk().ch(DEBUG_WORD) != 'D' &&
-         lk().bytes(f.record).size() == file.recordLength() && !(f.has(AfterRead::Language) && languageMayConvert());
-}
 
 void VKIO::readJljab() { accessKeyedFile(kJljab); }
 void VKIO::readJljad() { accessKeyedFile(kJljad); }

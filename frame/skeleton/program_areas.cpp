@@ -5,6 +5,7 @@
 // site items, the WORKING-STORAGE user exit and the END-STORAGE marker.
 #include "common/design_key.h"
 #include "frame/skeleton/vkrcx.h"
+#include "services/design_skim.h"
 
 namespace vrx {
 
@@ -121,64 +122,85 @@ bool VKRCX::x3OpensProgramAreas() const {
   return text.starts_with("9W") && twoDigits(text.substr(2));
 }
 
+// The program's X3 records: the first by a positioning, the others as
+// VKIO's skim hands them out, each brought into the record area before its
+// steps run.
 void VKRCX::x3Records() {
   bool found = readProgramRecords("X3");
-  while (true) {
-    if (programAreaSw_ == ' ' && found && x3OpensProgramAreas()) {
-      programAreaSw_ = 'X';
-      lk().set(COMMENT_STYLE, '5');
-      programAreasLevel();
-      lk().setNum(keySequence(JLGAD_KEY), 0);
-    }
-    if (!found) {
-      lk().set(X4_COPY_SW, ' ');
-      return;
-    }
-    // The record's code, kept apart from the record area that the steps
-    // below read on in.
-    const std::string_view text = lk().text(JLGAD_TEXT);
-    const char codeChars[2] = {text[0], text[1]};
-    const std::string_view code(codeChars, 2);
-    lk().set(NUMBER_WORK_2, code);  // TWO-DIGIT-WORK
-    const bool dropping = lk().ch(COMMENT_SUPPRESS_MODE) != ' ';  // COMMENT-DROP-SW
-    if (code == "SC" && !dropping) {
-      lk().set(COMMENT_SUPPRESS_MODE, 'X');
-      lk().set(COMMENT_SUPPRESS_SW, 'X');
-      call("VKT1A");
-      lk().move(START_SEQUENCE, JLGAD_RECORD_KEY.part(12, 3));  // SCREEN-GROUP-SEQ
-    }
-    if (lk().num(RECORD_ITEM_COUNT) >= kCommentLines) lk().setNum(RECORD_ITEM_COUNT, kCommentLines - 1);
-    if ((code == "**" || code == "* ") && lk().ch(COMMENT_SUPPRESS_MODE) == ' ') {
-      storeComment(lk().text(JLGAD_TEXT));
-      if (code == "* ") lk().set(COMMENT_STYLE, '2');
-      lk().set(COMMENT_SUPPRESS_SW, 'X');
-      lk().set(COMMENT_SUPPRESS_MODE, 'X');
-      call("VKT1A");
-    } else if (code == "SC") {
-      lk().set(COMMENT_SUPPRESS_SW, 'X');
-      call("VKT1A");
-    } else if (code == "RT") {
-      referencedScreenGroup();
-    } else if (code == "W$") {
-      // The group reads on; the loop goes on with the record it left.
-      copyGroup();
-      found = lk().blank(JLGAD_FOUND_SW);
-      continue;
-    } else {
-      call("VKRFX");
-      lk().set(FIELD_CLASS_WORD.part(5, 2), lk().text(DESIGN_LINE_WORK).substr(0, 2));  // ALIAS-TEXT
-      if (twoDigits(lk().text(DESIGN_LINE_WORK))) {
-        lk().set(COMMENT_SUPPRESS_SW, 'X');
-        call("VKT1A");
-        lk().move(FIELD_CLASS_WORD.part(5, 2), RECORD_DECIMALS);
-        measureDataName();
-        call("VKR9D");
-        call("VKU8");
+  // The record in the area, and those a COPY group leaves there; true
+  // when the next is to be read.
+  auto inHand = [&] {
+    for (;;) {
+      if (programAreaSw_ == ' ' && found && x3OpensProgramAreas()) {
+        programAreaSw_ = 'X';
+        lk().set(COMMENT_STYLE, '5');
+        programAreasLevel();
+        lk().setNum(keySequence(JLGAD_KEY), 0);
       }
-      if (lk().is(FIELD_CLASS_WORD, "TSTAMP ") && twoDigits(lk().text(ITEM_LEVEL))) timestampSplit();
+      if (!found) return false;
+      if (x3Record()) return true;
+      found = lk().blank(JLGAD_FOUND_SW);
     }
-    found = readNextRecord();
+  };
+  if (inHand()) {
+    skimDesignRecords(
+        lk(), DesignFile::Jljad, returnCode_,
+        [&](SkimmedRecord& r) {
+          found = r.foundSw == ' ';
+          if (found) r.settle();
+          return inHand();
+        },
+        [this] { call("VKIO    GJLGAD"); });
   }
+  lk().set(X4_COPY_SW, ' ');
+}
+
+// One X3 record in the area; false when it began a COPY group, which read
+// on.
+bool VKRCX::x3Record() {
+  // The record's code, kept apart from the record area that the steps
+  // below read on in.
+  const std::string_view text = lk().text(JLGAD_TEXT);
+  const char codeChars[2] = {text[0], text[1]};
+  const std::string_view code(codeChars, 2);
+  lk().set(NUMBER_WORK_2, code);  // TWO-DIGIT-WORK
+  const bool dropping = lk().ch(COMMENT_SUPPRESS_MODE) != ' ';  // COMMENT-DROP-SW
+  if (code == "SC" && !dropping) {
+    lk().set(COMMENT_SUPPRESS_MODE, 'X');
+    lk().set(COMMENT_SUPPRESS_SW, 'X');
+    call("VKT1A");
+    lk().move(START_SEQUENCE, JLGAD_RECORD_KEY.part(12, 3));  // SCREEN-GROUP-SEQ
+  }
+  if (lk().num(RECORD_ITEM_COUNT) >= kCommentLines) lk().setNum(RECORD_ITEM_COUNT, kCommentLines - 1);
+  if ((code == "**" || code == "* ") && lk().ch(COMMENT_SUPPRESS_MODE) == ' ') {
+    storeComment(lk().text(JLGAD_TEXT));
+    if (code == "* ") lk().set(COMMENT_STYLE, '2');
+    lk().set(COMMENT_SUPPRESS_SW, 'X');
+    lk().set(COMMENT_SUPPRESS_MODE, 'X');
+    call("VKT1A");
+  } else if (code == "SC") {
+    lk().set(COMMENT_SUPPRESS_SW, 'X');
+    call("VKT1A");
+  } else if (code == "RT") {
+    referencedScreenGroup();
+  } else if (code == "W$") {
+    // The group reads on and leaves the record after it in the area.
+    copyGroup();
+    return false;
+  } else {
+    call("VKRFX");
+    lk().set(FIELD_CLASS_WORD.part(5, 2), lk().text(DESIGN_LINE_WORK).substr(0, 2));  // ALIAS-TEXT
+    if (twoDigits(lk().text(DESIGN_LINE_WORK))) {
+      lk().set(COMMENT_SUPPRESS_SW, 'X');
+      call("VKT1A");
+      lk().move(FIELD_CLASS_WORD.part(5, 2), RECORD_DECIMALS);
+      measureDataName();
+      call("VKR9D");
+      call("VKU8");
+    }
+    if (lk().is(FIELD_CLASS_WORD, "TSTAMP ") && twoDigits(lk().text(ITEM_LEVEL))) timestampSplit();
+  }
+  return true;
 }
 
 // A time stamp as a 26-character item redefined by its parts.

@@ -107,6 +107,7 @@ class VKRCX final : public FrameProgram {
   void programAreasLevel();
   void x2Records();
   void x3Records();
+  bool x3Record();
   bool x3OpensProgramAreas() const;
   void referencedScreenGroup();
   // The COPY group of a "W$" record; leaves the record after the group.

@@ -450,6 +450,7 @@ File::~File() {
 }
 
 Status File::open(const std::string& rawPath, OpenMode mode) {
+  ++moves_;
   if (open_) return kAlreadyOpen;
   const std::string path = trimmedPath(rawPath);
   if (path.empty()) return kMissing;
@@ -530,6 +531,7 @@ Status File::open(const std::string& rawPath, OpenMode mode) {
 }
 
 Status File::close() {
+  ++moves_;
   if (!open_) return kNotOpen;
   open_ = false;
   lineBlock_ = nullptr;
@@ -617,6 +619,7 @@ Status File::close() {
 }
 
 Status File::readNext(std::span<char> record) {
+  ++moves_;
   if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;
   Impl& m = *impl_;
   m.haveCurrent = false;
@@ -667,6 +670,7 @@ File::RecordsAhead File::recordsAhead() const {
 }
 
 void File::passOver(std::size_t n) {
+  ++moves_;
   if (n == 0 || !open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return;
   Impl& m = *impl_;
   const std::size_t from = m.where == Impl::Where::Fresh ? 0 : m.snapNext;
@@ -677,6 +681,7 @@ void File::passOver(std::size_t n) {
 }
 
 Status File::start(std::string_view key) {
+  ++moves_;
   if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;
   if (org_ != Org::Indexed && org_ != Org::Relative) return kNoPosition;
   Impl& m = *impl_;
@@ -704,6 +709,7 @@ Status File::start(std::string_view key) {
 }
 
 Status File::readKey(std::span<char> record) {
+  ++moves_;
   if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;
   Impl& m = *impl_;
   m.haveCurrent = false;
@@ -733,6 +739,7 @@ Status File::readKey(std::span<char> record) {
 }
 
 Status File::write(std::span<const char> record) {
+  ++moves_;
   if (!open_ || mode_ == OpenMode::Input) return kNotOutput;
   if (org_ == Org::LineSequential) return writeAdvancing(record, 1);  // the line as it stands
   Impl& m = *impl_;
@@ -765,6 +772,7 @@ Status File::write(std::span<const char> record) {
 }
 
 Status File::rewrite(std::span<const char> record) {
+  ++moves_;
   if (!open_ || mode_ != OpenMode::InputOutput) return kNotInputOutput;
   Impl& m = *impl_;
   std::string rec(record.data(), std::min(record.size(), recordLength_));
@@ -786,6 +794,7 @@ Status File::rewrite(std::span<const char> record) {
 }
 
 Status File::remove(std::string_view key) {
+  ++moves_;
   if (!open_ || mode_ != OpenMode::InputOutput) return kNotInputOutput;
   if (org_ != Org::Indexed && org_ != Org::Relative) return kNoCurrent;
   Impl& m = *impl_;

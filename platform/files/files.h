@@ -98,6 +98,10 @@ class File {
   };
   RecordsAhead recordsAhead() const;
   void passOver(std::size_t n);
+  // Steps at every open, close, START, read, pass-over, write, rewrite and
+  // delete of this file: one who keeps the records ahead sees by it
+  // whether anyone else has moved the file since.
+  std::uint64_t moves() const { return moves_; }
   // Indexed: position at the first key not less than `key` (key length).
   // Relative: `key` holds the record number as digits. A START that finds
   // nothing leaves no position ("23"; the next readNext gives "46").
@@ -155,6 +159,7 @@ class File {
   bool open_ = false;
   OpenMode mode_ = OpenMode::Input;
   std::string path_;
+  std::uint64_t moves_ = 0;
   std::unique_ptr<Impl> impl_;
   // The text of a line-sequential record, its trailing blanks off, after
   // `lines` lines (0: over the line before).

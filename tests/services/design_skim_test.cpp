@@ -39,9 +39,10 @@ class DesignSkim : public VkioFilesTest {
   // `start` readies the file (or leaves it unopened); the look stops at a
   // record whose found switch is not blank or whose owner is not PROG1, or
   // after `stopAfter` records; at record `settleAt` it settles and reads
-  // the other file in between.
+  // the other file in between, or (`readsOn`) reads on in the same file,
+  // as a step that reads a group of its own does.
   Outcome pass(const File& f, const std::vector<std::string>& design, const std::function<void()>& start,
-               bool skim, int stopAfter = 1000, int settleAt = kSettleNone) {
+               bool skim, int stopAfter = 1000, int settleAt = kSettleNone, bool readsOn = false) {
     freshRun(design);
     start();
     Outcome out;
@@ -52,7 +53,11 @@ class DesignSkim : public VkioFilesTest {
       if (n == settleAt) {
         r.settle();
         const bool ab = f.file == DesignFile::Jljab;
-        position(ab ? JLGAD_START_SW : JLGAB_START_SW, ab ? JLGAD_KEY : JLGAB_KEY,
+        if (readsOn) {
+          readOn(f.startSw, f.request);
+          out.seen.push_back("read on: " + std::string(lk().text(f.record)));
+        } else
+          position(ab ? JLGAD_START_SW : JLGAB_START_SW, ab ? JLGAD_KEY : JLGAB_KEY,
                  designKey('M', "PROG2", "X3", 1), ab ? "GJLGAD" : "GJLGAB");
       }
       return ++n < stopAfter;
@@ -111,6 +116,7 @@ TEST_F(DesignSkim, SkimAndRequestsLeaveVkioTheSame) {
     int stopAfter = 1000;
     int settleAt = kSettleNone;
     const char* language = "";
+    bool readsOn = false;
   };
   const Row rows[] = {
       {"a key that ends before the end of the file", withNext, true, 3},
@@ -120,6 +126,7 @@ TEST_F(DesignSkim, SkimAndRequestsLeaveVkioTheSame) {
       {"a look that stops inside the key", withNext, true, 1, 1},
       {"a look that settles and reads the other file", withNext, true, 3, 1000, 0},
       {"a comma language: the requests themselves", withNext, true, 3, 1000, kSettleNone, "FRENCH"},
+      {"a look that settles and reads on in the same file", withNext, true, 3, 1000, 0, "", true},
   };
   ASSERT_NE(dynamic_cast<DesignRecordSkim*>(loader::find("VKIO")), nullptr) << "the skim is VKIO's own";
   for (const File& f : files_) {
@@ -133,8 +140,8 @@ TEST_F(DesignSkim, SkimAndRequestsLeaveVkioTheSame) {
           lk().set(f.key, designKey('M', "PROG1", "X3", 0));
         }
       };
-      const Outcome byRequests = pass(f, row.design, start, false, row.stopAfter, row.settleAt);
-      const Outcome bySkim = pass(f, row.design, start, true, row.stopAfter, row.settleAt);
+      const Outcome byRequests = pass(f, row.design, start, false, row.stopAfter, row.settleAt, row.readsOn);
+      const Outcome bySkim = pass(f, row.design, start, true, row.stopAfter, row.settleAt, row.readsOn);
       EXPECT_EQ(byRequests.seen.size(), row.expectSeen) << what;
       EXPECT_EQ(bySkim.seen, byRequests.seen) << what;
       expectSame(bySkim.after, byRequests.after, what + ", when the pass ended");
