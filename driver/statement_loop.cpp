@@ -4,6 +4,7 @@
 // looking ahead, the FROM line of AK and SK statements, and RT statements
 // that expand another routine's statements in their place.
 #include "common/records.h"
+#include "services/design_skim.h"
 #include "driver/procedure_fields.h"
 #include "driver/site_settings.h"
 #include "driver/vrxag.h"
@@ -52,21 +53,25 @@ void GenerationRun::procedureStatementLoop() {
 
   const bool seqDeviceSet = !seqDeviceSite.empty();
 
-  for (;;) {
+  // What follows a statement record: the next record read on, a get that
+  // positions (START-SW "1", left by an RT statement or its end), or the
+  // end of the step.
+  enum class Step { ReadOn, Position, End };
+  const auto following = [&] { return lk().ch(JLGAB_START_SW) == '1' ? Step::Position : Step::ReadOn; };
+  // The record the get handed out, in JLGAB's record area.
+  const auto statementRecord = [&]() -> Step {
     lk().set(GENERATION_MODE, 'X');
     lk().set(RECORD_SOURCE_CODE, 'B');
-    call("VKIO    GJLGAB");
     lk().set(JLGAB_START_SW, 'N');
     if (!lk().blank(JLGAB_FOUND_SW)) {
       callProgram("VKT9");
-      if (statementGroupEnds()) return;
-      continue;
+      return statementGroupEnds() ? Step::End : following();
     }
     if (seqDeviceSet && siteValueIs(lk(), seqDeviceSite)) {
       const std::string_view text = lk().text(JLGAB_TEXT);
       if (text.substr(0, 2) == "SC")
         lk().set(SITE_SECTION_SKIP_SW, equalsPadded(text.substr(32, 34), "S") ? 'X' : ' ');
-      if (lk().ch(SITE_SECTION_SKIP_SW) == 'X') continue;
+      if (lk().ch(SITE_SECTION_SKIP_SW) == 'X') return following();
     }
     // five-digit counters: the high-order digit is lost, as an ADD would
     addOnePacked(lk().bytes(CODED_LINES_TOTAL));
@@ -88,16 +93,14 @@ void GenerationRun::procedureStatementLoop() {
         lk().clear(LOOP_RESTATED_MARK);
         lk().setNum(LOOP_AUX_COUNT, 0);
       }
-      continue;
+      return following();
     }
     if (code == "SC" && lk().num(INCLUDE_DEPTH) != 0 &&
-        !equalsPadded(padded(lk().text(STATEMENT_OPERAND_1), 40), lk().text(OPERAND_2))) {
-      if (statementGroupEnds()) return;
-      continue;
-    }
+        !equalsPadded(padded(lk().text(STATEMENT_OPERAND_1), 40), lk().text(OPERAND_2)))
+      return statementGroupEnds() ? Step::End : following();
     if (code == "RT") {
       startExpansion();
-      continue;
+      return following();
     }
 
     bool lookAhead = true;
@@ -117,6 +120,27 @@ void GenerationRun::procedureStatementLoop() {
     }
     call("VKVXY         ");
     lk().set(JLGAB_START_SW, 'N');
+    return following();
+  };
+
+  // A positioning is a get of its own; the records read on are handed out
+  // by VKIO's skim, which leaves VKIO as the gets would (the record in its
+  // area before anything of the statement runs).
+  Step step = Step::Position;
+  while (step != Step::End) {
+    if (step == Step::Position) {
+      call("VKIO    GJLGAB");
+      step = statementRecord();
+      continue;
+    }
+    skimDesignRecords(
+        lk(), DesignFile::Jljab, returnCode_,
+        [&](SkimmedRecord& r) {
+          r.settle();
+          step = statementRecord();
+          return step == Step::ReadOn;
+        },
+        [this] { call("VKIO    GJLGAB"); });
   }
 }
 

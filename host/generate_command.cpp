@@ -187,12 +187,18 @@ RunReport runGeneration(RunSetup& setup) {
     for (const auto& out : report.outputs) fs::remove(out, ec);
     report.outputs.clear();
   }
-  for (const auto& out : report.outputs)
-    for (auto& e : findForcedErrors(out)) report.forcedErrors.push_back(std::move(e));
+  // One read of each source finds its forced errors and, in a program,
+  // the fault no step reported.
+  for (const auto& out : report.outputs) {
+    std::optional<SourceFault> fault;
+    for (auto& e : findForcedErrors(out, out.ends_with(".CBL") ? &fault : nullptr))
+      report.forcedErrors.push_back(std::move(e));
+    if (fault) report.sourceFaults.emplace_back(out, *fault);
+  }
   return report;
 }
 
-std::vector<ForcedError> findForcedErrors(const std::string& sourcePath) {
+std::vector<ForcedError> findForcedErrors(const std::string& sourcePath, std::optional<SourceFault>* fault) {
   // The fault's lines follow the first one: "MISSING ENDDO OR ENDFOR",
   // "STATEMENT <code> NOT GENERATED" ..., ended by "CHECK ... SYNTAX".
   // The source is read in blocks, a line a view (one line of look-ahead):
@@ -203,9 +209,11 @@ std::vector<ForcedError> findForcedErrors(const std::string& sourcePath) {
   LineReader lines(sourcePath);
   std::string_view line;
   std::size_t number = 0;
+  SourceFaultScan scan;
   const auto next = [&] {
     if (!lines.next(line)) return false;
     ++number;
+    if (fault) scan.line(line, number);
     return true;
   };
   const auto columns = [](std::string_view l) { return l.size() > 7 ? l.substr(7, 65) : std::string_view(); };
@@ -235,6 +243,7 @@ std::vector<ForcedError> findForcedErrors(const std::string& sourcePath) {
     }
     found.push_back(std::move(e));
   }
+  if (fault) *fault = scan.result();
   return found;
 }
 
@@ -327,15 +336,9 @@ int runGenerateCommand(int argc, char** argv) {
   // The last check: a quote mark the design holds where no literal can
   // stand, or an operand left empty, which no step reported, leaves a
   // program that cannot compile.
-  bool faulty = false;
-  for (const auto& out : report.outputs) {
-    if (!out.ends_with(".CBL")) continue;
-    if (const auto fault = sourceFault(out)) {
-      std::printf("%s:%zu: %s\n", out.c_str(), fault->line, fault->what.c_str());
-      faulty = true;
-    }
-  }
-  if (faulty) {
+  for (const auto& [out, fault] : report.sourceFaults)
+    std::printf("%s:%zu: %s\n", out.c_str(), fault.line, fault.what.c_str());
+  if (!report.sourceFaults.empty()) {
     std::printf(
         "vrx generate: the program cannot compile: a design text it copies holds a quote mark (!) where no "
         "literal can stand, or an operand is missing\n");

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "host/source_faults.h"
 
 namespace vrx::host {
 
@@ -36,10 +39,14 @@ struct RunReport {
   std::vector<std::string> messages;  // the print file's lines
   std::vector<std::string> outputs;   // the generated files found
   std::vector<ForcedError> forcedErrors;
+  // The first fault of each program source (.CBL) found in the same read,
+  // looked at only when the program holds no forced error.
+  std::vector<std::pair<std::string, SourceFault>> sourceFaults;
 };
 
-// The forced errors of one generated source.
-std::vector<ForcedError> findForcedErrors(const std::string& sourcePath);
+// The forced errors of one generated source; with `fault`, the same read
+// also looks for the source's first fault (sourceFault's check).
+std::vector<ForcedError> findForcedErrors(const std::string& sourcePath, std::optional<SourceFault>* fault = nullptr);
 
 // Checks the design folder and fills the three areas.
 RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& options);

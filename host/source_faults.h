@@ -80,46 +80,71 @@ class LineReader {
   bool atEnd_ = false;
 };
 
-inline std::optional<SourceFault> sourceFault(const std::string& path) {
-  LineReader lines(path);
-  std::string_view raw;
-  std::string code;  // a line with a literal, each literal as "L"
-  std::size_t number = 0, openedAt = 0;
-  bool open = false;  // a literal is open at the end of the line before
-  while (lines.next(raw)) {
-    ++number;
+// The check line by line, for a reader that reads the program for more
+// than this: each line once, in order, from the first. The first fault
+// found stays; the lines after it are not looked at.
+class SourceFaultScan {
+ public:
+  void line(std::string_view raw, std::size_t number) {
+    if (fault_) return;
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     const char indicator = raw.size() > 6 ? raw[6] : ' ';
-    if (indicator == '*' || indicator == '/') continue;
+    if (indicator == '*' || indicator == '/') return;
     const std::string_view text = raw.size() > 7 ? raw.substr(7, 65) : std::string_view();
-    if (open && indicator != '-') return SourceFault{openedAt, "a literal is not closed"};
+    if (open_ && indicator != '-') {
+      fault_ = SourceFault{openedAt_, "a literal is not closed"};
+      return;
+    }
     std::size_t from = 0;
-    if (open) {
+    if (open_) {
       // the continued literal starts again after the first quote
       from = text.find('\'');
-      if (from == std::string_view::npos) return SourceFault{openedAt, "a literal is not closed"};
+      if (from == std::string_view::npos) {
+        fault_ = SourceFault{openedAt_, "a literal is not closed"};
+        return;
+      }
       ++from;
     } else if (text.find('\'') == std::string_view::npos) {
       // most lines hold no literal: the line is its own code
-      if (moveWithoutSource(text)) return SourceFault{number, "a MOVE has no source"};
-      continue;
+      if (moveWithoutSource(text)) fault_ = SourceFault{number, "a MOVE has no source"};
+      return;
     }
-    code.clear();
+    code_.clear();
     // From quote to quote: the code between literals is taken whole.
     for (std::size_t i = from; i <= text.size();) {
       std::size_t quote = text.find('\'', i);
       if (quote == std::string_view::npos) quote = text.size();
-      if (!open) code.append(text.substr(i, quote - i));
+      if (!open_) code_.append(text.substr(i, quote - i));
       if (quote == text.size()) break;
-      open = !open;
-      if (open) code += 'L';
+      open_ = !open_;
+      if (open_) code_ += 'L';
       i = quote + 1;
     }
-    if (open) openedAt = number;
-    if (moveWithoutSource(code)) return SourceFault{number, "a MOVE has no source"};
+    if (open_) openedAt_ = number;
+    if (moveWithoutSource(code_)) fault_ = SourceFault{number, "a MOVE has no source"};
   }
-  if (open) return SourceFault{openedAt, "a literal is not closed"};
-  return std::nullopt;
+
+  bool found() const { return fault_.has_value(); }
+
+  // After the last line: the first fault, or the literal still open.
+  std::optional<SourceFault> result() const {
+    if (!fault_ && open_) return SourceFault{openedAt_, "a literal is not closed"};
+    return fault_;
+  }
+
+ private:
+  std::string code_;  // a line with a literal, each literal as "L"
+  std::size_t openedAt_ = 0;
+  bool open_ = false;  // a literal is open at the end of the line before
+  std::optional<SourceFault> fault_;
+};
+
+inline std::optional<SourceFault> sourceFault(const std::string& path) {
+  LineReader lines(path);
+  SourceFaultScan scan;
+  std::string_view raw;
+  for (std::size_t number = 1; !scan.found() && lines.next(raw); ++number) scan.line(raw, number);
+  return scan.result();
 }
 
 }  // namespace vrx::host

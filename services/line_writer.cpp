@@ -8,6 +8,8 @@
 // counts the line.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "common/records.h"
@@ -46,6 +48,23 @@ int digitRun(std::string_view s, std::size_t from) {
   return 0;
 }
 
+// JLGAZ-LINE-COUNT + 1: its four bytes (big-endian) stepped at once; the
+// highest count takes the whole read and write.
+void countLine(const GenLinkage& r) {
+  static_assert(JLGAZ_LINE_COUNT.len == 4 && JLGAZ_LINE_COUNT.enc == Enc::Binary);
+  char* b = r.bytes(JLGAZ_LINE_COUNT).data();
+  std::uint32_t n;
+  std::memcpy(&n, b, 4);
+  if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap32(n);
+  if (n == UINT32_MAX) {
+    r.setNum(JLGAZ_LINE_COUNT, r.num(JLGAZ_LINE_COUNT) + 1);
+    return;
+  }
+  ++n;
+  if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap32(n);
+  std::memcpy(b, &n, 4);
+}
+
 }  // namespace
 
 void VKIO::writeJljaz() { writeLine(); }
@@ -63,6 +82,48 @@ void VKIO::nameOutputs(char mode) {
     nameSource_ = sourcePathCopy_;
   else
     nameSecondOutput_ = sourcePathCopy_;
+}
+
+inline void VKIO::writeSourceLine(std::string_view columns, std::size_t textEnd) {
+  // A write of a line-sequential file is a write after one line. The report
+  // of a failed write is out of line: a line that went out costs one test.
+  if (const files::Status s = source_.writeLine(columns, textEnd); s.failed()) files::checked(source_, "WRITE", s);
+  if (lk().ch(OUTPUT_MODE) == 'G' && lk().ch(SECOND_OUTPUT_SW) == 'C')
+    files::checked(secondOutput_, "WRITE", secondOutput_.write(columns));
+}
+
+// The level adjustments apply to the lines before the level-01 line of the
+// Z record (the W prefix with "Z" as its third character) and to the lines
+// from the LINKAGE SECTION header up to the PROCEDURE DIVISION header.
+inline bool VKIO::levelAdjustmentsApply() {
+  const std::string_view cols = lk().text(JLGAZ_LINE.part(7, 44));
+  if (zRecordSw_ == 'N') {
+    // Nearly every line differs from the level-01 line in its first two
+    // columns already.
+    if (cols[0] != ' ' || cols[1] != '0') return true;
+    // " 01  ", the W prefix with "Z" as its third character, and ".",
+    // built in place (no allocation per line).
+    const std::string_view prefix = lk().text(WNAME_PREFIX);
+    std::array<char, 5 + WNAME_PREFIX.len + 1> zLine{};
+    std::copy_n(" 01  ", 5, zLine.begin());
+    std::copy(prefix.begin(), prefix.end(), zLine.begin() + 5);
+    zLine[5 + 2] = 'Z';
+    zLine.back() = '.';
+    if (!equalsPadded(cols, std::string_view(zLine.data(), zLine.size()))) return true;
+    zRecordSw_ = 'Y';
+    return false;
+  }
+  if (linkageSw_ == 'N') {
+    if (!equalsPadded(cols, " LINKAGE SECTION.")) return false;
+    linkageSw_ = 'Y';
+    return true;
+  }
+  if (procedureSw_ == 'N') {
+    if (!equalsPadded(cols, " PROCEDURE DIVISION.")) return true;
+    procedureSw_ = 'Y';
+    return false;
+  }
+  return false;
 }
 
 void VKIO::writeLine(std::size_t escapeEnd, std::size_t textEnd) {
@@ -93,7 +154,7 @@ void VKIO::writeLine(std::size_t escapeEnd, std::size_t textEnd) {
     r.set(JLGAZ_END, "E ");
     r.set(JLGAZ_OPEN_SW, '0');
     if (second && secondOutput_.isOpen()) files::checked(secondOutput_, "CLOSE", secondOutput_.close());
-    r.setNum(JLGAZ_LINE_COUNT, r.num(JLGAZ_LINE_COUNT) + 1);
+    countLine(r);
     return;
   }
 
@@ -166,49 +227,7 @@ void VKIO::writeLine(std::size_t escapeEnd, std::size_t textEnd) {
     namesMade_ = false;  // the listing program has the copy by reference
   }
 
-  r.setNum(JLGAZ_LINE_COUNT, r.num(JLGAZ_LINE_COUNT) + 1);
-}
-
-void VKIO::writeSourceLine(std::string_view columns, std::size_t textEnd) {
-  // A write of a line-sequential file is a write after one line. The report
-  // of a failed write is out of line: a line that went out costs one test.
-  if (const files::Status s = source_.writeLine(columns, textEnd); s.failed()) files::checked(source_, "WRITE", s);
-  if (lk().ch(OUTPUT_MODE) == 'G' && lk().ch(SECOND_OUTPUT_SW) == 'C')
-    files::checked(secondOutput_, "WRITE", secondOutput_.write(columns));
-}
-
-// The level adjustments apply to the lines before the level-01 line of the
-// Z record (the W prefix with "Z" as its third character) and to the lines
-// from the LINKAGE SECTION header up to the PROCEDURE DIVISION header.
-bool VKIO::levelAdjustmentsApply() {
-  const std::string_view cols = lk().text(JLGAZ_LINE.part(7, 44));
-  if (zRecordSw_ == 'N') {
-    // Nearly every line differs from the level-01 line in its first two
-    // columns already.
-    if (cols[0] != ' ' || cols[1] != '0') return true;
-    // " 01  ", the W prefix with "Z" as its third character, and ".",
-    // built in place (no allocation per line).
-    const std::string_view prefix = lk().text(WNAME_PREFIX);
-    std::array<char, 5 + WNAME_PREFIX.len + 1> zLine{};
-    std::copy_n(" 01  ", 5, zLine.begin());
-    std::copy(prefix.begin(), prefix.end(), zLine.begin() + 5);
-    zLine[5 + 2] = 'Z';
-    zLine.back() = '.';
-    if (!equalsPadded(cols, std::string_view(zLine.data(), zLine.size()))) return true;
-    zRecordSw_ = 'Y';
-    return false;
-  }
-  if (linkageSw_ == 'N') {
-    if (!equalsPadded(cols, " LINKAGE SECTION.")) return false;
-    linkageSw_ = 'Y';
-    return true;
-  }
-  if (procedureSw_ == 'N') {
-    if (!equalsPadded(cols, " PROCEDURE DIVISION.")) return true;
-    procedureSw_ = 'Y';
-    return false;
-  }
-  return false;
+  countLine(r);
 }
 
 void VKIO::adjustLevels() {

@@ -106,7 +106,7 @@ std::size_t VKIO::expandReference(std::string_view input, std::size_t& in, std::
   char* line = r.bytes(TEMPLATE_LINE).data();
   std::memcpy(line, foldBuffer_.data(), kLine);
   r.set(OPERAND_SLOT_1, std::string_view(operand).substr(0, OPERAND_SLOT_1.len));
-  call("VKRK5         ");
+  fillOperand();
   std::memcpy(foldBuffer_.data(), line, kLine);
   out = std::min(kLine, at + operand.size());
 

@@ -37,15 +37,28 @@ bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 [[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
   r.setNum(f, (r.num(f) + 1) % 100000);
 }
+// Whether every nibble of `x` is a digit (0-9): a nibble above 9 has its
+// top bit set and one of the two below it.
+constexpr bool allDigitNibbles(std::uint32_t x) {
+  return ((x & 0x88888888u) & (((x & 0x44444444u) << 1) | ((x & 0x22222222u) << 2))) == 0;
+}
+
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
   auto* b = reinterpret_cast<unsigned char*>(r.bytes(f).data());
-  if (f.len != 3 || (b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
+  if (f.len != 3) {
     addPackedInFull(r, f);
     return;
   }
-  if ((b[2] >> 4) < 9) {
+  // The common count: the plain sign, clean digits and a last digit below
+  // 9, tested on the five digits at once.
+  const std::uint32_t digits = std::uint32_t{b[0]} << 12 | std::uint32_t{b[1]} << 4 | b[2] >> 4;
+  if ((b[2] & 0x0f) == 0x0f && (digits & 0x0f) < 9 && allDigitNibbles(digits)) {
     b[2] = static_cast<unsigned char>(b[2] + 0x10);
+    return;
+  }
+  if ((b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
+    addPackedInFull(r, f);
     return;
   }
   b[2] &= 0x0f;
@@ -70,7 +83,7 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
 // and off the top, and the word is stored whole into both places (reading
 // back bytes just stored one by one, as a copy of them would, stalls the
 // read). Anything else takes the whole read and write.
-void nextSequenceNumber(const GenLinkage& r, char* to) {
+inline void nextSequenceNumber(const GenLinkage& r, char* to) {
   static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
   char* d = r.bytes(LINE_SEQUENCE).data();
   if constexpr (std::endian::native == std::endian::little) {
@@ -148,12 +161,12 @@ void VKIO::putJlgaz() {
   addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
 
   if (!longFieldIsBlank(r.text(OPERAND_SLOT_2)))
-    call("VKRK5A        ");
+    fillOperands();
   else if (!longFieldIsBlank(r.text(OPERAND_SLOT_1)))
-    call("VKRK5         ");
+    fillOperand();
   if (!longFieldIsBlank(r.text(PENDING_OPERAND))) {
     r.move(OPERAND_SLOT_2, PENDING_OPERAND);
-    call("VKRK5A        ");
+    fillOperands();
   }
 
   const char area = r.ch(LINE_AREA_CODE);
@@ -254,7 +267,7 @@ void VKIO::toApostrophes(char* text, std::size_t len) const {
     *p = '\'';
 }
 
-void VKIO::chooseFoldColumns() {
+inline void VKIO::chooseFoldColumns() {
   static constexpr std::pair<std::size_t, std::size_t> kByArea[] = {
       {64, 2}, {63, 2}, {59, 6}, {55, 10}, {51, 12}};
   const char area = lk().ch(LINE_AREA_CODE);
@@ -274,7 +287,7 @@ void VKIO::chooseFoldColumns() {
 // `end`: the text is blank from there on (the family words that the step
 // below writes over never move it on); `escapes`: it may hold a template
 // escape.
-void VKIO::placeText(std::size_t end, bool escapes) {
+inline void VKIO::placeText(std::size_t end, bool escapes) {
   const GenLinkage& r = lk();
   const char* line = r.bytes(TEMPLATE_LINE).data();
   char* out = r.bytes(JLGAZ_LINE).data();
@@ -336,7 +349,7 @@ void VKIO::placeText(std::size_t end, bool escapes) {
   recordContentsEntry();
 }
 
-void VKIO::recordContentsEntry() {
+inline void VKIO::recordContentsEntry() {
   const GenLinkage& r = lk();
   const char level = r.ch(CONTENTS_LEVEL);
   // Most lines carry no contents level: the count is read only for one.
@@ -368,10 +381,22 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool e
   std::memset(out + 6, ' ', kLine - 6);
 }
 
+// The numbered line putNumberedLine writes for a head of `length`
+// characters at the indent column, put straight into JLGAZ-LINE (the
+// numbered line's text is the head alone, blank before and behind it).
+void VKIO::placeNumberedHead(const char* head, std::size_t length) {
+  const GenLinkage& r = lk();
+  char* out = r.bytes(JLGAZ_LINE).data();
+  nextSequenceNumber(r, out);
+  std::memset(out + 6, ' ', kLine - 6);
+  const std::size_t at = indentColumn_ - 1;  // within the 126 columns from column 7
+  if (at < kLine - 6) std::memcpy(out + 6 + at, head, std::min(length, kLine - 6 - at));
+}
+
 // FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each
 // leading part that passes the break column is written as a line of its own
 // and the rest stays in TEMPLATE-LINE for the request to put.
-std::size_t VKIO::foldTemplateLine(std::size_t end, bool escapes) {
+inline std::size_t VKIO::foldTemplateLine(std::size_t end, bool escapes) {
   // The rest of each fold stays in the buffer for the next one (the fold
   // itself sees when it fits) and goes back to TEMPLATE-LINE once at the end.
   char* line = lk().bytes(TEMPLATE_LINE).data();
@@ -379,12 +404,12 @@ std::size_t VKIO::foldTemplateLine(std::size_t end, bool escapes) {
   do {
     commentFold_ = foldBuffer_[0] == '*';
     if (commentFold_) indentColumn_ = 1;
-  } while (foldOnce(end, escapes));
+  } while (foldOnce(end, escapes, false));
   std::memcpy(line, foldBuffer_.data(), kLine);
   return end;
 }
 
-bool VKIO::foldOnce(std::size_t& end, bool escapes) {
+bool VKIO::foldOnce(std::size_t& end, bool escapes, bool headInTemplate) {
   char* buf = foldBuffer_.data();
   const std::size_t brk = breakColumn_;  // 1-based
   if (end <= brk) return false;
@@ -422,10 +447,14 @@ bool VKIO::foldOnce(std::size_t& end, bool escapes) {
     if (p < 1) return false;
   }
 
-  char* line = lk().bytes(TEMPLATE_LINE).data();
-  std::memset(line, ' ', kLine);
   const std::size_t headLength = std::min(p - 1, kLine - (indentColumn_ - 1));
-  std::memcpy(line + indentColumn_ - 1, buf, headLength);
+  if (headInTemplate) {
+    char* line = lk().bytes(TEMPLATE_LINE).data();
+    std::memset(line, ' ', kLine);
+    std::memcpy(line + indentColumn_ - 1, buf, headLength);
+  } else {
+    placeNumberedHead(buf, headLength);
+  }
 
   // The rest moves to the front of the buffer in place (it only moves
   // left), behind a "*" when the line is a comment.
@@ -439,7 +468,14 @@ bool VKIO::foldOnce(std::size_t& end, bool escapes) {
   // The text the rest leaves (a comment's at least its "*").
   end = end > from ? to + (end - from) : to;
 
-  putNumberedLine(std::string_view(line, kLine - 6), indentColumn_ - 1 + headLength, escapes);
+  if (headInTemplate) {
+    putNumberedLine(std::string_view(lk().bytes(TEMPLATE_LINE).data(), kLine - 6), indentColumn_ - 1 + headLength,
+                    escapes);
+  } else {
+    const std::size_t written = 6 + std::min(kLine - 6, indentColumn_ - 1 + headLength);
+    writeLine(escapes ? written : 0, written);
+    std::memset(lk().bytes(JLGAZ_LINE).data() + 6, ' ', kLine - 6);
+  }
   return true;
 }
 
@@ -451,13 +487,13 @@ bool VKIO::itSubscriptStep() {
   r.move(OPERAND_SLOT_1, IT_NAME);
   r.move(OPERAND_SLOT_2, SUBSCRIPT_TEXT);
   r.clear(OPERAND_SLOT_3);
-  call("VKRK5A        ");
+  fillOperands();
   return countPlaceholders(line, kItSub, 123, &first) > 0;
 }
 
 // Name-class slots: a class letter and "@@@@@" (or "ZX@@@@") become the
 // class's name, the suffix that follows the slot, OF and the record prefix.
-void VKIO::nameClassSlotStep() {
+inline void VKIO::nameClassSlotStep() {
   const GenLinkage& r = lk();
   char* line = r.bytes(TEMPLATE_LINE).data();
   // A line holds at most 26 slots; the bound also stops a name that
@@ -544,14 +580,14 @@ void VKIO::nameClassSlotStep() {
     std::memcpy(at + 1 + suffixLength, " OF ?", std::min<std::size_t>(5, kLine - (i + suffixLength)));
     r.move(OPERAND_SLOT_1, *name);
     r.set(OPERAND_SLOT_2, std::string_view(qualifier, std::min<std::size_t>(qualifierLength, OPERAND_SLOT_2.len)));
-    call("VKRK5A        ");
+    fillOperands();
   }
 }
 
 // Family placeholder words standing as words of their own (after a blank
 // or an opening parenthesis, before a hyphen, a closing parenthesis or a
 // blank) take the family's prefix.
-bool VKIO::familyWordStep() {
+inline bool VKIO::familyWordStep() {
   const GenLinkage& r = lk();
   char* line = r.bytes(TEMPLATE_LINE).data();
   if (r.ch(FAMILY_WORD_OFF_SW) == 'Y') return false;

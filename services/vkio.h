@@ -19,6 +19,7 @@
 #include "platform/files/files.h"
 #include "platform/loader/gen_program.h"
 #include "services/design_skim.h"
+#include "services/direct_call.h"
 
 namespace vrx {
 
@@ -298,7 +299,10 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // the rest ends. Returns false when nothing was folded (the text fits or
   // has no blank to fold at). `escapes`: the text may hold a template
   // escape (the line writer must look).
-  bool foldOnce(std::size_t& end, bool escapes = true);
+  // `headInTemplate`: the written part is left in TEMPLATE-LINE at the
+  // indent column as well (the name-reference step looks there); the
+  // request's own fold, which puts the rest there at the end, leaves it out.
+  bool foldOnce(std::size_t& end, bool escapes = true, bool headInTemplate = true);
   bool itSubscriptStep();  // true while "Q-IT-Q-SUB" placeholders remain
   void nameClassSlotStep();
   void nameReferenceExpansion();
@@ -312,11 +316,16 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // `textEnd`: the text is blank from there on (all of it by default);
   // `escapes`: it may hold a template escape.
   void putNumberedLine(std::string_view text126, std::size_t textEnd = 126, bool escapes = true);
+  void placeNumberedHead(const char* head, std::size_t length);
   void toApostrophes(char* text, std::size_t len) const;
 
   char quoteCharacter_ = '"';
   std::size_t breakColumn_ = 59, indentColumn_ = 6;  // 1-based positions
   bool commentFold_ = false;
+  // The template filler, called for most lines put.
+  void fillOperand() { returnCode_ = vkrk5_(lk()); }
+  void fillOperands() { returnCode_ = vkrk5a_(lk()); }
+  DirectCall vkrk5_{"VKRK5"}, vkrk5a_{"VKRK5A"};
   std::array<char, 132> foldBuffer_{};  // also the name-reference expansion buffer
 
   // Name, token and qualifier services (name_services.cpp).

@@ -125,12 +125,49 @@ constexpr KeywordIndex kSecondIndex(kSecondKeywords);
 
 }  // namespace
 
-void fillTemplate(char* line, const char* operand) {
+namespace {
+
+// Where the line's first "%" is (132 when it has none), and whether a "#"
+// comes before it: one pass, sixteen characters a step (the last step
+// moved back over the positions already looked at).
+std::size_t firstPercent(const char* line, bool* hashesBefore) {
+  bool hashes = false;
+  for (std::size_t at = 0; at < kLine; at += 16) {
+    const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
+    const unsigned ahead = ~0u << (at - from);
+    const unsigned percents = matches16(line + from, '%') & ahead;
+    const unsigned hashMarks = matches16(line + from, '#') & ahead;
+    if (percents != 0) {
+      const unsigned first = static_cast<unsigned>(__builtin_ctz(percents));
+      *hashesBefore = hashes || (hashMarks & ((1u << first) - 1)) != 0;
+      return from + first;
+    }
+    hashes = hashes || hashMarks != 0;
+  }
+  *hashesBefore = hashes;
+  return kLine;
+}
+
+// How many characters of the 72-character operand run up to its last one
+// that is not blank (0 for a blank operand): positions 1-64 and 65-72 as
+// two masks, whatever the operand's length.
+std::size_t operandTextEnd(const char* operand) {
+  static_assert(kOperand == 72);
+  const unsigned tail = nonBlanks16(operand + 56) >> 8;  // positions 65-72
+  if (tail != 0) return 96 - static_cast<std::size_t>(__builtin_clz(tail));
+  const std::uint64_t head = ~lineMask64(operand, ' ');
+  return head == 0 ? 0 : 64 - static_cast<std::size_t>(__builtin_clzll(head));
+}
+
+// The fill pass of fillTemplate, inline where VKRK5 runs it for every
+// operand.
+inline void fillLine(char* line, const char* operand) {
   // The "#" before the first "%" take the operand's characters in turn.
-  const std::size_t hashesEnd = lineFind(line, '%');
+  bool hashes = false;
+  const std::size_t hashesEnd = firstPercent(line, &hashes);
   std::size_t taken = 0;
   char* const end = line + hashesEnd;
-  for (std::size_t at = lineFind(line, '#', hashesEnd); at < hashesEnd;) {
+  for (std::size_t at = hashes ? lineFind(line, '#', hashesEnd) : hashesEnd; at < hashesEnd;) {
     // A run of "#" is taken at once. A template with more "#" ahead of its
     // "%" than the operand has characters is not supported; such "#"
     // become blanks. The search goes on behind the run: a "#" the operand
@@ -141,7 +178,7 @@ void fillTemplate(char* line, const char* operand) {
   }
   if (hashesEnd == kLine) return;
   const std::size_t p = hashesEnd;
-  const std::size_t len = fieldTextEnd(operand, kOperand);
+  const std::size_t len = operandTextEnd(operand);
   if (len == 0) {
     line[p] = ' ';
     return;
@@ -150,6 +187,10 @@ void fillTemplate(char* line, const char* operand) {
   if (p + len < kLine) std::memmove(line + p + len, line + p + 1, kLine - p - len);
   std::memcpy(line + p, operand, std::min(len, kLine - p));
 }
+
+}  // namespace
+
+void fillTemplate(char* line, const char* operand) { fillLine(line, operand); }
 
 bool VKRK5::takeStoredLine() {
   const std::string_view op = lk().text(OPERAND_SLOT_1).substr(0, 5);
@@ -242,7 +283,7 @@ void VKRK5::fillSubscripts() {
   for (int round = 0; round < 19 && countPlaceholders(line, "(SUBSC)", 126, &first) > 0; ++round) {
     std::memset(line + first, '#', 7);
     l.move(OPERAND_SLOT_1, SUBSCRIPT_TEXT);
-    fillTemplate(line, l.bytes(OPERAND_SLOT_1).data());
+    fillLine(line, l.bytes(OPERAND_SLOT_1).data());
   }
 }
 
@@ -261,7 +302,7 @@ void VKRK5::run() {
   }
   rewriteSecondKeyword();
   qualifyWName();
-  fillTemplate(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
+  fillLine(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
   if (!l.blank(SUBSCRIPT_TEXT)) fillSubscripts();
   l.clear(OPERAND_SLOT_1);
 }

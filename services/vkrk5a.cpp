@@ -9,7 +9,9 @@ namespace vrx {
 
 VRX_PROGRAM(VKRK5A, VKRK5A);
 
-void VKRK5A::fillNext(const Field& slot) {
+// Inline in run(), so that each slot's blank test is made at its known
+// width.
+inline void VKRK5A::fillNext(const Field& slot) {
   const GenLinkage& l = lk();
   if (longFieldIsBlank(l.text(slot))) return;
   char* line = l.bytes(TEMPLATE_LINE).data();
@@ -18,11 +20,11 @@ void VKRK5A::fillNext(const Field& slot) {
   // The slots are of one width: a copy of a size known here, no call.
   static_assert(OPERAND_SLOT_2.len == OPERAND_SLOT_1.len && OPERAND_SLOT_3.len == OPERAND_SLOT_1.len);
   std::memcpy(l.bytes(OPERAND_SLOT_1).data(), l.bytes(slot).data(), OPERAND_SLOT_1.len);
-  call("VKRK5         ");
+  fillOne();
 }
 
 void VKRK5A::run() {
-  call("VKRK5         ");
+  fillOne();
   fillNext(OPERAND_SLOT_2);
   fillNext(OPERAND_SLOT_3);
   lk().clear(OPERAND_SLOT_2);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/loader/gen_program.h"
+#include "services/direct_call.h"
 
 namespace vrx {
 
@@ -14,6 +15,9 @@ class VKRK5A final : public GenProgram {
 
  private:
   void fillNext(const Field& slot);
+  // VKRK5 on the records, called for every operand filled.
+  void fillOne() { returnCode_ = vkrk5_(lk()); }
+  DirectCall vkrk5_{"VKRK5"};
 };
 
 }  // namespace vrx

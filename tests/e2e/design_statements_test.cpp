@@ -24,7 +24,8 @@ std::string stmt(std::string_view code, std::string_view op1 = {}, std::string_v
 // the design `name` after its statement `key` (" <owner>   X3<seq>") is
 // replaced by `lines`.
 std::vector<std::string> generateWith(const TempDir& dir, const std::string& name, const std::string& key,
-                                      const std::vector<std::string>& lines) {
+                                      const std::vector<std::string>& lines,
+                                      const std::vector<std::string>& addedRecords = {}) {
   fs::copy(std::string(VRX_SOURCE_DIR) + "/tests/designs/" + name, dir.file("text"), fs::copy_options::recursive);
   std::string all;
   for (const std::string& line : files::readLines(dir.file("text/JLJAB.TXT"))) {
@@ -39,6 +40,7 @@ std::vector<std::string> generateWith(const TempDir& dir, const std::string& nam
       all += key.substr(0, key.size() - 5) + number + s + "\n";
     }
   }
+  for (const std::string& record : addedRecords) all += record + "\n";
   std::ofstream(dir.file("text/JLJAB.TXT")) << all;
   const std::string vrx = std::string(VRX_BIN_DIR) + "/vrx";
   EXPECT_EQ(process::run({vrx, "import", dir.file("text"), dir.file("d")}), 0);
@@ -145,6 +147,24 @@ TEST(OnlineStatements, KeyConditionsTestTheAttentionIdentifier) {
 // CS closes a file through its own routine under its open switch; AS moves
 // the listed status codes into the status tables (a code that is no number
 // as a literal).
+// RT statements in a whole run: each stands for the routine's statements,
+// up to its first section without a label, from the labelled section to
+// the next with one; after each the program's own statements go on.
+TEST(DesignStatements, RoutinesExpandInPlace) {
+  TempDir dir;
+  const auto lines = generateWith(
+      dir, "batch-loop-body", " MABXLB   X300010",
+      {stmt("DS", "!BEFORE!"), stmt("RT", "ABXRT"), stmt("DS", "!BETWEEN!"), stmt("RT", "ABXRT", "PART-TWO"),
+       stmt("DS", "!AFTER!")},
+      {" MABXRT   X300000DS!ROUTINE ONE!", " MABXRT   X300010SCPART-TWO", " MABXRT   X300020DS!ROUTINE TWO!",
+       " MABXRT   X300030SCPART-THREE", " MABXRT   X300040DS!ROUTINE THREE!"});
+  std::vector<std::string> shown;
+  for (const std::string& line : lines)
+    for (const char* text : {"BEFORE", "ROUTINE ONE", "BETWEEN", "ROUTINE TWO", "ROUTINE THREE", "AFTER"})
+      if (line.find(std::string("'") + text + "'") != std::string::npos) shown.push_back(text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"BEFORE", "ROUTINE ONE", "BETWEEN", "ROUTINE TWO", "AFTER"}));
+}
+
 TEST(DesignStatements, CloseAFileAndAcceptStatusLists) {
   TempDir dir;
   const auto lines = generateWith(dir, "batch-read-report", " MABXCL   X300170",

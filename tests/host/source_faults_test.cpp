@@ -65,6 +65,37 @@ TEST(SourceLines, FaultsFoundPastTheFirstBlock) {
   EXPECT_FALSE(host::sourceFault(written(dir, "P.CBL", program)).has_value());
 }
 
+// The forced-error read also finds the source's first fault: every line
+// is looked at once, those it reads as a forced error's lines included.
+TEST(SourceLines, TheForcedErrorReadFindsTheFaultToo) {
+  TempDir dir;
+  std::string plain;
+  for (int n = 0; n < 5000; ++n) plain += "000100     MOVE 'A' TO B.\n";
+  const std::string error = "000300     FORCED COBOL ERROR\n000310     CHECK TARVO SYNTAX\n";
+  const struct {
+    std::string name, bytes;
+    std::size_t errors, faultLine;  // faultLine 0: none
+    std::string what;
+  } cases[] = {
+      {"A.CBL", plain + "000200     MOVE  TO B.\n", 0, 5001, "a MOVE has no source"},
+      {"B.CBL", plain + error + "000200     MOVE  TO B.\n", 1, 5003, "a MOVE has no source"},
+      {"C.CBL", plain + "000300     FORCED COBOL ERROR\n000305     MOVE  TO B\n000310     CHECK TARVO SYNTAX\n", 1,
+       5002, "a MOVE has no source"},
+      {"D.CBL", plain + error + "000200     MOVE 'OPEN\n", 1, 5003, "a literal is not closed"},
+      {"E.CBL", plain + error + plain, 1, 0, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = written(dir, c.name, c.bytes);
+    std::optional<host::SourceFault> fault;
+    EXPECT_EQ(host::findForcedErrors(path, &fault).size(), c.errors) << c.name;
+    EXPECT_EQ(fault.has_value() ? fault->line : 0, c.faultLine) << c.name;
+    if (fault) {
+      EXPECT_EQ(fault->what, c.what) << c.name;
+    }
+    EXPECT_EQ(host::findForcedErrors(path).size(), c.errors) << c.name;
+  }
+}
+
 // A forced error whose lines stand across the reader's first block end:
 // each line as the program has it, with its number.
 TEST(SourceLines, ForcedErrorAcrossABlockEnd) {

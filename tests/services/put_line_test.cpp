@@ -52,6 +52,30 @@ TEST_F(PutLine, FillsNumbersAndPlacesByArea) {
   EXPECT_EQ(lk().num(SOURCE_LINES_PROC), 2);
 }
 
+TEST_F(PutLine, TheFillerInPlaceWhenTheLineIsPutIsTheOneCalled) {
+  // The filler is called at most lines: a program put in place of it
+  // between two lines is the one that fills the next, and its return code
+  // is the request's; taken away, the filler fills again.
+  put("MOVE % TO ?", "SPACE", "WS-A");
+  {
+    StandIn both("VKRK5A", [](Params p) {
+      GenLinkage(p).set(TEMPLATE_LINE, "DISPLAY 'STAND-IN'");
+      return int16_t{7};
+    });
+    lk().set(TEMPLATE_LINE, "MOVE % TO ?");
+    lk().set(OPERAND_SLOT_1, "SPACE");
+    lk().set(OPERAND_SLOT_2, "WS-B");
+    EXPECT_EQ(vkio("PJLGAZ"), 7);
+    EXPECT_EQ(both.calls, 1);
+  }
+  put("MOVE % TO ?", "ZERO", "WS-C");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "000010     MOVE SPACES TO WS-A");
+  EXPECT_EQ(lines[1], "000020     DISPLAY 'STAND-IN'");
+  EXPECT_EQ(lines[2], "000030     MOVE ZERO TO WS-C");
+}
+
 TEST_F(PutLine, LineCountersCarryAndWrapModulo100000) {
   // The packed counters step in their digits: each 9 carries, five 9s wrap.
   for (const long long before : {0LL, 8LL, 9LL, 19LL, 99LL, 909LL, 999LL, 9999LL, 89999LL, 99999LL}) {

@@ -59,6 +59,17 @@ TEST_F(TemplateFiller, LongOperandIsCutAtColumn132) {
   EXPECT_EQ(line.substr(99), std::string(33, 'X'));
 }
 
+TEST_F(TemplateFiller, TheOperandRunsToItsLastCharacterWhereverThatIs) {
+  // Operands of every length up to the slot's 72, a blank inside each: the
+  // "%" takes the operand up to its last character, and the text behind
+  // the "%" follows it.
+  for (const std::size_t length : {1u, 2u, 15u, 16u, 17u, 56u, 57u, 63u, 64u, 65u, 71u, 72u}) {
+    std::string op(length, 'X');
+    if (length > 2) op[length / 2] = ' ';
+    EXPECT_EQ(fill("VKRK5", "MOVE % TO B", op), "MOVE " + op + " TO B") << length;
+  }
+}
+
 TEST_F(TemplateFiller, AHashTheOperandWritesIsNoPlaceholder) {
   // Each run of "#" takes the operand's next characters, a "#" among them
   // included, and the search goes on behind the run.

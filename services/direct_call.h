@@ -1,0 +1,38 @@
+// A program that a caller calls at nearly every line (the template filler
+// from the put-line request and from VKRK5A), kept once it is found: the
+// call is the call step's for a call name with a blank function string,
+// without the look-up of the name. It is found again when the loader's
+// resolutions change, and a name nothing holds is called by name, which
+// reports it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/linkage.h"
+#include "platform/loader/loader.h"
+
+namespace vrx {
+
+class DirectCall {
+ public:
+  explicit constexpr DirectCall(std::string_view name) : name_(name) {}
+
+  // Calls the program with the caller's records; its return code.
+  int16_t operator()(const GenLinkage& records) {
+    if (epoch_ != loader::resolutionEpoch() || program_ == nullptr) {
+      program_ = loader::find(name_);
+      // Loading a library for it changes the resolutions: taken after.
+      epoch_ = loader::resolutionEpoch();
+      if (program_ == nullptr) return loader::call(name_, records.params());
+    }
+    return program_->enter(records.params());
+  }
+
+ private:
+  std::string_view name_;
+  Program* program_ = nullptr;
+  std::uint32_t epoch_ = 0;
+};
+
+}  // namespace vrx
