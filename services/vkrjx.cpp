@@ -36,7 +36,8 @@ std::size_t nextMarked(const char* text, std::size_t from, std::size_t end) {
 // step, each character that is no blank kept and of each run of blanks
 // only the first; the kept characters of a step go over as runs. A run is
 // stored sixteen characters at a time: `out` takes what is stored past the
-// run (16 positions more than the text) and is blanked behind the last.
+// run (up to fifteen positions past the text's end) and is blanked behind
+// the last.
 // `blankBefore` carries whether the step before ended on a blank. Returns
 // the characters written; the last of them is no blank.
 std::size_t squeezeUnquoted(const char* text, std::size_t textEnd, char* out) {
@@ -80,14 +81,17 @@ void VKRJX::run() {
   bool inside = false;
   if (nextMarked<quotes16>(text, 0, textEnd) == textEnd) {
     // The steps read up to fifteen characters past the text's end, which
-    // lie in SQUEEZE-WORK behind it (read only; what they take there is
-    // passed over), and store as many past the last character written: a
-    // copy with room for them takes the stores.
+    // lie in SQUEEZE-WORK behind it when the text is long (what they take
+    // there is passed over), and store as many past the last character
+    // written.
     static_assert(SQUEEZE_WORK.rec == TEXT_WORK.rec && SQUEEZE_WORK.off == TEXT_WORK.off + TEXT_WORK.len &&
                   SQUEEZE_WORK.len >= 16);
-    char out[kWidth + 32];
-    last = squeezeUnquoted(text, textEnd, out);
-    std::memcpy(work, out, SQUEEZE_WORK.len);
+    // The stores end no further than fifteen characters past the text's
+    // end: a shorter text (most) is written in place.
+    char out[kWidth + 16];
+    char* to = textEnd + 15 <= SQUEEZE_WORK.len ? work : out;
+    last = squeezeUnquoted(text, textEnd, to);
+    if (to == out) std::memcpy(work, out, SQUEEZE_WORK.len);
     r = textEnd;
   } else {
     std::memset(work, ' ', SQUEEZE_WORK.len);
