@@ -83,7 +83,7 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
 // and off the top, and the word is stored whole into both places (reading
 // back bytes just stored one by one, as a copy of them would, stalls the
 // read). Anything else takes the whole read and write.
-void nextSequenceNumber(const GenLinkage& r, char* to) {
+inline void nextSequenceNumber(const GenLinkage& r, char* to) {
   static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
   char* d = r.bytes(LINE_SEQUENCE).data();
   if constexpr (std::endian::native == std::endian::little) {
@@ -267,7 +267,7 @@ void VKIO::toApostrophes(char* text, std::size_t len) const {
     *p = '\'';
 }
 
-void VKIO::chooseFoldColumns() {
+inline void VKIO::chooseFoldColumns() {
   static constexpr std::pair<std::size_t, std::size_t> kByArea[] = {
       {64, 2}, {63, 2}, {59, 6}, {55, 10}, {51, 12}};
   const char area = lk().ch(LINE_AREA_CODE);
@@ -287,7 +287,7 @@ void VKIO::chooseFoldColumns() {
 // `end`: the text is blank from there on (the family words that the step
 // below writes over never move it on); `escapes`: it may hold a template
 // escape.
-void VKIO::placeText(std::size_t end, bool escapes) {
+inline void VKIO::placeText(std::size_t end, bool escapes) {
   const GenLinkage& r = lk();
   const char* line = r.bytes(TEMPLATE_LINE).data();
   char* out = r.bytes(JLGAZ_LINE).data();
@@ -349,7 +349,7 @@ void VKIO::placeText(std::size_t end, bool escapes) {
   recordContentsEntry();
 }
 
-void VKIO::recordContentsEntry() {
+inline void VKIO::recordContentsEntry() {
   const GenLinkage& r = lk();
   const char level = r.ch(CONTENTS_LEVEL);
   // Most lines carry no contents level: the count is read only for one.
@@ -396,7 +396,7 @@ void VKIO::placeNumberedHead(const char* head, std::size_t length) {
 // FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each
 // leading part that passes the break column is written as a line of its own
 // and the rest stays in TEMPLATE-LINE for the request to put.
-std::size_t VKIO::foldTemplateLine(std::size_t end, bool escapes) {
+inline std::size_t VKIO::foldTemplateLine(std::size_t end, bool escapes) {
   // The rest of each fold stays in the buffer for the next one (the fold
   // itself sees when it fits) and goes back to TEMPLATE-LINE once at the end.
   char* line = lk().bytes(TEMPLATE_LINE).data();
@@ -493,7 +493,7 @@ bool VKIO::itSubscriptStep() {
 
 // Name-class slots: a class letter and "@@@@@" (or "ZX@@@@") become the
 // class's name, the suffix that follows the slot, OF and the record prefix.
-void VKIO::nameClassSlotStep() {
+inline void VKIO::nameClassSlotStep() {
   const GenLinkage& r = lk();
   char* line = r.bytes(TEMPLATE_LINE).data();
   // A line holds at most 26 slots; the bound also stops a name that
@@ -587,7 +587,7 @@ void VKIO::nameClassSlotStep() {
 // Family placeholder words standing as words of their own (after a blank
 // or an opening parenthesis, before a hyphen, a closing parenthesis or a
 // blank) take the family's prefix.
-bool VKIO::familyWordStep() {
+inline bool VKIO::familyWordStep() {
   const GenLinkage& r = lk();
   char* line = r.bytes(TEMPLATE_LINE).data();
   if (r.ch(FAMILY_WORD_OFF_SW) == 'Y') return false;

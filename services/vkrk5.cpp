@@ -159,9 +159,9 @@ std::size_t operandTextEnd(const char* operand) {
   return head == 0 ? 0 : 64 - static_cast<std::size_t>(__builtin_clzll(head));
 }
 
-}  // namespace
-
-void fillTemplate(char* line, const char* operand) {
+// The fill pass of fillTemplate, inline where VKRK5 runs it for every
+// operand.
+inline void fillLine(char* line, const char* operand) {
   // The "#" before the first "%" take the operand's characters in turn.
   bool hashes = false;
   const std::size_t hashesEnd = firstPercent(line, &hashes);
@@ -187,6 +187,10 @@ void fillTemplate(char* line, const char* operand) {
   if (p + len < kLine) std::memmove(line + p + len, line + p + 1, kLine - p - len);
   std::memcpy(line + p, operand, std::min(len, kLine - p));
 }
+
+}  // namespace
+
+void fillTemplate(char* line, const char* operand) { fillLine(line, operand); }
 
 bool VKRK5::takeStoredLine() {
   const std::string_view op = lk().text(OPERAND_SLOT_1).substr(0, 5);
@@ -279,7 +283,7 @@ void VKRK5::fillSubscripts() {
   for (int round = 0; round < 19 && countPlaceholders(line, "(SUBSC)", 126, &first) > 0; ++round) {
     std::memset(line + first, '#', 7);
     l.move(OPERAND_SLOT_1, SUBSCRIPT_TEXT);
-    fillTemplate(line, l.bytes(OPERAND_SLOT_1).data());
+    fillLine(line, l.bytes(OPERAND_SLOT_1).data());
   }
 }
 
@@ -298,7 +302,7 @@ void VKRK5::run() {
   }
   rewriteSecondKeyword();
   qualifyWName();
-  fillTemplate(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
+  fillLine(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
   if (!l.blank(SUBSCRIPT_TEXT)) fillSubscripts();
   l.clear(OPERAND_SLOT_1);
 }
