@@ -32,6 +32,37 @@ std::size_t nextMarked(const char* text, std::size_t from, std::size_t end) {
   return end;
 }
 
+// A text with no quote or apostrophe (most lines): sixteen characters a
+// step, each character that is no blank kept and of each run of blanks
+// only the first; the kept characters of a step go over as runs. A run is
+// stored sixteen characters at a time: `out` takes what is stored past the
+// run (up to fifteen positions past the text's end) and is blanked behind
+// the last.
+// `blankBefore` carries whether the step before ended on a blank. Returns
+// the characters written; the last of them is no blank.
+std::size_t squeezeUnquoted(const char* text, std::size_t textEnd, char* out) {
+  std::size_t w = 0;
+  unsigned blankBefore = 0;
+  for (std::size_t at = 0; at < textEnd; at += 16) {
+    const unsigned blanks = matches16(text + at, ' ');
+    const unsigned inText = textEnd - at >= 16 ? 0xffffu : (1u << (textEnd - at)) - 1;
+    unsigned keep = (~blanks | (blanks & ~(blanks << 1 | blankBefore))) & inText;
+    blankBefore = blanks >> 15;
+    for (std::size_t from = at; keep != 0;) {
+      const unsigned skipped = static_cast<unsigned>(__builtin_ctz(keep));
+      keep >>= skipped;
+      from += skipped;
+      const unsigned run = static_cast<unsigned>(__builtin_ctz(~keep));
+      std::memcpy(out + w, text + from, 16);
+      w += run;
+      from += run;
+      keep >>= run;
+    }
+  }
+  std::memset(out + w, ' ', kWidth - w);
+  return w;
+}
+
 }  // namespace
 
 // The text goes over in runs: a word up to the next blank or quote, a
@@ -43,12 +74,28 @@ void VKRJX::run() {
   const std::size_t limit = squeezeLimit(l);
   // The run of blanks that ends the text is taken as a whole below.
   const std::size_t textEnd = trimRight(std::string_view(text, limit)).size();
-  std::memset(work, ' ', SQUEEZE_WORK.len);
 
   // Positions are 0-based here; `last` is one past the last character
   // written that is no blank outside a literal (0: none yet).
   std::size_t r = 0, w = 0, last = 0;
   bool inside = false;
+  if (nextMarked<quotes16>(text, 0, textEnd) == textEnd) {
+    // The steps read up to fifteen characters past the text's end, which
+    // lie in SQUEEZE-WORK behind it when the text is long (what they take
+    // there is passed over), and store as many past the last character
+    // written.
+    static_assert(SQUEEZE_WORK.rec == TEXT_WORK.rec && SQUEEZE_WORK.off == TEXT_WORK.off + TEXT_WORK.len &&
+                  SQUEEZE_WORK.len >= 16);
+    // The stores end no further than fifteen characters past the text's
+    // end: a shorter text (most) is written in place.
+    char out[kWidth + 16];
+    char* to = textEnd + 15 <= SQUEEZE_WORK.len ? work : out;
+    last = squeezeUnquoted(text, textEnd, to);
+    if (to == out) std::memcpy(work, out, SQUEEZE_WORK.len);
+    r = textEnd;
+  } else {
+    std::memset(work, ' ', SQUEEZE_WORK.len);
+  }
   const auto copy = [&](std::size_t to) {
     std::memcpy(work + w, text + r, to - r);
     w += to - r;

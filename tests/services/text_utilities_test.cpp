@@ -54,6 +54,37 @@ TEST_F(TextUtilities, SqueezeOverTheWholeLimit) {
   for (const Case& c : cases) EXPECT_EQ(run("VKRJX", c.in), c.out) << c.in;
 }
 
+// A text with no literal, whatever the work area held before: words of any
+// length and runs of blanks wherever they lie against each other, a text
+// that fills the whole limit, one cut at the limit (72 for a joined
+// statement line), and a limit short of the text's first word. The work
+// area is left holding the same text as TEXT-WORK.
+TEST_F(TextUtilities, SqueezeUnquotedTextsOfEveryShape) {
+  const std::string a15(15, 'A'), b16(16, 'B'), c17(17, 'C'), d31(31, 'D');
+  struct Case {
+    std::string in;
+    long long limit;
+    std::string out;
+  };
+  const Case cases[] = {
+      {a15 + std::string(17, ' ') + "PQ " + d31 + " .", 130, a15 + " PQ " + d31 + "."},
+      {b16 + " " + b16 + "  " + c17 + std::string(16, ' ') + "X", 130, b16 + " " + b16 + " " + c17 + " X"},
+      {std::string(130, 'Z'), 130, std::string(130, 'Z')},
+      {std::string(15, ' ') + "Y" + std::string(16, ' ') + "Z .", 130, " Y Z."},
+      {"MOVE      " + d31 + "TO        " + d31 + std::string(17, ' ') + ".", 110,
+       "MOVE " + d31 + "TO " + d31 + "."},
+      {d31 + std::string(37, ' ') + "AB CD", 72, d31 + " AB C"},
+      {"ABCDEFGH IJ", 5, "ABCDE"},
+      {"A B C D E F G H I J K L M N O P Q R S", 130, "A B C D E F G H I J K L M N O P Q R S"},
+  };
+  for (const Case& c : cases) {
+    lk().set(SQUEEZE_WORK, std::string(150, '#'));
+    lk().setNum(SQUEEZE_LIMIT, c.limit);
+    EXPECT_EQ(run("VKRJX", c.in), c.out) << c.in;
+    EXPECT_EQ(trimRight(lk().text(SQUEEZE_WORK)), c.out) << c.in;
+  }
+}
+
 TEST_F(TextUtilities, EncloseAndZeroFill) {
   lk().set(ENCLOSE_PAIR, "()");
   EXPECT_EQ(run("VKRK4", "WS-IX"), "(WS-IX)");

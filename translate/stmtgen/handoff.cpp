@@ -52,7 +52,8 @@ std::string_view figurativeValue(char c) {
 
 }  // namespace
 
-void StatementGenerator::callProgram(std::string_view program) { call(padded(program, 14)); }
+// The call step pads the name to the call name's 14 characters in place.
+void StatementGenerator::callProgram(std::string_view program) { call(program); }
 
 void StatementGenerator::editMoveStatement() { callProgram("VKWVX"); }
 void StatementGenerator::addStatement() { callProgram("VKV2"); }

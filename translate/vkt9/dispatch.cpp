@@ -239,8 +239,9 @@ void VKT9::fillNameClassSlots() {
     const Field operand = STATEMENT_LINE.part(from, 30);
     r.move(NAME_CLASS_WORK, operand);
     for (const NameClass& c : classes) {
+      // Tested in place: nearly no operand holds a class word.
+      if (r.text(NAME_CLASS_WORK).substr(1, 11) != c.word) continue;
       const std::string work(r.text(NAME_CLASS_WORK));
-      if (work.substr(1, 11) != c.word) continue;
       r.set(BASE_NAME_BLOCK, padded(r.text(c.base), 30) + work.substr(12, 10));  // alias VERB-OPERAND-1
       r.move(TEXT_WORK, BASE_NAME_BLOCK);
       call("VKRKX         ");
