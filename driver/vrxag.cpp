@@ -339,11 +339,21 @@ void GenerationRun::noteMoveOperands(std::string_view key, std::string_view text
   }
 }
 
+namespace {
+// The characters that end an operand's name: asked of every character of
+// every MOVE operand, so looked up in one step.
+constexpr std::array<bool, 256> kNameEnds = [] {
+  std::array<bool, 256> ends{};
+  ends[static_cast<unsigned char>(' ')] = ends[static_cast<unsigned char>('(')] = true;
+  return ends;
+}();
+}  // namespace
+
 std::string_view GenerationRun::operandName(std::string_view operand) {
   std::size_t from = 0;
   while (from < operand.size() && operand[from] == ' ') ++from;
   std::size_t to = from;
-  while (to < operand.size() && operand[to] != ' ' && operand[to] != '(') ++to;
+  while (to < operand.size() && !kNameEnds[static_cast<unsigned char>(operand[to])]) ++to;
   return operand.substr(from, to - from);
 }
 

@@ -156,7 +156,9 @@ void VKR1E::paragraphNames(bool namingCode) {
   std::array<char, 25> kept;
   lk().text(CURRENT_PARAGRAPH_NAME).copy(kept.data(), kept.size());
   const std::string_view current(kept.data(), kept.size());
-  if (level > 1 || lk().num(SCAN_PARAGRAPH_NUMBER) == 0) lk().set(PARA_PARENT, current);
+  // At level 1 and below the parent is set again below, whatever the
+  // paragraph number: the current name is put first only above level 1.
+  if (level > 1) lk().set(PARA_PARENT, current);
   if (level == 1) {
     lk().set(PARA_PARENT, loopCode ? current : builtParagraphName().substr(0, 25));
   } else if (level < 1) {
