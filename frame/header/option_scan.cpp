@@ -7,6 +7,7 @@
 
 #include "common/design_key.h"
 #include "frame/header/vkr1.h"
+#include "frame/scanner/vkr1e.h"
 #include "services/design_skim.h"
 
 namespace vrx {
@@ -145,6 +146,8 @@ void VKR1::designOptionScan() {
   if (!readOption("A1")) return;
   const bool cobol2 = lk().is(DIALECT_OPTION, "COBOL-II.");
   const std::string_view owner = lk().text(keyOwner(JLGAB_KEY));
+  // Only the run's own scanner settles a statement handed to it unsettled.
+  const bool scannerSettles = dynamic_cast<VKR1E*>(loader::find("VKR1E")) != nullptr;
   skimDesignRecords(
       lk(), DesignFile::Jljab, returnCode_,
       [&](SkimmedRecord& r) {
@@ -153,6 +156,15 @@ void VKR1::designOptionScan() {
         const char kind0 = key[kKeyKindOffset], kind1 = key[kKeyKindOffset + 1];
         const bool fileList = kind1 == '2' && (kind0 == 'A' || kind0 == 'B' || kind0 == 'C' || kind0 == 'D');
         if (!fileList && (kind0 != 'X' || kind1 != '3')) return true;
+        if (!fileList && scannerSettles && scannerOnly(r.text(), cobol2)) {
+          // The scanner settles the record when it needs VKIO there.
+          lk().set(STATEMENT_LINE, r.text().substr(0, 64));
+          lk().set(keyType(JLGAD_KEY), 'M');
+          frame::unsettledStatement = &r;
+          handToScanner(r.key());
+          frame::unsettledStatement = nullptr;
+          return true;
+        }
         r.settle();
         if (fileList)
           fileListRecord(kind0);
@@ -168,6 +180,15 @@ void VKR1::fileListRecord(char kind) {
   lk().set(LOOP_AUX_COUNT, "00");  // FILE-STEP-COUNT-1
   lk().set(LOOP_NUMBER, "00");     // FILE-STEP-COUNT-2
   fileLookup();
+}
+
+// An X3 record that optionRecord only hands to the scanner: no conversion
+// code, title or control words, no RT.
+bool VKR1::scannerOnly(std::string_view text, bool cobol2) {
+  const char a = text[0], b = text[1];
+  if (a == 'C' && (b == '1' || b == '3' || b == '4')) return false;
+  if (cobol2 && ((a == 'T' && b == 'I') || (a == 'C' && b == 'B'))) return false;
+  return a != 'R' || b != 'T';
 }
 
 // An X3 record of the option scan, in the record area.
@@ -202,24 +223,22 @@ void VKR1::optionRecord(bool cobol2) {
   if (code == "RT")
     call("VKR1D");
   else
-    handToScanner(lk().ch(kJlgab.type), lk().text(kJlgab.name), kJlgab.seq);
+    handToScanner(lk().text(JLGAB_RECORD_KEY));
 }
 
-void VKR1::handToScanner(char type, std::string_view name, const Field& seq) {
-  lk().set(SCAN_RECORD_TYPE, type);
-  lk().set(SCAN_RECORD_NAME, name.substr(0, 5));
+// `key` is the statement's record key: type, owner, kind, packed sequence.
+void VKR1::handToScanner(std::string_view key) {
+  lk().set(SCAN_RECORD_TYPE, key[0]);
+  lk().set(SCAN_RECORD_NAME, key.substr(kKeyOwnerOffset, 5));
   // The sequence in five digits and in its last four. The key's three
   // packed bytes hold the five digits themselves (a nibble that is no
   // digit reads as 0, the sign aside).
   const Area five = lk().bytes(SCAN_RECORD_SEQ_5), four = lk().bytes(SCAN_RECORD_SEQ_4);
-  if (const Area packed = lk().bytes(seq); packed.size() == 3) {
-    const auto digit = [](unsigned nibble) { return static_cast<char>('0' + (nibble <= 9 ? nibble : 0)); };
-    for (std::size_t i = 0; i < 5; ++i) {
-      const auto byte = static_cast<unsigned char>(packed[i / 2]);
-      five[i] = digit(i % 2 == 0 ? byte >> 4 : byte & 0x0f);
-    }
-  } else {
-    putDigits(five, lk().num(seq) % 100000);
+  const std::string_view packed = key.substr(kKeySequenceOffset, 3);
+  const auto digit = [](unsigned nibble) { return static_cast<char>('0' + (nibble <= 9 ? nibble : 0)); };
+  for (std::size_t i = 0; i < 5; ++i) {
+    const auto byte = static_cast<unsigned char>(packed[i / 2]);
+    five[i] = digit(i % 2 == 0 ? byte >> 4 : byte & 0x0f);
   }
   std::copy(five.begin() + 1, five.end(), four.begin());
   call("VKR1E");
@@ -265,7 +284,7 @@ void VKR1::fileLookup() {
     if (text.substr(0, 2) == "RT")
       call("VKR1D");
     else
-      handToScanner(lk().ch(kJlgad.type), lk().text(kJlgad.name), kJlgad.seq);
+      handToScanner(lk().text(JLGAD_RECORD_KEY));
   }
 }
 

@@ -66,7 +66,8 @@ class VKR1 final : public FrameProgram {
   void fileListRecord(char kind);   // an A2, B2, C2 or D2 record of the scan
   void optionRecord(bool cobol2);   // an X3 record of the scan
   void fileLookup();
-  void handToScanner(char type, std::string_view name, const Field& seq);
+  void handToScanner(std::string_view key);
+  static bool scannerOnly(std::string_view text, bool cobol2);
 
   // Options comment block.
   void optionRow(std::string_view label);

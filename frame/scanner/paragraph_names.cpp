@@ -45,16 +45,14 @@ std::string_view VKR1E::builtParagraphName() {
   static_assert(sizeof b.paragraph == kParagraphFull.len && sizeof b.block == BASE_NAME_BLOCK.len &&
                 sizeof b.limit == SQUEEZE_LIMIT.len && sizeof b.work == kBuiltWork.len);
   // Every statement asks: the held bytes are compared and given back whole.
-  const auto same = [this](const auto& kept, const Field& f) {
-    return std::memcmp(kept.data(), lk().bytes(f).data(), kept.size()) == 0;
-  };
   const auto keep = [this](auto& kept, const Field& f) { std::memcpy(kept.data(), lk().bytes(f).data(), kept.size()); };
-  if (b.held && same(b.paragraph, kParagraphFull) && same(b.block, BASE_NAME_BLOCK) && same(b.limit, SQUEEZE_LIMIT)) {
+  if (builtNameHeld(false)) {
     std::memcpy(lk().bytes(kBuiltWork).data(), b.work.data(), b.work.size());
     return lk().text(TEXT_WORK).substr(0, 45);
   }
   keep(b.paragraph, kParagraphFull);
   keep(b.block, BASE_NAME_BLOCK);
+  b.blankBlock = lk().blank(BASE_NAME_BLOCK);
   keep(b.limit, SQUEEZE_LIMIT);
   lk().set(TEXT_WORK, lk().text(kParagraphFull));  // NAME-BUILD-AREA
   call("VKRKX");
@@ -63,6 +61,24 @@ std::string_view VKR1E::builtParagraphName() {
   b.held = lk().ch(SQUEEZE_WORK.part(30, 1)) == ' ' && lk().text(TEXT_WORK) == lk().text(SQUEEZE_WORK);
   keep(b.work, kBuiltWork);
   return lk().text(TEXT_WORK).substr(0, 45);
+}
+
+// Whether the name asked for now is the one held, with the hyphen in
+// place (it is put before the name is asked for) and, when `blankBlock`,
+// with BASE-NAME-BLOCK blank, as it is when a statement that names
+// nothing asks.
+bool VKR1E::builtNameHeld(bool blankBlock) const {
+  const BuiltName& b = lastBuilt_;
+  if (!b.held) return false;
+  constexpr std::size_t kHyphen = PARAGRAPH_NAME_HYPHEN.off - CURRENT_PARAGRAPH_NAME.off;
+  static_assert(PARAGRAPH_NAME_HYPHEN.rec == CURRENT_PARAGRAPH_NAME.rec && kHyphen < kParagraphFull.len);
+  const char* const paragraph = lk().bytes(kParagraphFull).data();
+  if (std::memcmp(b.paragraph.data(), paragraph, kHyphen) != 0 || b.paragraph[kHyphen] != '-' ||
+      std::memcmp(b.paragraph.data() + kHyphen + 1, paragraph + kHyphen + 1, b.paragraph.size() - kHyphen - 1) != 0)
+    return false;
+  if (std::memcmp(b.limit.data(), lk().bytes(SQUEEZE_LIMIT).data(), b.limit.size()) != 0) return false;
+  if (blankBlock) return b.blankBlock;
+  return std::memcmp(b.block.data(), lk().bytes(BASE_NAME_BLOCK).data(), b.block.size()) == 0;
 }
 
 // Steps A to C and the loop steps of D, for the codes they concern.

@@ -68,6 +68,10 @@ constexpr std::array<std::uint16_t, 65536> kSteps = [] {
 
 void VKR1E::mainLine() {
   returnCode_ = 0;
+  if (SkimmedRecord* unsettled = frame::unsettledStatement) {
+    frame::unsettledStatement = nullptr;
+    if (!quietStatement()) unsettled->settle();
+  }
   if (moduleDigitCode()) return;
   // The steps the code in STATEMENT-CODE may need, asked before each step,
   // as a step may change the code (a conversation's renamed statements).
@@ -100,6 +104,22 @@ void VKR1E::mainLine() {
   const std::string_view code = lk().text(STATEMENT_CODE);
   if (digit(code[0]) && digit(code[1])) lk().set(RT_RECORD_SW, 'X');
   returnCode_ = 0;
+}
+
+// A statement the scan takes without calling a program or looking at
+// JLJAB: a module's digit code, or a code no code-bound step concerns, with
+// no conversation (APPC), no SSA path or set search continued, no
+// "MESSAGE" or "NSA" operand 2, and a parent paragraph that is the name
+// held (or above level 1, where none is built). What the steps then do
+// depends on the statement and the common records alone.
+bool VKR1E::quietStatement() const {
+  if (moduleDigitCode()) return true;
+  const char* const codeAt = lk().bytes(STATEMENT_CODE).data();
+  if (kSteps[codeIndex(codeAt[0], codeAt[1])] != 0 || appc()) return false;
+  if (pathContinuation_ == 'Y' || setSearchContinuation_ == 'Y') return false;
+  const char op2First = lk().ch(STATEMENT_OPERAND_2);
+  if (op2First == 'M' || op2First == 'N') return false;
+  return lk().num(LOOP_AUX_COUNT) > 1 || builtNameHeld(true);
 }
 
 // A two-digit code among a module's X3 records concerns nothing here.

@@ -13,8 +13,17 @@
 #include <string>
 
 #include "frame/frame_program.h"
+#include "services/design_skim.h"
 
 namespace vrx {
+
+namespace frame {
+// The option scan hands the scanner the statements of its skim of JLJAB
+// before VKIO stands at their record (services/design_skim.h): set while
+// the scanner runs on such a statement, which it then settles before any
+// step that may call a program or look at JLJAB. Null otherwise.
+inline SkimmedRecord* unsettledStatement = nullptr;
+}  // namespace frame
 
 class VKR1E final : public FrameProgram {
  public:
@@ -102,6 +111,8 @@ class VKR1E final : public FrameProgram {
   // Paragraph names.
   void sectionName(std::string_view tmpl, char levelDigit);
   std::string_view builtParagraphName();
+  bool builtNameHeld(bool blankBlock) const;
+  bool quietStatement() const;
 
   // The scanner's own switches, kept from call to call for the whole run.
   bool pendingVerb_ = false;
@@ -115,6 +126,7 @@ class VKR1E final : public FrameProgram {
   // statement of a paragraph asks for the same name again.
   struct BuiltName {
     bool held = false;
+    bool blankBlock = false;           // the block was blank
     std::array<char, 33> paragraph{};  // CURRENT-PARAGRAPH-NAME, hyphen, number
     std::array<char, 45> block{};      // BASE-NAME-BLOCK (the suffix words VKRKX looks at)
     std::array<char, 2> limit{};       // SQUEEZE-LIMIT

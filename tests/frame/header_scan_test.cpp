@@ -319,3 +319,50 @@ TEST_F(HeaderScan, NationalLanguageBlocks) {
 
 }  // namespace
 }  // namespace vrx::test
+
+namespace vrx::test {
+namespace {
+
+// The option scan with the run's own scanner: a statement the scanner
+// takes without calling anyone is handed over before VKIO stands at its
+// record; a statement whose steps call a program finds VKIO there, as
+// the requests leave it: its record in the area, its key the record key.
+class OptionScanWithScanner : public FrameTest {
+ protected:
+  OptionScanWithScanner() {
+    unsetenv("VRX_SITE_VALUE_1");
+    // VKRGX4, the first program an access statement's step calls.
+    access_ = std::make_unique<StandIn>("VKRGX4", [this](Params p) -> int16_t {
+      GenLinkage l(p);
+      seen.push_back(std::string(l.text(JLGAB_RECORD_KEY)) + "|" + std::string(trimRight(l.text(JLGAB_TEXT))));
+      return 0;
+    });
+  }
+  std::vector<std::string> seen;
+
+ private:
+  std::unique_ptr<StandIn> access_;
+};
+
+TEST_F(OptionScanWithScanner, AStepThatCallsFindsVkioAtItsStatement) {
+  initialRecords();
+  TempDir caseDir;
+  DesignFiles files(caseDir);
+  files.design('M', "ABXPR", "A1", 0, "THE DESCRIPTION")
+      .design('M', "ABXPR", "X3", 1, "SCMAIN-LINE")
+      .design('M', "ABXPR", "X3", 2, "M ABFIL-A                       ABFIL-B")
+      .design('M', "ABXPR", "X3", 3, "DS!HELLO!")
+      .design('M', "ABXPR", "X3", 4, "GTABFIL")
+      .design('M', "ABXPR", "X3", 5, "M ABFIL-C                       ABFIL-D")
+      .design('M', "ABXPR", "X3", 6, "PTABFIL")
+      .design('M', "ABXPS", "X3", 1, "DS!OTHER PROGRAM!");
+  files.write(lk());
+  GeneratedSource src(caseDir, lk());
+  callProgram("VKR1");
+  src.lines(lk());
+  auto key = [](int seq) { return designKeyOf('M', "ABXPR", "X3", seq); };
+  EXPECT_EQ(seen, (std::vector<std::string>{key(4) + "|GTABFIL", key(6) + "|PTABFIL"}));
+}
+
+}  // namespace
+}  // namespace vrx::test
