@@ -19,7 +19,23 @@ std::ostream& operator<<(std::ostream& os, const Paragraph& p) {
   return os << "{" << p.name << " <- " << p.parent << " " << p.suffix << "}";
 }
 
-class HeaderScan : public FrameTest {
+// VKR1 run on a design of the test's own.
+class Vkr1Run : public FrameTest {
+ protected:
+  void runVkr1(const std::function<void(DesignFiles&)>& records, const std::function<void()>& preset = {}) {
+    initialRecords();
+    TempDir caseDir;
+    DesignFiles files(caseDir);
+    if (records) records(files);
+    files.write(lk());
+    GeneratedSource src(caseDir, lk());
+    if (preset) preset();
+    callProgram("VKR1");
+    src.lines(lk());
+  }
+};
+
+class HeaderScan : public Vkr1Run {
  protected:
   HeaderScan() {
     unsetenv("VRX_SITE_VALUE_1");
@@ -63,17 +79,9 @@ class HeaderScan : public FrameTest {
   ~HeaderScan() override { unsetenv("VRX_SITE_VALUE_1"); }
 
   void run(const std::function<void(DesignFiles&)>& records, const std::function<void()>& preset = {}) {
-    initialRecords();
     paragraphs.clear();
     scanned.clear();
-    TempDir caseDir;
-    DesignFiles files(caseDir);
-    if (records) records(files);
-    files.write(lk());
-    GeneratedSource src(caseDir, lk());
-    if (preset) preset();
-    callProgram("VKR1");
-    src.lines(lk());
+    runVkr1(records, preset);
   }
 
   std::vector<Paragraph> paragraphs;
@@ -327,7 +335,7 @@ namespace {
 // takes without calling anyone is handed over before VKIO stands at its
 // record; a statement whose steps call a program finds VKIO there, as
 // the requests leave it: its record in the area, its key the record key.
-class OptionScanWithScanner : public FrameTest {
+class OptionScanWithScanner : public Vkr1Run {
  protected:
   OptionScanWithScanner() {
     unsetenv("VRX_SITE_VALUE_1");
@@ -345,21 +353,16 @@ class OptionScanWithScanner : public FrameTest {
 };
 
 TEST_F(OptionScanWithScanner, AStepThatCallsFindsVkioAtItsStatement) {
-  initialRecords();
-  TempDir caseDir;
-  DesignFiles files(caseDir);
-  files.design('M', "ABXPR", "A1", 0, "THE DESCRIPTION")
-      .design('M', "ABXPR", "X3", 1, "SCMAIN-LINE")
-      .design('M', "ABXPR", "X3", 2, "M ABFIL-A                       ABFIL-B")
-      .design('M', "ABXPR", "X3", 3, "DS!HELLO!")
-      .design('M', "ABXPR", "X3", 4, "GTABFIL")
-      .design('M', "ABXPR", "X3", 5, "M ABFIL-C                       ABFIL-D")
-      .design('M', "ABXPR", "X3", 6, "PTABFIL")
-      .design('M', "ABXPS", "X3", 1, "DS!OTHER PROGRAM!");
-  files.write(lk());
-  GeneratedSource src(caseDir, lk());
-  callProgram("VKR1");
-  src.lines(lk());
+  runVkr1([](DesignFiles& f) {
+    f.design('M', "ABXPR", "A1", 0, "THE DESCRIPTION")
+        .design('M', "ABXPR", "X3", 1, "SCMAIN-LINE")
+        .design('M', "ABXPR", "X3", 2, "M ABFIL-A                       ABFIL-B")
+        .design('M', "ABXPR", "X3", 3, "DS!HELLO!")
+        .design('M', "ABXPR", "X3", 4, "GTABFIL")
+        .design('M', "ABXPR", "X3", 5, "M ABFIL-C                       ABFIL-D")
+        .design('M', "ABXPR", "X3", 6, "PTABFIL")
+        .design('M', "ABXPS", "X3", 1, "DS!OTHER PROGRAM!");
+  });
   auto key = [](int seq) { return designKeyOf('M', "ABXPR", "X3", seq); };
   EXPECT_EQ(seen, (std::vector<std::string>{key(4) + "|GTABFIL", key(6) + "|PTABFIL"}));
 }
