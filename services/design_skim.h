@@ -24,7 +24,7 @@
 
 #include <cstdint>
 #include <string_view>
-#include <utility>
+#include <type_traits>
 
 #include "common/records.h"
 #include "platform/loader/loader.h"

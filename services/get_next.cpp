@@ -168,8 +168,8 @@ void VKIO::skimDesignFile(const SkimAsked& asked) {
     if (readOnInPlace(f)) {
       const files::File::RecordsAhead ahead = records.recordsAhead();
       const std::string_view key = lk().text(f.key);
-      std::size_t i = 0;
-      for (; i < ahead.size(); ++i) {
+      bool lookAgain = false;
+      for (std::size_t i = 0; i < ahead.size(); ++i) {
         const std::string_view rec = ahead[i];
         const bool keyMatches = key.substr(0, 11) == rec.substr(1, 11);
         // A request passes over a "NOKEY" record of type L, kind R1: it
@@ -189,9 +189,12 @@ void VKIO::skimDesignFile(const SkimAsked& asked) {
         // The look settled and may have called others: the walk goes on in
         // place while nobody else moved the file and a request would still
         // do no more than hand out the record; else it looks again.
-        if (walk.settled && (records.moves() != walk.movesSettled || !readOnInPlace(f))) break;
+        if (walk.settled && (records.moves() != walk.movesSettled || !readOnInPlace(f))) {
+          lookAgain = true;
+          break;
+        }
       }
-      if (i < ahead.size() && walk.settled) continue;
+      if (lookAgain) continue;
     }
     // The request itself: the records before it first into place.
     settleSkim(walk);

@@ -107,6 +107,11 @@ TEST_F(DesignSkim, SkimAndRequestsLeaveVkioTheSame) {
   const std::vector<std::string> withNext = {rec("PROG1", "X3", 1, "SCMAIN-LINE"), rec("PROG1", "X3", 2, "M 1 TO A"),
                                              rec("PROG1", "X3", 3, "DS!DONE!"), rec("PROG2", "X3", 1, "DS!OTHER!")};
   const std::vector<std::string> toEnd(withNext.begin(), withNext.begin() + 3);
+  // Type L kind R1: the "NOKEY" record a request passes over, here after
+  // a record the look settles at.
+  const std::vector<std::string> nokey = {
+      designRecord(designKey('L', "PROG1", "R1", 1), "KEY-A"), designRecord(designKey('L', "PROG1", "R1", 2), "KEY-B"),
+      designRecord(designKey('L', "PROG1", "R1", 3), "NOKEY"), designRecord(designKey('L', "PROG1", "R1", 4), "KEY-C")};
   const std::vector<std::string> emptyKey = {rec("PROG0", "A1", 0, "OTHER"), rec("PROG2", "X3", 1, "DS!OTHER!")};
   struct Row {
     const char* what;
@@ -117,6 +122,7 @@ TEST_F(DesignSkim, SkimAndRequestsLeaveVkioTheSame) {
     int settleAt = kSettleNone;
     const char* language = "";
     bool readsOn = false;
+    char type = 'M';  // the type of the key positioned at
   };
   const Row rows[] = {
       {"a key that ends before the end of the file", withNext, true, 3},
@@ -127,6 +133,7 @@ TEST_F(DesignSkim, SkimAndRequestsLeaveVkioTheSame) {
       {"a look that settles and reads the other file", withNext, true, 3, 1000, 0},
       {"a comma language: the requests themselves", withNext, true, 3, 1000, kSettleNone, "FRENCH"},
       {"a look that settles and reads on in the same file", withNext, true, 3, 1000, 0, "", true},
+      {"a NOKEY record after a record the look settles at", nokey, true, 3, 1000, 0, "", false, 'L'},
   };
   ASSERT_NE(dynamic_cast<DesignRecordSkim*>(loader::find("VKIO")), nullptr) << "the skim is VKIO's own";
   for (const File& f : files_) {
@@ -135,7 +142,7 @@ TEST_F(DesignSkim, SkimAndRequestsLeaveVkioTheSame) {
       auto start = [&] {
         lk().set(LANGUAGE_WORD, row.language);
         if (row.positioned) {
-          position(f.startSw, f.key, designKey('M', "PROG1", "X3", 1), f.request);
+          position(f.startSw, f.key, designKey(row.type, "PROG1", row.type == 'L' ? "R1" : "X3", 1), f.request);
         } else {
           lk().set(f.key, designKey('M', "PROG1", "X3", 0));
         }
