@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "common/design_key.h"
 #include "frame/scanner/vkr1e.h"
@@ -46,7 +47,9 @@ std::string_view VKR1E::builtParagraphName() {
                 sizeof b.limit == SQUEEZE_LIMIT.len && sizeof b.work == kBuiltWork.len);
   // Every statement asks: the held bytes are compared and given back whole.
   const auto keep = [this](auto& kept, const Field& f) { std::memcpy(kept.data(), lk().bytes(f).data(), kept.size()); };
-  if (builtNameHeld(false)) {
+  // A quiet statement's scan has asked already (nothing it does since
+  // changes what the name is built from).
+  if (std::exchange(heldAsked_, false) || builtNameHeld(false)) {
     std::memcpy(lk().bytes(kBuiltWork).data(), b.work.data(), b.work.size());
     return lk().text(TEXT_WORK).substr(0, 45);
   }

@@ -68,6 +68,7 @@ constexpr std::array<std::uint16_t, 65536> kSteps = [] {
 
 void VKR1E::mainLine() {
   returnCode_ = 0;
+  heldAsked_ = false;
   if (SkimmedRecord* unsettled = frame::unsettledStatement) {
     frame::unsettledStatement = nullptr;
     if (!quietStatement()) unsettled->settle();
@@ -119,7 +120,9 @@ bool VKR1E::quietStatement() const {
   if (pathContinuation_ == 'Y' || setSearchContinuation_ == 'Y') return false;
   const char op2First = lk().ch(STATEMENT_OPERAND_2);
   if (op2First == 'M' || op2First == 'N') return false;
-  return lk().num(LOOP_AUX_COUNT) > 1 || builtNameHeld(true);
+  if (lk().num(LOOP_AUX_COUNT) > 1) return true;
+  heldAsked_ = builtNameHeld(true);
+  return heldAsked_;
 }
 
 // A two-digit code among a module's X3 records concerns nothing here.

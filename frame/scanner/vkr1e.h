@@ -133,6 +133,8 @@ class VKR1E final : public FrameProgram {
     std::array<char, 300> work{};      // TEXT-WORK and SQUEEZE-WORK after the build
   };
   BuiltName lastBuilt_;
+  // quietStatement found that the statement asks for the held name.
+  mutable bool heldAsked_ = false;
 };
 
 }  // namespace vrx
