@@ -37,15 +37,18 @@ std::size_t nextMarked(const char* text, std::size_t from, std::size_t end) {
 // only the first; the kept characters of a step go over as runs. A run is
 // stored sixteen characters at a time: `out` takes what is stored past the
 // run (up to fifteen positions past the text's end) and is blanked behind
-// the last.
-// `blankBefore` carries whether the step before ended on a blank. Returns
-// the characters written; the last of them is no blank.
+// the last. `blankBefore` carries whether the step before ended on a
+// blank. Returns the characters written, the last of them no blank; or,
+// at the first quote, kNotUnquoted, `out` then holding part of the text.
+constexpr std::size_t kNotUnquoted = ~std::size_t{0};
+
 std::size_t squeezeUnquoted(const char* text, std::size_t textEnd, char* out) {
   std::size_t w = 0;
   unsigned blankBefore = 0;
   for (std::size_t at = 0; at < textEnd; at += 16) {
-    const unsigned blanks = matches16(text + at, ' ');
     const unsigned inText = textEnd - at >= 16 ? 0xffffu : (1u << (textEnd - at)) - 1;
+    if ((quotes16(text + at) & inText) != 0) return kNotUnquoted;
+    const unsigned blanks = matches16(text + at, ' ');
     unsigned keep = (~blanks | (blanks & ~(blanks << 1 | blankBefore))) & inText;
     blankBefore = blanks >> 15;
     for (std::size_t from = at; keep != 0;) {
@@ -79,18 +82,16 @@ void VKRJX::run() {
   // written that is no blank outside a literal (0: none yet).
   std::size_t r = 0, w = 0, last = 0;
   bool inside = false;
-  if (nextMarked<quotes16>(text, 0, textEnd) == textEnd) {
-    // The steps read up to fifteen characters past the text's end, which
-    // lie in SQUEEZE-WORK behind it when the text is long (what they take
-    // there is passed over), and store as many past the last character
-    // written.
-    static_assert(SQUEEZE_WORK.rec == TEXT_WORK.rec && SQUEEZE_WORK.off == TEXT_WORK.off + TEXT_WORK.len &&
-                  SQUEEZE_WORK.len >= 16);
-    // The stores end no further than fifteen characters past the text's
-    // end: a shorter text (most) is written in place.
-    char out[kWidth + 16];
-    char* to = textEnd + 15 <= SQUEEZE_WORK.len ? work : out;
-    last = squeezeUnquoted(text, textEnd, to);
+  // The steps of a text with no literal read up to fifteen characters past
+  // the text's end, which lie in SQUEEZE-WORK behind it when the text is
+  // long (what they take there is passed over), and store as many past the
+  // last character written: a shorter text (most) is written in place.
+  static_assert(SQUEEZE_WORK.rec == TEXT_WORK.rec && SQUEEZE_WORK.off == TEXT_WORK.off + TEXT_WORK.len &&
+                SQUEEZE_WORK.len >= 16);
+  char out[kWidth + 16];
+  char* to = textEnd + 15 <= SQUEEZE_WORK.len ? work : out;
+  if (const std::size_t written = squeezeUnquoted(text, textEnd, to); written != kNotUnquoted) {
+    last = written;
     if (to == out) std::memcpy(work, out, SQUEEZE_WORK.len);
     r = textEnd;
   } else {

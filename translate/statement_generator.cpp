@@ -15,6 +15,7 @@
 #include "common/text.h"
 #include "common/sentence_state.h"
 #include "common/site_library.h"
+#include "services/text_steps.h"
 #include "translate/shared/literal_operand.h"
 #include "translate/shared/idms_statements.h"
 #include "translate/shared/statement_codes.h"
@@ -381,11 +382,14 @@ void StatementGenerator::measureOperands() {
   };
   static_assert(OPERAND_1_LENGTH.len == 2 && OPERAND_2_LENGTH.len == 2 && OPERAND_3_LENGTH.len == 2 &&
                 FIELD_NAME_LENGTH.len == 2);
-  const std::size_t first = trimmedLength(r.text(STATEMENT_OPERAND_1));
-  const std::size_t second = trimmedLength(r.text(STATEMENT_OPERAND_2));
+  // Two steps of sixteen measure an operand of 30.
+  static_assert(FLD_VALUE.len >= 16);
+  const auto measured = [&r](const Field& operand) { return fieldTextEnd(r.bytes(operand).data(), operand.len); };
+  const std::size_t first = measured(STATEMENT_OPERAND_1);
+  const std::size_t second = measured(STATEMENT_OPERAND_2);
   putLength(OPERAND_1_LENGTH, first);
   putLength(OPERAND_2_LENGTH, second);
-  putLength(OPERAND_3_LENGTH, trimmedLength(r.text(STATEMENT_OPERAND_3)));
+  putLength(OPERAND_3_LENGTH, measured(STATEMENT_OPERAND_3));
   r.move(FLD_VALUE, STATEMENT_OPERAND_3);
   std::size_t length = first + second;
   const int indent = indentLevel(r);

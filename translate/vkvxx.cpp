@@ -10,6 +10,7 @@
 
 #include "common/records.h"
 #include "platform/loader/gen_program.h"
+#include "services/text_steps.h"
 
 namespace vrx {
 
@@ -20,7 +21,9 @@ constexpr std::string_view kWorkTablePrefixes[] = {"VRGWT", "VRGTB", "VRGTC", "V
 
 // Position of the last non-blank character among the first 30, 0 when blank.
 int operandLength(std::string_view operand) {
-  return static_cast<int>(trimRight(operand.substr(0, 30)).size());
+  // Two steps of sixteen: the operands are 30 characters or more.
+  return operand.size() >= 30 ? static_cast<int>(fieldTextEnd(operand.data(), 30))
+                              : static_cast<int>(trimRight(operand).size());
 }
 
 }  // namespace
