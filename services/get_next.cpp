@@ -66,9 +66,47 @@ inline bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {
   return result[0] == ' ' && result[1] == ' ';
 }
 
+inline void VKIO::storeReadOns(const ReadOnFields& to, const char* last, char lastFoundSw, std::size_t n) {
+  static_assert(JLGAB_RECORD.len == 84 && JLGAD_RECORD.len == 84);
+  static_assert(JLGAB_READ_COUNT.len == 4 && JLGAD_READ_COUNT.len == 4 && JLGAB_READ_COUNT.enc == Enc::Binary &&
+                JLGAD_READ_COUNT.enc == Enc::Binary);
+  std::memcpy(to.area, last, 84);
+  to.status[0] = to.status[1] = to.result[0] = to.result[1] = ' ';
+  *to.found = lastFoundSw;
+  // The binary counter's big-endian bytes, wrapping as the field would.
+  std::uint32_t count;
+  std::memcpy(&count, to.readCount, 4);
+  count = __builtin_bswap32(__builtin_bswap32(count) + static_cast<std::uint32_t>(n));
+  std::memcpy(to.readCount, &count, 4);
+}
+
+// A read-on (START-SW neither "1" nor "C") of an open file that no language
+// converts and no trace follows: the next record goes to the record area
+// as the request's read and tests would leave it, the file passed over it.
+// Not at the end of the file, and not for a type L, kind R1 record of the
+// key (the request passes over "NOKEY" ones): those take the request's own
+// steps.
+inline bool VKIO::readOnInPlaceStep(const KeyedFile& f, const Field& foundSw) {
+  const char startSw = lk().ch(f.startSw);
+  if (startSw == '1' || startSw == 'C' || !readOnInPlace(f)) return false;
+  files::File& file = this->*f.file;
+  const files::File::RecordsAhead ahead = file.recordsAhead();
+  if (ahead.size() == 0) return false;
+  const std::string_view rec = ahead[0];
+  const bool keyMatches = lk().text(f.key).substr(0, 11) == rec.substr(1, 11);
+  if (keyMatches && rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1') return false;
+  file.passOver(1);
+  const GenLinkage& r = lk();
+  storeReadOns({r.bytes(f.record).data(), r.bytes(f.status).data(), r.bytes(*f.result).data(),
+                r.bytes(foundSw).data(), r.bytes(f.readCount).data()},
+               rec.data(), keyMatches ? ' ' : 'X', 1);
+  return true;
+}
+
 // GJLGAB and GJLGAD: the next record of the key asked for; "NOKEY" records
 // of type L, kind R1 are never handed out.
 void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
+  if (readOnInPlaceStep(f, foundSw)) return;
   for (;;) {
     if (!getDesignRecord(f, foundSw)) {
       lk().set(foundSw, 'X');
@@ -108,27 +146,19 @@ struct VKIO::SkimWalk {
   bool settled = false;
   std::uint64_t movesSettled = 0;  // the file's moves once settled
   VKIO* vkio;
-  char *area, *status, *result, *found, *readCount, *startSw, *functionCode, *speedTableSw;
+  ReadOnFields fields;
+  char *startSw, *functionCode, *speedTableSw;
 };
 
 // VKIO as the requests of the records handed out in place have left it.
 void VKIO::settleSkim(SkimWalk& walk) {
   walk.settled = true;
   if (walk.pending == 0) return;
-  static_assert(JLGAB_RECORD.len == 84 && JLGAD_RECORD.len == 84 && FUNCTION_CODE.len == 6);
-  static_assert(JLGAB_READ_COUNT.len == 4 && JLGAD_READ_COUNT.len == 4 && JLGAB_READ_COUNT.enc == Enc::Binary &&
-                JLGAD_READ_COUNT.enc == Enc::Binary);
+  static_assert(FUNCTION_CODE.len == 6);
   files::File& file = this->*walk.f.file;
   file.passOver(walk.pending);
   walk.movesSettled = file.moves();
-  std::memcpy(walk.area, walk.last, 84);
-  walk.status[0] = walk.status[1] = walk.result[0] = walk.result[1] = ' ';
-  *walk.found = walk.lastFoundSw;
-  // The binary counter's big-endian bytes, wrapping as the field would.
-  std::uint32_t count;
-  std::memcpy(&count, walk.readCount, 4);
-  count = __builtin_bswap32(__builtin_bswap32(count) + static_cast<std::uint32_t>(walk.pending));
-  std::memcpy(walk.readCount, &count, 4);
+  storeReadOns(walk.fields, walk.last, walk.lastFoundSw, walk.pending);
   *walk.startSw = 'N';
   std::memcpy(walk.functionCode, walk.request.data(), 6);
   *walk.speedTableSw = ' ';  // every call of VKIO blanks it
@@ -148,11 +178,8 @@ void VKIO::skimDesignFile(const SkimAsked& asked) {
                 false,
                 0,
                 this,
-                lk().bytes(file.record).data(),
-                lk().bytes(file.status).data(),
-                lk().bytes(*file.result).data(),
-                lk().bytes(foundSw).data(),
-                lk().bytes(file.readCount).data(),
+                {lk().bytes(file.record).data(), lk().bytes(file.status).data(), lk().bytes(*file.result).data(),
+                 lk().bytes(foundSw).data(), lk().bytes(file.readCount).data()},
                 lk().bytes(file.startSw).data(),
                 lk().bytes(FUNCTION_CODE).data(),
                 lk().bytes(SPEED_TABLE_SW).data()};

@@ -244,6 +244,14 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   void skimDesignFile(const SkimAsked& asked);
   inline bool readOnInPlace(const KeyedFile& f);
   void settleSkim(SkimWalk& walk);
+  // A GJLGAB or GJLGAD read-on that hands out the next record in place.
+  inline bool readOnInPlaceStep(const KeyedFile& f, const Field& foundSw);
+  // The record area, status, result, found switch and read counter as n
+  // read-on requests ending at `last` leave them.
+  struct ReadOnFields {
+    char *area, *status, *result, *found, *readCount;
+  };
+  static inline void storeReadOns(const ReadOnFields& to, const char* last, char lastFoundSw, std::size_t n);
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   void mapStatus(const Field& status, const Field& result) const;
   static inline void mapStatusBytes(char* status, char* result);

@@ -209,8 +209,16 @@ inline void VKIO::positionKeyedFile(const KeyedFile& f) {
   const std::string_view key = lk().text(f.key);
   // A start or read that fails outright finds nothing either: the record
   // area then still holds an older record, which must not pass as found.
-  const files::Status started = file.start(key);
-  const files::Status s = readRecordInto(file, f.record);
+  const Area area = lk().bytes(f.record);
+  files::Status started, s;
+  if (area.size() == file.recordLength()) {
+    const files::File::StartRead both = file.startAndRead(key, area);
+    started = both.started;
+    s = both.read;
+  } else {
+    started = file.start(key);
+    s = readThroughBuffer(file, f.record);
+  }
   const Area status = lk().bytes(f.status);
   status[0] = s.code[0];
   status[1] = s.code[1];

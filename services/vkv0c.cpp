@@ -99,18 +99,25 @@ void VKV0C::fetchFieldRecord() {
 // leaves it.
 void VKV0C::substituteTexts(const Field& record) {
   const GenLinkage& r = lk();
-  const auto unchanged = [&r](std::string_view text) {
-    const bool pcbPending = r.ch(JNAME_SEEN_SW) == 'X' && r.ch(XP_RECORD_SW) == 'X' && r.ch(XP_PCB_SW) == 'X';
-    return text.substr(1, 4) != "NAME" && text.substr(0, 5) != "IT   " && !pcbPending;
-  };
+  static_assert(JNAME_SEEN_SW.len == 1 && XP_PCB_SW.len == 1 && XP_RECORD_SW.len == 1 && JNAME_SEEN_SW.enc == Enc::Text &&
+                XP_PCB_SW.enc == Enc::Text);
+  // The switches and the record where they stand: the step below writes
+  // them, never moves them.
+  char* const jnameSeen = r.bytes(JNAME_SEEN_SW).data();
+  char* const xpPcb = r.bytes(XP_PCB_SW).data();
+  const char* const xpRecord = r.bytes(XP_RECORD_SW).data();
+  const char* const texts = r.bytes(record).data();
   static constexpr std::pair<uint32_t, uint32_t> kTexts[] = {{18, 30}, {48, 34}, {50, 32}};
   static_assert(SUBST_WORD.len >= 32, "the last text passes whole through SUBST-WORD");
   for (const auto& [from, width] : kTexts) {
-    const Field part = record.part(from, width);
-    if (unchanged(r.text(part))) {
-      if (from == kTexts[2].first) r.move(SUBST_WORD, part);
-      r.clear(JNAME_SEEN_SW);
-      r.clear(XP_PCB_SW);
+    const char* const text = texts + from - 1;
+    const bool pcbPending = *jnameSeen == 'X' && *xpRecord == 'X' && *xpPcb == 'X';
+    const bool classWord = text[1] == 'N' && text[2] == 'A' && text[3] == 'M' && text[4] == 'E';
+    const bool it = text[0] == 'I' && text[1] == 'T' && text[2] == ' ' && text[3] == ' ' && text[4] == ' ';
+    if (!classWord && !it && !pcbPending) {
+      if (from == kTexts[2].first) r.move(SUBST_WORD, record.part(from, width));
+      *jnameSeen = ' ';
+      *xpPcb = ' ';
     } else {
       substitute(record, from, width);
     }

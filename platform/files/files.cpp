@@ -708,6 +708,18 @@ Status File::start(std::string_view key) {
   return kOk;
 }
 
+File::StartRead File::startAndRead(std::string_view key, std::span<char> record) {
+  const Status started = start(key);
+  if (started.ok() && impl_->snap) {
+    // start() left the position at a record of the snapshot: READ NEXT
+    // would pass its tests and take that record.
+    ++moves_;
+    impl_->haveCurrent = false;
+    return {started, impl_->takeSnapshotRecord(impl_->snapNext, record)};
+  }
+  return {started, readNext(record)};
+}
+
 Status File::readKey(std::span<char> record) {
   ++moves_;
   if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;

@@ -106,6 +106,13 @@ class File {
   // Relative: `key` holds the record number as digits. A START that finds
   // nothing leaves no position ("23"; the next readNext gives "46").
   Status start(std::string_view key);
+  // A START and the READ NEXT after it, the open left as the two leave it:
+  // the statuses of both. After a START of the snapshot that found its
+  // record, the read takes that record without the read's own tests.
+  struct StartRead {
+    Status started, read;
+  };
+  StartRead startAndRead(std::string_view key, std::span<char> record);
   // Indexed: random read of the record whose key equals the key field of
   // `record`; relative: of record number `relativeKey`.
   Status readKey(std::span<char> record);

@@ -3,6 +3,7 @@
 // requests themselves, must see the same records and leave VKIO the same:
 // every common record byte for byte (read counters, record areas, statuses,
 // switches, CLOSED-FILE-COUNT) and the file where the next request finds it.
+#include <cstdlib>
 #include <functional>
 
 #include "services/design_skim.h"
@@ -190,6 +191,70 @@ TEST_F(DesignSkim, WalkToTheEndLeavesTheLastRecordCountedAndTheFileClosed) {
   EXPECT_EQ(lk().text(JLGAB_RESULT), "E ");
   EXPECT_EQ(lk().text(JLGAB_OPEN_SW), "0");
   EXPECT_EQ(trim(lk().text(CLOSED_FILE_COUNT)), "4");
+}
+
+// A request VKIO does in place (a read-on handing out the record ahead, a
+// positioning that reads the record its START found) leaves every common
+// record as the request's full steps do. The full steps run with the file
+// layer's cache off: with no snapshot, no record is handed out in place.
+TEST_F(DesignSkim, RequestsInPlaceLeaveVkioAsTheFullSteps) {
+  const std::vector<std::string> withNext = {rec("PROG1", "X3", 1, "SCMAIN-LINE"), rec("PROG1", "X3", 2, "M 1 TO A"),
+                                             rec("PROG1", "X3", 3, "DS!DONE!"), rec("PROG2", "X3", 1, "DS!OTHER!")};
+  const std::vector<std::string> nokey = {
+      designRecord(designKey('L', "PROG1", "R1", 1), "KEY-A"), designRecord(designKey('L', "PROG1", "R1", 2), "NOKEY"),
+      designRecord(designKey('L', "PROG1", "R1", 3), "KEY-B"), rec("PROG1", "X3", 1, "SCMAIN-LINE")};
+  // A step: START-SW "1" positions at the key; any other START-SW reads on.
+  struct Step {
+    char startSw;
+    std::string key;
+  };
+  const std::string prog1 = designKey('M', "PROG1", "X3", 1), prog1Seq2 = designKey('M', "PROG1", "X3", 2),
+                    prog2 = designKey('M', "PROG2", "X3", 1), missing = designKey('M', "PROG1", "X3", 9),
+                    past = designKey('M', "ZZZZ", "X3", 1), nokeyFirst = designKey('L', "PROG1", "R1", 1);
+  struct Row {
+    const char* what;
+    std::vector<std::string> design;
+    std::vector<Step> steps;
+    const char* language = "";
+  };
+  const Row rows[] = {
+      {"read on over the key's end, to the end of the file and on after it",
+       withNext,
+       {{'1', prog1}, {'N', ""}, {'N', ""}, {'N', ""}, {'N', ""}, {'N', ""}, {'N', ""}}},
+      {"read on with START-SW blank", withNext, {{'1', prog1}, {' ', ""}, {' ', ""}}},
+      {"a close request after a read on", withNext, {{'1', prog1}, {'N', ""}, {'C', ""}, {'N', ""}}},
+      {"a NOKEY record of the key passed over", nokey, {{'1', nokeyFirst}, {'N', ""}, {'N', ""}, {'N', ""}}},
+      {"positionings at the record read, the one before, one missing and one past the end",
+       withNext,
+       {{'1', prog1Seq2}, {'N', ""}, {'1', prog1Seq2}, {'1', prog1}, {'1', missing}, {'N', ""}, {'1', prog2},
+        {'1', past}, {'N', ""}, {'1', prog1}}},
+      {"a comma language", withNext, {{'1', prog1}, {'N', ""}, {'N', ""}}, "FRENCH"},
+  };
+  for (const File& f : files_) {
+    for (const Row& row : rows) {
+      auto run = [&](bool cache) {
+        if (!cache) ::setenv("VRX_FILE_CACHE", "off", 1);
+        freshRun(row.design);
+        lk().set(LANGUAGE_WORD, row.language);
+        std::vector<GenRecords> after;
+        for (const Step& step : row.steps) {
+          if (step.startSw == '1') {
+            position(f.startSw, f.key, step.key, f.request);
+          } else {
+            lk().set(f.startSw, step.startSw);
+            vkio(f.request);
+          }
+          after.push_back(records);
+        }
+        ::unsetenv("VRX_FILE_CACHE");
+        return after;
+      };
+      const std::vector<GenRecords> inPlace = run(true), fullSteps = run(false);
+      ASSERT_EQ(inPlace.size(), fullSteps.size());
+      for (std::size_t i = 0; i < inPlace.size(); ++i)
+        expectSame(inPlace[i], fullSteps[i], std::string(f.request) + ", " + row.what + ", step " + std::to_string(i + 1));
+    }
+  }
 }
 
 }  // namespace
