@@ -37,12 +37,6 @@ inline void addOne(const GenLinkage& lk, const Field& counter) {
   lk.setNum(counter, static_cast<long long>((static_cast<unsigned long long>(lk.num(counter)) + 1) % limit));
 }
 
-void addOnePacked(const GenLinkage& lk, const Field& counter) {
-  long long limit = 1;
-  for (int i = 0; i < packedDigits(counter.len); ++i) limit *= 10;
-  lk.setNum(counter, (lk.num(counter) + 1) % limit);
-}
-
 }  // namespace
 
 // The file table: per-file differences of the open-and-read step.
@@ -344,7 +338,7 @@ void VKIO::accessNameStore(const NameStoreFile& f) {
   if (!lk().is(f.openSw, "1")) {
     lk().set(f.openSw, '1');
     lk().setNum(f.readCount, 0);
-    addOnePacked(lk(), f.openCount);
+    addOnePacked(lk().bytes(f.openCount));
     namesFromPaths();
     const files::Status s = file.open(this->*f.name, f.mode);
     lk().set(f.status, s.text());
@@ -373,7 +367,7 @@ void VKIO::accessNameStore(const NameStoreFile& f) {
   if (s.ok()) {
     buffer = record;
     lk().set(f.record, record);
-    if (f.countReads) addOnePacked(lk(), f.readCount);
+    if (f.countReads) addOnePacked(lk().bytes(f.readCount));
   }
 }
 
