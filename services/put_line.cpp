@@ -21,10 +21,14 @@ namespace {
 constexpr std::size_t kLine = 132;
 constexpr std::string_view kItSub = "Q-IT-Q-SUB";
 
-// Start of `word` within positions 1..lastStart (1-based) of the line, or 0.
-std::size_t findFrom(const char* line, std::string_view word, std::size_t lastStart) {
-  const std::size_t p = std::string_view(line, lastStart + word.size() - 1).find(word);
-  return p == std::string_view::npos ? 0 : p + 1;
+// Start (1-based) of the first "@@@@" that starts within positions 1..129
+// of the line, or 0: each "@" is looked at as a start, the first of a slot
+// being the one found.
+std::size_t findSlotMarks(const char* line) {
+  constexpr std::size_t kLastStart = 129;
+  for (std::size_t at = lineFind(line, '@', kLastStart); at < kLastStart; at = lineFind(line, '@', kLastStart, at + 1))
+    if (std::memcmp(line + at, "@@@@", 4) == 0) return at + 1;
+  return 0;
 }
 
 bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
@@ -37,11 +41,16 @@ bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 [[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
   r.setNum(f, (r.num(f) + 1) % 100000);
 }
-// Whether every nibble of `x` is a digit (0-9): a nibble above 9 has its
-// top bit set and one of the two below it.
-constexpr bool allDigitNibbles(std::uint32_t x) {
-  return ((x & 0x88888888u) & (((x & 0x44444444u) << 1) | ((x & 0x22222222u) << 2))) == 0;
+// Whether the five nibbles of `digits` are digits (0-9) and the last is
+// below 9: 6 added to each digit and 7 to the last carries out of a nibble
+// only from one that is not, and the first carry shows in the bit above it
+// (the sum's bit differs from the bits added there).
+constexpr bool stepsInItsLastDigit(std::uint32_t digits) {
+  constexpr std::uint32_t kAdd = 0x66667u;
+  return (((digits + kAdd) ^ digits ^ kAdd) & 0x111110u) == 0;
 }
+static_assert(stepsInItsLastDigit(0x12345) && stepsInItsLastDigit(0x99998) && !stepsInItsLastDigit(0x00009) &&
+              !stepsInItsLastDigit(0x0a000) && !stepsInItsLastDigit(0xa0000) && !stepsInItsLastDigit(0x0000f));
 
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
@@ -53,7 +62,7 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
   // The common count: the plain sign, clean digits and a last digit below
   // 9, tested on the five digits at once.
   const std::uint32_t digits = std::uint32_t{b[0]} << 12 | std::uint32_t{b[1]} << 4 | b[2] >> 4;
-  if ((b[2] & 0x0f) == 0x0f && (digits & 0x0f) < 9 && allDigitNibbles(digits)) {
+  if ((b[2] & 0x0f) == 0x0f && stepsInItsLastDigit(digits)) {
     b[2] = static_cast<unsigned char>(b[2] + 0x10);
     return;
   }
@@ -499,13 +508,18 @@ inline void VKIO::nameClassSlotStep() {
   // A line holds at most 26 slots; the bound also stops a name that
   // itself holds "@@@@".
   for (int round = 0; round < 27; ++round) {
-    const std::size_t found = findFrom(line, "@@@@", 129);
+    const std::size_t found = findSlotMarks(line);
     if (found < 2) return;
     std::size_t i = found - 1;  // 1-based position of the class letter
     if (i >= 2 && line[i - 1] == 'X' && line[i - 2] == 'Z') --i;
     if (i + 5 > kLine) return;
-    r.set(SLOT_CODE, std::string_view(line + i - 1, 6));
+    // The slot's fields are written in place, at the sizes they have.
+    static_assert(SLOT_CODE.len == 6 && SLOT_SUFFIX.len == 11 && SLOT_QUALIFIER_WORK.len == 9);
+    std::memcpy(r.bytes(SLOT_CODE).data(), line + i - 1, 6);
 
+    // The suffix goes into its field as it is found.
+    char* const suffix = r.bytes(SLOT_SUFFIX).data();
+    std::memset(suffix, ' ', 11);
     std::size_t suffixLength = 0;
     const std::size_t after = i + 6;  // 1-based position after the slot
     if (after <= kLine) {
@@ -514,11 +528,10 @@ inline void VKIO::nameClassSlotStep() {
         while (suffixLength < 11 && after + suffixLength <= kLine) {
           const char s = line[after + suffixLength - 1];
           if (s == ' ' || s == '.') break;
-          ++suffixLength;
+          suffix[suffixLength++] = s;
         }
       }
     }
-    r.set(SLOT_SUFFIX, std::string_view(line + (after - 1), suffixLength));
 
     if (r.is(RECORD_PREFIX, "WNAME")) r.move(RECORD_PREFIX, WNAME_PREFIX);
     if (r.is(SECOND_PREFIX, "WNAME")) r.move(SECOND_PREFIX, WNAME_PREFIX);
@@ -570,16 +583,24 @@ inline void VKIO::nameClassSlotStep() {
     }
     // A prefix of the C family is qualified by its "-C30" group.
     if (qualifier[2] == 'C') std::memcpy(qualifier + 5, "-C30", 4);
-    r.set(SLOT_QUALIFIER_WORK, std::string_view(qualifier, 9));
+    std::memcpy(r.bytes(SLOT_QUALIFIER_WORK).data(), qualifier, 9);
 
     // The six slot characters shrink to "%" and " OF ?" follows the suffix;
     // the line keeps its length.
     char* at = line + i - 1;
     at[0] = '%';
-    std::memcpy(at + 1, r.bytes(SLOT_SUFFIX).data(), suffixLength);
+    std::memcpy(at + 1, suffix, suffixLength);
     std::memcpy(at + 1 + suffixLength, " OF ?", std::min<std::size_t>(5, kLine - (i + suffixLength)));
-    r.move(OPERAND_SLOT_1, *name);
-    r.set(OPERAND_SLOT_2, std::string_view(qualifier, std::min<std::size_t>(qualifierLength, OPERAND_SLOT_2.len)));
+    // Every name is thirty characters and every qualifier shorter than a
+    // slot: copies of sizes known here.
+    static_assert(RECORD_NAME.len == 30 && ZX_SLOT_NAME.len == 30 && SECOND_NAME.len == 30 && Z_SLOT_NAME.len == 30 &&
+                  X_SLOT_NAME.len == 30 && OPERAND_SLOT_1.len == 72 && sizeof qualifier < OPERAND_SLOT_2.len);
+    char* const slot1 = r.bytes(OPERAND_SLOT_1).data();
+    std::memcpy(slot1, r.bytes(*name).data(), 30);
+    std::memset(slot1 + 30, ' ', 72 - 30);
+    char* const slot2 = r.bytes(OPERAND_SLOT_2).data();
+    std::memset(slot2, ' ', OPERAND_SLOT_2.len);
+    std::memcpy(slot2, qualifier, qualifierLength);
     fillOperands();
   }
 }
