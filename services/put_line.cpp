@@ -139,6 +139,20 @@ inline void nextSequenceNumber(const GenLinkage& r, char* to) {
   std::memcpy(to, d, 6);
 }
 
+// Whether SYSTEM-OPTION names a target whose literals take apostrophes,
+// "OS", "OS.", "DOS" or "DOS." and blanks: its first four characters are
+// compared as one word, and the rest must be blank. Every line of a run
+// for such a target asks.
+bool apostropheTarget(std::string_view system) {
+  static_assert(SYSTEM_OPTION.len == 30);
+  const char* head = system.data();
+  if (head[0] != 'O' && head[0] != 'D') return false;  // most runs: the first character tells
+  if (std::memcmp(head, "OS  ", 4) != 0 && std::memcmp(head, "OS. ", 4) != 0 && std::memcmp(head, "DOS ", 4) != 0 &&
+      std::memcmp(head, "DOS.", 4) != 0)
+    return false;
+  return longFieldIsBlank(system.substr(4));
+}
+
 // Whether the four characters at `p` read "NAME", in one compare.
 bool isName(const char* p) {
   std::uint32_t word, name;
@@ -213,15 +227,10 @@ void VKIO::putJlgaz() {
     lineReplace<'~', ' ', '!', '"'>(line, end);
     if ((marks & 1u) != 0) end = lineTextEnd(line);
   }
-  const std::string_view system = r.text(SYSTEM_OPTION);
-  if (system[0] == 'O' || system[0] == 'D') {
-    for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
-      if (equalsPadded(system, os)) {
-        quoteCharacter_ = '\'';
-        toApostrophes(line, end);
-        break;
-      }
-    }
+  if (apostropheTarget(r.text(SYSTEM_OPTION))) {
+    quoteCharacter_ = '\'';
+    // Mark to mark: most lines hold none or a pair.
+    for (std::size_t q = lineFind(line, '"', end); q < end; q = lineFind(line, '"', end, q + 1)) line[q] = '\'';
   }
 
   char* out = r.bytes(JLGAZ_LINE).data();
