@@ -5,6 +5,7 @@
 // a text that is too long, numbers each line, hands it to the line writer
 // and records contents entries.
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -402,7 +403,7 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool e
 // The numbered line putNumberedLine writes for a head of `length`
 // characters at the indent column, put straight into JLGAZ-LINE (the
 // numbered line's text is the head alone, blank before and behind it).
-void VKIO::placeNumberedHead(const char* head, std::size_t length) {
+inline void VKIO::placeNumberedHead(const char* head, std::size_t length) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
   nextSequenceNumber(r, out);
@@ -415,20 +416,20 @@ void VKIO::placeNumberedHead(const char* head, std::size_t length) {
 // leading part that passes the break column is written as a line of its own
 // and the rest stays in TEMPLATE-LINE for the request to put.
 inline std::size_t VKIO::foldTemplateLine(std::size_t end, bool escapes) {
-  // The rest of each fold stays in the buffer for the next one (the fold
-  // itself sees when it fits) and goes back to TEMPLATE-LINE once at the end.
+  // The folds work in TEMPLATE-LINE itself: the rest of each moves to its
+  // front for the next, and is what the request puts.
   char* line = lk().bytes(TEMPLATE_LINE).data();
-  std::memcpy(foldBuffer_.data(), line, kLine);
-  do {
-    commentFold_ = foldBuffer_[0] == '*';
+  for (;;) {
+    commentFold_ = line[0] == '*';
     if (commentFold_) indentColumn_ = 1;
-  } while (foldOnce(end, escapes, false));
-  std::memcpy(line, foldBuffer_.data(), kLine);
-  return end;
+    // A rest that fits is folded no more.
+    if (end <= breakColumn_ || !foldOnceIn(line, end, escapes, false)) return end;
+  }
 }
 
-bool VKIO::foldOnce(std::size_t& end, bool escapes, bool headInTemplate) {
-  char* buf = foldBuffer_.data();
+bool VKIO::foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemplate) {
+  // The head is put in TEMPLATE-LINE only from another buffer.
+  assert(!headInTemplate || buf != lk().bytes(TEMPLATE_LINE).data());
   const std::size_t brk = breakColumn_;  // 1-based
   if (end <= brk) return false;
 
