@@ -301,6 +301,27 @@ inline void VKIO::chooseFoldColumns() {
   }
 }
 
+// The contents entry of a line that carries a contents level, and the
+// switches every line put leaves. Inline in both places the request puts a
+// line.
+[[gnu::always_inline]] inline void VKIO::recordContentsEntry() {
+  const GenLinkage& r = lk();
+  const char level = r.ch(CONTENTS_LEVEL);
+  // Most lines carry no contents level: the count is read only for one.
+  const long long count = level >= '1' && level <= '9' ? r.num(CONTENTS_COUNT) : 500;
+  if (count < 500) {
+    r.setNum(CONTENTS_COUNT, count + 1);
+    r.setNum(CONTENTS_LINE_NUMBER, r.num(LINE_SEQUENCE));
+    r.move(CONTENTS_ENTRY_KEYWORD, CONTENTS_KEYWORD);
+    if (r.blank(CONTENTS_TITLE)) r.set(CONTENTS_TITLE, r.text(TEMPLATE_LINE).substr(0, 30));
+    const unsigned entry = static_cast<unsigned>((count + 1) % 1000);
+    if (entry >= 1 && entry <= 500) r.move(CONTENTS_ENTRY.entry(entry, CONTENTS_ENTRY.len), CONTENTS_ENTRY);
+  }
+  r.set(LINE_SOURCE_SW, ' ');
+  r.set(CONTENTS_LEVEL, '0');
+  r.clear(CONTENTS_TITLE);
+}
+
 // Columns of the text by the line's kind (step 13 of the request), then
 // numbering, the line writer and the contents entry.
 // `end`: the text is blank from there on (the family words that the step
@@ -366,24 +387,6 @@ inline void VKIO::placeText(std::size_t end, bool escapes) {
   nextSequenceNumber(r, out);
   writeLine(escapes ? outEnd : 0, outEnd);
   recordContentsEntry();
-}
-
-inline void VKIO::recordContentsEntry() {
-  const GenLinkage& r = lk();
-  const char level = r.ch(CONTENTS_LEVEL);
-  // Most lines carry no contents level: the count is read only for one.
-  const long long count = level >= '1' && level <= '9' ? r.num(CONTENTS_COUNT) : 500;
-  if (count < 500) {
-    r.setNum(CONTENTS_COUNT, count + 1);
-    r.setNum(CONTENTS_LINE_NUMBER, r.num(LINE_SEQUENCE));
-    r.move(CONTENTS_ENTRY_KEYWORD, CONTENTS_KEYWORD);
-    if (r.blank(CONTENTS_TITLE)) r.set(CONTENTS_TITLE, r.text(TEMPLATE_LINE).substr(0, 30));
-    const unsigned entry = static_cast<unsigned>((count + 1) % 1000);
-    if (entry >= 1 && entry <= 500) r.move(CONTENTS_ENTRY.entry(entry, CONTENTS_ENTRY.len), CONTENTS_ENTRY);
-  }
-  r.set(LINE_SOURCE_SW, ' ');
-  r.set(CONTENTS_LEVEL, '0');
-  r.clear(CONTENTS_TITLE);
 }
 
 // A numbered line of its own: the next sequence number in columns 1-6,
