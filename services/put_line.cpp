@@ -5,6 +5,7 @@
 // a text that is too long, numbers each line, hands it to the line writer
 // and records contents entries.
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -21,10 +22,14 @@ namespace {
 constexpr std::size_t kLine = 132;
 constexpr std::string_view kItSub = "Q-IT-Q-SUB";
 
-// Start of `word` within positions 1..lastStart (1-based) of the line, or 0.
-std::size_t findFrom(const char* line, std::string_view word, std::size_t lastStart) {
-  const std::size_t p = std::string_view(line, lastStart + word.size() - 1).find(word);
-  return p == std::string_view::npos ? 0 : p + 1;
+// Start (1-based) of the first "@@@@" that starts within positions 1..129
+// of the line, or 0: each "@" is looked at as a start, the first of a slot
+// being the one found.
+std::size_t findSlotMarks(const char* line) {
+  constexpr std::size_t kLastStart = 129;
+  for (std::size_t at = lineFind(line, '@', kLastStart); at < kLastStart; at = lineFind(line, '@', kLastStart, at + 1))
+    if (std::memcmp(line + at, "@@@@", 4) == 0) return at + 1;
+  return 0;
 }
 
 bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
@@ -37,11 +42,16 @@ bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 [[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
   r.setNum(f, (r.num(f) + 1) % 100000);
 }
-// Whether every nibble of `x` is a digit (0-9): a nibble above 9 has its
-// top bit set and one of the two below it.
-constexpr bool allDigitNibbles(std::uint32_t x) {
-  return ((x & 0x88888888u) & (((x & 0x44444444u) << 1) | ((x & 0x22222222u) << 2))) == 0;
+// Whether the five nibbles of `digits` are digits (0-9) and the last is
+// below 9: 6 added to each digit and 7 to the last carries out of a nibble
+// only from one that is not, and the first carry shows in the bit above it
+// (the sum's bit differs from the bits added there).
+constexpr bool stepsInItsLastDigit(std::uint32_t digits) {
+  constexpr std::uint32_t kAdd = 0x66667u;
+  return (((digits + kAdd) ^ digits ^ kAdd) & 0x111110u) == 0;
 }
+static_assert(stepsInItsLastDigit(0x12345) && stepsInItsLastDigit(0x99998) && !stepsInItsLastDigit(0x00009) &&
+              !stepsInItsLastDigit(0x0a000) && !stepsInItsLastDigit(0xa0000) && !stepsInItsLastDigit(0x0000f));
 
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
@@ -53,7 +63,7 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
   // The common count: the plain sign, clean digits and a last digit below
   // 9, tested on the five digits at once.
   const std::uint32_t digits = std::uint32_t{b[0]} << 12 | std::uint32_t{b[1]} << 4 | b[2] >> 4;
-  if ((b[2] & 0x0f) == 0x0f && (digits & 0x0f) < 9 && allDigitNibbles(digits)) {
+  if ((b[2] & 0x0f) == 0x0f && stepsInItsLastDigit(digits)) {
     b[2] = static_cast<unsigned char>(b[2] + 0x10);
     return;
   }
@@ -130,6 +140,20 @@ inline void nextSequenceNumber(const GenLinkage& r, char* to) {
   std::memcpy(to, d, 6);
 }
 
+// Whether SYSTEM-OPTION names a target whose literals take apostrophes,
+// "OS", "OS.", "DOS" or "DOS." and blanks: its first four characters are
+// compared as one word, and the rest must be blank. Every line of a run
+// for such a target asks.
+bool apostropheTarget(std::string_view system) {
+  static_assert(SYSTEM_OPTION.len == 30);
+  const char* head = system.data();
+  if (head[0] != 'O' && head[0] != 'D') return false;  // most runs: the first character tells
+  if (std::memcmp(head, "OS  ", 4) != 0 && std::memcmp(head, "OS. ", 4) != 0 && std::memcmp(head, "DOS ", 4) != 0 &&
+      std::memcmp(head, "DOS.", 4) != 0)
+    return false;
+  return longFieldIsBlank(system.substr(4));
+}
+
 // Whether the four characters at `p` read "NAME", in one compare.
 bool isName(const char* p) {
   std::uint32_t word, name;
@@ -204,15 +228,10 @@ void VKIO::putJlgaz() {
     lineReplace<'~', ' ', '!', '"'>(line, end);
     if ((marks & 1u) != 0) end = lineTextEnd(line);
   }
-  const std::string_view system = r.text(SYSTEM_OPTION);
-  if (system[0] == 'O' || system[0] == 'D') {
-    for (std::string_view os : {"OS.", "DOS.", "OS", "DOS"}) {
-      if (equalsPadded(system, os)) {
-        quoteCharacter_ = '\'';
-        toApostrophes(line, end);
-        break;
-      }
-    }
+  if (apostropheTarget(r.text(SYSTEM_OPTION))) {
+    quoteCharacter_ = '\'';
+    // Mark to mark: most lines hold none or a pair.
+    for (std::size_t q = lineFind(line, '"', end); q < end; q = lineFind(line, '"', end, q + 1)) line[q] = '\'';
   }
 
   char* out = r.bytes(JLGAZ_LINE).data();
@@ -282,6 +301,27 @@ inline void VKIO::chooseFoldColumns() {
   }
 }
 
+// The contents entry of a line that carries a contents level, and the
+// switches every line put leaves. Inline in both places the request puts a
+// line.
+[[gnu::always_inline]] inline void VKIO::recordContentsEntry() {
+  const GenLinkage& r = lk();
+  const char level = r.ch(CONTENTS_LEVEL);
+  // Most lines carry no contents level: the count is read only for one.
+  const long long count = level >= '1' && level <= '9' ? r.num(CONTENTS_COUNT) : 500;
+  if (count < 500) {
+    r.setNum(CONTENTS_COUNT, count + 1);
+    r.setNum(CONTENTS_LINE_NUMBER, r.num(LINE_SEQUENCE));
+    r.move(CONTENTS_ENTRY_KEYWORD, CONTENTS_KEYWORD);
+    if (r.blank(CONTENTS_TITLE)) r.set(CONTENTS_TITLE, r.text(TEMPLATE_LINE).substr(0, 30));
+    const unsigned entry = static_cast<unsigned>((count + 1) % 1000);
+    if (entry >= 1 && entry <= 500) r.move(CONTENTS_ENTRY.entry(entry, CONTENTS_ENTRY.len), CONTENTS_ENTRY);
+  }
+  r.set(LINE_SOURCE_SW, ' ');
+  r.set(CONTENTS_LEVEL, '0');
+  r.clear(CONTENTS_TITLE);
+}
+
 // Columns of the text by the line's kind (step 13 of the request), then
 // numbering, the line writer and the contents entry.
 // `end`: the text is blank from there on (the family words that the step
@@ -349,24 +389,6 @@ inline void VKIO::placeText(std::size_t end, bool escapes) {
   recordContentsEntry();
 }
 
-inline void VKIO::recordContentsEntry() {
-  const GenLinkage& r = lk();
-  const char level = r.ch(CONTENTS_LEVEL);
-  // Most lines carry no contents level: the count is read only for one.
-  const long long count = level >= '1' && level <= '9' ? r.num(CONTENTS_COUNT) : 500;
-  if (count < 500) {
-    r.setNum(CONTENTS_COUNT, count + 1);
-    r.setNum(CONTENTS_LINE_NUMBER, r.num(LINE_SEQUENCE));
-    r.move(CONTENTS_ENTRY_KEYWORD, CONTENTS_KEYWORD);
-    if (r.blank(CONTENTS_TITLE)) r.set(CONTENTS_TITLE, r.text(TEMPLATE_LINE).substr(0, 30));
-    const unsigned entry = static_cast<unsigned>((count + 1) % 1000);
-    if (entry >= 1 && entry <= 500) r.move(CONTENTS_ENTRY.entry(entry, CONTENTS_ENTRY.len), CONTENTS_ENTRY);
-  }
-  r.set(LINE_SOURCE_SW, ' ');
-  r.set(CONTENTS_LEVEL, '0');
-  r.clear(CONTENTS_TITLE);
-}
-
 // A numbered line of its own: the next sequence number in columns 1-6,
 // `text126` in columns 7-132.
 void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool escapes) {
@@ -384,7 +406,7 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool e
 // The numbered line putNumberedLine writes for a head of `length`
 // characters at the indent column, put straight into JLGAZ-LINE (the
 // numbered line's text is the head alone, blank before and behind it).
-void VKIO::placeNumberedHead(const char* head, std::size_t length) {
+inline void VKIO::placeNumberedHead(const char* head, std::size_t length) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
   nextSequenceNumber(r, out);
@@ -397,20 +419,20 @@ void VKIO::placeNumberedHead(const char* head, std::size_t length) {
 // leading part that passes the break column is written as a line of its own
 // and the rest stays in TEMPLATE-LINE for the request to put.
 inline std::size_t VKIO::foldTemplateLine(std::size_t end, bool escapes) {
-  // The rest of each fold stays in the buffer for the next one (the fold
-  // itself sees when it fits) and goes back to TEMPLATE-LINE once at the end.
+  // The folds work in TEMPLATE-LINE itself: the rest of each moves to its
+  // front for the next, and is what the request puts.
   char* line = lk().bytes(TEMPLATE_LINE).data();
-  std::memcpy(foldBuffer_.data(), line, kLine);
-  do {
-    commentFold_ = foldBuffer_[0] == '*';
+  for (;;) {
+    commentFold_ = line[0] == '*';
     if (commentFold_) indentColumn_ = 1;
-  } while (foldOnce(end, escapes, false));
-  std::memcpy(line, foldBuffer_.data(), kLine);
-  return end;
+    // A rest that fits is folded no more.
+    if (end <= breakColumn_ || !foldOnceIn(line, end, escapes, false)) return end;
+  }
 }
 
-bool VKIO::foldOnce(std::size_t& end, bool escapes, bool headInTemplate) {
-  char* buf = foldBuffer_.data();
+bool VKIO::foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemplate) {
+  // The head is put in TEMPLATE-LINE only from another buffer.
+  assert(!headInTemplate || buf != lk().bytes(TEMPLATE_LINE).data());
   const std::size_t brk = breakColumn_;  // 1-based
   if (end <= brk) return false;
 
@@ -499,13 +521,18 @@ inline void VKIO::nameClassSlotStep() {
   // A line holds at most 26 slots; the bound also stops a name that
   // itself holds "@@@@".
   for (int round = 0; round < 27; ++round) {
-    const std::size_t found = findFrom(line, "@@@@", 129);
+    const std::size_t found = findSlotMarks(line);
     if (found < 2) return;
     std::size_t i = found - 1;  // 1-based position of the class letter
     if (i >= 2 && line[i - 1] == 'X' && line[i - 2] == 'Z') --i;
     if (i + 5 > kLine) return;
-    r.set(SLOT_CODE, std::string_view(line + i - 1, 6));
+    // The slot's fields are written in place, at the sizes they have.
+    static_assert(SLOT_CODE.len == 6 && SLOT_SUFFIX.len == 11 && SLOT_QUALIFIER_WORK.len == 9);
+    std::memcpy(r.bytes(SLOT_CODE).data(), line + i - 1, 6);
 
+    // The suffix goes into its field as it is found.
+    char* const suffix = r.bytes(SLOT_SUFFIX).data();
+    std::memset(suffix, ' ', 11);
     std::size_t suffixLength = 0;
     const std::size_t after = i + 6;  // 1-based position after the slot
     if (after <= kLine) {
@@ -514,11 +541,10 @@ inline void VKIO::nameClassSlotStep() {
         while (suffixLength < 11 && after + suffixLength <= kLine) {
           const char s = line[after + suffixLength - 1];
           if (s == ' ' || s == '.') break;
-          ++suffixLength;
+          suffix[suffixLength++] = s;
         }
       }
     }
-    r.set(SLOT_SUFFIX, std::string_view(line + (after - 1), suffixLength));
 
     if (r.is(RECORD_PREFIX, "WNAME")) r.move(RECORD_PREFIX, WNAME_PREFIX);
     if (r.is(SECOND_PREFIX, "WNAME")) r.move(SECOND_PREFIX, WNAME_PREFIX);
@@ -570,16 +596,24 @@ inline void VKIO::nameClassSlotStep() {
     }
     // A prefix of the C family is qualified by its "-C30" group.
     if (qualifier[2] == 'C') std::memcpy(qualifier + 5, "-C30", 4);
-    r.set(SLOT_QUALIFIER_WORK, std::string_view(qualifier, 9));
+    std::memcpy(r.bytes(SLOT_QUALIFIER_WORK).data(), qualifier, 9);
 
     // The six slot characters shrink to "%" and " OF ?" follows the suffix;
     // the line keeps its length.
     char* at = line + i - 1;
     at[0] = '%';
-    std::memcpy(at + 1, r.bytes(SLOT_SUFFIX).data(), suffixLength);
+    std::memcpy(at + 1, suffix, suffixLength);
     std::memcpy(at + 1 + suffixLength, " OF ?", std::min<std::size_t>(5, kLine - (i + suffixLength)));
-    r.move(OPERAND_SLOT_1, *name);
-    r.set(OPERAND_SLOT_2, std::string_view(qualifier, std::min<std::size_t>(qualifierLength, OPERAND_SLOT_2.len)));
+    // Every name is thirty characters and every qualifier shorter than a
+    // slot: copies of sizes known here.
+    static_assert(RECORD_NAME.len == 30 && ZX_SLOT_NAME.len == 30 && SECOND_NAME.len == 30 && Z_SLOT_NAME.len == 30 &&
+                  X_SLOT_NAME.len == 30 && OPERAND_SLOT_1.len == 72 && sizeof qualifier < OPERAND_SLOT_2.len);
+    char* const slot1 = r.bytes(OPERAND_SLOT_1).data();
+    std::memcpy(slot1, r.bytes(*name).data(), 30);
+    std::memset(slot1 + 30, ' ', 72 - 30);
+    char* const slot2 = r.bytes(OPERAND_SLOT_2).data();
+    std::memset(slot2, ' ', OPERAND_SLOT_2.len);
+    std::memcpy(slot2, qualifier, qualifierLength);
     fillOperands();
   }
 }

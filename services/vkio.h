@@ -310,7 +310,12 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // `headInTemplate`: the written part is left in TEMPLATE-LINE at the
   // indent column as well (the name-reference step looks there); the
   // request's own fold, which puts the rest there at the end, leaves it out.
-  bool foldOnce(std::size_t& end, bool escapes = true, bool headInTemplate = true);
+  bool foldOnce(std::size_t& end, bool escapes = true, bool headInTemplate = true) {
+    return foldOnceIn(foldBuffer_.data(), end, escapes, headInTemplate);
+  }
+  // The same on the text in `buf` (132 characters): the request's own fold
+  // works in TEMPLATE-LINE.
+  bool foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemplate);
   bool itSubscriptStep();  // true while "Q-IT-Q-SUB" placeholders remain
   void nameClassSlotStep();
   void nameReferenceExpansion();

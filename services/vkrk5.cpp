@@ -123,6 +123,27 @@ class KeywordIndex {
 constexpr KeywordIndex kFirstIndex(kFirstKeywords);
 constexpr KeywordIndex kSecondIndex(kSecondKeywords);
 
+// Whether the operand starts with one of the words the data-name and value
+// step rewrites (FLDM, FLDF, FLDFC, CSIZE, CENTBRK@, MODNAME@, WSCPY), by
+// their first five characters behind their first letter: most operands are
+// names that start with the same letters, and the step is called only for
+// one of its words.
+inline bool namesDataOrValue(const char* operand) {
+  const std::uint64_t key = textKey(operand);
+  switch (operand[0]) {
+    case 'F':
+      return key == wordKey("FLDM ") || key == wordKey("FLDF ") || key == wordKey("FLDFC");
+    case 'C':
+      return key == wordKey("CSIZE") || key == wordKey("CENTB");
+    case 'M':
+      return key == wordKey("MODNA");
+    case 'W':
+      return key == wordKey("WSCPY");
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -173,6 +194,16 @@ inline void fillLine(char* line, const char* operand) {
     // become blanks. The search goes on behind the run: a "#" the operand
     // wrote is no placeholder.
     char* h = line + at;
+    // The run's length from one mask where sixteen characters fit before
+    // the line's end (a run of sixteen goes on a character at a time).
+    std::size_t run = 0;
+    if (at + 16 <= kLine) run = static_cast<std::size_t>(__builtin_ctz(~matches16(h, '#')));
+    run = std::min<std::size_t>(run, static_cast<std::size_t>(end - h));
+    if (taken + run <= kOperand) {
+      std::memcpy(h, operand + taken, run);
+      h += run;
+      taken += run;
+    }
     for (; h != end && *h == '#'; ++h, ++taken) *h = taken < kOperand ? operand[taken] : ' ';
     at = lineFind(line, '#', hashesEnd, static_cast<std::size_t>(h - line));
   }
@@ -295,7 +326,7 @@ void VKRK5::run() {
   if (op[0] == 'V' && takeStoredLine()) return;
   rewriteFirstKeyword();
   if (op[0] == 'S' && l.is(OPERAND_SLOT_1, "SPACE")) l.set(OPERAND_SLOT_1, "SPACES");
-  if (op[0] == 'F' || op[0] == 'C' || op[0] == 'M' || op[0] == 'W') rewriteDataNameOrValue();
+  if (namesDataOrValue(op)) rewriteDataNameOrValue();
   if (op[0] == 'N' && l.text(OPERAND_SLOT_1).substr(0, 5) == "NSIGN") {
     const char sign = l.ch(NSIGN_SW);
     l.set(OPERAND_SLOT_1, sign == 'N' || sign == 'Q' || sign == 'U' ? "N" : "Y");

@@ -134,17 +134,27 @@ class File {
   Status writeLine(std::span<const char> record, std::size_t textEnd) {
     if (LineBlock* b = lineBlock_; b != nullptr && record.size() <= recordLength_) {
       const std::size_t n = trimmedLength(std::string_view(record.data(), textEnd < record.size() ? textEnd : record.size()));
-      if (n < LineBlock::kSize - b->used) {
-        char* to = b->data + b->used;
+      char* to = b->data + b->used;
+      // An eighty-column record (the generated source's) goes into the
+      // block whole, a copy of a size known here, when the room allows:
+      // only its text counts as written, and the next line or the block's
+      // write goes over or leaves the rest.
+      if (record.size() == kWholeCopy && kWholeCopy < LineBlock::kSize - b->used) {
+        if (b->newlineHeld) *to++ = '\n';
+        std::memcpy(to, record.data(), kWholeCopy);
+      } else if (n < LineBlock::kSize - b->used) {
         if (b->newlineHeld) *to++ = '\n';
         std::memcpy(to, record.data(), n);
-        b->used = static_cast<std::size_t>(to + n - b->data);
-        b->newlineHeld = true;
-        return Status{};
+      } else {
+        return writeLineOutOfBlock(record, textEnd);
       }
+      b->used = static_cast<std::size_t>(to + n - b->data);
+      b->newlineHeld = true;
+      return Status{};
     }
     return writeLineOutOfBlock(record, textEnd);
   }
+  static constexpr std::size_t kWholeCopy = 80;
 
   // The block a line-sequential output gathers its lines in before they go
   // to the file: the lines in `used` bytes, the last line's newline held
