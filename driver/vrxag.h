@@ -128,6 +128,7 @@ class GenerationRun final : public GenProgram {
   void startExpansion();
   bool statementGroupEnds();
   void sentenceLookAhead(std::string_view code);
+  void positionAtStatementRecord();  // VKV0B, without its request when JLJAD holds the record
   void fromLookAhead();
   void sortSection(std::string_view group, std::string_view ownSection);
   void sortTransfer(std::string_view program, std::string_view prefix, std::string_view source);
