@@ -3,6 +3,9 @@
 // the optional listing line, skipped DO blocks, the sentence end decided by
 // looking ahead, the FROM line of AK and SK statements, and RT statements
 // that expand another routine's statements in their place.
+#include <cassert>
+#include <cstring>
+
 #include "common/records.h"
 #include "services/design_skim.h"
 #include "driver/procedure_fields.h"
@@ -28,6 +31,19 @@ struct StatementCode {
 bool isDoCode(StatementCode code) { return code == "4 " || code == "DW" || code == "DU" || code == "DI"; }
 
 bool isCommentCode(StatementCode code) { return code == "* " || code == "**" || code == "*D" || code == "*E"; }
+
+// A design key moved as it stands: fourteen bytes from field to field.
+void moveKey(const GenLinkage& lk, const Field& to, const Field& from) {
+  assert(to.len == 14 && from.len == 14);
+  std::memcpy(lk.bytes(to).data(), lk.bytes(from).data(), 14);
+}
+
+// A constant as long as its field.
+template <std::size_t N>
+void putConstant(const GenLinkage& lk, const Field& to, const char (&value)[N]) {
+  assert(to.len == N - 1);
+  std::memcpy(lk.bytes(to).data(), value, N - 1);
+}
 
 // JLJAD's control block says its last request found a record, and a read
 // of it would do no more than hand the record out: no trace is written and
@@ -279,16 +295,16 @@ void GenerationRun::positionAtStatementRecord() {
     call("VKV0B         ");
     return;
   }
-  r.move(SAVED_JLGAD_RECORD_KEY, JLGAD_RECORD_KEY);
-  r.move(SAVED_JLGAD_KEY, JLGAD_KEY);
-  r.move(JLGAD_KEY, JLGAB_RECORD_KEY);
+  moveKey(r, SAVED_JLGAD_RECORD_KEY, JLGAD_RECORD_KEY);
+  moveKey(r, SAVED_JLGAD_KEY, JLGAD_KEY);
+  moveKey(r, JLGAD_KEY, JLGAB_RECORD_KEY);
   r.set(JLGAD_START_SW, '1');
   // What the request leaves: its function string, the switch every call of
   // VKIO blanks, the key found, and the record counted at the positioning
   // and again as found (the counter wraps as the binary field does).
-  r.set(FUNCTION_CODE, "GJLGAD");
+  putConstant(r, FUNCTION_CODE, "GJLGAD");
   r.set(SPEED_TABLE_SW, ' ');
-  r.set(KEY_NOT_FOUND_SW, "00000000000");
+  putConstant(r, KEY_NOT_FOUND_SW, "00000000000");
   r.setNum(JLGAD_READ_COUNT, (r.num(JLGAD_READ_COUNT) + 2) % (1LL << 32));
 }
 

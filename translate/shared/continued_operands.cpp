@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "common/name_word.h"
@@ -133,9 +134,15 @@ bool OperandList::nextLineInHandEndsList() {
   if (sequence < 0 || keySequence(held) != sequence + 1 || held.substr(0, 11) != statement.substr(0, 11)) return false;
   // A record of type L and kind R1 may be one the read passes over.
   if ((held[0] == 'L' && held[9] == 'R' && held[10] == '1') || r.blank(JLGAD_TEXT.part(1, 2))) return false;
-  r.move(SAVED_JLGAD_RECORD_KEY, JLGAD_RECORD_KEY);
-  r.move(SAVED_JLGAD_KEY, JLGAD_KEY);
-  r.move(JLGAD_KEY, JLGAB_RECORD_KEY);
+  // The keys move as they stand: fourteen bytes from field to field.
+  static_assert(SAVED_JLGAD_RECORD_KEY.len == 14 && JLGAD_RECORD_KEY.len == 14 && SAVED_JLGAD_KEY.len == 14 &&
+                JLGAD_KEY.len == 14 && JLGAB_RECORD_KEY.len == 14);
+  const auto moveKey = [&r](const Field& to, const Field& from) {
+    std::memcpy(r.bytes(to).data(), r.bytes(from).data(), 14);
+  };
+  moveKey(SAVED_JLGAD_RECORD_KEY, JLGAD_RECORD_KEY);
+  moveKey(SAVED_JLGAD_KEY, JLGAD_KEY);
+  moveKey(JLGAD_KEY, JLGAB_RECORD_KEY);
   r.setNum(JLGAD_READ_COUNT, (r.num(JLGAD_READ_COUNT) + 3) % (1LL << 32));
   return true;
 }
