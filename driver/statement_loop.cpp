@@ -3,6 +3,9 @@
 // the optional listing line, skipped DO blocks, the sentence end decided by
 // looking ahead, the FROM line of AK and SK statements, and RT statements
 // that expand another routine's statements in their place.
+#include <cassert>
+#include <cstring>
+
 #include "common/records.h"
 #include "services/design_skim.h"
 #include "driver/procedure_fields.h"
@@ -28,6 +31,29 @@ struct StatementCode {
 bool isDoCode(StatementCode code) { return code == "4 " || code == "DW" || code == "DU" || code == "DI"; }
 
 bool isCommentCode(StatementCode code) { return code == "* " || code == "**" || code == "*D" || code == "*E"; }
+
+// A design key moved as it stands: fourteen bytes from field to field.
+void moveKey(const GenLinkage& lk, const Field& to, const Field& from) {
+  assert(to.len == 14 && from.len == 14);
+  std::memcpy(lk.bytes(to).data(), lk.bytes(from).data(), 14);
+}
+
+// A constant as long as its field.
+template <std::size_t N>
+void putConstant(const GenLinkage& lk, const Field& to, const char (&value)[N]) {
+  assert(to.len == N - 1);
+  std::memcpy(lk.bytes(to).data(), value, N - 1);
+}
+
+// JLJAD's control block says its last request found a record, and a read
+// of it would do no more than hand the record out: no trace is written and
+// no language converts its texts. Such a request leaves the file just after
+// the record in the area (no step but VKIO's writes the area's key).
+bool jljadRestsOnFoundRecord(const GenLinkage& lk) {
+  return lk.ch(JLGAD_OPEN_SW) == '1' && lk.blank(JLGAD_FOUND_SW) && lk.blank(JLGAD_RESULT) &&
+         lk.blank(JLGAD_STATUS) && lk.ch(DEBUG_WORD) != 'D' &&
+         (lk.blank(LANGUAGE_WORD) || lk.is(LANGUAGE_WORD, "ENGLISH"));
+}
 
 // Digit fields never go below zero: a stray "ED" outside a block leaves the
 // depth at zero.
@@ -225,7 +251,7 @@ void GenerationRun::sentenceLookAhead(std::string_view codeText) {
   lk().setNum(LOOKAHEAD_LEVEL, level);
   lk().move(STATEMENT_SKIP_SW, LOOP_RESTATED_MARK);
   lk().set(CURRENT_DO_CODE, codeText);
-  call("VKV0B         ");
+  positionAtStatementRecord();
   lk().clear(FIRST_NEXT_CODE);
   const long long doLevel = lk().num(LOOP_AUX_COUNT);
   const bool doCode = isDoCode(code), commentCode = code == "* " || code == "**";
@@ -252,6 +278,34 @@ void GenerationRun::sentenceLookAhead(std::string_view codeText) {
     lk().set(SENTENCE_END, sentenceEnds || (code == "GO" && !elseFollows) ? '.' : ' ');
     return;
   }
+}
+
+// VKV0B for the statement in hand: JLJAD's keys kept and JLJAD positioned
+// at the JLJAB record. The statement before mostly put JLJAD back on this
+// very record (its look-ahead or its continuation check did): the
+// positioning would read the record again and leave the file where it
+// stands. The keys and JLJAD's control block are then set as VKV0B and its
+// request leave them, and the request is not made.
+void GenerationRun::positionAtStatementRecord() {
+  const GenLinkage& r = lk();
+  const std::string_view held = r.text(JLGAD_RECORD);
+  // A record of type L and kind R1 may be one the request passes over.
+  const bool passedOver = held[1] == 'L' && held[10] == 'R' && held[11] == '1';
+  if (r.ch(RECORD_SOURCE_CODE) != 'B' || !jljadRestsOnFoundRecord(r) || held != r.text(JLGAB_RECORD) || passedOver) {
+    call("VKV0B         ");
+    return;
+  }
+  moveKey(r, SAVED_JLGAD_RECORD_KEY, JLGAD_RECORD_KEY);
+  moveKey(r, SAVED_JLGAD_KEY, JLGAD_KEY);
+  moveKey(r, JLGAD_KEY, JLGAB_RECORD_KEY);
+  r.set(JLGAD_START_SW, '1');
+  // What the request leaves: its function string, the switch every call of
+  // VKIO blanks, the key found, and the record counted at the positioning
+  // and again as found (the counter wraps as the binary field does).
+  putConstant(r, FUNCTION_CODE, "GJLGAD");
+  r.set(SPEED_TABLE_SW, ' ');
+  putConstant(r, KEY_NOT_FOUND_SW, "00000000000");
+  r.setNum(JLGAD_READ_COUNT, (r.num(JLGAD_READ_COUNT) + 2) % (1LL << 32));
 }
 
 // The FROM line of an AK or SK statement: a blank-code line whose operand 1

@@ -49,6 +49,10 @@ class GenerationRun final : public GenProgram {
   using Step = void (GenerationRun::*)();
   int16_t performStep(Params params, Step step);
 
+  // The generated procedure's body: the designer's statements handed to
+  // VKVXY one by one.
+  void procedureStatementLoop();
+
   // Paragraphs performed from several places of the generation.
   void translateSentence();
   void translateQueue();
@@ -109,7 +113,6 @@ class GenerationRun final : public GenProgram {
   void standardWorkingStorage();  // standard working-storage items
   void reportWorkAreas();         // line records and print areas of the reports
   void mainLineHead();            // main-line section head of the generated procedure
-  void procedureStatementLoop();  // the generated procedure's body
   void sortSections();            // SORT1 to SORT4
   void endOfJobSection();         // end-of-job section head and the end of the main procedure
 
@@ -128,6 +131,7 @@ class GenerationRun final : public GenProgram {
   void startExpansion();
   bool statementGroupEnds();
   void sentenceLookAhead(std::string_view code);
+  void positionAtStatementRecord();  // VKV0B, without its request when JLJAD holds the record
   void fromLookAhead();
   void sortSection(std::string_view group, std::string_view ownSection);
   void sortTransfer(std::string_view program, std::string_view prefix, std::string_view source);

@@ -1,5 +1,7 @@
 // VKX7 and VKVXY: MOVE, the arithmetic statements and the conditions whose
 // operands go on in continuation lines.
+#include <algorithm>
+
 #include "common/design_key.h"
 #include "tests/support/generated_lines.h"
 #include "tests/translate/stmtgen_fixture.h"
@@ -26,6 +28,65 @@ TEST_F(ContinuedLists, MoveToEachOperandOfTheList) {
   EXPECT_EQ(firstColumn(source()[1]), 12u);
   EXPECT_TRUE(lk().blank(STATEMENT_DONE_SW));
   EXPECT_TRUE(lk().is(PREVIOUS_OP, "M "));
+}
+
+// Inside a condition the statement loop's look-ahead has read the line after
+// a procedure statement (VKV0B, then VKV0C) before VKVXY takes the
+// statement. The check for a continuation line finds that line in JLJAD's
+// area; every record ends as when the check makes its own requests, which
+// it does under a language the reader has no conversion for.
+TEST_F(ContinuedLists, TheLineTheLookAheadReadEndsTheCheckAsItsOwnReadWould) {
+  lk().set(IT_NAME, "CUSTM-IT");
+  const std::string statementText = statementLine("M", "CUSTM-A", "CUSTM-B");
+  struct Case {
+    int sequence;  // the statement's; the line after it is the next
+    std::string next;
+    Lines written;
+  };
+  const Case cases[] = {
+      {10, statementLine("+", "1", "CUSTM-COUNT"), {"MOVE CUSTM-A TO CUSTM-B"}},
+      {20, statementLine("M", "WNAME-A", "IT"), {"MOVE CUSTM-A TO CUSTM-B"}},
+      {30, statementLine("", "CUSTM-C"), {"MOVE CUSTM-A", "CUSTM-B", "TO CUSTM-C"}},
+  };
+  std::vector<std::string> design;
+  for (const Case& c : cases) {
+    design.push_back(designRecord(designKey('M', "PROG1", "X3", c.sequence), statementText));
+    design.push_back(designRecord(designKey('M', "PROG1", "X3", c.sequence + 1), c.next));
+    design.push_back(designRecord(designKey('M', "PROG1", "X3", c.sequence + 2), statementLine("E-")));
+  }
+  writeDesign("JLJAB.FIL", design);
+  auto lookAheadThenStatement = [&](const Case& c, std::string_view language) {
+    lk().set(LANGUAGE_WORD, language);
+    lk().set(JLGAB_RECORD, designRecord(designKey('M', "PROG1", "X3", c.sequence), statementText));
+    lk().set(RECORD_SOURCE_CODE, 'B');
+    callProgram("VKV0B");
+    callProgram("VKV0C");
+    lk().set(CONDITION_DEPTH, "01");
+    statement(statementText, ' ');
+  };
+  // The source and JLJAD are opened first, so that a run begun again from
+  // the records kept goes on with them.
+  lk().set(TEMPLATE_LINE, "CONTINUE");
+  vkio("PJLGAZ");
+  position(JLGAD_START_SW, JLGAD_KEY, designKey('M', "PROG1", "X3", 0), "GJLGAD");
+  Lines expected{"CONTINUE"};
+  for (const Case& c : cases) {
+    const GenRecords before = records;
+    lookAheadThenStatement(c, "NORWEGIAN");
+    GenRecords byRequests = records;
+    byRequests.linkage().set(LANGUAGE_WORD, "ENGLISH");
+    records = before;
+    lookAheadThenStatement(c, "ENGLISH");
+    for (uint8_t n = 1; n <= 12; ++n) {
+      const Area mine = records.record(Rec{n}), theirs = byRequests.record(Rec{n});
+      EXPECT_TRUE(std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end()))
+          << "record " << int{n} << " after statement " << c.sequence;
+    }
+    // Both runs wrote their lines.
+    expected.insert(expected.end(), c.written.begin(), c.written.end());
+    expected.insert(expected.end(), c.written.begin(), c.written.end());
+  }
+  EXPECT_EQ(texts(), expected);
 }
 
 TEST_F(ContinuedLists, DivideGivingARoundedResultAndTheRemainder) {

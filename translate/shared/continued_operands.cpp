@@ -1,8 +1,11 @@
 #include "translate/shared/continued_operands.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
+#include "common/name_word.h"
 #include "common/records.h"
 #include "translate/shared/continuation_lines.h"
 #include "translate/shared/statement_lines.h"
@@ -45,6 +48,19 @@ int indentOf(const GenLinkage& r) {
   return c >= '0' && c <= '9' ? c - '0' : 2;
 }
 
+// The sequence number of a design record key (its last three bytes, packed),
+// or -1 when they hold no clean positive packed number.
+long long keySequence(std::string_view key) {
+  long long n = 0;
+  for (std::size_t i = 11; i < 14; ++i) {
+    const auto c = static_cast<unsigned char>(key[i]);
+    const unsigned high = c >> 4, low = c & 0x0f;
+    if (high > 9 || (i < 13 ? low > 9 : low != 0x0f)) return -1;
+    n = i < 13 ? n * 100 + high * 10 + low : n * 10 + high;
+  }
+  return n;
+}
+
 }  // namespace
 
 namespace {
@@ -56,6 +72,8 @@ class OperandList {
 
  private:
   bool readLine(std::string& line);
+  bool nextLineInHandEndsList();
+  void nameWordStepAsFetched();
   bool blockContinuationFollows();
   void putLine(std::string_view text);
   void setIndent(int level) { r_.set(LINE_AREA_CODE, static_cast<char>('0' + std::clamp(level, 0, 9))); }
@@ -94,6 +112,62 @@ bool OperandList::readLine(std::string& line) {
   return true;
 }
 
+// A procedure statement's next line is mostly still in JLJAD's area, where
+// the statement loop's look-ahead read it: the record right after the
+// statement's own (its key's sequence number one above, the same file, type,
+// owner and kind), found by JLJAD's last request. A line with a code is no
+// continuation line, and the check's positioning and read would only find
+// it again: the keys and the read counter are left as VKV0B and VKV0C leave
+// them (the positioning counts its record twice), without the requests.
+bool OperandList::nextLineInHandEndsList() {
+  const GenLinkage& r = r_;
+  // The reader's screen-text step and a pending PCB name take their own
+  // steps; a trace or a converting language, the requests themselves.
+  if (r.ch(RECORD_SOURCE_CODE) != 'B' || r.ch(SCREEN_TEXT_SW) == 'H' || r.ch(SCREEN_TEXT_SW) == 'F' ||
+      r.ch(JNAME_SEEN_SW) != ' ' || r.ch(XP_PCB_SW) != ' ' || r.ch(DEBUG_WORD) == 'D' ||
+      !(r.blank(LANGUAGE_WORD) || r.is(LANGUAGE_WORD, "ENGLISH")))
+    return false;
+  if (r.ch(JLGAD_OPEN_SW) != '1' || !r.blank(JLGAD_FOUND_SW) || !r.blank(JLGAD_RESULT) || !r.blank(JLGAD_STATUS))
+    return false;
+  const std::string_view statement = r.text(JLGAB_RECORD_KEY), held = r.text(JLGAD_RECORD_KEY);
+  const long long sequence = keySequence(statement);
+  if (sequence < 0 || keySequence(held) != sequence + 1 || held.substr(0, 11) != statement.substr(0, 11)) return false;
+  // A record of type L and kind R1 may be one the read passes over.
+  if ((held[0] == 'L' && held[9] == 'R' && held[10] == '1') || r.blank(JLGAD_TEXT.part(1, 2))) return false;
+  // The keys move as they stand: fourteen bytes from field to field.
+  static_assert(SAVED_JLGAD_RECORD_KEY.len == 14 && JLGAD_RECORD_KEY.len == 14 && SAVED_JLGAD_KEY.len == 14 &&
+                JLGAD_KEY.len == 14 && JLGAB_RECORD_KEY.len == 14);
+  const auto moveKey = [&r](const Field& to, const Field& from) {
+    std::memcpy(r.bytes(to).data(), r.bytes(from).data(), 14);
+  };
+  moveKey(SAVED_JLGAD_RECORD_KEY, JLGAD_RECORD_KEY);
+  moveKey(SAVED_JLGAD_KEY, JLGAD_KEY);
+  moveKey(JLGAD_KEY, JLGAB_RECORD_KEY);
+  r.setNum(JLGAD_READ_COUNT, (r.num(JLGAD_READ_COUNT) + 3) % (1LL << 32));
+  return true;
+}
+
+// SUBST-WORD as the reader's name-word step leaves it on the line in
+// JLJAD's area, which the put-back has read again as it stands in the file:
+// text A, text B, then text B from its third character, each rewritten
+// text standing in the line for the next. Only the word is kept: the line
+// itself stays as read.
+void OperandList::nameWordStepAsFetched() {
+  const GenLinkage& r = r_;
+  std::array<char, JLGAD_RECORD.len> line;
+  r.text(JLGAD_RECORD).copy(line.data(), line.size());
+  static constexpr std::pair<std::size_t, std::size_t> kTexts[] = {{18, 30}, {48, 34}, {50, 32}};
+  for (const auto& [from, width] : kTexts) {
+    const std::string_view text(line.data() + from - 1, width);
+    const bool rewritten = text.substr(1, 4) == "NAME" || text.substr(0, 5) == "IT   ";
+    if (!rewritten && from != kTexts[2].first) continue;
+    r.set(SUBST_WORD, text);
+    if (!rewritten) continue;
+    substituteNameWord(r);
+    r.text(SUBST_WORD).copy(line.data() + from - 1, width);
+  }
+}
+
 bool OperandList::blockContinuationFollows() { return shared::blockContinuationFollows(host_); }
 
 void OperandList::putLine(std::string_view text) {
@@ -105,6 +179,12 @@ void OperandList::putLine(std::string_view text) {
 bool OperandList::run() {
   const GenLinkage& r = r_;
   const std::string code(r.text(STATEMENT_CODE_COPY));
+  if (nextLineInHandEndsList()) {
+    host_.callByName("VKV0D         ");
+    nameWordStepAsFetched();
+    r.clear(STATEMENT_DONE_SW);
+    return false;
+  }
   host_.callByName("VKV0B         ");
   std::string next;
   if (!readLine(next)) {
