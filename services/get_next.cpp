@@ -93,7 +93,7 @@ inline bool VKIO::readOnInPlaceStep(const KeyedFile& f, const Field& foundSw) {
   const files::File::RecordsAhead ahead = file.recordsAhead();
   if (ahead.size() == 0) return false;
   const std::string_view rec = ahead[0];
-  const bool keyMatches = lk().text(f.key).substr(0, 11) == rec.substr(1, 11);
+  const bool keyMatches = keyBytesMatch(lk().bytes(f.key).data(), rec.data(), 11);
   if (keyMatches && rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1') return false;
   file.passOver(1);
   const GenLinkage& r = lk();
@@ -194,11 +194,11 @@ void VKIO::skimDesignFile(const SkimAsked& asked) {
   for (;;) {
     if (readOnInPlace(f)) {
       const files::File::RecordsAhead ahead = records.recordsAhead();
-      const std::string_view key = lk().text(f.key);
+      const char* const key = lk().bytes(f.key).data();
       bool lookAgain = false;
       for (std::size_t i = 0; i < ahead.size(); ++i) {
         const std::string_view rec = ahead[i];
-        const bool keyMatches = key.substr(0, 11) == rec.substr(1, 11);
+        const bool keyMatches = keyBytesMatch(key, rec.data(), 11);
         // A request passes over a "NOKEY" record of type L, kind R1: it
         // makes that read itself.
         if (keyMatches && rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1') break;

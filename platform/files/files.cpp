@@ -111,6 +111,27 @@ bool readWhole(const std::string& path, std::string& data, off_t size) {
   return ok;
 }
 
+// The same into a buffer of its own, read straight into it: the buffer is
+// of the size the file had when it was identified, and one byte more, by
+// which a file that grew since shows (it is then read on as above).
+bool readWhole(const std::string& path, std::unique_ptr<char[]>& bytes, std::size_t& length, off_t size) {
+  const std::size_t expected = size > 0 ? static_cast<std::size_t>(size) : 0;
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return false;
+  bytes = std::make_unique_for_overwrite<char[]>(expected + 1);
+  length = std::fread(bytes.get(), 1, expected + 1, in);
+  const bool ok = !std::ferror(in);
+  std::fclose(in);
+  if (!ok) return false;
+  if (length <= expected) return true;
+  std::string data;
+  if (!readWhole(path, data, size)) return false;
+  bytes = std::make_unique_for_overwrite<char[]>(data.size());
+  std::memcpy(bytes.get(), data.data(), data.size());
+  length = data.size();
+  return true;
+}
+
 // VRX_FILE_CACHE=off: every input open reads its file again and output is
 // held in memory until the close (the plain path, for comparisons).
 bool cacheOn() {
@@ -144,16 +165,18 @@ struct Snapshot {
   Identity id;
   std::size_t recordLength = 0;
   KeySpec key;
-  std::string data;
+  std::unique_ptr<char[]> bytes;  // the file as read, `length` bytes
+  std::size_t length = 0;
   std::vector<std::uint32_t> order;
-  std::string_view keyAt(std::size_t i) const { return {data.data() + order[i] + key.offset, key.length}; }
-  std::string_view recordAt(std::size_t i) const { return {data.data() + order[i], recordLength}; }
+  std::string_view data() const { return {bytes.get(), length}; }
+  std::string_view keyAt(std::size_t i) const { return {bytes.get() + order[i] + key.offset, key.length}; }
+  std::string_view recordAt(std::size_t i) const { return {bytes.get() + order[i], recordLength}; }
   // Below zero, zero or above as the key of record i sorts before, equals or
   // after `k`. A key of 8 to 16 characters (every design file's) and a `k`
   // as long compare as two big-endian words, the second overlapping the
   // first: the order memcmp gives, without the library call.
   [[gnu::always_inline]] int compareKey(std::size_t i, std::string_view k) const {
-    const char* a = data.data() + order[i] + key.offset;
+    const char* a = bytes.get() + order[i] + key.offset;
     if (k.size() != key.length || key.length < 8 || key.length > 16) return keyAt(i).compare(k);
     const auto word = [](const char* p) {
       std::uint64_t v;
@@ -246,8 +269,8 @@ Status readSnapshot(const std::string& path, const Identity& id, std::size_t rec
   snap->id = id;
   snap->recordLength = recordLength;
   snap->key = key;
-  if (!readWhole(path, snap->data, id.size)) return kNoPermission;
-  const std::string& data = snap->data;
+  if (!readWhole(path, snap->bytes, snap->length, id.size)) return kNoPermission;
+  const std::string_view data = snap->data();
   const std::size_t stride = recordLength + 1;
   if (data.size() % stride != 0 || data.size() / stride > UINT32_MAX / stride) return kWrongLength;
   snap->order.reserve(data.size() / stride);
@@ -662,7 +685,7 @@ File::RecordsAhead File::recordsAhead() const {
   if (!open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return ahead;
   const Snapshot& snap = *impl_->snap;
   const std::size_t from = impl_->where == Impl::Where::Fresh ? 0 : std::min(impl_->snapNext, snap.order.size());
-  ahead.data_ = snap.data.data();
+  ahead.data_ = snap.bytes.get();
   ahead.order_ = snap.order.data() + from;
   ahead.count_ = snap.order.size() - from;
   ahead.length_ = snap.recordLength;
