@@ -66,18 +66,22 @@ inline bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {
   return result[0] == ' ' && result[1] == ' ';
 }
 
+static_assert(JLGAB_RECORD.len == 84 && JLGAD_RECORD.len == 84);
+static_assert(JLGAB_READ_COUNT.len == 4 && JLGAD_READ_COUNT.len == 4 && JLGAB_READ_COUNT.enc == Enc::Binary &&
+              JLGAD_READ_COUNT.enc == Enc::Binary);
+
 inline void VKIO::storeReadOns(const ReadOnFields& to, const char* last, char lastFoundSw, std::size_t n) {
-  static_assert(JLGAB_RECORD.len == 84 && JLGAD_RECORD.len == 84);
-  static_assert(JLGAB_READ_COUNT.len == 4 && JLGAD_READ_COUNT.len == 4 && JLGAB_READ_COUNT.enc == Enc::Binary &&
-                JLGAD_READ_COUNT.enc == Enc::Binary);
   std::memcpy(to.area, last, 84);
   to.status[0] = to.status[1] = to.result[0] = to.result[1] = ' ';
   *to.found = lastFoundSw;
-  // The binary counter's big-endian bytes, wrapping as the field would.
-  std::uint32_t count;
-  std::memcpy(&count, to.readCount, 4);
-  count = __builtin_bswap32(__builtin_bswap32(count) + static_cast<std::uint32_t>(n));
-  std::memcpy(to.readCount, &count, 4);
+  addReads(to.readCount, n);
+}
+
+// A type L, kind R1 record whose text is "NOKEY": a get request passes
+// over it.
+inline bool VKIO::noKeyRecord(const Field& record) const {
+  const char* rec = lk().bytes(record).data();
+  return rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1' && lk().is(record.part(16, 69), "NOKEY");
 }
 
 // A read-on (START-SW neither "1" nor "C") of an open file that no language
@@ -107,6 +111,11 @@ inline bool VKIO::readOnInPlaceStep(const KeyedFile& f, const Field& foundSw) {
 // of type L, kind R1 are never handed out.
 void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
   if (readOnInPlaceStep(f, foundSw)) return;
+  if (positionInPlaceStep(f)) {
+    lk().bytes(foundSw)[0] = ' ';
+    if (!noKeyRecord(f.record)) return;
+    lk().set(f.startSw, 'N');
+  }
   for (;;) {
     if (!getDesignRecord(f, foundSw)) {
       lk().set(foundSw, 'X');
@@ -119,9 +128,7 @@ void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
       lk().set(foundSw, 'X');
       return;
     }
-    const char* record = lk().bytes(f.record).data();
-    if (!(record[1] == 'L' && record[10] == 'R' && record[11] == '1' && lk().is(f.record.part(16, 69), "NOKEY")))
-      return;
+    if (!noKeyRecord(f.record)) return;
     lk().set(f.startSw, 'N');
   }
 }

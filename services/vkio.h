@@ -252,6 +252,10 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
     char *area, *status, *result, *found, *readCount;
   };
   static inline void storeReadOns(const ReadOnFields& to, const char* last, char lastFoundSw, std::size_t n);
+  static inline void addReads(char* readCount, std::size_t n);
+  // A GJLGAB or GJLGAD positioning that finds the record of its key in place.
+  bool positionInPlaceStep(const KeyedFile& f);
+  inline bool noKeyRecord(const Field& record) const;
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   static inline bool keyBytesMatch(const char* key, const char* record, std::size_t length);
   void mapStatus(const Field& status, const Field& result) const;
@@ -398,6 +402,15 @@ inline bool VKIO::readOnInPlace(const KeyedFile& f) {
   files::File& file = this->*f.file;
   return lk().ch(f.openSw) == '1' && file.isOpen() && lk().ch(DEBUG_WORD) != 'D' &&
          lk().bytes(f.record).size() == file.recordLength() && !(f.has(AfterRead::Language) && languageMayConvert());
+}
+
+// The binary read counter's big-endian bytes stepped by n, wrapping as the
+// field would.
+inline void VKIO::addReads(char* readCount, std::size_t n) {
+  std::uint32_t count;
+  std::memcpy(&count, readCount, 4);
+  count = __builtin_bswap32(__builtin_bswap32(count) + static_cast<std::uint32_t>(n));
+  std::memcpy(readCount, &count, 4);
 }
 
 // Key positions 1..length against record positions 2..length+1; the

@@ -743,6 +743,19 @@ File::StartRead File::startAndRead(std::string_view key, std::span<char> record)
   return {started, readNext(record)};
 }
 
+const char* File::startAndReadHeld(std::string_view key) {
+  if (!open_ || mode_ != OpenMode::Input || !impl_->snap || key.size() != key_.length) return nullptr;
+  Impl& m = *impl_;
+  const Snapshot& snap = *m.snap;
+  const std::size_t i = snap.lowerBound(key, m.snapNext);
+  if (i == snap.order.size() || snap.compareKey(i, key) != 0) return nullptr;
+  moves_ += 2;  // the START and the READ NEXT
+  m.haveCurrent = true;
+  m.where = Impl::Where::Positioned;
+  m.snapNext = i + 1;
+  return snap.recordAt(i).data();
+}
+
 Status File::readKey(std::span<char> record) {
   ++moves_;
   if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;

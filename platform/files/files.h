@@ -113,6 +113,11 @@ class File {
     Status started, read;
   };
   StartRead startAndRead(std::string_view key, std::span<char> record);
+  // The same for a key the snapshot holds (a key of the key's full length):
+  // the open left as the START and READ NEXT leave it, the record read
+  // looked at in place, not copied. Null, and nothing done, when the open
+  // reads no snapshot or holds no record of exactly that key.
+  const char* startAndReadHeld(std::string_view key);
   // Indexed: random read of the record whose key equals the key field of
   // `record`; relative: of record number `relativeKey`.
   Status readKey(std::span<char> record);
