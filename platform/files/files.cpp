@@ -191,6 +191,18 @@ struct Snapshot {
     }
     return x < y ? -1 : x > y ? 1 : 0;
   }
+  // Whether the key of record i equals `k` (of the key's length): a key of 8
+  // to 16 characters as two overlapping words, unordered.
+  [[gnu::always_inline]] bool keyEquals(std::size_t i, std::string_view k) const {
+    if (key.length < 8 || key.length > 16) return keyAt(i) == k;
+    const char* a = bytes.get() + order[i] + key.offset;
+    std::uint64_t x1, x2, y1, y2;
+    std::memcpy(&x1, a, 8);
+    std::memcpy(&y1, k.data(), 8);
+    std::memcpy(&x2, a + key.length - 8, 8);
+    std::memcpy(&y2, k.data() + key.length - 8, 8);
+    return x1 == y1 && x2 == y2;
+  }
   // First record whose key is not less than `k`. Most starts ask for a
   // record near the position (the record just read, the one after it, a
   // few records back): the search gallops out from `near`, doubling its
@@ -747,8 +759,18 @@ const char* File::startAndReadHeld(std::string_view key) {
   if (!open_ || mode_ != OpenMode::Input || !impl_->snap || key.size() != key_.length) return nullptr;
   Impl& m = *impl_;
   const Snapshot& snap = *m.snap;
-  const std::size_t i = snap.lowerBound(key, m.snapNext);
-  if (i == snap.order.size() || snap.compareKey(i, key) != 0) return nullptr;
+  // Most ask for the record just read, or the one before it (a reader
+  // putting its position back after a look at the next record): those two
+  // are tested for the key first, the search left for the others.
+  std::size_t i = std::min(m.snapNext, snap.order.size());
+  if (i > 0 && snap.keyEquals(i - 1, key)) {
+    i -= 1;
+  } else if (i > 1 && snap.keyEquals(i - 2, key)) {
+    i -= 2;
+  } else {
+    i = snap.lowerBound(key, m.snapNext);
+    if (i == snap.order.size() || !snap.keyEquals(i, key)) return nullptr;
+  }
   moves_ += 2;  // the START and the READ NEXT
   m.haveCurrent = true;
   m.where = Impl::Where::Positioned;
