@@ -25,7 +25,7 @@ void VKV0C::fetchStatementRecord() {
   const GenLinkage& r = lk();
   for (;;) {
     r.set(JLGAT_START_SW, 'N');
-    call("VKIO    GJLGAT");
+    returnCode_ = vkio_(r, "GJLGAT");
     // A control record; the end of the file is no control record, however
     // the record last read looks, so the fetch cannot run round forever.
     if (r.ch(JLGAT_RECORD.part(17, 1)) != '@' || r.ch(JLGAT_FOUND_SW) == 'X') break;
@@ -78,7 +78,7 @@ void VKV0C::fillPlaceholders() {
 void VKV0C::fetchFieldRecord() {
   const GenLinkage& r = lk();
   r.set(JLGAD_START_SW, 'N');
-  call("VKIO    GJLGAD");
+  returnCode_ = vkio_(r, "GJLGAD");
   substituteTexts(JLGAD_RECORD);
   const char kind = r.ch(SCREEN_TEXT_SW);
   if (kind != 'H' && kind != 'F') return;
