@@ -85,35 +85,30 @@ inline bool VKIO::noKeyRecord(const Field& record) const {
 }
 
 // A read-on (START-SW neither "1" nor "C") of an open file that no language
-// converts and no trace follows: the next record goes to the record area
-// as the request's read and tests would leave it, the file passed over it.
-// Not at the end of the file, and not for a type L, kind R1 record of the
-// key (the request passes over "NOKEY" ones): those take the request's own
-// steps.
+// converts and no trace follows, not at the end of the file: the next
+// record goes to the record area as the request's read and tests would
+// leave it, the file read past it. A record of the key may be a "NOKEY"
+// record, which the request then passes over.
 inline bool VKIO::readOnInPlaceStep(const KeyedFile& f, const Field& foundSw) {
   const char startSw = lk().ch(f.startSw);
   if (startSw == '1' || startSw == 'C' || !readOnInPlace(f)) return false;
-  files::File& file = this->*f.file;
-  const files::File::RecordsAhead ahead = file.recordsAhead();
-  if (ahead.size() == 0) return false;
-  const std::string_view rec = ahead[0];
-  const bool keyMatches = keyBytesMatch(lk().bytes(f.key).data(), rec.data(), 11);
-  if (keyMatches && rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1') return false;
-  file.passOver(1);
+  const char* rec = (this->*f.file).readNextHeld();
+  if (rec == nullptr) return false;
   const GenLinkage& r = lk();
+  const bool keyMatches = keyBytesMatch(r.bytes(f.key).data(), rec, 11);
   storeReadOns({r.bytes(f.record).data(), r.bytes(f.status).data(), r.bytes(*f.result).data(),
                 r.bytes(foundSw).data(), r.bytes(f.readCount).data()},
-               rec.data(), keyMatches ? ' ' : 'X', 1);
+               rec, keyMatches ? ' ' : 'X', 1);
   return true;
 }
 
 // GJLGAB and GJLGAD: the next record of the key asked for; "NOKEY" records
 // of type L, kind R1 are never handed out.
 void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
-  if (readOnInPlaceStep(f, foundSw)) return;
-  if (positionInPlaceStep(f)) {
-    lk().bytes(foundSw)[0] = ' ';
-    if (!noKeyRecord(f.record)) return;
+  // A record read in place: one of the key may be a NOKEY record, which
+  // the request passes over by reading on.
+  if (readOnInPlaceStep(f, foundSw) || positionInPlaceStep(f, foundSw)) {
+    if (lk().ch(foundSw) != ' ' || !noKeyRecord(f.record)) return;
     lk().set(f.startSw, 'N');
   }
   for (;;) {

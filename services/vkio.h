@@ -254,7 +254,7 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   static inline void storeReadOns(const ReadOnFields& to, const char* last, char lastFoundSw, std::size_t n);
   static inline void addReads(char* readCount, std::size_t n);
   // A GJLGAB or GJLGAD positioning that finds the record of its key in place.
-  bool positionInPlaceStep(const KeyedFile& f);
+  bool positionInPlaceStep(const KeyedFile& f, const Field& foundSw);
   inline bool noKeyRecord(const Field& record) const;
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
   static inline bool keyBytesMatch(const char* key, const char* record, std::size_t length);

@@ -203,7 +203,7 @@ inline void VKIO::setKeyNotFound(bool notFound) {
 // goes to the record area as the START, the READ and the request's tests
 // would leave it (found, the key found exactly, the record counted, twice
 // where the file counts its positionings).
-bool VKIO::positionInPlaceStep(const KeyedFile& f) {
+bool VKIO::positionInPlaceStep(const KeyedFile& f, const Field& foundSw) {
   if (lk().ch(f.startSw) != '1' || !readOnInPlace(f)) return false;
   const char* rec = (this->*f.file).startAndReadHeld(lk().text(f.key));
   if (rec == nullptr) return false;
@@ -212,6 +212,7 @@ bool VKIO::positionInPlaceStep(const KeyedFile& f) {
   char* const status = r.bytes(f.status).data();
   char* const result = r.bytes(*f.result).data();
   status[0] = status[1] = result[0] = result[1] = ' ';
+  r.bytes(foundSw)[0] = ' ';
   setKeyNotFound(false);
   addReads(r.bytes(f.readCount).data(), f.countOnPositioning ? 2 : 1);
   return true;

@@ -715,6 +715,18 @@ void File::passOver(std::size_t n) {
   m.snapNext = from + n;
 }
 
+const char* File::readNextHeld() {
+  if (!open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return nullptr;
+  Impl& m = *impl_;
+  const std::size_t i = m.where == Impl::Where::Fresh ? 0 : m.snapNext;
+  if (i >= m.snap->order.size()) return nullptr;
+  ++moves_;
+  m.haveCurrent = true;
+  m.where = Impl::Where::Positioned;
+  m.snapNext = i + 1;
+  return m.snap->recordAt(i).data();
+}
+
 Status File::start(std::string_view key) {
   ++moves_;
   if (!open_ || mode_ == OpenMode::Output || mode_ == OpenMode::Extend) return kNotInput;

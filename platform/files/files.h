@@ -98,6 +98,10 @@ class File {
   };
   RecordsAhead recordsAhead() const;
   void passOver(std::size_t n);
+  // A READ NEXT of such an open that has a record to read, the record
+  // looked at in place, not copied: the open left as the read leaves it.
+  // Null, and nothing done, when there is none to read (or no snapshot).
+  const char* readNextHeld();
   // Steps at every open, close, START, read, pass-over, write, rewrite and
   // delete of this file: one who keeps the records ahead sees by it
   // whether anyone else has moved the file since.

@@ -101,6 +101,23 @@ TEST_F(FilesTest, IndexedStartAtAHeldKeyReadsItsRecordInPlace) {
   }
 }
 
+// READ NEXT in place reads on as READ NEXT does and leaves its end, where
+// it reads nothing, to READ NEXT.
+TEST_F(FilesTest, IndexedReadNextInPlaceReadsOnToTheEnd) {
+  File f(Org::Indexed, kLen, kKey);
+  ASSERT_TRUE(f.open(indexedFile(), OpenMode::Input).ok());
+  const std::uint64_t moves = f.moves();
+  std::string read;
+  while (const char* held = f.readNextHeld()) read += std::string(held, kLen) + "|";
+  EXPECT_EQ(read, rec("AAAA", "one") + "|" + rec("CCCC", "three") + "|" + rec("EEEE", "five") + "|");
+  EXPECT_EQ(f.moves(), moves + 3);
+  EXPECT_EQ(readNext(f), "10");
+  EXPECT_EQ(f.readNextHeld(), nullptr) << "no position after the end";
+  EXPECT_EQ(f.start("CCCC").text(), "00");
+  ASSERT_NE(f.readNextHeld(), nullptr);
+  EXPECT_EQ(readNext(f), rec("EEEE", "five"));
+}
+
 // From wherever the file stands, a START finds the first key not less than
 // its own, the key near the position or far from it, before or after it.
 TEST_F(FilesTest, IndexedStartFromAnyPositionFindsTheFirstKeyNotLess) {
