@@ -218,6 +218,11 @@ struct Snapshot {
       if (near > 0 && compareKey(near - 1, k) == 0) return near - 1;
       if (near > 1 && compareKey(near - 2, k) == 0) return near - 2;
     }
+    return gallop(k, near);
+  }
+  // The search outward from `near` (at most the record count).
+  std::size_t gallop(std::string_view k, std::size_t near) const {
+    const std::size_t n = order.size();
     // The answer lies in [lo, hi].
     std::size_t lo = 0, hi = n;
     if (near < n && compareKey(near, k) < 0) {
@@ -780,7 +785,7 @@ const char* File::startAndReadHeld(std::string_view key) {
   } else if (i > 1 && snap.keyEquals(i - 2, key)) {
     i -= 2;
   } else {
-    i = snap.lowerBound(key, m.snapNext);
+    i = snap.gallop(key, i);
     if (i == snap.order.size() || !snap.keyEquals(i, key)) return nullptr;
   }
   moves_ += 2;  // the START and the READ NEXT
