@@ -1,25 +1,51 @@
 #include "common/numeric.h"
 
+#include <array>
 #include <cassert>
+#include <cstdint>
 
 namespace vrx {
 
-long long readPacked(std::span<const char> bytes) {
-  long long v = 0;
-  // Up to nine bytes (seventeen digits) no digit is cut off: the plain
-  // shift spares the common field the cut's division.
-  const bool cut = bytes.size() > 9;
-  const auto shift = [cut](long long value, int digit) {
-    return cut ? shiftInDigit(value, digit) : value * 10 + digit;
-  };
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    const int hi = b >> 4, lo = b & 0x0f;
-    v = shift(v, hi <= 9 ? hi : 0);
-    if (i + 1 < bytes.size()) v = shift(v, lo <= 9 ? lo : 0);
-    else if (lo == 0x0d || lo == 0x0b) v = -v;
+namespace {
+
+// Each byte of a packed field but the last as its two digits' value (a
+// half-byte that is no digit reads as 0), and each two-digit value as its
+// byte: the field is read and written two digits a step.
+constexpr std::array<std::uint8_t, 256> kPairValue = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    const unsigned hi = b >> 4, lo = b & 0x0f;
+    t[b] = static_cast<std::uint8_t>((hi <= 9 ? hi : 0) * 10 + (lo <= 9 ? lo : 0));
   }
-  return v;
+  return t;
+}();
+constexpr std::array<std::uint8_t, 100> kPairByte = [] {
+  std::array<std::uint8_t, 100> t{};
+  for (unsigned v = 0; v < 100; ++v) t[v] = static_cast<std::uint8_t>(((v / 10) << 4) | (v % 10));
+  return t;
+}();
+
+}  // namespace
+
+long long readPacked(std::span<const char> bytes) {
+  const std::size_t n = bytes.size();
+  if (n == 0) return 0;
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  long long v = 0;
+  const unsigned units = at(n - 1) >> 4, sign = at(n - 1) & 0x0f;
+  if (n <= 9) {
+    // Up to nine bytes (seventeen digits) no digit is cut off: two digits a
+    // byte, shifted in without the cut's division.
+    for (std::size_t i = 0; i + 1 < n; ++i) v = v * 100 + kPairValue[at(i)];
+    v = v * 10 + (units <= 9 ? units : 0);
+  } else {
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      v = shiftInDigit(v, at(i) >> 4 <= 9 ? at(i) >> 4 : 0);
+      v = shiftInDigit(v, (at(i) & 0x0f) <= 9 ? at(i) & 0x0f : 0);
+    }
+    v = shiftInDigit(v, units <= 9 ? static_cast<int>(units) : 0);
+  }
+  return sign == 0x0d || sign == 0x0b ? -v : v;
 }
 
 void putPacked(std::span<char> bytes, long long value, char positiveSign) {
@@ -31,12 +57,10 @@ void putPacked(std::span<char> bytes, long long value, char positiveSign) {
   std::size_t i = bytes.size() - 1;
   bytes[i] = static_cast<char>(((v % 10) << 4) | static_cast<unsigned>(sign));
   v /= 10;
+  // the bytes before it: two digits each
   while (i-- > 0) {
-    const unsigned lo = v % 10;
-    v /= 10;
-    const unsigned hi = v % 10;
-    v /= 10;
-    bytes[i] = static_cast<char>((hi << 4) | lo);
+    bytes[i] = static_cast<char>(kPairByte[v % 100]);
+    v /= 100;
   }
   assert(v == 0 && "packed value does not fit its field");
 }

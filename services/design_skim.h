@@ -22,12 +22,15 @@
 // request through the caller's call step.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
 #include "common/records.h"
 #include "platform/loader/loader.h"
+#include "services/direct_call.h"
 
 namespace vrx {
 
@@ -93,5 +96,32 @@ void skimDesignRecords(const GenLinkage& lk, DesignFile file, int16_t& returnCod
     if (!look(r) || !r.found()) return;
   }
 }
+
+// A record key moved into another field of a record key (the readers save
+// and put back their positions by them): fourteen characters, moved as one
+// block, with no library call.
+inline void moveKey(const GenLinkage& lk, const Field& to, const Field& from) {
+  constexpr std::size_t kKeyLength = 14;
+  assert(to.len == kKeyLength && from.len == kKeyLength);
+  std::memcpy(lk.bytes(to).data(), lk.bytes(from).data(), kKeyLength);
+}
+
+// A get request of VKIO from a program that reads the design records at
+// nearly every statement (the reader's look-ahead and put-back, the fetch):
+// made as the caller's call step makes "VKIO    " with the function
+// string, the string into FUNCTION-CODE and VKIO called with the caller's
+// records, but VKIO found once and kept while the loader's resolutions
+// stand. Returns VKIO's return code.
+class VkioRequest {
+ public:
+  int16_t operator()(const GenLinkage& lk, std::string_view function) {
+    static_assert(FUNCTION_CODE.len == 6);
+    std::memcpy(lk.bytes(FUNCTION_CODE).data(), function.data(), FUNCTION_CODE.len);
+    return vkio_(lk);
+  }
+
+ private:
+  DirectCall vkio_{"VKIO"};
+};
 
 }  // namespace vrx

@@ -66,47 +66,51 @@ inline bool VKIO::getDesignRecord(const KeyedFile& f, const Field& foundSw) {
   return result[0] == ' ' && result[1] == ' ';
 }
 
+static_assert(JLGAB_RECORD.len == 84 && JLGAD_RECORD.len == 84);
+static_assert(JLGAB_READ_COUNT.len == 4 && JLGAD_READ_COUNT.len == 4 && JLGAB_READ_COUNT.enc == Enc::Binary &&
+              JLGAD_READ_COUNT.enc == Enc::Binary);
+
 inline void VKIO::storeReadOns(const ReadOnFields& to, const char* last, char lastFoundSw, std::size_t n) {
-  static_assert(JLGAB_RECORD.len == 84 && JLGAD_RECORD.len == 84);
-  static_assert(JLGAB_READ_COUNT.len == 4 && JLGAD_READ_COUNT.len == 4 && JLGAB_READ_COUNT.enc == Enc::Binary &&
-                JLGAD_READ_COUNT.enc == Enc::Binary);
   std::memcpy(to.area, last, 84);
   to.status[0] = to.status[1] = to.result[0] = to.result[1] = ' ';
   *to.found = lastFoundSw;
-  // The binary counter's big-endian bytes, wrapping as the field would.
-  std::uint32_t count;
-  std::memcpy(&count, to.readCount, 4);
-  count = __builtin_bswap32(__builtin_bswap32(count) + static_cast<std::uint32_t>(n));
-  std::memcpy(to.readCount, &count, 4);
+  addReads(to.readCount, n);
+}
+
+// A type L, kind R1 record whose text is "NOKEY": a get request passes
+// over it.
+inline bool VKIO::noKeyRecord(const Field& record) const {
+  const char* rec = lk().bytes(record).data();
+  return rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1' && lk().is(record.part(16, 69), "NOKEY");
 }
 
 // A read-on (START-SW neither "1" nor "C") of an open file that no language
-// converts and no trace follows: the next record goes to the record area
-// as the request's read and tests would leave it, the file passed over it.
-// Not at the end of the file, and not for a type L, kind R1 record of the
-// key (the request passes over "NOKEY" ones): those take the request's own
-// steps.
+// converts and no trace follows, not at the end of the file: the next
+// record goes to the record area as the request's read and tests would
+// leave it, the file read past it. A record of the key may be a "NOKEY"
+// record, which the request then passes over.
 inline bool VKIO::readOnInPlaceStep(const KeyedFile& f, const Field& foundSw) {
   const char startSw = lk().ch(f.startSw);
   if (startSw == '1' || startSw == 'C' || !readOnInPlace(f)) return false;
-  files::File& file = this->*f.file;
-  const files::File::RecordsAhead ahead = file.recordsAhead();
-  if (ahead.size() == 0) return false;
-  const std::string_view rec = ahead[0];
-  const bool keyMatches = lk().text(f.key).substr(0, 11) == rec.substr(1, 11);
-  if (keyMatches && rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1') return false;
-  file.passOver(1);
+  const char* rec = (this->*f.file).readNextHeld();
+  if (rec == nullptr) return false;
   const GenLinkage& r = lk();
+  const bool keyMatches = keyBytesMatch(r.bytes(f.key).data(), rec, 11);
   storeReadOns({r.bytes(f.record).data(), r.bytes(f.status).data(), r.bytes(*f.result).data(),
                 r.bytes(foundSw).data(), r.bytes(f.readCount).data()},
-               rec.data(), keyMatches ? ' ' : 'X', 1);
+               rec, keyMatches ? ' ' : 'X', 1);
   return true;
 }
 
 // GJLGAB and GJLGAD: the next record of the key asked for; "NOKEY" records
 // of type L, kind R1 are never handed out.
 void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
-  if (readOnInPlaceStep(f, foundSw)) return;
+  // A record read in place: one of the key may be a NOKEY record, which
+  // the request passes over by reading on.
+  if (readOnInPlaceStep(f, foundSw) || positionInPlaceStep(f, foundSw)) {
+    if (lk().ch(foundSw) != ' ' || !noKeyRecord(f.record)) return;
+    lk().set(f.startSw, 'N');
+  }
   for (;;) {
     if (!getDesignRecord(f, foundSw)) {
       lk().set(foundSw, 'X');
@@ -119,9 +123,7 @@ void VKIO::getNextDesignRecord(const KeyedFile& f, const Field& foundSw) {
       lk().set(foundSw, 'X');
       return;
     }
-    const char* record = lk().bytes(f.record).data();
-    if (!(record[1] == 'L' && record[10] == 'R' && record[11] == '1' && lk().is(f.record.part(16, 69), "NOKEY")))
-      return;
+    if (!noKeyRecord(f.record)) return;
     lk().set(f.startSw, 'N');
   }
 }
@@ -194,11 +196,11 @@ void VKIO::skimDesignFile(const SkimAsked& asked) {
   for (;;) {
     if (readOnInPlace(f)) {
       const files::File::RecordsAhead ahead = records.recordsAhead();
-      const std::string_view key = lk().text(f.key);
+      const char* const key = lk().bytes(f.key).data();
       bool lookAgain = false;
       for (std::size_t i = 0; i < ahead.size(); ++i) {
         const std::string_view rec = ahead[i];
-        const bool keyMatches = key.substr(0, 11) == rec.substr(1, 11);
+        const bool keyMatches = keyBytesMatch(key, rec.data(), 11);
         // A request passes over a "NOKEY" record of type L, kind R1: it
         // makes that read itself.
         if (keyMatches && rec[1] == 'L' && rec[10] == 'R' && rec[11] == '1') break;

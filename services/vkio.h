@@ -252,7 +252,12 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
     char *area, *status, *result, *found, *readCount;
   };
   static inline void storeReadOns(const ReadOnFields& to, const char* last, char lastFoundSw, std::size_t n);
+  static inline void addReads(char* readCount, std::size_t n);
+  // A GJLGAB or GJLGAD positioning that finds the record of its key in place.
+  bool positionInPlaceStep(const KeyedFile& f, const Field& foundSw);
+  inline bool noKeyRecord(const Field& record) const;
   inline bool designKeyMatches(const Field& key, const Field& record, std::size_t length) const;
+  static inline bool keyBytesMatch(const char* key, const char* record, std::size_t length);
   void mapStatus(const Field& status, const Field& result) const;
   static inline void mapStatusBytes(char* status, char* result);
   void jljasStep();  // WJLJAS and PJLGAS
@@ -404,20 +409,34 @@ inline bool VKIO::readOnInPlace(const KeyedFile& f) {
          lk().bytes(f.record).size() == file.recordLength() && !(f.has(AfterRead::Language) && languageMayConvert());
 }
 
+// The binary read counter's big-endian bytes stepped by n, wrapping as the
+// field would.
+inline void VKIO::addReads(char* readCount, std::size_t n) {
+  std::uint32_t count;
+  std::memcpy(&count, readCount, 4);
+  count = __builtin_bswap32(__builtin_bswap32(count) + static_cast<std::uint32_t>(n));
+  std::memcpy(readCount, &count, 4);
+}
+
 // Key positions 1..length against record positions 2..length+1; the
 // lengths the get requests ask for, 11 and 14, as two overlapping words of
 // eight.
 inline bool VKIO::designKeyMatches(const Field& key, const Field& record, std::size_t length) const {
   const std::string_view k = lk().text(key), rec = lk().text(record);
-  if ((length == 11 || length == 14) && k.size() >= length && rec.size() > length) {
-    std::uint64_t a, b, c, d;
-    std::memcpy(&a, k.data(), 8);
-    std::memcpy(&b, rec.data() + 1, 8);
-    std::memcpy(&c, k.data() + length - 8, 8);
-    std::memcpy(&d, rec.data() + 1 + length - 8, 8);
-    return a == b && c == d;
-  }
+  if ((length == 11 || length == 14) && k.size() >= length && rec.size() > length)
+    return keyBytesMatch(k.data(), rec.data(), length);
   return k.substr(0, length) == rec.substr(1, length);
+}
+
+// The same on bytes: `length` (8 to 16) key bytes against the record's from
+// its second byte on, as two overlapping words of eight.
+inline bool VKIO::keyBytesMatch(const char* key, const char* record, std::size_t length) {
+  std::uint64_t a, b, c, d;
+  std::memcpy(&a, key, 8);
+  std::memcpy(&b, record + 1, 8);
+  std::memcpy(&c, key + length - 8, 8);
+  std::memcpy(&d, record + 1 + length - 8, 8);
+  return a == b && c == d;
 }
 
 }  // namespace vrx

@@ -198,6 +198,26 @@ inline void VKIO::setKeyNotFound(bool notFound) {
   std::memcpy(lk().bytes(KEY_NOT_FOUND_SW).data(), (notFound ? kNotFound : kFound).data(), kFound.size());
 }
 
+// A positioning (START-SW "1") of an open file that no language converts
+// and no trace follows, at the key of a record the file holds: the record
+// goes to the record area as the START, the READ and the request's tests
+// would leave it (found, the key found exactly, the record counted, twice
+// where the file counts its positionings).
+bool VKIO::positionInPlaceStep(const KeyedFile& f, const Field& foundSw) {
+  if (lk().ch(f.startSw) != '1' || !readOnInPlace(f)) return false;
+  const char* rec = (this->*f.file).startAndReadHeld(lk().text(f.key));
+  if (rec == nullptr) return false;
+  const GenLinkage& r = lk();
+  std::memcpy(r.bytes(f.record).data(), rec, 84);
+  char* const status = r.bytes(f.status).data();
+  char* const result = r.bytes(*f.result).data();
+  status[0] = status[1] = result[0] = result[1] = ' ';
+  r.bytes(foundSw)[0] = ' ';
+  setKeyNotFound(false);
+  addReads(r.bytes(f.readCount).data(), f.countOnPositioning ? 2 : 1);
+  return true;
+}
+
 inline void VKIO::positionKeyedFile(const KeyedFile& f) {
   files::File& file = this->*f.file;
   const std::string_view key = lk().text(f.key);

@@ -6,12 +6,16 @@
 #pragma once
 
 #include "platform/loader/gen_program.h"
+#include "services/design_skim.h"
 
 namespace vrx {
 
 class VKV0B final : public GenProgram {
  protected:
   void run() override;
+
+ private:
+  VkioRequest vkio_;
 };
 
 }  // namespace vrx

@@ -1,5 +1,7 @@
 #include "services/vkv0c.h"
 
+#include <cstring>
+
 #include "common/name_word.h"
 #include "common/records.h"
 
@@ -25,7 +27,7 @@ void VKV0C::fetchStatementRecord() {
   const GenLinkage& r = lk();
   for (;;) {
     r.set(JLGAT_START_SW, 'N');
-    call("VKIO    GJLGAT");
+    returnCode_ = vkio_(r, "GJLGAT");
     // A control record; the end of the file is no control record, however
     // the record last read looks, so the fetch cannot run round forever.
     if (r.ch(JLGAT_RECORD.part(17, 1)) != '@' || r.ch(JLGAT_FOUND_SW) == 'X') break;
@@ -78,7 +80,7 @@ void VKV0C::fillPlaceholders() {
 void VKV0C::fetchFieldRecord() {
   const GenLinkage& r = lk();
   r.set(JLGAD_START_SW, 'N');
-  call("VKIO    GJLGAD");
+  returnCode_ = vkio_(r, "GJLGAD");
   substituteTexts(JLGAD_RECORD);
   const char kind = r.ch(SCREEN_TEXT_SW);
   if (kind != 'H' && kind != 'F') return;
@@ -108,14 +110,19 @@ void VKV0C::substituteTexts(const Field& record) {
   const char* const xpRecord = r.bytes(XP_RECORD_SW).data();
   const char* const texts = r.bytes(record).data();
   static constexpr std::pair<uint32_t, uint32_t> kTexts[] = {{18, 30}, {48, 34}, {50, 32}};
-  static_assert(SUBST_WORD.len >= 32, "the last text passes whole through SUBST-WORD");
   for (const auto& [from, width] : kTexts) {
     const char* const text = texts + from - 1;
     const bool pcbPending = *jnameSeen == 'X' && *xpRecord == 'X' && *xpPcb == 'X';
     const bool classWord = text[1] == 'N' && text[2] == 'A' && text[3] == 'M' && text[4] == 'E';
     const bool it = text[0] == 'I' && text[1] == 'T' && text[2] == ' ' && text[3] == ' ' && text[4] == ' ';
     if (!classWord && !it && !pcbPending) {
-      if (from == kTexts[2].first) r.move(SUBST_WORD, record.part(from, width));
+      if (from == kTexts[2].first) {
+        // MOVE of the text into SUBST-WORD: its characters, then blanks.
+        static_assert(SUBST_WORD.len == 40 && kTexts[2].second == 32);
+        char* const word = r.bytes(SUBST_WORD).data();
+        std::memcpy(word, text, 32);
+        std::memset(word + 32, ' ', SUBST_WORD.len - 32);
+      }
       *jnameSeen = ' ';
       *xpPcb = ' ';
     } else {

@@ -10,6 +10,7 @@
 
 #include "common/records/field.h"
 #include "platform/loader/gen_program.h"
+#include "services/design_skim.h"
 
 namespace vrx {
 
@@ -18,6 +19,7 @@ class VKV0C final : public GenProgram {
   void run() override;
 
  private:
+  VkioRequest vkio_;
   void fetchStatementRecord();
   void fetchFieldRecord();
   // The name-word step on the record's three texts.

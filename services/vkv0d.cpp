@@ -9,18 +9,18 @@ VRX_PROGRAM(VKV0D, VKV0D);
 void VKV0D::run() {
   const GenLinkage& r = lk();
   if (r.ch(RECORD_SOURCE_CODE) == 'T') {
-    r.move(JLGAT_KEY, SAVED_JLGAT_RECORD_KEY);
+    moveKey(r, JLGAT_KEY, SAVED_JLGAT_RECORD_KEY);
     r.set(JLGAT_START_SW, '1');
-    call("VKIO    GJLGAT");
+    returnCode_ = vkio_(r, "GJLGAT");
     r.set(JLGAT_START_SW, 'N');
-    r.move(JLGAT_KEY, SAVED_JLGAT_KEY);
+    moveKey(r, JLGAT_KEY, SAVED_JLGAT_KEY);
     return;
   }
-  r.move(JLGAD_KEY, SAVED_JLGAD_RECORD_KEY);
+  moveKey(r, JLGAD_KEY, SAVED_JLGAD_RECORD_KEY);
   r.set(JLGAD_START_SW, '1');
-  call("VKIO    GJLGAD");
+  returnCode_ = vkio_(r, "GJLGAD");
   r.set(JLGAD_START_SW, 'N');
-  r.move(JLGAD_KEY, SAVED_JLGAD_KEY);
+  moveKey(r, JLGAD_KEY, SAVED_JLGAD_KEY);
 }
 
 }  // namespace vrx

@@ -111,6 +111,27 @@ bool readWhole(const std::string& path, std::string& data, off_t size) {
   return ok;
 }
 
+// The same into a buffer of its own, read straight into it: the buffer is
+// of the size the file had when it was identified, and one byte more, by
+// which a file that grew since shows (it is then read on as above).
+bool readWhole(const std::string& path, std::unique_ptr<char[]>& bytes, std::size_t& length, off_t size) {
+  const std::size_t expected = size > 0 ? static_cast<std::size_t>(size) : 0;
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return false;
+  bytes = std::make_unique_for_overwrite<char[]>(expected + 1);
+  length = std::fread(bytes.get(), 1, expected + 1, in);
+  const bool ok = !std::ferror(in);
+  std::fclose(in);
+  if (!ok) return false;
+  if (length <= expected) return true;
+  std::string data;
+  if (!readWhole(path, data, size)) return false;
+  bytes = std::make_unique_for_overwrite<char[]>(data.size());
+  std::memcpy(bytes.get(), data.data(), data.size());
+  length = data.size();
+  return true;
+}
+
 // VRX_FILE_CACHE=off: every input open reads its file again and output is
 // held in memory until the close (the plain path, for comparisons).
 bool cacheOn() {
@@ -144,16 +165,18 @@ struct Snapshot {
   Identity id;
   std::size_t recordLength = 0;
   KeySpec key;
-  std::string data;
+  std::unique_ptr<char[]> bytes;  // the file as read, `length` bytes
+  std::size_t length = 0;
   std::vector<std::uint32_t> order;
-  std::string_view keyAt(std::size_t i) const { return {data.data() + order[i] + key.offset, key.length}; }
-  std::string_view recordAt(std::size_t i) const { return {data.data() + order[i], recordLength}; }
+  std::string_view data() const { return {bytes.get(), length}; }
+  std::string_view keyAt(std::size_t i) const { return {bytes.get() + order[i] + key.offset, key.length}; }
+  std::string_view recordAt(std::size_t i) const { return {bytes.get() + order[i], recordLength}; }
   // Below zero, zero or above as the key of record i sorts before, equals or
   // after `k`. A key of 8 to 16 characters (every design file's) and a `k`
   // as long compare as two big-endian words, the second overlapping the
   // first: the order memcmp gives, without the library call.
   [[gnu::always_inline]] int compareKey(std::size_t i, std::string_view k) const {
-    const char* a = data.data() + order[i] + key.offset;
+    const char* a = bytes.get() + order[i] + key.offset;
     if (k.size() != key.length || key.length < 8 || key.length > 16) return keyAt(i).compare(k);
     const auto word = [](const char* p) {
       std::uint64_t v;
@@ -167,6 +190,18 @@ struct Snapshot {
       y = word(k.data() + key.length - 8);
     }
     return x < y ? -1 : x > y ? 1 : 0;
+  }
+  // Whether the key of record i equals `k` (of the key's length): a key of 8
+  // to 16 characters as two overlapping words, unordered.
+  [[gnu::always_inline]] bool keyEquals(std::size_t i, std::string_view k) const {
+    if (key.length < 8 || key.length > 16) return keyAt(i) == k;
+    const char* a = bytes.get() + order[i] + key.offset;
+    std::uint64_t x1, x2, y1, y2;
+    std::memcpy(&x1, a, 8);
+    std::memcpy(&y1, k.data(), 8);
+    std::memcpy(&x2, a + key.length - 8, 8);
+    std::memcpy(&y2, k.data() + key.length - 8, 8);
+    return x1 == y1 && x2 == y2;
   }
   // First record whose key is not less than `k`. Most starts ask for a
   // record near the position (the record just read, the one after it, a
@@ -183,6 +218,11 @@ struct Snapshot {
       if (near > 0 && compareKey(near - 1, k) == 0) return near - 1;
       if (near > 1 && compareKey(near - 2, k) == 0) return near - 2;
     }
+    return gallop(k, near);
+  }
+  // The search outward from `near` (at most the record count).
+  std::size_t gallop(std::string_view k, std::size_t near) const {
+    const std::size_t n = order.size();
     // The answer lies in [lo, hi].
     std::size_t lo = 0, hi = n;
     if (near < n && compareKey(near, k) < 0) {
@@ -246,8 +286,8 @@ Status readSnapshot(const std::string& path, const Identity& id, std::size_t rec
   snap->id = id;
   snap->recordLength = recordLength;
   snap->key = key;
-  if (!readWhole(path, snap->data, id.size)) return kNoPermission;
-  const std::string& data = snap->data;
+  if (!readWhole(path, snap->bytes, snap->length, id.size)) return kNoPermission;
+  const std::string_view data = snap->data();
   const std::size_t stride = recordLength + 1;
   if (data.size() % stride != 0 || data.size() / stride > UINT32_MAX / stride) return kWrongLength;
   snap->order.reserve(data.size() / stride);
@@ -662,7 +702,7 @@ File::RecordsAhead File::recordsAhead() const {
   if (!open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return ahead;
   const Snapshot& snap = *impl_->snap;
   const std::size_t from = impl_->where == Impl::Where::Fresh ? 0 : std::min(impl_->snapNext, snap.order.size());
-  ahead.data_ = snap.data.data();
+  ahead.data_ = snap.bytes.get();
   ahead.order_ = snap.order.data() + from;
   ahead.count_ = snap.order.size() - from;
   ahead.length_ = snap.recordLength;
@@ -678,6 +718,18 @@ void File::passOver(std::size_t n) {
   m.haveCurrent = true;
   m.where = Impl::Where::Positioned;
   m.snapNext = from + n;
+}
+
+const char* File::readNextHeld() {
+  if (!open_ || mode_ != OpenMode::Input || !impl_->snap || impl_->where == Impl::Where::Lost) return nullptr;
+  Impl& m = *impl_;
+  const std::size_t i = m.where == Impl::Where::Fresh ? 0 : m.snapNext;
+  if (i >= m.snap->order.size()) return nullptr;
+  ++moves_;
+  m.haveCurrent = true;
+  m.where = Impl::Where::Positioned;
+  m.snapNext = i + 1;
+  return m.snap->recordAt(i).data();
 }
 
 Status File::start(std::string_view key) {
@@ -718,6 +770,29 @@ File::StartRead File::startAndRead(std::string_view key, std::span<char> record)
     return {started, impl_->takeSnapshotRecord(impl_->snapNext, record)};
   }
   return {started, readNext(record)};
+}
+
+const char* File::startAndReadHeld(std::string_view key) {
+  if (!open_ || mode_ != OpenMode::Input || !impl_->snap || key.size() != key_.length) return nullptr;
+  Impl& m = *impl_;
+  const Snapshot& snap = *m.snap;
+  // Most ask for the record just read, or the one before it (a reader
+  // putting its position back after a look at the next record): those two
+  // are tested for the key first, the search left for the others.
+  std::size_t i = std::min(m.snapNext, snap.order.size());
+  if (i > 0 && snap.keyEquals(i - 1, key)) {
+    i -= 1;
+  } else if (i > 1 && snap.keyEquals(i - 2, key)) {
+    i -= 2;
+  } else {
+    i = snap.gallop(key, i);
+    if (i == snap.order.size() || !snap.keyEquals(i, key)) return nullptr;
+  }
+  moves_ += 2;  // the START and the READ NEXT
+  m.haveCurrent = true;
+  m.where = Impl::Where::Positioned;
+  m.snapNext = i + 1;
+  return snap.recordAt(i).data();
 }
 
 Status File::readKey(std::span<char> record) {

@@ -98,6 +98,10 @@ class File {
   };
   RecordsAhead recordsAhead() const;
   void passOver(std::size_t n);
+  // A READ NEXT of such an open that has a record to read, the record
+  // looked at in place, not copied: the open left as the read leaves it.
+  // Null, and nothing done, when there is none to read (or no snapshot).
+  const char* readNextHeld();
   // Steps at every open, close, START, read, pass-over, write, rewrite and
   // delete of this file: one who keeps the records ahead sees by it
   // whether anyone else has moved the file since.
@@ -113,6 +117,11 @@ class File {
     Status started, read;
   };
   StartRead startAndRead(std::string_view key, std::span<char> record);
+  // The same for a key the snapshot holds (a key of the key's full length):
+  // the open left as the START and READ NEXT leave it, the record read
+  // looked at in place, not copied. Null, and nothing done, when the open
+  // reads no snapshot or holds no record of exactly that key.
+  const char* startAndReadHeld(std::string_view key);
   // Indexed: random read of the record whose key equals the key field of
   // `record`; relative: of record number `relativeKey`.
   Status readKey(std::span<char> record);

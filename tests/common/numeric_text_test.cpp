@@ -44,6 +44,13 @@ TEST(Packed, WritesAndReadsTheStandardForms) {
   EXPECT_EQ(readPacked(bytes({0x12, 0x3b})), -123);
   EXPECT_EQ(readPacked(bytes({0x12, 0x3a})), 123);
   EXPECT_EQ(readPacked(bytes({0x1a, 0x3e})), 103);
+  EXPECT_EQ(readPacked(bytes({0xa1, 0x2f})), 12);
+  // Nine bytes, seventeen digits: every one kept.
+  const std::string nine = bytes({0x12, 0x34, 0x56, 0x78, 0x90, 0x12, 0x34, 0x56, 0x7c});
+  EXPECT_EQ(readPacked(nine), 12'345'678'901'234'567);
+  std::string out(9, '\0');
+  putPacked(out, 12'345'678'901'234'567, 'C');
+  EXPECT_EQ(out, nine);
   EXPECT_EQ(packedDigits(3), 5);
 }
 

@@ -75,6 +75,49 @@ TEST_F(FilesTest, IndexedStartFindsTheFirstKeyNotLess) {
   }
 }
 
+// A START and READ NEXT at a key the file holds, the record looked at in
+// place, leave the open as the two would; a key it does not hold exactly
+// (or a short one) is left to them, the position unmoved.
+TEST_F(FilesTest, IndexedStartAtAHeldKeyReadsItsRecordInPlace) {
+  const std::string path = indexedFile();
+  struct Case {
+    std::string key, record, next;  // record: "" when the key is not held
+  };
+  const Case cases[] = {
+      {"AAAA", rec("AAAA", "one"), rec("CCCC", "three")}, {"CCCC", rec("CCCC", "three"), rec("EEEE", "five")},
+      {"EEEE", rec("EEEE", "five"), "10"},                {"BBBB", "", rec("CCCC", "three")},
+      {"CC", "", rec("CCCC", "three")},                    {"ZZZZ", "", rec("CCCC", "three")},
+  };
+  for (const auto& c : cases) {
+    File f(Org::Indexed, kLen, kKey);
+    ASSERT_TRUE(f.open(path, OpenMode::Input).ok());
+    readNext(f);  // stands after AAAA
+    const std::uint64_t moves = f.moves();
+    const char* held = f.startAndReadHeld(c.key);
+    EXPECT_EQ(held ? std::string(held, kLen) : "", c.record) << c.key;
+    EXPECT_EQ(f.moves(), moves + (held ? 2 : 0)) << c.key;
+    EXPECT_EQ(readNext(f), c.next) << c.key;
+    f.close();
+  }
+}
+
+// READ NEXT in place reads on as READ NEXT does and leaves its end, where
+// it reads nothing, to READ NEXT.
+TEST_F(FilesTest, IndexedReadNextInPlaceReadsOnToTheEnd) {
+  File f(Org::Indexed, kLen, kKey);
+  ASSERT_TRUE(f.open(indexedFile(), OpenMode::Input).ok());
+  const std::uint64_t moves = f.moves();
+  std::string read;
+  while (const char* held = f.readNextHeld()) read += std::string(held, kLen) + "|";
+  EXPECT_EQ(read, rec("AAAA", "one") + "|" + rec("CCCC", "three") + "|" + rec("EEEE", "five") + "|");
+  EXPECT_EQ(f.moves(), moves + 3);
+  EXPECT_EQ(readNext(f), "10");
+  EXPECT_EQ(f.readNextHeld(), nullptr) << "no position after the end";
+  EXPECT_EQ(f.start("CCCC").text(), "00");
+  ASSERT_NE(f.readNextHeld(), nullptr);
+  EXPECT_EQ(readNext(f), rec("EEEE", "five"));
+}
+
 // From wherever the file stands, a START finds the first key not less than
 // its own, the key near the position or far from it, before or after it.
 TEST_F(FilesTest, IndexedStartFromAnyPositionFindsTheFirstKeyNotLess) {

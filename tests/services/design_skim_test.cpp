@@ -210,7 +210,8 @@ TEST_F(DesignSkim, RequestsInPlaceLeaveVkioAsTheFullSteps) {
   };
   const std::string prog1 = designKey('M', "PROG1", "X3", 1), prog1Seq2 = designKey('M', "PROG1", "X3", 2),
                     prog2 = designKey('M', "PROG2", "X3", 1), missing = designKey('M', "PROG1", "X3", 9),
-                    past = designKey('M', "ZZZZ", "X3", 1), nokeyFirst = designKey('L', "PROG1", "R1", 1);
+                    past = designKey('M', "ZZZZ", "X3", 1), nokeyFirst = designKey('L', "PROG1", "R1", 1),
+                    nokeySecond = designKey('L', "PROG1", "R1", 2);
   struct Row {
     const char* what;
     std::vector<std::string> design;
@@ -224,6 +225,7 @@ TEST_F(DesignSkim, RequestsInPlaceLeaveVkioAsTheFullSteps) {
       {"read on with START-SW blank", withNext, {{'1', prog1}, {' ', ""}, {' ', ""}}},
       {"a close request after a read on", withNext, {{'1', prog1}, {'N', ""}, {'C', ""}, {'N', ""}}},
       {"a NOKEY record of the key passed over", nokey, {{'1', nokeyFirst}, {'N', ""}, {'N', ""}, {'N', ""}}},
+      {"a positioning at a NOKEY record, which it passes over", nokey, {{'1', nokeySecond}, {'N', ""}}},
       {"positionings at the record read, the one before, one missing and one past the end",
        withNext,
        {{'1', prog1Seq2}, {'N', ""}, {'1', prog1Seq2}, {'1', prog1}, {'1', missing}, {'N', ""}, {'1', prog2},

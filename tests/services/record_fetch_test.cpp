@@ -69,6 +69,27 @@ TEST_F(RecordFetch, Vkv0bAndVkv0dOnJljat) {
   EXPECT_EQ(lk().text(JLGAT_RECORD), t2);
 }
 
+// Each step asks VKIO for its get request as a call by name would: the
+// function string in FUNCTION-CODE, VKIO's return code the step's own.
+TEST_F(RecordFetch, StepsRequestTheirGetAndReturnVkiosCode) {
+  struct Case {
+    const char* program;
+    char source;
+    std::vector<std::string> requests;
+  };
+  const Case cases[] = {
+      {"VKV0B", 'D', {"GJLGAD"}}, {"VKV0B", 'T', {"GJLGAT"}}, {"VKV0D", 'D', {"GJLGAD"}},
+      {"VKV0D", 'T', {"GJLGAT"}}, {"VKV0C", 'D', {"GJLGAD"}},
+  };
+  for (const Case& c : cases) {
+    StandIn vkio("VKIO", [](Params) -> int16_t { return 12; });
+    lk().set(RECORD_SOURCE_CODE, c.source);
+    lk().set(JLGAT_FOUND_SW, 'X');  // VKV0C: JLJAT at its end
+    EXPECT_EQ(callProgram(c.program), 12) << c.program << " " << c.source;
+    EXPECT_EQ(vkio.functionCodes, c.requests) << c.program << " " << c.source;
+  }
+}
+
 TEST_F(RecordFetch, Vkv0bWithAnotherSourceSavesAndRequestsNothing) {
   StandIn vkio("VKIO");
   lk().set(JLGAD_KEY, designKey('M', "PROG1", "D1", 4));
