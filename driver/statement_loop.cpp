@@ -32,12 +32,6 @@ bool isDoCode(StatementCode code) { return code == "4 " || code == "DW" || code 
 
 bool isCommentCode(StatementCode code) { return code == "* " || code == "**" || code == "*D" || code == "*E"; }
 
-// A design key moved as it stands: fourteen bytes from field to field.
-void moveKey(const GenLinkage& lk, const Field& to, const Field& from) {
-  assert(to.len == 14 && from.len == 14);
-  std::memcpy(lk.bytes(to).data(), lk.bytes(from).data(), 14);
-}
-
 // A constant as long as its field.
 template <std::size_t N>
 void putConstant(const GenLinkage& lk, const Field& to, const char (&value)[N]) {

@@ -7,6 +7,7 @@
 
 #include "common/name_word.h"
 #include "common/records.h"
+#include "services/design_skim.h"
 #include "translate/shared/continuation_lines.h"
 #include "translate/shared/statement_lines.h"
 
@@ -137,12 +138,9 @@ bool OperandList::nextLineInHandEndsList() {
   // The keys move as they stand: fourteen bytes from field to field.
   static_assert(SAVED_JLGAD_RECORD_KEY.len == 14 && JLGAD_RECORD_KEY.len == 14 && SAVED_JLGAD_KEY.len == 14 &&
                 JLGAD_KEY.len == 14 && JLGAB_RECORD_KEY.len == 14);
-  const auto moveKey = [&r](const Field& to, const Field& from) {
-    std::memcpy(r.bytes(to).data(), r.bytes(from).data(), 14);
-  };
-  moveKey(SAVED_JLGAD_RECORD_KEY, JLGAD_RECORD_KEY);
-  moveKey(SAVED_JLGAD_KEY, JLGAD_KEY);
-  moveKey(JLGAD_KEY, JLGAB_RECORD_KEY);
+  moveKey(r, SAVED_JLGAD_RECORD_KEY, JLGAD_RECORD_KEY);
+  moveKey(r, SAVED_JLGAD_KEY, JLGAD_KEY);
+  moveKey(r, JLGAD_KEY, JLGAB_RECORD_KEY);
   r.setNum(JLGAD_READ_COUNT, (r.num(JLGAD_READ_COUNT) + 3) % (1LL << 32));
   return true;
 }
