@@ -7,6 +7,7 @@
 // moved into place), and reports the run from the print file.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -80,8 +81,10 @@ RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& opti
   if (!options.sourcePath.empty()) {
     source = fs::absolute(options.sourcePath, ec).lexically_normal();
   } else {
-    const auto cards = files::readLines((design / "JLLXX.FIL").string());
-    std::string name = cards.empty() ? "" : std::string(trim(padded(cards.front(), 80).substr(15, 5)));
+    // Only the first card is looked at.
+    const std::string cards = readWholeFile(design / "JLLXX.FIL");
+    const std::string_view first = std::string_view(cards).substr(0, cards.find('\n'));
+    std::string name = cards.empty() ? "" : std::string(trim(padded(first, 80).substr(15, 5)));
     const bool plain = !name.empty() && name.find_first_not_of(
                                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                                             "abcdefghijklmnopqrstuvwxyz-_") == std::string::npos;
@@ -157,9 +160,12 @@ RunReport runGeneration(RunSetup& setup) {
   loader::callCloseEntries();
 
   report.lineCount = std::string(setup.area1.data(), 5);
-  for (const auto& line : files::readLines(setup.printPath)) {
-    const std::string_view text = trim(line);
+  const std::string print = readWholeFile(setup.printPath);
+  for (std::size_t at = 0; at < print.size();) {
+    const std::size_t end = std::min(print.find('\n', at), print.size());
+    const std::string_view text = trim(std::string_view(print).substr(at, end - at));
     if (!text.empty()) report.messages.emplace_back(text);
+    at = end + 1;
   }
   // The ends of a run without a program, and the failures of the work files.
   static constexpr std::string_view kNotGenerated[] = {"NO CONTROL CARD", "NO INPUT - RUN TERMINATED",

@@ -10,8 +10,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,11 +42,21 @@ inline bool moveWithoutSource(std::string_view code) {
 // newline; a file that ends with one has no empty line after it.
 class LineReader {
  public:
-  explicit LineReader(const std::string& path) : in_(path, std::ios::binary), block_(kBlock, '\0') {}
+  // Read through stdio into a block of its own, left unset until read
+  // into: no stream (and no locale) is set up, and nothing is cleared.
+  explicit LineReader(const std::string& path)
+      : in_(std::fopen(path.c_str(), "rb")), block_(new char[kBlock]), size_(kBlock) {
+    atEnd_ = in_ == nullptr;
+  }
+  ~LineReader() {
+    if (in_) std::fclose(in_);
+  }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
 
   bool next(std::string_view& line) {
     for (;;) {
-      const char* start = block_.data() + from_;
+      const char* start = block_.get() + from_;
       if (const void* nl = std::memchr(start, '\n', to_ - from_)) {
         const auto length = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
         line = std::string_view(start, length);
@@ -60,22 +71,28 @@ class LineReader {
       }
       // The part line goes to the block's start; a line longer than the
       // block makes it larger.
-      std::copy(block_.begin() + static_cast<std::ptrdiff_t>(from_), block_.begin() + static_cast<std::ptrdiff_t>(to_),
-                block_.begin());
+      std::memmove(block_.get(), start, to_ - from_);
       to_ -= from_;
       from_ = 0;
-      if (to_ == block_.size()) block_.resize(block_.size() * 2);
-      in_.read(block_.data() + to_, static_cast<std::streamsize>(block_.size() - to_));
-      const auto got = static_cast<std::size_t>(in_.gcount());
+      if (to_ == size_) {
+        std::unique_ptr<char[]> larger(new char[size_ * 2]);
+        std::memcpy(larger.get(), block_.get(), to_);
+        block_ = std::move(larger);
+        size_ *= 2;
+      }
+      const std::size_t room = size_ - to_;
+      const std::size_t got = std::fread(block_.get() + to_, 1, room, in_);
       to_ += got;
-      if (got == 0 || !in_) atEnd_ = true;
+      // A short read is the file's end (a read error ends it as well).
+      if (got < room) atEnd_ = true;
     }
   }
 
  private:
   static constexpr std::size_t kBlock = 64 * 1024;
-  std::ifstream in_;
-  std::string block_;
+  std::FILE* in_;
+  std::unique_ptr<char[]> block_;
+  std::size_t size_;
   std::size_t from_ = 0, to_ = 0;
   bool atEnd_ = false;
 };
