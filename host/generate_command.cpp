@@ -210,16 +210,23 @@ std::vector<ForcedError> findForcedErrors(const std::string& sourcePath, std::op
   // The source is read in blocks, a line a view (one line of look-ahead):
   // nothing holds the whole program.
   constexpr std::size_t kMostLines = 6;
-  constexpr std::string_view kMark = "FORCED COBOL ERROR";
+  static constexpr std::string_view kMark = "FORCED COBOL ERROR";
   std::vector<ForcedError> found;
   LineReader lines(sourcePath);
   std::string_view line;
   std::size_t number = 0;
   SourceFaultScan scan;
+  NextInBlock quotes(NextInBlock::quote), moves(NextInBlock::move);
+  NextInBlock marks([](const char* from, const char* end) {
+    const void* at = memmem(from, static_cast<std::size_t>(end - from), kMark.data(), kMark.size());
+    return at ? static_cast<const char*>(at) : end;
+  });
   const auto next = [&] {
     if (!lines.next(line)) return false;
     ++number;
-    if (fault) scan.line(line, number);
+    // The scan is shown only the lines it could find a fault in.
+    if (fault && !scan.found() && (scan.literalOpen() || quotes.holds(lines, line) || moves.holds(lines, line)))
+      scan.line(line, number);
     return true;
   };
   const auto columns = [](std::string_view l) { return l.size() > 7 ? l.substr(7, 65) : std::string_view(); };
@@ -230,7 +237,8 @@ std::vector<ForcedError> findForcedErrors(const std::string& sourcePath, std::op
   };
   bool have = next();
   while (have) {
-    if ((line.size() > 6 && line[6] == '*') || columns(line).find(kMark) == std::string_view::npos) {
+    if (!marks.holds(lines, line) || (line.size() > 6 && line[6] == '*') ||
+        columns(line).find(kMark) == std::string_view::npos) {
       have = next();
       continue;
     }

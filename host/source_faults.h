@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -54,6 +55,11 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
+  // The lines given stand in the block up to blockEnd(), until the next
+  // refill: a search over the block finds what a run of lines holds.
+  const char* blockEnd() const { return block_.get() + to_; }
+  std::uint64_t refills() const { return refills_; }
+
   bool next(std::string_view& line) {
     for (;;) {
       const char* start = block_.get() + from_;
@@ -80,6 +86,7 @@ class LineReader {
         block_ = std::move(larger);
         size_ *= 2;
       }
+      ++refills_;
       const std::size_t room = size_ - to_;
       const std::size_t got = std::fread(block_.get() + to_, 1, room, in_);
       to_ += got;
@@ -94,7 +101,49 @@ class LineReader {
   std::unique_ptr<char[]> block_;
   std::size_t size_;
   std::size_t from_ = 0, to_ = 0;
+  std::uint64_t refills_ = 0;
   bool atEnd_ = false;
+};
+
+// The next place in a LineReader's block where a word stands, looked for
+// once over the block rather than once a line: most lines of a program
+// hold no quote, no "MOVE" and no forced error, and need no other look.
+class NextInBlock {
+ public:
+  // The first place of the word in [from, end), else end.
+  using Finder = const char* (*)(const char* from, const char* end);
+  explicit NextInBlock(Finder find) : find_(find) {}
+
+  // Whether `line`, the reader's last, holds a place of the word.
+  bool holds(const LineReader& reader, std::string_view line) {
+    const char* const from = line.data();
+    // A refilled block, or a place passed, is searched again from here.
+    if (reader.refills() != refills_ || at_ < from) {
+      refills_ = reader.refills();
+      at_ = find_(from, reader.blockEnd());
+    }
+    return at_ < from + line.size();
+  }
+
+  static const char* quote(const char* from, const char* end) {
+    const void* at = std::memchr(from, '\'', static_cast<std::size_t>(end - from));
+    return at ? static_cast<const char*>(at) : end;
+  }
+  // "MOVE" is looked for by its V, the least common of its letters.
+  static const char* move(const char* from, const char* end) {
+    if (end - from < 4) return end;
+    for (const char* v = from + 2; v < end - 1; ++v) {
+      v = static_cast<const char*>(std::memchr(v, 'V', static_cast<std::size_t>(end - 1 - v)));
+      if (!v) break;
+      if (v[-2] == 'M' && v[-1] == 'O' && v[1] == 'E') return v - 2;
+    }
+    return end;
+  }
+
+ private:
+  Finder find_;
+  std::uint64_t refills_ = ~std::uint64_t{0};
+  const char* at_ = nullptr;
 };
 
 // The check line by line, for a reader that reads the program for more
@@ -142,6 +191,9 @@ class SourceFaultScan {
   }
 
   bool found() const { return fault_.has_value(); }
+  // A line with no quote and no "MOVE" in it changes nothing, unless it
+  // follows a literal left open.
+  bool literalOpen() const { return open_; }
 
   // After the last line: the first fault, or the literal still open.
   std::optional<SourceFault> result() const {
