@@ -26,14 +26,18 @@ struct SourceFault {
 };
 
 // A MOVE word (at the line's start or after a blank or period) followed by
-// blanks and the word TO: a MOVE without its source.
-inline bool moveWithoutSource(std::string_view code) {
+// blanks and the word TO: a MOVE without its source. `code` may be a piece
+// of a line between literals: `afterLiteral` when one stands before it (a
+// MOVE at its start follows the literal, not a blank), `beforeLiteral`
+// when one follows it (a TO at its end runs into the literal).
+inline bool moveWithoutSource(std::string_view code, bool afterLiteral = false, bool beforeLiteral = false) {
   for (std::size_t at = code.find("MOVE"); at != std::string_view::npos; at = code.find("MOVE", at + 1)) {
-    if (at > 0 && code[at - 1] != ' ' && code[at - 1] != '.') continue;
+    if (at > 0 ? code[at - 1] != ' ' && code[at - 1] != '.' : afterLiteral) continue;
     std::size_t next = at + 4;
     if (next >= code.size() || code[next] != ' ') continue;
     while (next < code.size() && code[next] == ' ') ++next;
-    if (code.compare(next, 2, "TO") == 0 && (next + 2 == code.size() || code[next + 2] == ' ')) return true;
+    if (code.compare(next, 2, "TO") == 0 && (next + 2 == code.size() ? !beforeLiteral : code[next + 2] == ' '))
+      return true;
   }
   return false;
 }
@@ -175,19 +179,22 @@ class SourceFaultScan {
       if (moveWithoutSource(text)) fault_ = SourceFault{number, "a MOVE has no source"};
       return;
     }
-    code_.clear();
-    // From quote to quote: the code between literals is taken whole.
+    // From quote to quote: each piece of code between literals is looked
+    // at where it stands, the literals parting the pieces.
+    bool moveFault = false, afterLiteral = false;
     for (std::size_t i = from; i <= text.size();) {
       std::size_t quote = text.find('\'', i);
       if (quote == std::string_view::npos) quote = text.size();
-      if (!open_) code_.append(text.substr(i, quote - i));
+      if (!open_) {
+        moveFault = moveFault || moveWithoutSource(text.substr(i, quote - i), afterLiteral, quote != text.size());
+        afterLiteral = true;  // the quote ending this piece opens a literal
+      }
       if (quote == text.size()) break;
       open_ = !open_;
-      if (open_) code_ += 'L';
       i = quote + 1;
     }
     if (open_) openedAt_ = number;
-    if (moveWithoutSource(code_)) fault_ = SourceFault{number, "a MOVE has no source"};
+    if (moveFault) fault_ = SourceFault{number, "a MOVE has no source"};
   }
 
   bool found() const { return fault_.has_value(); }
@@ -202,7 +209,6 @@ class SourceFaultScan {
   }
 
  private:
-  std::string code_;  // a line with a literal, each literal as "L"
   std::size_t openedAt_ = 0;
   bool open_ = false;  // a literal is open at the end of the line before
   std::optional<SourceFault> fault_;
