@@ -56,12 +56,14 @@ class VKR1E final : public FrameProgram {
 
  private:
   bool moduleDigitCode() const;
+  bool everyStatementStepsOnly() const;
   void conversationFileLookup();
   bool pendingConversation();
   void ssaPathsAndSetSearches();
   void imsMessageStatements();
   void featureAndQueueStatements();
   void messageForms();
+  void aroundMessageForms(bool messageStep);
   bool accessEntry();
   void highLevelQualification();
   void deviceClassAndFromLookup();
