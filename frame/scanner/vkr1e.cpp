@@ -69,15 +69,24 @@ constexpr std::array<std::uint16_t, 65536> kSteps = [] {
 void VKR1E::mainLine() {
   returnCode_ = 0;
   heldAsked_ = false;
+  // Whether the statement takes the steps every statement takes alone, as
+  // the quiet test found it when nothing was settled after it.
+  bool stepsOnly = false;
   if (SkimmedRecord* unsettled = frame::unsettledStatement) {
     frame::unsettledStatement = nullptr;
-    if (!quietStatement()) unsettled->settle();
+    if (!quietStatement(stepsOnly)) {
+      unsettled->settle();
+      stepsOnly = false;
+    }
   }
-  if (moduleDigitCode()) return;
+  if (!stepsOnly) {
+    if (moduleDigitCode()) return;
+    stepsOnly = everyStatementStepsOnly();
+  }
   const char* const codeAt = lk().bytes(STATEMENT_CODE).data();
   // Most statements: nothing then changes the code, and only the steps
   // every statement takes run, in their order.
-  if (everyStatementStepsOnly()) {
+  if (stepsOnly) {
     aroundMessageForms(false);
     highLevelQualification();
     featureSwitchesAndDateFormats(false);
@@ -130,9 +139,10 @@ void VKR1E::aroundMessageForms(bool messageStep) {
 // "MESSAGE" or "NSA" operand 2, and a parent paragraph that is the name
 // held (or above level 1, where none is built). What the steps then do
 // depends on the statement and the common records alone.
-bool VKR1E::quietStatement() const {
+bool VKR1E::quietStatement(bool& stepsOnly) const {
   if (moduleDigitCode()) return true;
   if (!everyStatementStepsOnly()) return false;
+  stepsOnly = true;
   if (lk().num(LOOP_AUX_COUNT) > 1) return true;
   heldAsked_ = builtNameHeld(true);
   return heldAsked_;
