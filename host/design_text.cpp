@@ -2,8 +2,10 @@
 // the folder import and export.
 #include "host/design_text.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>
@@ -102,9 +104,13 @@ std::string readWholeFile(const fs::path& p) {
   std::string text;
   std::FILE* in = std::fopen(p.c_str(), "rb");
   if (!in) return text;
-  char chunk[1 << 14];
   std::error_code ec;
-  if (const auto size = fs::file_size(p, ec); !ec) text.reserve(static_cast<std::size_t>(size));
+  if (const auto size = fs::file_size(p, ec); !ec && size > 0) {
+    text.resize(static_cast<std::size_t>(size));
+    text.resize(std::fread(text.data(), 1, text.size(), in));
+  }
+  // What the file holds past the size first taken (a file that grew).
+  char chunk[1 << 12];
   for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
   std::fclose(in);
   return text;
@@ -171,19 +177,21 @@ std::string siteLibraryMemberNames() {
   // the text, with no line copied, then sorted and each kept once.
   const std::string text = readWholeFile(libraryText);
   std::vector<std::string_view> names;
-  std::string_view lastCode;  // the eight columns of the member last taken
+  // The eight columns of the member last taken, as one word: a member's
+  // lines stand together, its name is taken once, and its other lines
+  // cost one compare.
+  std::uint64_t lastCode = 0;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
     std::string_view line(text.data() + at, end - at);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    // A member's lines stand together: its name is taken once, and its
-    // other lines cost a compare of the columns as they stand.
     if (line.size() > 10 && line[1] == '1') {
-      const std::string_view code = line.substr(2, 8);
-      if (code != lastCode) {
+      std::uint64_t code;
+      std::memcpy(&code, line.data() + 2, sizeof code);
+      if (names.empty() || code != lastCode) {
         lastCode = code;
-        names.push_back(trimRight(code));
+        names.push_back(trimRight(line.substr(2, 8)));
       }
     }
     at = end + 1;
