@@ -164,9 +164,11 @@ void VKR1::designOptionScan() {
         const bool fileList = kind1 == '2' && (kind0 == 'A' || kind0 == 'B' || kind0 == 'C' || kind0 == 'D');
         if (!fileList && (kind0 != 'X' || kind1 != '3')) return true;
         if (!fileList && scannerSettles && scannerOnly(r.text(), cobol2)) {
-          // The scanner settles the record when it needs VKIO there.
-          lk().set(STATEMENT_LINE, r.text().substr(0, 64));
-          lk().set(keyType(JLGAD_KEY), 'M');
+          // The scanner settles the record when it needs VKIO there. The
+          // statement is the text's first 64 characters (of its 69).
+          static_assert(STATEMENT_LINE.len == 64);
+          std::memcpy(lk().bytes(STATEMENT_LINE).data(), r.text().data(), STATEMENT_LINE.len);
+          lk().bytes(keyType(JLGAD_KEY))[0] = 'M';
           frame::unsettledStatement = &r;
           handToScanner(r.key());
           frame::unsettledStatement = nullptr;
@@ -191,7 +193,7 @@ void VKR1::fileListRecord(char kind) {
 
 // An X3 record that optionRecord only hands to the scanner: no conversion
 // code, title or control words, no RT.
-bool VKR1::scannerOnly(std::string_view text, bool cobol2) {
+inline bool VKR1::scannerOnly(std::string_view text, bool cobol2) {
   const char a = text[0], b = text[1];
   if (a == 'C' && (b == '1' || b == '3' || b == '4')) return false;
   if (cobol2 && ((a == 'T' && b == 'I') || (a == 'C' && b == 'B'))) return false;
