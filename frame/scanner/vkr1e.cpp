@@ -128,9 +128,9 @@ void VKR1E::mainLine() {
 // the rest blank, whatever it held before. Every statement's operand 2
 // goes through this, whether the step runs or not.
 void VKR1E::aroundMessageForms(bool messageStep) {
-  lk().set(OPERAND_2_SAVE, lk().text(STATEMENT_OPERAND_2).substr(0, OPERAND_2_SAVE.len));
+  moveApart(OPERAND_2_SAVE, STATEMENT_OPERAND_2.part(1, OPERAND_2_SAVE.len));
   if (messageStep) messageForms();
-  lk().set(STATEMENT_OPERAND_2, lk().text(OPERAND_2_SAVE));
+  moveApart(STATEMENT_OPERAND_2, OPERAND_2_SAVE);
 }
 
 // A statement the scan takes without calling a program or looking at
