@@ -34,6 +34,15 @@ const RecordKey kJlgad = recordKey(JLGAD_RECORD_KEY);
 
 long long digitsValue(std::string_view s) { return allDigits(s) ? std::stoll(std::string(s)) : 0; }
 
+// An X3 record that optionRecord only hands to the scanner: no conversion
+// code, title or control words, no RT.
+bool scannerOnly(std::string_view text, bool cobol2) {
+  const char a = text[0], b = text[1];
+  if (a == 'C' && (b == '1' || b == '3' || b == '4')) return false;
+  if (cobol2 && ((a == 'T' && b == 'I') || (a == 'C' && b == 'B'))) return false;
+  return a != 'R' || b != 'T';
+}
+
 }  // namespace
 
 // The PY table: the program's own PY name, replaced by those of the
@@ -189,15 +198,6 @@ void VKR1::fileListRecord(char kind) {
   lk().set(LOOP_AUX_COUNT, "00");  // FILE-STEP-COUNT-1
   lk().set(LOOP_NUMBER, "00");     // FILE-STEP-COUNT-2
   fileLookup();
-}
-
-// An X3 record that optionRecord only hands to the scanner: no conversion
-// code, title or control words, no RT.
-inline bool VKR1::scannerOnly(std::string_view text, bool cobol2) {
-  const char a = text[0], b = text[1];
-  if (a == 'C' && (b == '1' || b == '3' || b == '4')) return false;
-  if (cobol2 && ((a == 'T' && b == 'I') || (a == 'C' && b == 'B'))) return false;
-  return a != 'R' || b != 'T';
 }
 
 // An X3 record of the option scan, in the record area.
