@@ -3,6 +3,7 @@
 // tests to run one step of a program on a set of records.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -35,6 +36,17 @@ class FrameProgram : public GenProgram {
   bool readDesignOption(std::string_view kind);
 
   bool siteIs(frame::SiteSetting s) const { return frame::siteIs(lk(), s); }
+
+  // MOVE of field `from` into field `to`, two fields that do not overlap:
+  // cut or blank-padded as GenLinkage::move, the widths known where it is
+  // written, so that the copy takes no library call (the moves the scan
+  // makes for every statement).
+  void moveApart(const Field& to, const Field& from) const {
+    const std::size_t n = to.len < from.len ? to.len : from.len;
+    char* const target = lk().bytes(to).data();
+    std::memcpy(target, lk().bytes(from).data(), n);
+    if (to.len > n) std::memset(target + n, ' ', to.len - n);
+  }
 
   // DATA-NAME-LENGTH (and NAME-LENGTH-WORK) of DATA-NAME, and
   // DOMAIN-CLASS-SW of PICTURE-CODE: "X" for a domain class or a class

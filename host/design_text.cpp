@@ -2,13 +2,15 @@
 // the folder import and export.
 #include "host/design_text.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "common/numeric.h"
 #include "common/text.h"
@@ -80,13 +82,6 @@ long long readPackedStrict(std::string_view bytes) {
   return v;
 }
 
-std::string readWholeFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t from = 0;
@@ -102,6 +97,24 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 }  // namespace
+
+std::string readWholeFile(const fs::path& p) {
+  // One read into a string of the file's size, through stdio: no stream
+  // (and no locale) is set up for it, and nothing grows while it reads.
+  std::string text;
+  std::FILE* in = std::fopen(p.c_str(), "rb");
+  if (!in) return text;
+  std::error_code ec;
+  if (const auto size = fs::file_size(p, ec); !ec && size > 0) {
+    text.resize(static_cast<std::size_t>(size));
+    text.resize(std::fread(text.data(), 1, text.size(), in));
+  }
+  // What the file holds past the size first taken (a file that grew).
+  char chunk[1 << 12];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
+  std::fclose(in);
+  return text;
+}
 
 Outcome mergeSiteLibrary(const std::string& textFolder, const WorkFile& jljat, std::vector<std::string>& records) {
   std::error_code ec;
@@ -164,15 +177,22 @@ std::string siteLibraryMemberNames() {
   // the text, with no line copied, then sorted and each kept once.
   const std::string text = readWholeFile(libraryText);
   std::vector<std::string_view> names;
+  // The eight columns of the member last taken, as one word: a member's
+  // lines stand together, its name is taken once, and its other lines
+  // cost one compare.
+  std::uint64_t lastCode = 0;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
     std::string_view line(text.data() + at, end - at);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    // A member's lines stand together: its name is taken once.
     if (line.size() > 10 && line[1] == '1') {
-      const std::string_view name = trimRight(line.substr(2, 8));
-      if (names.empty() || names.back() != name) names.push_back(name);
+      std::uint64_t code;
+      std::memcpy(&code, line.data() + 2, sizeof code);
+      if (names.empty() || code != lastCode) {
+        lastCode = code;
+        names.push_back(trimRight(line.substr(2, 8)));
+      }
     }
     at = end + 1;
   }

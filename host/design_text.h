@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ Outcome importDesign(const std::string& textFolder, const std::string& designFol
                      const std::vector<WorkFile>& table);
 Outcome exportDesign(const std::string& designFolder, const std::string& textFolder,
                      const std::vector<WorkFile>& table);
+
+// The whole of a file ("" when it cannot be read).
+std::string readWholeFile(const std::filesystem::path& path);
 
 // The site's standard library: stored members (JLJAT records of type 1)
 // kept once, in the text form. A text folder holding the file

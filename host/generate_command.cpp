@@ -7,6 +7,7 @@
 // moved into place), and reports the run from the print file.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -80,8 +81,10 @@ RunSetup prepareRun(const std::string& designFolder, const GenerateOptions& opti
   if (!options.sourcePath.empty()) {
     source = fs::absolute(options.sourcePath, ec).lexically_normal();
   } else {
-    const auto cards = files::readLines((design / "JLLXX.FIL").string());
-    std::string name = cards.empty() ? "" : std::string(trim(padded(cards.front(), 80).substr(15, 5)));
+    // Only the first card is looked at.
+    const std::string cards = readWholeFile(design / "JLLXX.FIL");
+    const std::string_view first = std::string_view(cards).substr(0, cards.find('\n'));
+    std::string name = cards.empty() ? "" : std::string(trim(padded(first, 80).substr(15, 5)));
     const bool plain = !name.empty() && name.find_first_not_of(
                                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                                             "abcdefghijklmnopqrstuvwxyz-_") == std::string::npos;
@@ -157,9 +160,12 @@ RunReport runGeneration(RunSetup& setup) {
   loader::callCloseEntries();
 
   report.lineCount = std::string(setup.area1.data(), 5);
-  for (const auto& line : files::readLines(setup.printPath)) {
-    const std::string_view text = trim(line);
+  const std::string print = readWholeFile(setup.printPath);
+  for (std::size_t at = 0; at < print.size();) {
+    const std::size_t end = std::min(print.find('\n', at), print.size());
+    const std::string_view text = trim(std::string_view(print).substr(at, end - at));
     if (!text.empty()) report.messages.emplace_back(text);
+    at = end + 1;
   }
   // The ends of a run without a program, and the failures of the work files.
   static constexpr std::string_view kNotGenerated[] = {"NO CONTROL CARD", "NO INPUT - RUN TERMINATED",
@@ -204,16 +210,23 @@ std::vector<ForcedError> findForcedErrors(const std::string& sourcePath, std::op
   // The source is read in blocks, a line a view (one line of look-ahead):
   // nothing holds the whole program.
   constexpr std::size_t kMostLines = 6;
-  constexpr std::string_view kMark = "FORCED COBOL ERROR";
+  static constexpr std::string_view kMark = "FORCED COBOL ERROR";
   std::vector<ForcedError> found;
   LineReader lines(sourcePath);
   std::string_view line;
   std::size_t number = 0;
   SourceFaultScan scan;
+  NextInBlock quotes(NextInBlock::quote), moves(NextInBlock::move);
+  NextInBlock marks([](const char* from, const char* end) {
+    const void* at = memmem(from, static_cast<std::size_t>(end - from), kMark.data(), kMark.size());
+    return at ? static_cast<const char*>(at) : end;
+  });
   const auto next = [&] {
     if (!lines.next(line)) return false;
     ++number;
-    if (fault) scan.line(line, number);
+    // The scan is shown only the lines it could find a fault in.
+    if (fault && !scan.found() && (scan.literalOpen() || quotes.holds(lines, line) || moves.holds(lines, line)))
+      scan.line(line, number);
     return true;
   };
   const auto columns = [](std::string_view l) { return l.size() > 7 ? l.substr(7, 65) : std::string_view(); };
@@ -224,7 +237,8 @@ std::vector<ForcedError> findForcedErrors(const std::string& sourcePath, std::op
   };
   bool have = next();
   while (have) {
-    if ((line.size() > 6 && line[6] == '*') || columns(line).find(kMark) == std::string_view::npos) {
+    if (!marks.holds(lines, line) || (line.size() > 6 && line[6] == '*') ||
+        columns(line).find(kMark) == std::string_view::npos) {
       have = next();
       continue;
     }

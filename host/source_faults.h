@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,14 +26,18 @@ struct SourceFault {
 };
 
 // A MOVE word (at the line's start or after a blank or period) followed by
-// blanks and the word TO: a MOVE without its source.
-inline bool moveWithoutSource(std::string_view code) {
+// blanks and the word TO: a MOVE without its source. `code` may be a piece
+// of a line between literals: `afterLiteral` when one stands before it (a
+// MOVE at its start follows the literal, not a blank), `beforeLiteral`
+// when one follows it (a TO at its end runs into the literal).
+inline bool moveWithoutSource(std::string_view code, bool afterLiteral = false, bool beforeLiteral = false) {
   for (std::size_t at = code.find("MOVE"); at != std::string_view::npos; at = code.find("MOVE", at + 1)) {
-    if (at > 0 && code[at - 1] != ' ' && code[at - 1] != '.') continue;
+    if (at > 0 ? code[at - 1] != ' ' && code[at - 1] != '.' : afterLiteral) continue;
     std::size_t next = at + 4;
     if (next >= code.size() || code[next] != ' ') continue;
     while (next < code.size() && code[next] == ' ') ++next;
-    if (code.compare(next, 2, "TO") == 0 && (next + 2 == code.size() || code[next + 2] == ' ')) return true;
+    if (code.compare(next, 2, "TO") == 0 && (next + 2 == code.size() ? !beforeLiteral : code[next + 2] == ' '))
+      return true;
   }
   return false;
 }
@@ -41,11 +47,26 @@ inline bool moveWithoutSource(std::string_view code) {
 // newline; a file that ends with one has no empty line after it.
 class LineReader {
  public:
-  explicit LineReader(const std::string& path) : in_(path, std::ios::binary), block_(kBlock, '\0') {}
+  // Read through stdio into a block of its own, left unset until read
+  // into: no stream (and no locale) is set up, and nothing is cleared.
+  explicit LineReader(const std::string& path)
+      : in_(std::fopen(path.c_str(), "rb")), block_(new char[kBlock]), size_(kBlock) {
+    atEnd_ = in_ == nullptr;
+  }
+  ~LineReader() {
+    if (in_) std::fclose(in_);
+  }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The lines given stand in the block up to blockEnd(), until the next
+  // refill: a search over the block finds what a run of lines holds.
+  const char* blockEnd() const { return block_.get() + to_; }
+  std::uint64_t refills() const { return refills_; }
 
   bool next(std::string_view& line) {
     for (;;) {
-      const char* start = block_.data() + from_;
+      const char* start = block_.get() + from_;
       if (const void* nl = std::memchr(start, '\n', to_ - from_)) {
         const auto length = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
         line = std::string_view(start, length);
@@ -60,24 +81,73 @@ class LineReader {
       }
       // The part line goes to the block's start; a line longer than the
       // block makes it larger.
-      std::copy(block_.begin() + static_cast<std::ptrdiff_t>(from_), block_.begin() + static_cast<std::ptrdiff_t>(to_),
-                block_.begin());
+      std::memmove(block_.get(), start, to_ - from_);
       to_ -= from_;
       from_ = 0;
-      if (to_ == block_.size()) block_.resize(block_.size() * 2);
-      in_.read(block_.data() + to_, static_cast<std::streamsize>(block_.size() - to_));
-      const auto got = static_cast<std::size_t>(in_.gcount());
+      if (to_ == size_) {
+        std::unique_ptr<char[]> larger(new char[size_ * 2]);
+        std::memcpy(larger.get(), block_.get(), to_);
+        block_ = std::move(larger);
+        size_ *= 2;
+      }
+      ++refills_;
+      const std::size_t room = size_ - to_;
+      const std::size_t got = std::fread(block_.get() + to_, 1, room, in_);
       to_ += got;
-      if (got == 0 || !in_) atEnd_ = true;
+      // A short read is the file's end (a read error ends it as well).
+      if (got < room) atEnd_ = true;
     }
   }
 
  private:
   static constexpr std::size_t kBlock = 64 * 1024;
-  std::ifstream in_;
-  std::string block_;
+  std::FILE* in_;
+  std::unique_ptr<char[]> block_;
+  std::size_t size_;
   std::size_t from_ = 0, to_ = 0;
+  std::uint64_t refills_ = 0;
   bool atEnd_ = false;
+};
+
+// The next place in a LineReader's block where a word stands, looked for
+// once over the block rather than once a line: most lines of a program
+// hold no quote, no "MOVE" and no forced error, and need no other look.
+class NextInBlock {
+ public:
+  // The first place of the word in [from, end), else end.
+  using Finder = const char* (*)(const char* from, const char* end);
+  explicit NextInBlock(Finder find) : find_(find) {}
+
+  // Whether `line`, the reader's last, holds a place of the word.
+  bool holds(const LineReader& reader, std::string_view line) {
+    const char* const from = line.data();
+    // A refilled block, or a place passed, is searched again from here.
+    if (reader.refills() != refills_ || at_ < from) {
+      refills_ = reader.refills();
+      at_ = find_(from, reader.blockEnd());
+    }
+    return at_ < from + line.size();
+  }
+
+  static const char* quote(const char* from, const char* end) {
+    const void* at = std::memchr(from, '\'', static_cast<std::size_t>(end - from));
+    return at ? static_cast<const char*>(at) : end;
+  }
+  // "MOVE" is looked for by its V, the least common of its letters.
+  static const char* move(const char* from, const char* end) {
+    if (end - from < 4) return end;
+    for (const char* v = from + 2; v < end - 1; ++v) {
+      v = static_cast<const char*>(std::memchr(v, 'V', static_cast<std::size_t>(end - 1 - v)));
+      if (!v) break;
+      if (v[-2] == 'M' && v[-1] == 'O' && v[1] == 'E') return v - 2;
+    }
+    return end;
+  }
+
+ private:
+  Finder find_;
+  std::uint64_t refills_ = ~std::uint64_t{0};
+  const char* at_ = nullptr;
 };
 
 // The check line by line, for a reader that reads the program for more
@@ -109,22 +179,28 @@ class SourceFaultScan {
       if (moveWithoutSource(text)) fault_ = SourceFault{number, "a MOVE has no source"};
       return;
     }
-    code_.clear();
-    // From quote to quote: the code between literals is taken whole.
+    // From quote to quote: each piece of code between literals is looked
+    // at where it stands, the literals parting the pieces.
+    bool moveFault = false, afterLiteral = false;
     for (std::size_t i = from; i <= text.size();) {
       std::size_t quote = text.find('\'', i);
       if (quote == std::string_view::npos) quote = text.size();
-      if (!open_) code_.append(text.substr(i, quote - i));
+      if (!open_) {
+        moveFault = moveFault || moveWithoutSource(text.substr(i, quote - i), afterLiteral, quote != text.size());
+        afterLiteral = true;  // the quote ending this piece opens a literal
+      }
       if (quote == text.size()) break;
       open_ = !open_;
-      if (open_) code_ += 'L';
       i = quote + 1;
     }
     if (open_) openedAt_ = number;
-    if (moveWithoutSource(code_)) fault_ = SourceFault{number, "a MOVE has no source"};
+    if (moveFault) fault_ = SourceFault{number, "a MOVE has no source"};
   }
 
   bool found() const { return fault_.has_value(); }
+  // A line with no quote and no "MOVE" in it changes nothing, unless it
+  // follows a literal left open.
+  bool literalOpen() const { return open_; }
 
   // After the last line: the first fault, or the literal still open.
   std::optional<SourceFault> result() const {
@@ -133,7 +209,6 @@ class SourceFaultScan {
   }
 
  private:
-  std::string code_;  // a line with a literal, each literal as "L"
   std::size_t openedAt_ = 0;
   bool open_ = false;  // a literal is open at the end of the line before
   std::optional<SourceFault> fault_;

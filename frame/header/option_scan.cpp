@@ -4,6 +4,8 @@
 // every record after its first A1 record (and the records of the files it
 // names) to the statement scanner VKR1E, or to VKR1D when it begins "RT".
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "common/design_key.h"
 #include "frame/header/vkr1.h"
@@ -31,6 +33,15 @@ const RecordKey kJlgab = recordKey(JLGAB_RECORD_KEY);
 const RecordKey kJlgad = recordKey(JLGAD_RECORD_KEY);
 
 long long digitsValue(std::string_view s) { return allDigits(s) ? std::stoll(std::string(s)) : 0; }
+
+// An X3 record that optionRecord only hands to the scanner: no conversion
+// code, title or control words, no RT.
+bool scannerOnly(std::string_view text, bool cobol2) {
+  const char a = text[0], b = text[1];
+  if (a == 'C' && (b == '1' || b == '3' || b == '4')) return false;
+  if (cobol2 && ((a == 'T' && b == 'I') || (a == 'C' && b == 'B'))) return false;
+  return a != 'R' || b != 'T';
+}
 
 }  // namespace
 
@@ -145,21 +156,28 @@ void VKR1::fileUsageFlags() {
 void VKR1::designOptionScan() {
   if (!readOption("A1")) return;
   const bool cobol2 = lk().is(DIALECT_OPTION, "COBOL-II.");
-  const std::string_view owner = lk().text(keyOwner(JLGAB_KEY));
+  // The program's name in the read key, as the eight bytes every record
+  // of its group holds in its own key: compared as one word.
+  const char* const owner = lk().bytes(keyOwner(JLGAB_KEY)).data();
   // Only the run's own scanner settles a statement handed to it unsettled.
   const bool scannerSettles = dynamic_cast<VKR1E*>(loader::find("VKR1E")) != nullptr;
   skimDesignRecords(
       lk(), DesignFile::Jljab, returnCode_,
       [&](SkimmedRecord& r) {
         const std::string_view key = r.key();
-        if (key.substr(kKeyOwnerOffset, 8) != owner || !r.found()) return false;
+        std::uint64_t recordOwner, programOwner;
+        std::memcpy(&recordOwner, key.data() + kKeyOwnerOffset, sizeof recordOwner);
+        std::memcpy(&programOwner, owner, sizeof programOwner);
+        if (recordOwner != programOwner || !r.found()) return false;
         const char kind0 = key[kKeyKindOffset], kind1 = key[kKeyKindOffset + 1];
         const bool fileList = kind1 == '2' && (kind0 == 'A' || kind0 == 'B' || kind0 == 'C' || kind0 == 'D');
         if (!fileList && (kind0 != 'X' || kind1 != '3')) return true;
         if (!fileList && scannerSettles && scannerOnly(r.text(), cobol2)) {
-          // The scanner settles the record when it needs VKIO there.
-          lk().set(STATEMENT_LINE, r.text().substr(0, 64));
-          lk().set(keyType(JLGAD_KEY), 'M');
+          // The scanner settles the record when it needs VKIO there. The
+          // statement is the text's first 64 characters (of its 69).
+          static_assert(STATEMENT_LINE.len == 64);
+          std::memcpy(lk().bytes(STATEMENT_LINE).data(), r.text().data(), STATEMENT_LINE.len);
+          lk().bytes(keyType(JLGAD_KEY))[0] = 'M';
           frame::unsettledStatement = &r;
           handToScanner(r.key());
           frame::unsettledStatement = nullptr;
@@ -180,15 +198,6 @@ void VKR1::fileListRecord(char kind) {
   lk().set(LOOP_AUX_COUNT, "00");  // FILE-STEP-COUNT-1
   lk().set(LOOP_NUMBER, "00");     // FILE-STEP-COUNT-2
   fileLookup();
-}
-
-// An X3 record that optionRecord only hands to the scanner: no conversion
-// code, title or control words, no RT.
-bool VKR1::scannerOnly(std::string_view text, bool cobol2) {
-  const char a = text[0], b = text[1];
-  if (a == 'C' && (b == '1' || b == '3' || b == '4')) return false;
-  if (cobol2 && ((a == 'T' && b == 'I') || (a == 'C' && b == 'B'))) return false;
-  return a != 'R' || b != 'T';
 }
 
 // An X3 record of the option scan, in the record area.
@@ -228,19 +237,24 @@ void VKR1::optionRecord(bool cobol2) {
 
 // `key` is the statement's record key: type, owner, kind, packed sequence.
 void VKR1::handToScanner(std::string_view key) {
-  lk().set(SCAN_RECORD_TYPE, key[0]);
-  lk().set(SCAN_RECORD_NAME, key.substr(kKeyOwnerOffset, 5));
+  // Every statement of the program comes here: the fields are filled
+  // byte by byte, their sizes known.
+  static_assert(SCAN_RECORD_TYPE.len == 1 && SCAN_RECORD_NAME.len == 5 && SCAN_RECORD_SEQ_5.len == 5 &&
+                SCAN_RECORD_SEQ_4.len == 4);
+  lk().bytes(SCAN_RECORD_TYPE)[0] = key[0];
+  std::memcpy(lk().bytes(SCAN_RECORD_NAME).data(), key.data() + kKeyOwnerOffset, 5);
   // The sequence in five digits and in its last four. The key's three
   // packed bytes hold the five digits themselves (a nibble that is no
   // digit reads as 0, the sign aside).
-  const Area five = lk().bytes(SCAN_RECORD_SEQ_5), four = lk().bytes(SCAN_RECORD_SEQ_4);
-  const std::string_view packed = key.substr(kKeySequenceOffset, 3);
+  char* const five = lk().bytes(SCAN_RECORD_SEQ_5).data();
+  const auto* packed = reinterpret_cast<const unsigned char*>(key.data() + kKeySequenceOffset);
   const auto digit = [](unsigned nibble) { return static_cast<char>('0' + (nibble <= 9 ? nibble : 0)); };
-  for (std::size_t i = 0; i < 5; ++i) {
-    const auto byte = static_cast<unsigned char>(packed[i / 2]);
-    five[i] = digit(i % 2 == 0 ? byte >> 4 : byte & 0x0f);
-  }
-  std::copy(five.begin() + 1, five.end(), four.begin());
+  five[0] = digit(packed[0] >> 4);
+  five[1] = digit(packed[0] & 0x0f);
+  five[2] = digit(packed[1] >> 4);
+  five[3] = digit(packed[1] & 0x0f);
+  five[4] = digit(packed[2] >> 4);
+  std::memcpy(lk().bytes(SCAN_RECORD_SEQ_4).data(), five + 1, 4);
   call("VKR1E");
 }
 

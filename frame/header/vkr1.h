@@ -67,7 +67,6 @@ class VKR1 final : public FrameProgram {
   void optionRecord(bool cobol2);   // an X3 record of the scan
   void fileLookup();
   void handToScanner(std::string_view key);
-  static bool scannerOnly(std::string_view text, bool cobol2);
 
   // Options comment block.
   void optionRow(std::string_view label);

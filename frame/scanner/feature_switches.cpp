@@ -93,8 +93,8 @@ void VKR1E::featureSwitchesAndDateFormats(bool featureCode) {
     lk().set(DATE_EDIT_SW, 'X');
     lk().set(TIME_EDIT_SW, 'X');
   }
-  lk().set(OPERAND_PREFIX_1, op1(5));
-  lk().set(OPERAND_PREFIX_2, op2(5));
+  moveApart(OPERAND_PREFIX_1, STATEMENT_OPERAND_1.part(1, OPERAND_PREFIX_1.len));
+  moveApart(OPERAND_PREFIX_2, STATEMENT_OPERAND_2.part(1, OPERAND_PREFIX_2.len));
   // A blank prefix would match every blank operand: the work area's own
   // prefix stands for it.
   const std::string_view tbt = lk().blank(TBT_PREFIX) ? std::string_view("TBTXX") : lk().text(TBT_PREFIX);

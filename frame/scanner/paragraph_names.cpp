@@ -173,20 +173,26 @@ void VKR1E::paragraphNames(bool namingCode) {
   const long long level = lk().num(LOOP_AUX_COUNT);
   // Kept aside from the name builder's work: every statement passes here.
   std::array<char, 25> kept;
-  lk().text(CURRENT_PARAGRAPH_NAME).copy(kept.data(), kept.size());
+  static_assert(PARA_PARENT.len == kept.size() && CURRENT_PARAGRAPH_NAME.len >= kept.size());
+  std::memcpy(kept.data(), lk().bytes(CURRENT_PARAGRAPH_NAME).data(), kept.size());
   const std::string_view current(kept.data(), kept.size());
+  // The parent's 25 characters, moved by their known width (a built name
+  // stands in TEXT-WORK, apart from PARA-PARENT, and holds 45).
+  const auto setParent = [this](std::string_view name) {
+    std::memcpy(lk().bytes(PARA_PARENT).data(), name.data(), PARA_PARENT.len);
+  };
   // At level 1 and below the parent is set again below, whatever the
   // paragraph number: the current name is put first only above level 1.
-  if (level > 1) lk().set(PARA_PARENT, current);
+  if (level > 1) setParent(current);
   if (level == 1) {
-    lk().set(PARA_PARENT, loopCode ? current : builtParagraphName().substr(0, 25));
+    setParent(loopCode ? current : builtParagraphName());
   } else if (level < 1) {
     if (loopCode) {
       lk().setNum(SCAN_PARAGRAPH_NUMBER, lk().num(SCAN_PARAGRAPH_NUMBER) - 1);
-      lk().set(PARA_PARENT, builtParagraphName().substr(0, 25));
+      setParent(builtParagraphName());
       lk().setNum(SCAN_PARAGRAPH_NUMBER, lk().num(SCAN_PARAGRAPH_NUMBER) + 1);
     } else {
-      lk().set(PARA_PARENT, builtParagraphName().substr(0, 25));
+      setParent(builtParagraphName());
     }
   }
 

@@ -69,14 +69,34 @@ constexpr std::array<std::uint16_t, 65536> kSteps = [] {
 void VKR1E::mainLine() {
   returnCode_ = 0;
   heldAsked_ = false;
+  // Whether the statement takes the steps every statement takes alone, as
+  // the quiet test found it when nothing was settled after it.
+  bool stepsOnly = false;
   if (SkimmedRecord* unsettled = frame::unsettledStatement) {
     frame::unsettledStatement = nullptr;
-    if (!quietStatement()) unsettled->settle();
+    if (!quietStatement(stepsOnly)) {
+      unsettled->settle();
+      stepsOnly = false;
+    }
   }
-  if (moduleDigitCode()) return;
+  if (!stepsOnly) {
+    if (moduleDigitCode()) return;
+    stepsOnly = everyStatementStepsOnly();
+  }
+  const char* const codeAt = lk().bytes(STATEMENT_CODE).data();
+  // Most statements: nothing then changes the code, and only the steps
+  // every statement takes run, in their order.
+  if (stepsOnly) {
+    aroundMessageForms(false);
+    highLevelQualification();
+    featureSwitchesAndDateFormats(false);
+    paragraphNames(false);
+    if (digit(codeAt[0]) && digit(codeAt[1])) lk().set(RT_RECORD_SW, 'X');
+    returnCode_ = 0;
+    return;
+  }
   // The steps the code in STATEMENT-CODE may need, asked before each step,
   // as a step may change the code (a conversation's renamed statements).
-  const char* const codeAt = lk().bytes(STATEMENT_CODE).data();
   const auto mayAct = [codeAt](std::uint16_t step) { return (kSteps[codeIndex(codeAt[0], codeAt[1])] & step) != 0; };
   if (mayAct(kConversationFile)) conversationFileLookup();
   if (!pendingConversation()) return;
@@ -86,11 +106,7 @@ void VKR1E::mainLine() {
   if (mayAct(kFeatureQueue)) featureAndQueueStatements();
 
   if (mayAct(kMessageCForm)) messageBlockCForm();
-  // The message step may replace operand 2; its first 21 characters come
-  // back and the rest is blank, whatever it held before.
-  lk().set(OPERAND_2_SAVE, lk().text(STATEMENT_OPERAND_2).substr(0, OPERAND_2_SAVE.len));
-  if (mayAct(kMessageForms)) messageForms();
-  lk().set(STATEMENT_OPERAND_2, lk().text(OPERAND_2_SAVE));
+  aroundMessageForms(mayAct(kMessageForms));
 
   // An access entry is built for an access code, or for any code whose
   // operand 2 is "MESSAGE" or "NSA".
@@ -107,22 +123,40 @@ void VKR1E::mainLine() {
   returnCode_ = 0;
 }
 
+// The message step (when `messageStep`) may replace operand 2: around
+// it, the first 21 characters are kept in OPERAND-2-SAVE and come back,
+// the rest blank, whatever it held before. Every statement's operand 2
+// goes through this, whether the step runs or not.
+void VKR1E::aroundMessageForms(bool messageStep) {
+  moveApart(OPERAND_2_SAVE, STATEMENT_OPERAND_2.part(1, OPERAND_2_SAVE.len));
+  if (messageStep) messageForms();
+  moveApart(STATEMENT_OPERAND_2, OPERAND_2_SAVE);
+}
+
 // A statement the scan takes without calling a program or looking at
 // JLJAB: a module's digit code, or a code no code-bound step concerns, with
 // no conversation (APPC), no SSA path or set search continued, no
 // "MESSAGE" or "NSA" operand 2, and a parent paragraph that is the name
 // held (or above level 1, where none is built). What the steps then do
 // depends on the statement and the common records alone.
-bool VKR1E::quietStatement() const {
+bool VKR1E::quietStatement(bool& stepsOnly) const {
   if (moduleDigitCode()) return true;
+  if (!everyStatementStepsOnly()) return false;
+  stepsOnly = true;
+  if (lk().num(LOOP_AUX_COUNT) > 1) return true;
+  heldAsked_ = builtNameHeld(true);
+  return heldAsked_;
+}
+
+// A code no code-bound step concerns, and none of the steps bound to no
+// code to run: no conversation (APPC), no SSA path or set search
+// continued, no "MESSAGE" or "NSA" operand 2.
+bool VKR1E::everyStatementStepsOnly() const {
   const char* const codeAt = lk().bytes(STATEMENT_CODE).data();
   if (kSteps[codeIndex(codeAt[0], codeAt[1])] != 0 || appc()) return false;
   if (pathContinuation_ == 'Y' || setSearchContinuation_ == 'Y') return false;
   const char op2First = lk().ch(STATEMENT_OPERAND_2);
-  if (op2First == 'M' || op2First == 'N') return false;
-  if (lk().num(LOOP_AUX_COUNT) > 1) return true;
-  heldAsked_ = builtNameHeld(true);
-  return heldAsked_;
+  return op2First != 'M' && op2First != 'N';
 }
 
 // A two-digit code among a module's X3 records concerns nothing here.

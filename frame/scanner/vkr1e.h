@@ -56,12 +56,14 @@ class VKR1E final : public FrameProgram {
 
  private:
   bool moduleDigitCode() const;
+  bool everyStatementStepsOnly() const;
   void conversationFileLookup();
   bool pendingConversation();
   void ssaPathsAndSetSearches();
   void imsMessageStatements();
   void featureAndQueueStatements();
   void messageForms();
+  void aroundMessageForms(bool messageStep);
   bool accessEntry();
   void highLevelQualification();
   void deviceClassAndFromLookup();
@@ -112,7 +114,9 @@ class VKR1E final : public FrameProgram {
   void sectionName(std::string_view tmpl, char levelDigit);
   std::string_view builtParagraphName();
   bool builtNameHeld(bool blankBlock) const;
-  bool quietStatement() const;
+  // `stepsOnly` is set when the statement takes the steps every statement
+  // takes alone (a module's digit code leaves it as it is).
+  bool quietStatement(bool& stepsOnly) const;
 
   // The scanner's own switches, kept from call to call for the whole run.
   bool pendingVerb_ = false;

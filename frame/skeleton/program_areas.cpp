@@ -14,8 +14,7 @@ constexpr uint32_t kCommentWidth = 62;
 constexpr long long kCommentLines = 50;
 // DATA-COMMENT-TEXT: the comment text VKRFX leaves for a comment record.
 constexpr Field DATA_COMMENT_TEXT = FD_ENTRY_TEXT.part(3, kCommentWidth);
-
-bool twoDigits(std::string_view s) { return s.size() >= 2 && allDigits(s.substr(0, 2)); }
+using frame::twoDigits;
 }  // namespace
 
 void VKRCX::programAreas() {

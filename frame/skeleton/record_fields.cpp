@@ -12,8 +12,7 @@ namespace {
 constexpr long long kCommentLines = 50;
 // A level-15 look-ahead reads this many records at most.
 constexpr int kMaxLookahead = 99'999;
-
-bool twoDigits(std::string_view s) { return s.size() >= 2 && allDigits(s.substr(0, 2)); }
+using frame::twoDigits;
 
 // The two-digit level one below `level` (a level plus 1).
 std::string levelPlusOne(std::string_view level) {

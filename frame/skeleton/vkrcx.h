@@ -13,6 +13,14 @@
 
 namespace vrx {
 
+namespace frame {
+// A level or line code: the first two characters are digits. Asked of
+// every X3 record and every item the frame writes: in place.
+inline bool twoDigits(std::string_view s) {
+  return s.size() >= 2 && s[0] >= '0' && s[0] <= '9' && s[1] >= '0' && s[1] <= '9';
+}
+}  // namespace frame
+
 class VKRCX final : public FrameProgram {
  public:
   // Shared steps of the frame's sections.

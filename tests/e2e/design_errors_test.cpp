@@ -579,6 +579,13 @@ TEST(SourceFaults, OpenLiteralsAndMovesWithoutSourceAreFound) {
       {{"000100*    DON'T COUNT A COMMENT", "000200     MOVE 'IT''S' TO A."}, 0, ""},
       {{"000100     MOVE TO DMSXX-ACCEPT-STATUS (0001)."}, 1, "a MOVE has no source"},
       {{"000100     DISPLAY 'MOVE TO THE NEXT' UPON CONSOLE."}, 0, ""},
+      // the code on either side of a literal, which parts the words
+      {{"000100     DISPLAY 'A' MOVE  TO B."}, 1, "a MOVE has no source"},
+      {{"000100     MOVE  TO 'A'."}, 1, "a MOVE has no source"},
+      {{"000100     DISPLAY 'A'MOVE TO B."}, 0, ""},
+      {{"000100     MOVE TO'A'."}, 0, ""},
+      {{"000100     MOVE 'A'TO B."}, 0, ""},
+      {{"000100     MOVE 'A LONG LITERAL THAT GOES ON", "000200-    'AND ENDS' MOVE  TO A."}, 2, "a MOVE has no source"},
   };
   for (const Case& c : cases) {
     TempDir dir;

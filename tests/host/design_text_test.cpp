@@ -228,5 +228,32 @@ TEST(DesignText, SiteLibraryMembersJoinJljatAndTheDesignsOwnMemberWins) {
   unsetenv("VRX_SITE_LIBRARY");
 }
 
+// The codes `vrx generate` hands the run: each member once, sorted,
+// whatever order and line endings the library text has.
+TEST(DesignText, SiteLibraryMemberNamesEachOnceInOrder) {
+  TempDir library;
+  setenv("VRX_SITE_LIBRARY", library.path().c_str(), 1);
+  const struct {
+    std::string text, names;
+  } cases[] = {
+      {"", ""},
+      {" 1XP915   A3000009XMOVE 16 TO RETURN-CODE.\n 1XP915   A3000019XGOBACK.\n 1XP190   A30000001WNAME\n",
+       "XP190 XP915"},
+      // a member whose lines stand apart, CRLF line ends, a line too short
+      // to name one, and a code of all eight columns
+      {" 1XP915   A3000009XA\r\n 1XP190   A30000001WB\r\n 1XP915   A3000019XC\r\n 1XP\n 1ABCDEFGHA30000001WD",
+       "ABCDEFGH XP190 XP915"},
+  };
+  for (const auto& c : cases) {
+    writeText(library, "JLJAT.TXT", c.text);
+    EXPECT_EQ(host::siteLibraryMemberNames(), c.names) << c.text;
+  }
+  unsetenv("VRX_SITE_LIBRARY");
+  // Without a library no member counts as its.
+  setenv("VRX_SITE_LIBRARY", library.file("none").c_str(), 1);
+  EXPECT_EQ(host::siteLibraryMemberNames(), "");
+  unsetenv("VRX_SITE_LIBRARY");
+}
+
 }  // namespace
 }  // namespace vrx::test

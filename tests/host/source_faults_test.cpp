@@ -71,6 +71,9 @@ TEST(SourceLines, TheForcedErrorReadFindsTheFaultToo) {
   TempDir dir;
   std::string plain;
   for (int n = 0; n < 5000; ++n) plain += "000100     MOVE 'A' TO B.\n";
+  // Lines with no quote and no MOVE, which the read passes over in blocks.
+  std::string quiet;
+  for (int n = 0; n < 5000; ++n) quiet += "000100     ADD 1 TO B.\n";
   const std::string error = "000300     FORCED COBOL ERROR\n000310     CHECK TARVO SYNTAX\n";
   const struct {
     std::string name, bytes;
@@ -83,6 +86,11 @@ TEST(SourceLines, TheForcedErrorReadFindsTheFaultToo) {
        5002, "a MOVE has no source"},
       {"D.CBL", plain + error + "000200     MOVE 'OPEN\n", 1, 5003, "a literal is not closed"},
       {"E.CBL", plain + error + plain, 1, 0, ""},
+      {"F.CBL", quiet + "000200     MOVE  TO B.\n", 0, 5001, "a MOVE has no source"},
+      {"G.CBL", quiet + "000200     DISPLAY 'OPEN\n" + quiet, 0, 5001, "a literal is not closed"},
+      {"H.CBL", "000200     DISPLAY 'OPEN\n000210-    'CLOSED'.\n" + quiet + error + quiet + "000400     MOVE  TO B.\n", 1,
+       10005, "a MOVE has no source"},
+      {"I.CBL", quiet + error + quiet, 1, 0, ""},
   };
   for (const auto& c : cases) {
     const std::string path = written(dir, c.name, c.bytes);
@@ -93,6 +101,9 @@ TEST(SourceLines, TheForcedErrorReadFindsTheFaultToo) {
       EXPECT_EQ(fault->what, c.what) << c.name;
     }
     EXPECT_EQ(host::findForcedErrors(path).size(), c.errors) << c.name;
+    // The same fault as the scan of every line finds.
+    const auto everyLine = host::sourceFault(path);
+    EXPECT_EQ(everyLine.has_value() ? everyLine->line : 0, c.faultLine) << c.name;
   }
 }
 
