@@ -10,8 +10,9 @@ DISPLAY) in sections performed from the read loop.
 
 For each size the two commands run in turn, `--runs` times; the figures are
 medians of each process's own cpu time (user + system, from its resource
-usage, to the microsecond), wall time and peak memory (from GNU time), and
-the ratio is generate's cpu over cobc's.
+usage, to the microsecond, the command run alone), wall time and peak
+memory (from a second run under GNU time), and the ratio is generate's cpu
+over cobc's.
 
 usage: bench/generate_bench.py [--vrx build-release/bin/vrx] [--statements 5000 50000]
                                [--runs 5] [--cobc cobc] [--designs K] [--keep DIR]
@@ -115,21 +116,23 @@ GNU_TIME = shutil.which("time", path="/usr/bin:/bin") if os.path.exists("/usr/bi
 def measured(argv, cwd):
     """Run one process; its exit status, cpu and wall seconds, peak MB, output.
 
-    The cpu is the waited process's own resource usage, to the microsecond
-    (with GNU time in between, its own few hundred microseconds are counted
-    too). The peak comes from GNU time when it is installed: a child of this
-    Python process would count the interpreter's memory in its peak (the
-    pages before its exec)."""
+    The cpu is the waited process's own resource usage, to the microsecond,
+    from a run of the command alone: GNU time in between would add its own
+    start and end (some 2 ms of cpu, a tenth of a 5,000-statement generation)
+    to the figure. The peak comes from a second run under GNU time, when it
+    is installed: a child of this Python process would count the
+    interpreter's memory in its own peak (the pages before its exec)."""
     start = time.perf_counter()
-    report = os.path.join(cwd, ".time-report")
-    wrapped = [GNU_TIME, "-q", "-o", report, "-f", "%M"] + argv if GNU_TIME else argv
-    p = subprocess.Popen(wrapped, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    p = subprocess.Popen(argv, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     out = p.stdout.read()
     _, status, usage = os.wait4(p.pid, 0)
     wall = time.perf_counter() - start
     rc = os.waitstatus_to_exitcode(status)
     cpu, peak = usage.ru_utime + usage.ru_stime, float("nan")
     if GNU_TIME:
+        report = os.path.join(cwd, ".time-report")
+        subprocess.run([GNU_TIME, "-q", "-o", report, "-f", "%M"] + argv, cwd=cwd,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(report) as f:
             fields = f.read().split()
         os.remove(report)
