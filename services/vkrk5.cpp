@@ -97,10 +97,17 @@ class KeywordIndex {
       for (; slots_[s].keyword != nullptr; s = (s + 1) % kSlots)
         if (slots_[s].key == key) throw "a keyword is in its table twice";  // stops the compile
       slots_[s] = {key, &k};
+      const unsigned first = static_cast<unsigned char>(k.word[0]) - unsigned{kFirstFrom};
+      const unsigned second = static_cast<unsigned char>(k.word[1]) - unsigned{kSecondFrom};
+      if (first >= 64 || second >= 64) throw "a keyword starts outside the characters kept";  // stops the compile
+      starts_[first] |= std::uint64_t{1} << second;
     }
   }
   // The keyword that positions 1-5 of `text` spell, or null.
   const Keyword* find(const char* text) const {
+    // A text whose first two characters start no keyword of the table (a
+    // blank, a hyphen, a name behind its prefix) is looked up no further.
+    if (!mayStartOne(text)) return nullptr;
     const std::uint64_t key = textKey(text);
     for (std::size_t s = slotOf(key);; s = (s + 1) % kSlots) {
       const Slot& slot = slots_[s];
@@ -118,6 +125,16 @@ class KeywordIndex {
     const Keyword* keyword = nullptr;
   };
   std::array<Slot, kSlots> slots_{};
+  // The first two characters of the table's words: by the first, within
+  // X'40'-X'7F' ("@", the letters), a bit for each second one within
+  // X'20'-X'5F' (blank, digits, "@", the letters).
+  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
+  std::array<std::uint64_t, 64> starts_{};
+  constexpr bool mayStartOne(const char* text) const {
+    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{kFirstFrom};
+    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{kSecondFrom};
+    return first < 64 && second < 64 && ((starts_[first] >> second) & 1u) != 0;
+  }
 };
 
 constexpr KeywordIndex kFirstIndex(kFirstKeywords);
