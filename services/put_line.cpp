@@ -62,9 +62,14 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
   }
   // The common count: the plain sign, clean digits and a last digit below
   // 9, tested on the five digits at once.
-  const std::uint32_t digits = std::uint32_t{b[0]} << 12 | std::uint32_t{b[1]} << 4 | b[2] >> 4;
-  if ((b[2] & 0x0f) == 0x0f && stepsInItsLastDigit(digits)) {
-    b[2] = static_cast<unsigned char>(b[2] + 0x10);
+  // The first two bytes as one word, the first in its high byte.
+  std::uint16_t firstTwo;
+  std::memcpy(&firstTwo, b, 2);
+  if constexpr (std::endian::native == std::endian::little) firstTwo = __builtin_bswap16(firstTwo);
+  const unsigned last = b[2];
+  const std::uint32_t digits = std::uint32_t{firstTwo} << 4 | last >> 4;
+  if ((last & 0x0f) == 0x0f && stepsInItsLastDigit(digits)) {
+    b[2] = static_cast<unsigned char>(last + 0x10);
     return;
   }
   if ((b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {

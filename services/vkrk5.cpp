@@ -236,6 +236,18 @@ inline void fillLine(char* line, const char* operand) {
   std::memcpy(line + p, operand, std::min(len, kLine - p));
 }
 
+// Whether SUBSCRIPT-TEXT is blank, as one eight- and one two-character
+// compare: every operand filled asks, and it is mostly blank.
+inline bool subscriptIsBlank(const GenLinkage& l) {
+  static_assert(SUBSCRIPT_TEXT.len == 10);
+  const char* p = l.bytes(SUBSCRIPT_TEXT).data();
+  std::uint64_t head;
+  std::uint16_t tail;
+  std::memcpy(&head, p, 8);
+  std::memcpy(&tail, p + 8, 2);
+  return head == 0x2020202020202020ULL && tail == 0x2020U;
+}
+
 }  // namespace
 
 void fillTemplate(char* line, const char* operand) { fillLine(line, operand); }
@@ -323,7 +335,7 @@ inline void VKRK5::qualifyWName() {
 
 void VKRK5::fillSubscripts() {
   const GenLinkage& l = lk();
-  if (l.blank(SUBSCRIPT_TEXT)) return;
+  if (subscriptIsBlank(l)) return;
   char* line = l.bytes(TEMPLATE_LINE).data();
   // A line holds at most 18 placeholders; the bound also ends the loop for
   // a subscript text that itself reads "(SUBSC)".
@@ -351,7 +363,7 @@ void VKRK5::run() {
   rewriteSecondKeyword();
   qualifyWName();
   fillLine(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
-  if (!l.blank(SUBSCRIPT_TEXT)) fillSubscripts();
+  if (!subscriptIsBlank(l)) fillSubscripts();
   l.clear(OPERAND_SLOT_1);
 }
 
