@@ -107,11 +107,12 @@ inline void nextSequenceNumber(const GenLinkage& r, char* to) {
     std::memcpy(&four, d, 4);
     std::memcpy(&two, d + 4, 2);
     std::uint64_t six = four | std::uint64_t{two} << 32;
-    // All digits: no byte below "0" (the subtraction from each byte with its
-    // top bit set keeps that bit) and none above "9" or with its top bit set
-    // (the addition sets no top bit).
+    // All digits: no top bit set in the bytes, in "0" taken from them or in
+    // 0x46 added to them. Where all are digits nothing borrows or carries;
+    // otherwise the lowest byte that is not shows its top bit in one of the
+    // three, as nothing below it borrows or carries into it.
     constexpr std::uint64_t kHigh = 0x808080808080ULL;
-    if ((((six | kHigh) - 0x303030303030ULL) & kHigh) == kHigh && (((six + 0x464646464646ULL) | six) & kHigh) == 0) {
+    if (((six | (six - 0x303030303030ULL) | (six + 0x464646464646ULL)) & kHigh) == 0) {
       for (unsigned shift = 32;; shift -= 8) {  // the tens digit is character 5
         if (((six >> shift) & 0xff) != '9') {
           six += std::uint64_t{1} << shift;
