@@ -62,9 +62,14 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
   }
   // The common count: the plain sign, clean digits and a last digit below
   // 9, tested on the five digits at once.
-  const std::uint32_t digits = std::uint32_t{b[0]} << 12 | std::uint32_t{b[1]} << 4 | b[2] >> 4;
-  if ((b[2] & 0x0f) == 0x0f && stepsInItsLastDigit(digits)) {
-    b[2] = static_cast<unsigned char>(b[2] + 0x10);
+  // The first two bytes as one word, the first in its high byte.
+  std::uint16_t firstTwo;
+  std::memcpy(&firstTwo, b, 2);
+  if constexpr (std::endian::native == std::endian::little) firstTwo = __builtin_bswap16(firstTwo);
+  const unsigned last = b[2];
+  const std::uint32_t digits = std::uint32_t{firstTwo} << 4 | last >> 4;
+  if ((last & 0x0f) == 0x0f && stepsInItsLastDigit(digits)) {
+    b[2] = static_cast<unsigned char>(last + 0x10);
     return;
   }
   if ((b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
@@ -102,11 +107,12 @@ inline void nextSequenceNumber(const GenLinkage& r, char* to) {
     std::memcpy(&four, d, 4);
     std::memcpy(&two, d + 4, 2);
     std::uint64_t six = four | std::uint64_t{two} << 32;
-    // All digits: no byte below "0" (the subtraction from each byte with its
-    // top bit set keeps that bit) and none above "9" or with its top bit set
-    // (the addition sets no top bit).
+    // All digits: no top bit set in the bytes, in "0" taken from them or in
+    // 0x46 added to them. Where all are digits nothing borrows or carries;
+    // otherwise the lowest byte that is not shows its top bit in one of the
+    // three, as nothing below it borrows or carries into it.
     constexpr std::uint64_t kHigh = 0x808080808080ULL;
-    if ((((six | kHigh) - 0x303030303030ULL) & kHigh) == kHigh && (((six + 0x464646464646ULL) | six) & kHigh) == 0) {
+    if (((six | (six - 0x303030303030ULL) | (six + 0x464646464646ULL)) & kHigh) == 0) {
       for (unsigned shift = 32;; shift -= 8) {  // the tens digit is character 5
         if (((six >> shift) & 0xff) != '9') {
           six += std::uint64_t{1} << shift;

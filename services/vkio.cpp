@@ -25,7 +25,8 @@ VKIO::VKIO() = default;
 void VKIO::run() {
   fileSetUp();
   perCallSetUp();
-  runSetUp();
+  // The run's set-up is made once: only its switch is tested here.
+  if (!runSetUpDone_) runSetUp();
 
   // The function strings in the order they are tested; each is compared
   // with all six characters of FUNCTION-CODE.

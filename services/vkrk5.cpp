@@ -97,10 +97,17 @@ class KeywordIndex {
       for (; slots_[s].keyword != nullptr; s = (s + 1) % kSlots)
         if (slots_[s].key == key) throw "a keyword is in its table twice";  // stops the compile
       slots_[s] = {key, &k};
+      const unsigned first = static_cast<unsigned char>(k.word[0]) - unsigned{kFirstFrom};
+      const unsigned second = static_cast<unsigned char>(k.word[1]) - unsigned{kSecondFrom};
+      if (first >= 64 || second >= 64) throw "a keyword starts outside the characters kept";  // stops the compile
+      starts_[first] |= std::uint64_t{1} << second;
     }
   }
   // The keyword that positions 1-5 of `text` spell, or null.
   const Keyword* find(const char* text) const {
+    // A text whose first two characters start no keyword of the table (a
+    // blank, a hyphen, a name behind its prefix) is looked up no further.
+    if (!mayStartOne(text)) return nullptr;
     const std::uint64_t key = textKey(text);
     for (std::size_t s = slotOf(key);; s = (s + 1) % kSlots) {
       const Slot& slot = slots_[s];
@@ -118,6 +125,16 @@ class KeywordIndex {
     const Keyword* keyword = nullptr;
   };
   std::array<Slot, kSlots> slots_{};
+  // The first two characters of the table's words: by the first, within
+  // X'40'-X'7F' ("@", the letters), a bit for each second one within
+  // X'20'-X'5F' (blank, digits, "@", the letters).
+  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
+  std::array<std::uint64_t, 64> starts_{};
+  constexpr bool mayStartOne(const char* text) const {
+    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{kFirstFrom};
+    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{kSecondFrom};
+    return first < 64 && second < 64 && ((starts_[first] >> second) & 1u) != 0;
+  }
 };
 
 constexpr KeywordIndex kFirstIndex(kFirstKeywords);
@@ -180,6 +197,25 @@ std::size_t operandTextEnd(const char* operand) {
   return head == 0 ? 0 : 64 - static_cast<std::size_t>(__builtin_clzll(head));
 }
 
+// Copies `n` characters, at most an operand's, between places that do not
+// overlap: in sixteen-character steps, the last ending at the last
+// character (short texts in two overlapping halves). Most operands are a
+// name of a dozen or two characters.
+inline void copyOperandText(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t at = 0; at + 16 < n; at += 16) std::memcpy(to + at, from + at, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+
 // The fill pass of fillTemplate, inline where VKRK5 runs it for every
 // operand.
 inline void fillLine(char* line, const char* operand) {
@@ -216,7 +252,19 @@ inline void fillLine(char* line, const char* operand) {
   }
   // Text behind the "%" moves right; what passes position 132 is lost.
   if (p + len < kLine) std::memmove(line + p + len, line + p + 1, kLine - p - len);
-  std::memcpy(line + p, operand, std::min(len, kLine - p));
+  copyOperandText(line + p, operand, std::min(len, kLine - p));
+}
+
+// Whether SUBSCRIPT-TEXT is blank, as one eight- and one two-character
+// compare: every operand filled asks, and it is mostly blank.
+inline bool subscriptIsBlank(const GenLinkage& l) {
+  static_assert(SUBSCRIPT_TEXT.len == 10);
+  const char* p = l.bytes(SUBSCRIPT_TEXT).data();
+  std::uint64_t head;
+  std::uint16_t tail;
+  std::memcpy(&head, p, 8);
+  std::memcpy(&tail, p + 8, 2);
+  return head == 0x2020202020202020ULL && tail == 0x2020U;
 }
 
 }  // namespace
@@ -306,7 +354,7 @@ inline void VKRK5::qualifyWName() {
 
 void VKRK5::fillSubscripts() {
   const GenLinkage& l = lk();
-  if (l.blank(SUBSCRIPT_TEXT)) return;
+  if (subscriptIsBlank(l)) return;
   char* line = l.bytes(TEMPLATE_LINE).data();
   // A line holds at most 18 placeholders; the bound also ends the loop for
   // a subscript text that itself reads "(SUBSC)".
@@ -334,7 +382,7 @@ void VKRK5::run() {
   rewriteSecondKeyword();
   qualifyWName();
   fillLine(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
-  if (!l.blank(SUBSCRIPT_TEXT)) fillSubscripts();
+  if (!subscriptIsBlank(l)) fillSubscripts();
   l.clear(OPERAND_SLOT_1);
 }
 

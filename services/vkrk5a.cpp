@@ -10,10 +10,10 @@ namespace vrx {
 VRX_PROGRAM(VKRK5A, VKRK5A);
 
 // Inline in run(), so that each slot's blank test is made at its known
-// width.
-inline void VKRK5A::fillNext(const Field& slot) {
+// width. False when the slot is blank and nothing was filled.
+inline bool VKRK5A::fillNext(const Field& slot) {
   const GenLinkage& l = lk();
-  if (longFieldIsBlank(l.text(slot))) return;
+  if (longFieldIsBlank(l.text(slot))) return false;
   char* line = l.bytes(TEMPLATE_LINE).data();
   static_assert(TEMPLATE_LINE.len == line_scan::kLine);
   if (const std::size_t q = lineFind(line, '?'); q < TEMPLATE_LINE.len) line[q] = '%';
@@ -21,14 +21,16 @@ inline void VKRK5A::fillNext(const Field& slot) {
   static_assert(OPERAND_SLOT_2.len == OPERAND_SLOT_1.len && OPERAND_SLOT_3.len == OPERAND_SLOT_1.len);
   std::memcpy(l.bytes(OPERAND_SLOT_1).data(), l.bytes(slot).data(), OPERAND_SLOT_1.len);
   fillOne();
+  return true;
 }
 
 void VKRK5A::run() {
   fillOne();
   fillNext(OPERAND_SLOT_2);
-  fillNext(OPERAND_SLOT_3);
+  // A slot 3 found blank is left as it is: nothing ran since its test.
+  const bool third = fillNext(OPERAND_SLOT_3);
   lk().clear(OPERAND_SLOT_2);
-  lk().clear(OPERAND_SLOT_3);
+  if (third) lk().clear(OPERAND_SLOT_3);
 }
 
 }  // namespace vrx

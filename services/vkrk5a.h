@@ -14,7 +14,7 @@ class VKRK5A final : public GenProgram {
   void run() override;
 
  private:
-  void fillNext(const Field& slot);
+  bool fillNext(const Field& slot);
   // VKRK5 on the records, called for every operand filled.
   void fillOne() { returnCode_ = vkrk5_(lk()); }
   DirectCall vkrk5_{"VKRK5"};
