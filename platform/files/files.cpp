@@ -66,11 +66,14 @@ std::string tempNameFor(const std::string& path) {
 // only after its path is in place, and given back before the file moves.
 constexpr std::size_t kTemporarySlots = 32;
 constexpr std::size_t kTemporaryPath = 4096;
+// Every member has its start value ({}), so the slots are zero bytes in
+// .bss from the start: no code runs at load to clear them and no page of
+// the 128 KB is touched before an output open takes its slot.
 struct TemporarySlot {
   std::atomic<bool> used{false};
-  char path[kTemporaryPath];
+  char path[kTemporaryPath]{};
 };
-TemporarySlot gTemporaries[kTemporarySlots];
+constinit TemporarySlot gTemporaries[kTemporarySlots];
 
 int holdTemporary(const std::string& path) {
   if (path.size() >= kTemporaryPath) return -1;
