@@ -156,11 +156,14 @@ class GenRecords {
   Area record(Rec r) { return linkage_.record(r); }
 
  private:
+  // The records' bytes: the process's first set (see linkage.cpp) or these
+  // twelve buffers, which are empty then.
   std::array<std::vector<char>, 12> store_;
   std::array<Area, 12> areas_{};
   GenLinkage linkage_;
 
-  void bindAreas();
+  // The views on `first` (the first set's bytes) or, when null, on store_.
+  void bindAreas(char* first);
 };
 
 // Start values of the common records: what a fresh set holds before a run

@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,11 +68,14 @@ std::string tempNameFor(const std::string& path) {
 // only after its path is in place, and given back before the file moves.
 constexpr std::size_t kTemporarySlots = 32;
 constexpr std::size_t kTemporaryPath = 4096;
+// Every member has its start value ({}), so the slots are zero bytes in
+// .bss from the start: no code runs at load to clear them and no page of
+// the 128 KB is touched before an output open takes its slot.
 struct TemporarySlot {
   std::atomic<bool> used{false};
-  char path[kTemporaryPath];
+  char path[kTemporaryPath]{};
 };
-TemporarySlot gTemporaries[kTemporarySlots];
+constinit TemporarySlot gTemporaries[kTemporarySlots];
 
 int holdTemporary(const std::string& path) {
   if (path.size() >= kTemporaryPath) return -1;
@@ -314,23 +319,30 @@ Status readSnapshot(const std::string& path, const Identity& id, std::size_t rec
 // A run killed before its close leaves its temporary (<file>.tmp<pid>-<n>)
 // beside the file. No run reads it, but the next output open of the same
 // file removes it once its process is gone, so killed runs leave no litter.
+// The folder is read with readdir and each name looked at in place: most
+// names are not temporaries, and a path object for each would cost more than
+// the test.
 void removeStaleTemporaries(const std::string& path) {
-  std::error_code ec;
-  const fs::path file(path);
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  const std::string prefix = file.filename().string() + ".tmp";
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const auto allDigits = [](std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; };
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name.size() <= prefix.size() || !name.starts_with(prefix)) continue;
     // the owner's process number, then "-" and the open's number
-    const std::string rest = name.substr(prefix.size());
-    const std::string digits = rest.substr(0, rest.find('-'));
-    const std::string serial = digits.size() < rest.size() ? rest.substr(digits.size() + 1) : std::string();
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-    if (serial.size() > 9 || serial.find_first_not_of("0123456789") != std::string::npos) continue;
-    const pid_t owner = static_cast<pid_t>(std::stol(digits));
-    if (owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH) fs::remove(it->path(), ec);
+    const std::string_view rest = name.substr(prefix.size());
+    const std::string_view digits = rest.substr(0, rest.find('-'));
+    const std::string_view serial = digits.size() < rest.size() ? rest.substr(digits.size() + 1) : std::string_view();
+    if (digits.empty() || digits.size() > 9 || !allDigits(digits)) continue;
+    if (serial.size() > 9 || !allDigits(serial)) continue;
+    pid_t owner = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), owner);
+    if (owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH) std::remove((folder + "/" + std::string(name)).c_str());
   }
+  ::closedir(dir);
 }
 }  // namespace
 

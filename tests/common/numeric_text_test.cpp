@@ -1,6 +1,8 @@
 // Packed decimal, big-endian integers, display digits and fixed-width text.
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "common/linkage.h"
 #include "common/numeric.h"
@@ -175,6 +177,32 @@ TEST(Text, DisplayDigits) {
   EXPECT_TRUE(allDigits("0123"));
   EXPECT_FALSE(allDigits("01 3"));
   EXPECT_FALSE(allDigits(""));
+}
+
+// The first set a process makes lives apart from the later ones (in this
+// file's order, it is this test's `first`): every set starts with the same
+// bytes, blank but for the start values, whatever an earlier set holds, and
+// a reset set starts over the same.
+TEST(Linkage, EverySetStartsTheSame) {
+  auto bytesOf = [](const GenRecords& r) {
+    std::vector<std::string> all;
+    for (const Area& a : r.params()) all.emplace_back(a.begin(), a.end());
+    return all;
+  };
+  auto scribble = [](GenRecords& r) {
+    for (int n = 1; n <= 12; ++n) std::ranges::fill(r.record(static_cast<Rec>(n)), 'X');
+  };
+  GenRecords first;
+  const std::vector<std::string> start = bytesOf(first);
+  EXPECT_EQ(start[10].find_first_not_of(' ', 0x400), std::string::npos) << "the speed table's entries start blank";
+  scribble(first);
+  GenRecords later;
+  EXPECT_EQ(bytesOf(later), start);
+  const GenRecords snapshot = later;
+  scribble(later);
+  EXPECT_EQ(bytesOf(snapshot), start);
+  first.reset();
+  EXPECT_EQ(bytesOf(first), start);
 }
 
 TEST(Linkage, FieldsByEncoding) {

@@ -383,6 +383,21 @@ TEST_F(FilesTest, AnOutputOpenRemovesTheTemporaryOfAKilledRun) {
   ASSERT_TRUE(f.close().ok());
 }
 
+// A path without a folder (as the programs name RUNSTATE.LST) looks in the
+// working folder.
+TEST_F(FilesTest, AnOutputOpenByNameAloneRemovesTheTemporaryBesideIt) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  writeRaw("RUNSTATE.LST.tmp999999999-3", "half a file");
+  File f(Org::LineSequential, kLen);
+  const bool opened = f.open("RUNSTATE.LST", OpenMode::Output).ok();
+  const bool removed = !std::filesystem::exists("RUNSTATE.LST.tmp999999999-3");
+  f.close();
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(removed);
+}
+
 // A run stopped by a signal while it writes removes the temporary file of
 // its open output and ends by that signal; the file keeps what it held.
 TEST_F(FilesTest, ASignalEndsTheRunWithoutItsTemporaryFile) {
