@@ -68,6 +68,21 @@ class FrameTest : public GenTest {
     lk().set(SOURCE_PATH, dir.file("PROG.CBL"));
     lk().set(PATH_PRINT, dir.file("PRINT.LST"));
   }
+  // VKR1 on a design of the case's own (`records` writes its JLJAB and
+  // JLJAT records; `preset` runs just before the call): the texts, from
+  // column 7, of the lines it generated.
+  std::vector<std::string> runVkr1(const std::function<void(DesignFiles&)>& records,
+                                   const std::function<void()>& preset = {}) {
+    initialRecords();
+    TempDir caseDir;
+    DesignFiles files(caseDir);
+    if (records) records(files);
+    files.write(lk());
+    GeneratedSource src(caseDir, lk());
+    if (preset) preset();
+    callProgram("VKR1");
+    return src.texts(lk());
+  }
   // The program `name` of the loaded libraries, to run one of its steps.
   template <class P>
   P& program(const char* name) {

@@ -23,18 +23,12 @@ class HeaderLines : public FrameTest {
   // the lines after the identification header.
   std::vector<std::string> run(const std::function<void(DesignFiles&)>& records,
                                const std::function<void()>& preset = {}) {
-    initialRecords();
-    TempDir caseDir;
-    DesignFiles files(caseDir);
-    if (records) records(files);
-    files.write(lk());
-    GeneratedSource src(caseDir, lk());
-    lk().set(RUN_DATE, "951224");
-    lk().set(TP_MONITOR_OPTION, "NONE.");
-    lk().set(DIALECT_OPTION, "ENGLISH.");  // no identification header
-    if (preset) preset();
-    callProgram("VKR1");
-    return src.texts(lk());
+    return runVkr1(records, [&] {
+      lk().set(RUN_DATE, "951224");
+      lk().set(TP_MONITOR_OPTION, "NONE.");
+      lk().set(DIALECT_OPTION, "ENGLISH.");  // no identification header
+      if (preset) preset();
+    });
   }
   static bool holds(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();

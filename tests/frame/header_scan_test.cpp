@@ -19,23 +19,7 @@ std::ostream& operator<<(std::ostream& os, const Paragraph& p) {
   return os << "{" << p.name << " <- " << p.parent << " " << p.suffix << "}";
 }
 
-// VKR1 run on a design of the test's own.
-class Vkr1Run : public FrameTest {
- protected:
-  void runVkr1(const std::function<void(DesignFiles&)>& records, const std::function<void()>& preset = {}) {
-    initialRecords();
-    TempDir caseDir;
-    DesignFiles files(caseDir);
-    if (records) records(files);
-    files.write(lk());
-    GeneratedSource src(caseDir, lk());
-    if (preset) preset();
-    callProgram("VKR1");
-    src.lines(lk());
-  }
-};
-
-class HeaderScan : public Vkr1Run {
+class HeaderScan : public FrameTest {
  protected:
   HeaderScan() {
     unsetenv("VRX_SITE_VALUE_1");
@@ -335,7 +319,7 @@ namespace {
 // takes without calling anyone is handed over before VKIO stands at its
 // record; a statement whose steps call a program finds VKIO there, as
 // the requests leave it: its record in the area, its key the record key.
-class OptionScanWithScanner : public Vkr1Run {
+class OptionScanWithScanner : public FrameTest {
  protected:
   OptionScanWithScanner() {
     unsetenv("VRX_SITE_VALUE_1");
