@@ -39,6 +39,16 @@ void putConstant(const GenLinkage& lk, const Field& to, const char (&value)[N]) 
   std::memcpy(lk.bytes(to).data(), value, N - 1);
 }
 
+// JLJAD's control block says its last request found a record, and a read
+// of it would do no more than hand the record out: no trace is written and
+// no language converts its texts. Such a request leaves the file just after
+// the record in the area (no step but VKIO's writes the area's key).
+bool jljadRestsOnFoundRecord(const GenLinkage& lk) {
+  return lk.ch(JLGAD_OPEN_SW) == '1' && lk.blank(JLGAD_FOUND_SW) && lk.blank(JLGAD_RESULT) &&
+         lk.blank(JLGAD_STATUS) && lk.ch(DEBUG_WORD) != 'D' &&
+         (lk.blank(LANGUAGE_WORD) || lk.is(LANGUAGE_WORD, "ENGLISH"));
+}
+
 // Digit fields never go below zero: a stray "ED" outside a block leaves the
 // depth at zero.
 void addTo(const GenLinkage& lk, const Field& f, long long by) {

@@ -97,16 +97,6 @@ void skimDesignRecords(const GenLinkage& lk, DesignFile file, int16_t& returnCod
   }
 }
 
-// JLJAD's control block says its last request found a record, and a read
-// of it would do no more than hand the record out: no trace is written and
-// no language converts its texts. Such a request leaves the file just after
-// the record in the area (no step but VKIO's writes the area's key).
-inline bool jljadRestsOnFoundRecord(const GenLinkage& lk) {
-  return lk.ch(JLGAD_OPEN_SW) == '1' && lk.blank(JLGAD_FOUND_SW) && lk.blank(JLGAD_RESULT) &&
-         lk.blank(JLGAD_STATUS) && lk.ch(DEBUG_WORD) != 'D' &&
-         (lk.blank(LANGUAGE_WORD) || lk.is(LANGUAGE_WORD, "ENGLISH"));
-}
-
 // A record key moved into another field of a record key (the readers save
 // and put back their positions by them): fourteen characters, moved as one
 // block, with no library call.

@@ -125,7 +125,10 @@ bool OperandList::nextLineInHandEndsList() {
   // The reader's screen-text step and a pending PCB name take their own
   // steps; a trace or a converting language, the requests themselves.
   if (r.ch(RECORD_SOURCE_CODE) != 'B' || r.ch(SCREEN_TEXT_SW) == 'H' || r.ch(SCREEN_TEXT_SW) == 'F' ||
-      r.ch(JNAME_SEEN_SW) != ' ' || r.ch(XP_PCB_SW) != ' ' || !jljadRestsOnFoundRecord(r))
+      r.ch(JNAME_SEEN_SW) != ' ' || r.ch(XP_PCB_SW) != ' ' || r.ch(DEBUG_WORD) == 'D' ||
+      !(r.blank(LANGUAGE_WORD) || r.is(LANGUAGE_WORD, "ENGLISH")))
+    return false;
+  if (r.ch(JLGAD_OPEN_SW) != '1' || !r.blank(JLGAD_FOUND_SW) || !r.blank(JLGAD_RESULT) || !r.blank(JLGAD_STATUS))
     return false;
   const std::string_view statement = r.text(JLGAB_RECORD_KEY), held = r.text(JLGAD_RECORD_KEY);
   const long long sequence = keySequence(statement);
