@@ -64,14 +64,14 @@ class GenLinkage {
   bool is(const Field& f, std::string_view value) const { return equalsPadded(text(f), value); }
   bool blank(const Field& f) const { return isBlank(text(f)); }
 
-  void set(const Field& f, std::string_view value) const {
+  [[gnu::always_inline]] void set(const Field& f, std::string_view value) const {
     assert(value.size() <= f.len && "text does not fit its field");
     moveText(bytes(f), value);
   }
   void set(const Field& f, char c) const { set(f, std::string_view(&c, 1)); }
-  void clear(const Field& f) const { fillBlanks(bytes(f)); }
+  [[gnu::always_inline]] void clear(const Field& f) const { fillBlanks(bytes(f)); }
   // Copy one field into another (MOVE): blank-padded or cut to the target.
-  void move(const Field& to, const Field& from) const { moveText(bytes(to), text(from)); }
+  [[gnu::always_inline]] void move(const Field& to, const Field& from) const { moveText(bytes(to), text(from)); }
 
   // Inline, so that a field known where it is used costs only its own
   // encoding; the counters and switches are mostly 2- and 4-byte integers,

@@ -14,6 +14,8 @@
 namespace vrx {
 
 inline constexpr char kBlank = ' ';
+// Eight blanks as one word, for fills and blank tests a word at a time.
+inline constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
 
 // MOVE of alphanumeric text: left-justified, blank-padded, cut at the width.
 // Inline: most moves are of a few characters, and the call would cost more.
@@ -25,7 +27,75 @@ inline constexpr char kBlank = ' ';
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #pragma GCC diagnostic ignored "-Wstringop-overread"
 #endif
-inline void moveText(std::span<char> dst, std::string_view src) {
+// `len` blanks at `p`: sixteen a store, the last store ending at the last
+// blank (a shorter pad in two overlapping halves). A pad's length is known
+// only at the move, and a library fill of a few dozen bytes costs more than
+// the stores; a length known where the move is inlined takes no loop.
+[[gnu::always_inline]] inline void padWithBlanks(char* p, std::size_t len) {
+  static_assert(kBlank == ' ');
+  const auto put8 = [](char* at) { std::memcpy(at, &kEightBlanks, 8); };
+  if (len > 128) {
+    std::memset(p, kBlank, len);  // a record or a buffer: the library's fill
+  } else if (len >= 16) {
+    const auto put16 = [&](char* at) {
+      put8(at);
+      put8(at + 8);
+    };
+    for (std::size_t at = 0; at + 16 < len; at += 16) put16(p + at);
+    put16(p + len - 16);
+  } else if (len >= 8) {
+    put8(p);
+    put8(p + len - 8);
+  } else if (len >= 4) {
+    std::memcpy(p, &kEightBlanks, 4);
+    std::memcpy(p + len - 4, &kEightBlanks, 4);
+  } else {
+    for (std::size_t i = 0; i < len; ++i) p[i] = kBlank;
+  }
+}
+
+// The first and the last sizeof(T) of `n` bytes (at least sizeof(T) and at
+// most twice that) from `from` to `to`: both loaded before either is stored.
+template <class T>
+[[gnu::always_inline]] inline void moveEnds(char* to, const char* from, std::size_t n) {
+  T first, last;
+  std::memcpy(&first, from, sizeof first);
+  std::memcpy(&last, from + n - sizeof last, sizeof last);
+  std::memcpy(to, &first, sizeof first);
+  std::memcpy(to + n - sizeof last, &last, sizeof last);
+}
+
+// `n` bytes from `from` to `to`, which may overlap (a field moved onto
+// itself or a neighbour): every byte is loaded before any is stored. Most
+// moves are a name or a word of a few dozen characters, in at most four
+// loads and four stores; a longer one takes the library's move.
+[[gnu::always_inline]] inline void moveBytes(char* to, const char* from, std::size_t n) {
+  struct Sixteen {
+    char b[16];
+  };
+  struct ThirtyTwo {
+    Sixteen half[2];
+  };
+  if (n > 64) {
+    std::memmove(to, from, n);
+  } else if (n > 32) {
+    moveEnds<ThirtyTwo>(to, from, n);
+  } else if (n >= 16) {
+    moveEnds<Sixteen>(to, from, n);
+  } else if (n >= 8) {
+    moveEnds<std::uint64_t>(to, from, n);
+  } else if (n >= 4) {
+    moveEnds<std::uint32_t>(to, from, n);
+  } else if (n != 0) {
+    // One to three: the first, the middle and the last (some the same).
+    const char first = from[0], middle = from[n / 2], last = from[n - 1];
+    to[0] = first;
+    to[n / 2] = middle;
+    to[n - 1] = last;
+  }
+}
+
+[[gnu::always_inline]] inline void moveText(std::span<char> dst, std::string_view src) {
   // Switches and statuses (one and two characters) are most moves: they
   // take no library call. Both characters are read before either is
   // written, as the source may be the field itself.
@@ -41,20 +111,19 @@ inline void moveText(std::span<char> dst, std::string_view src) {
     return;
   }
   const std::size_t n = dst.size() < src.size() ? dst.size() : src.size();
-  if (n != 0) std::memmove(dst.data(), src.data(), n);
-  if (dst.size() != n) std::memset(dst.data() + n, kBlank, dst.size() - n);
+  moveBytes(dst.data(), src.data(), n);
+  if (dst.size() != n) padWithBlanks(dst.data() + n, dst.size() - n);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-inline void fillBlanks(std::span<char> dst) { moveText(dst, {}); }
+[[gnu::always_inline]] inline void fillBlanks(std::span<char> dst) { moveText(dst, {}); }
 
 // The value blank-padded (or cut) to `width` characters.
 std::string padded(std::string_view src, std::size_t width);
 
 // Sixteen characters a step: the fields tested are long and mostly blank.
 inline bool isBlank(std::string_view text) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
   static_assert(kBlank == ' ');
   const char* p = text.data();
   std::size_t n = text.size();
@@ -80,7 +149,6 @@ inline bool isBlank(std::string_view text) {
 // that is not all blank counted at once. Inline: every line and every
 // operand filled is trimmed.
 inline std::size_t trimmedLength(std::string_view text) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
   const char* p = text.data();
   std::size_t n = text.size();
   if constexpr (std::endian::native == std::endian::little) {

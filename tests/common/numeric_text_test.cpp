@@ -1,6 +1,7 @@
 // Packed decimal, big-endian integers, display digits and fixed-width text.
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,35 @@ TEST(Text, BlankPaddedAndTrimTestsLookAtEveryCharacter) {
   }
 }
 
+
+TEST(Text, AMoveOfEveryLengthPadsAndMayOverlapItsSource) {
+  // Every value length into every field width around the copy and fill
+  // steps, and moves within one buffer whose source and field overlap
+  // (a field moved onto itself or a neighbour), forward and back.
+  std::string value(150, ' ');
+  for (std::size_t i = 0; i < value.size(); ++i) value[i] = static_cast<char>('A' + i % 26);
+  for (std::size_t width = 1; width <= 140; ++width) {
+    for (std::size_t len = 0; len <= width + 2; ++len) {
+      std::string field(width + 2, '*');  // a guard character at each end
+      moveText(std::span<char>(field.data() + 1, width), std::string_view(value.data(), len));
+      const std::size_t kept = std::min(len, width);
+      EXPECT_EQ(field, "*" + value.substr(0, kept) + std::string(width - kept, ' ') + "*")
+          << "width " << width << " length " << len;
+    }
+  }
+  for (std::size_t len = 1; len <= 100; ++len) {
+    for (const std::size_t shift : {1u, 3u, 8u, 17u, 40u}) {
+      for (const bool forward : {true, false}) {
+        std::string buffer = value;
+        const std::size_t from = forward ? 0 : shift, to = forward ? shift : 0;
+        std::string expected = buffer;
+        std::memmove(expected.data() + to, expected.data() + from, len);
+        moveText(std::span<char>(buffer.data() + to, len), std::string_view(buffer.data() + from, len));
+        EXPECT_EQ(buffer, expected) << "length " << len << " shift " << shift << (forward ? " forward" : " back");
+      }
+    }
+  }
+}
 TEST(Text, DisplayDigits) {
   struct Case {
     long long value;
