@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include "common/records.h"
@@ -83,6 +84,30 @@ std::uint64_t textKey(const char* text) {
     return wordKey(std::string_view(text, 5));
 }
 
+// The first two characters of a set of words: by the first, within
+// X'40'-X'7F' ("@", the letters), a bit for each second one within
+// X'20'-X'5F' (blank, digits, "@", the letters). A text that starts none
+// of the words (a blank, a hyphen, a name behind its prefix) is looked at
+// no further.
+class StartPairs {
+ public:
+  constexpr void add(std::string_view word) {
+    const unsigned first = static_cast<unsigned char>(word[0]) - unsigned{kFirstFrom};
+    const unsigned second = static_cast<unsigned char>(word[1]) - unsigned{kSecondFrom};
+    if (first >= 64 || second >= 64) throw "a word starts outside the characters kept";  // stops the compile
+    starts_[first] |= std::uint64_t{1} << second;
+  }
+  constexpr bool mayStartOne(const char* text) const {
+    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{kFirstFrom};
+    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{kSecondFrom};
+    return first < 64 && second < 64 && ((starts_[first] >> second) & 1u) != 0;
+  }
+
+ private:
+  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
+  std::array<std::uint64_t, 64> starts_{};
+};
+
 // A table's words by their five characters in an open-addressed table
 // built at compile time: every operand is looked up twice, and most are no
 // keyword, which the first empty slot says.
@@ -97,17 +122,12 @@ class KeywordIndex {
       for (; slots_[s].keyword != nullptr; s = (s + 1) % kSlots)
         if (slots_[s].key == key) throw "a keyword is in its table twice";  // stops the compile
       slots_[s] = {key, &k};
-      const unsigned first = static_cast<unsigned char>(k.word[0]) - unsigned{kFirstFrom};
-      const unsigned second = static_cast<unsigned char>(k.word[1]) - unsigned{kSecondFrom};
-      if (first >= 64 || second >= 64) throw "a keyword starts outside the characters kept";  // stops the compile
-      starts_[first] |= std::uint64_t{1} << second;
+      starts_.add(k.word);
     }
   }
   // The keyword that positions 1-5 of `text` spell, or null.
   const Keyword* find(const char* text) const {
-    // A text whose first two characters start no keyword of the table (a
-    // blank, a hyphen, a name behind its prefix) is looked up no further.
-    if (!mayStartOne(text)) return nullptr;
+    if (!starts_.mayStartOne(text)) return nullptr;
     const std::uint64_t key = textKey(text);
     for (std::size_t s = slotOf(key);; s = (s + 1) % kSlots) {
       const Slot& slot = slots_[s];
@@ -125,20 +145,22 @@ class KeywordIndex {
     const Keyword* keyword = nullptr;
   };
   std::array<Slot, kSlots> slots_{};
-  // The first two characters of the table's words: by the first, within
-  // X'40'-X'7F' ("@", the letters), a bit for each second one within
-  // X'20'-X'5F' (blank, digits, "@", the letters).
-  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
-  std::array<std::uint64_t, 64> starts_{};
-  constexpr bool mayStartOne(const char* text) const {
-    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{kFirstFrom};
-    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{kSecondFrom};
-    return first < 64 && second < 64 && ((starts_[first] >> second) & 1u) != 0;
-  }
+  StartPairs starts_;
 };
 
 constexpr KeywordIndex kFirstIndex(kFirstKeywords);
 constexpr KeywordIndex kSecondIndex(kSecondKeywords);
+
+// The words that the rarer steps ahead of the fill rewrite: "SPACE", the
+// data-name and value words and "NSIGN". An operand that starts none of
+// them (nearly all) skips those steps at one look.
+constexpr StartPairs rarerStarts() {
+  StartPairs pairs;
+  for (const std::string_view w : {"SPACE", "FLDM", "FLDF", "FLDFC", "CSIZE", "CENTBRK@", "MODNAME@", "WSCPY", "NSIGN"})
+    pairs.add(w);
+  return pairs;
+}
+constexpr StartPairs kRarerStarts = rarerStarts();
 
 // Whether the operand starts with one of the words the data-name and value
 // step rewrites (FLDM, FLDF, FLDFC, CSIZE, CENTBRK@, MODNAME@, WSCPY), by
@@ -165,16 +187,28 @@ inline bool namesDataOrValue(const char* operand) {
 
 namespace {
 
+// Bit i for lane i of a compare's result.
+inline unsigned laneBits(line_scan::Chunk lanes) {
+#if defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes)));
+#else
+  unsigned mask = 0;
+  for (int i = 0; i < 16; ++i) mask |= unsigned{lanes[i] != 0} << i;
+  return mask;
+#endif
+}
+
 // Where the line's first "%" is (132 when it has none), and whether a "#"
 // comes before it: one pass, sixteen characters a step (the last step
 // moved back over the positions already looked at).
-std::size_t firstPercent(const char* line, bool* hashesBefore) {
+inline std::size_t firstPercent(const char* line, bool* hashesBefore) {
   bool hashes = false;
   for (std::size_t at = 0; at < kLine; at += 16) {
     const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
     const unsigned ahead = ~0u << (at - from);
-    const unsigned percents = matches16(line + from, '%') & ahead;
-    const unsigned hashMarks = matches16(line + from, '#') & ahead;
+    const line_scan::Chunk v = line_scan::load(line + from);
+    const unsigned percents = laneBits(v == line_scan::splat('%')) & ahead;
+    const unsigned hashMarks = laneBits(v == line_scan::splat('#')) & ahead;
     if (percents != 0) {
       const unsigned first = static_cast<unsigned>(__builtin_ctz(percents));
       *hashesBefore = hashes || (hashMarks & ((1u << first) - 1)) != 0;
@@ -187,10 +221,20 @@ std::size_t firstPercent(const char* line, bool* hashesBefore) {
 }
 
 // How many characters of the 72-character operand run up to its last one
-// that is not blank (0 for a blank operand): positions 1-64 and 65-72 as
-// two masks, whatever the operand's length.
-std::size_t operandTextEnd(const char* operand) {
+// that is not blank (0 for a blank operand).
+inline std::size_t operandTextEnd(const char* operand) {
   static_assert(kOperand == 72);
+  // Most operands are a name that ends within position 32: positions 33-72
+  // are found blank by one test of three steps, and the first 32 give the
+  // end by one mask.
+  using namespace line_scan;
+  const Chunk far = (load(operand + 32) == splat(' ')) & (load(operand + 48) == splat(' ')) &
+                    (load(operand + 56) == splat(' '));
+  if (laneBits(far) == 0xffffu) {
+    const unsigned head = nonBlanks16(operand) | nonBlanks16(operand + 16) << 16;
+    return head == 0 ? 0 : 32 - static_cast<std::size_t>(__builtin_clz(head));
+  }
+  // A longer one: positions 1-64 and 65-72 as two masks.
   const unsigned tail = nonBlanks16(operand + 56) >> 8;  // positions 65-72
   if (tail != 0) return 96 - static_cast<std::size_t>(__builtin_clz(tail));
   const std::uint64_t head = ~lineMask64(operand, ' ');
@@ -216,15 +260,12 @@ inline void copyOperandText(char* to, const char* from, std::size_t n) {
   }
 }
 
-// The fill pass of fillTemplate, inline where VKRK5 runs it for every
-// operand.
-inline void fillLine(char* line, const char* operand) {
-  // The "#" before the first "%" take the operand's characters in turn.
-  bool hashes = false;
-  const std::size_t hashesEnd = firstPercent(line, &hashes);
+// The "#" before position hashesEnd (the first "%") take the operand's
+// characters in turn. Out of line: few templates hold a "#".
+[[gnu::noinline]] void fillHashes(char* line, const char* operand, std::size_t hashesEnd) {
   std::size_t taken = 0;
   char* const end = line + hashesEnd;
-  for (std::size_t at = hashes ? lineFind(line, '#', hashesEnd) : hashesEnd; at < hashesEnd;) {
+  for (std::size_t at = lineFind(line, '#', hashesEnd); at < hashesEnd;) {
     // A run of "#" is taken at once. A template with more "#" ahead of its
     // "%" than the operand has characters is not supported; such "#"
     // become blanks. The search goes on behind the run: a "#" the operand
@@ -243,6 +284,14 @@ inline void fillLine(char* line, const char* operand) {
     for (; h != end && *h == '#'; ++h, ++taken) *h = taken < kOperand ? operand[taken] : ' ';
     at = lineFind(line, '#', hashesEnd, static_cast<std::size_t>(h - line));
   }
+}
+
+// The fill pass of fillTemplate, inline where VKRK5 runs it for every
+// operand.
+inline void fillLine(char* line, const char* operand) {
+  bool hashes = false;
+  const std::size_t hashesEnd = firstPercent(line, &hashes);
+  if (hashes) fillHashes(line, operand, hashesEnd);
   if (hashesEnd == kLine) return;
   const std::size_t p = hashesEnd;
   const std::size_t len = operandTextEnd(operand);
@@ -328,8 +377,7 @@ void VKRK5::rewriteDataNameOrValue() {
   }
 }
 
-inline void VKRK5::rewriteSecondKeyword() {
-  char* op = lk().bytes(OPERAND_SLOT_1).data();
+inline void VKRK5::rewriteSecondKeyword(char* op) {
   if (const Keyword* k = kSecondIndex.find(op + 5)) {
     const std::string_view v = lk().text(k->value);
     for (std::size_t i = 0; i < 5; ++i) op[5 + i] = i < v.size() ? v[i] : ' ';
@@ -366,24 +414,34 @@ void VKRK5::fillSubscripts() {
   }
 }
 
-void VKRK5::run() {
+void VKRK5::rewriteRarerWords() {
   const GenLinkage& l = lk();
-  // The steps below look at the operand's first character before anything
-  // else: most operands are plain names that none of them changes.
   const char* op = l.bytes(OPERAND_SLOT_1).data();
-  if (op[0] == 'V' && takeStoredLine()) return;
-  rewriteFirstKeyword();
   if (op[0] == 'S' && l.is(OPERAND_SLOT_1, "SPACE")) l.set(OPERAND_SLOT_1, "SPACES");
   if (namesDataOrValue(op)) rewriteDataNameOrValue();
   if (op[0] == 'N' && l.text(OPERAND_SLOT_1).substr(0, 5) == "NSIGN") {
     const char sign = l.ch(NSIGN_SW);
     l.set(OPERAND_SLOT_1, sign == 'N' || sign == 'Q' || sign == 'U' ? "N" : "Y");
   }
-  rewriteSecondKeyword();
+}
+
+void VKRK5::run() {
+  const GenLinkage& l = lk();
+  // The slot and the line are reached from their records' bases, taken
+  // once: the fill's stores through char pointers would otherwise make
+  // every field access load the record list again.
+  char* const op = l.record(OPERAND_SLOT_1.rec).data() + OPERAND_SLOT_1.off;
+  char* const line = l.record(TEMPLATE_LINE.rec).data() + TEMPLATE_LINE.off;
+  if (op[0] == 'V' && takeStoredLine()) return;
+  rewriteFirstKeyword();
+  // What the keyword left is looked at by the rarer steps only when its
+  // first two characters start one of their words.
+  if (kRarerStarts.mayStartOne(op)) rewriteRarerWords();
+  rewriteSecondKeyword(op);
   qualifyWName();
-  fillLine(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
+  fillLine(line, op);
   if (!subscriptIsBlank(l)) fillSubscripts();
-  l.clear(OPERAND_SLOT_1);
+  std::memset(op, ' ', OPERAND_SLOT_1.len);
 }
 
 }  // namespace vrx

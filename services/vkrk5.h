@@ -16,10 +16,13 @@ class VKRK5 final : public GenProgram {
   void run() override;
 
  private:
+  // "SPACE", the data-name and value words and "NSIGN" (out of line:
+  // nearly no operand is one).
+  [[gnu::noinline]] void rewriteRarerWords();
   bool takeStoredLine();
   void rewriteFirstKeyword();
   void rewriteDataNameOrValue();
-  void rewriteSecondKeyword();
+  void rewriteSecondKeyword(char* op);
   void qualifyWName();
   void fillSubscripts();
 };
