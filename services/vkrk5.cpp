@@ -286,6 +286,22 @@ inline void copyOperandText(char* to, const char* from, std::size_t n) {
   }
 }
 
+// Whether the line is blank behind position p (0-based): the sixteen
+// characters behind it first (a line with text there mostly has it
+// there), then the rest in steps gathered into one test.
+inline bool blankBehind(const char* line, std::size_t p) {
+  using namespace line_scan;
+  std::size_t at = p + 1;
+  if (at >= kLine) return true;
+  const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
+  if ((nonBlanks16(line + from) & (~0u << (at - from))) != 0) return false;
+  Chunk blanks = splat(static_cast<char>(-1));
+  // The last step, moved back to position 117, looks only behind p: it
+  // runs only when p + 17 is within the line.
+  for (at += 16; at < kLine; at += 16) blanks &= load(line + (at + 16 <= kLine ? at : kLine - 16)) == splat(' ');
+  return laneBits(blanks) == 0xffffu;
+}
+
 // The fill pass of fillTemplate, inline where VKRK5 runs it for every
 // operand.
 inline void fillLine(char* line, const char* operand) {
@@ -294,6 +310,13 @@ inline void fillLine(char* line, const char* operand) {
   if (hashes) fillHashes(line, operand, hashesEnd);
   if (hashesEnd == kLine) return;
   const std::size_t p = hashesEnd;
+  // A "%" with only blanks behind it (the line's last operand, mostly)
+  // takes the whole slot, whose blanks fall on the line's: nothing moves
+  // and the operand's end is not needed.
+  if (p + kOperand <= kLine && blankBehind(line, p)) {
+    std::memcpy(line + p, operand, kOperand);
+    return;
+  }
   const std::size_t len = operandTextEnd(operand);
   if (len == 0) {
     line[p] = ' ';
