@@ -407,11 +407,11 @@ inline void VKRK5::rewriteSecondKeyword(char* op) {
   }
 }
 
-inline void VKRK5::qualifyWName() {
+void VKRK5::qualifyWName() {
   const GenLinkage& l = lk();
   const std::string_view w = l.text(WNAME_PREFIX);
   const std::string_view name = l.text(W_QUALIFY_NAME);
-  if (l.text(W_TEST_NAME) != w || !l.blank(W_QUALIFY_OFF_SW) || isBlank(name)) return;
+  if (!l.blank(W_QUALIFY_OFF_SW) || isBlank(name)) return;
   if (name.substr(0, 5) == w || name.substr(0, 5) == "WNAME") return;
   l.move(W_QUALIFY_SAVE, W_QUALIFY_NAME);
   // The prefix, "-" and the name's first 24 characters fill the field.
@@ -453,7 +453,9 @@ void VKRK5::run() {
   // The slot and the line are reached from their records' bases, taken
   // once: the fill's stores through char pointers would otherwise make
   // every field access load the record list again.
-  char* const op = l.record(OPERAND_SLOT_1.rec).data() + OPERAND_SLOT_1.off;
+  static_assert(W_TEST_NAME.rec == OPERAND_SLOT_1.rec && WNAME_PREFIX.rec == OPERAND_SLOT_1.rec);
+  char* const operands = l.record(OPERAND_SLOT_1.rec).data();
+  char* const op = operands + OPERAND_SLOT_1.off;
   char* const line = l.record(TEMPLATE_LINE.rec).data() + TEMPLATE_LINE.off;
   if (op[0] == 'V' && takeStoredLine()) return;
   rewriteFirstKeyword();
@@ -461,7 +463,10 @@ void VKRK5::run() {
   // first two characters start one of their words.
   if (kRarerStarts.mayStartOne(op)) rewriteRarerWords();
   rewriteSecondKeyword(op);
-  qualifyWName();
+  // The W qualification is asked for by a W-TEST-NAME equal to the W
+  // prefix, which few operands meet: the rest of its test is out of line.
+  static_assert(W_TEST_NAME.len == WNAME_PREFIX.len);
+  if (std::memcmp(operands + W_TEST_NAME.off, operands + WNAME_PREFIX.off, WNAME_PREFIX.len) == 0) qualifyWName();
   fillLine(line, op);
   if (!subscriptIsBlank(l)) fillSubscripts();
   std::memset(op, ' ', OPERAND_SLOT_1.len);

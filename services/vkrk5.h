@@ -19,11 +19,13 @@ class VKRK5 final : public GenProgram {
   // "SPACE", the data-name and value words and "NSIGN" (out of line:
   // nearly no operand is one).
   [[gnu::noinline]] void rewriteRarerWords();
-  bool takeStoredLine();
+  [[gnu::noinline]] bool takeStoredLine();
   void rewriteFirstKeyword();
   void rewriteDataNameOrValue();
   void rewriteSecondKeyword(char* op);
-  void qualifyWName();
+  // Behind the test that W-TEST-NAME is the W prefix (out of line: few
+  // operands are qualified).
+  [[gnu::noinline]] void qualifyWName();
   void fillSubscripts();
 };
 
