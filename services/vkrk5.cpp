@@ -440,7 +440,8 @@ void VKRK5::fillSubscripts() {
 void VKRK5::rewriteRarerWords() {
   const GenLinkage& l = lk();
   const char* op = l.bytes(OPERAND_SLOT_1).data();
-  if (op[0] == 'S' && l.is(OPERAND_SLOT_1, "SPACE")) l.set(OPERAND_SLOT_1, "SPACES");
+  // "SPACE" and blanks becomes "SPACES": its sixth character.
+  if (op[0] == 'S' && l.is(OPERAND_SLOT_1, "SPACE")) l.bytes(OPERAND_SLOT_1)[5] = 'S';
   if (namesDataOrValue(op)) rewriteDataNameOrValue();
   if (op[0] == 'N' && l.text(OPERAND_SLOT_1).substr(0, 5) == "NSIGN") {
     const char sign = l.ch(NSIGN_SW);

@@ -97,6 +97,13 @@ TEST_F(TemplateFiller, AHashTheOperandWritesIsNoPlaceholder) {
   const std::string head(120, 'A');
   EXPECT_EQ(fill("VKRK5", head + "##%", "XY"), head + "XYXY");
   EXPECT_EQ(fill("VKRK5A", head + "% ?", "XY", "Z"), head + "XY Z");
+  // A run across columns 64 and 65, and one across 128 and 129.
+  EXPECT_EQ(fill("VKRK5", std::string(60, 'A') + "######## %", "ABCDEFGH"),
+            std::string(60, 'A') + "ABCDEFGH ABCDEFGH");
+  EXPECT_EQ(fill("VKRK5", std::string(124, 'A') + "######", "ABCDEF"), std::string(124, 'A') + "ABCDEF");
+  // More "#" than the slot's 72 characters: the rest become blanks.
+  const std::string op(72, 'X');
+  EXPECT_EQ(fill("VKRK5", std::string(80, '#') + "-B", op), op + std::string(8, ' ') + "-B");
 }
 
 TEST_F(TemplateFiller, SubscriptsAndStoredLines) {
