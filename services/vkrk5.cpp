@@ -198,11 +198,23 @@ inline unsigned laneBits(line_scan::Chunk lanes) {
 #endif
 }
 
-// Where the line's first "%" is (132 when it has none), and whether a "#"
-// comes before it: one pass, sixteen characters a step (the last step
+// Where the "#" ahead of the first "%" lie: from the first to behind the
+// last (both 0 when there is none).
+struct HashSpan {
+  std::size_t from = 0, to = 0;
+};
+
+// Where the line's first "%" is (132 when it has none), and where the "#"
+// ahead of it lie: one pass, sixteen characters a step (the last step
 // moved back over the positions already looked at).
-inline std::size_t firstPercent(const char* line, bool* hashesBefore) {
-  bool hashes = false;
+inline std::size_t firstPercent(const char* line, HashSpan* hashes) {
+  HashSpan span;
+  // The "#" of a step, bit i for position from + i, widen the span.
+  const auto take = [&span](unsigned marks, std::size_t from) {
+    if (marks == 0) return;
+    if (span.to == 0) span.from = from + static_cast<std::size_t>(__builtin_ctz(marks));
+    span.to = from + 32 - static_cast<std::size_t>(__builtin_clz(marks));
+  };
   for (std::size_t at = 0; at < kLine; at += 16) {
     const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
     const unsigned ahead = ~0u << (at - from);
@@ -211,12 +223,13 @@ inline std::size_t firstPercent(const char* line, bool* hashesBefore) {
     const unsigned hashMarks = laneBits(v == line_scan::splat('#')) & ahead;
     if (percents != 0) {
       const unsigned first = static_cast<unsigned>(__builtin_ctz(percents));
-      *hashesBefore = hashes || (hashMarks & ((1u << first) - 1)) != 0;
+      take(hashMarks & ((1u << first) - 1), from);
+      *hashes = span;
       return from + first;
     }
-    hashes = hashes || hashMarks != 0;
+    take(hashMarks, from);
   }
-  *hashesBefore = hashes;
+  *hashes = span;
   return kLine;
 }
 
@@ -260,12 +273,12 @@ inline void copyOperandText(char* to, const char* from, std::size_t n) {
   }
 }
 
-// The "#" before position hashesEnd (the first "%") take the operand's
+// The "#" of the span (those ahead of the first "%") take the operand's
 // characters in turn. Out of line: few templates hold a "#".
-[[gnu::noinline]] void fillHashes(char* line, const char* operand, std::size_t hashesEnd) {
+[[gnu::noinline]] void fillHashes(char* line, const char* operand, HashSpan hashes) {
   std::size_t taken = 0;
-  char* const end = line + hashesEnd;
-  for (std::size_t at = lineFind(line, '#', hashesEnd); at < hashesEnd;) {
+  char* const end = line + hashes.to;
+  for (std::size_t at = hashes.from; at < hashes.to;) {
     // A run of "#" is taken at once. A template with more "#" ahead of its
     // "%" than the operand has characters is not supported; such "#"
     // become blanks. The search goes on behind the run: a "#" the operand
@@ -282,7 +295,7 @@ inline void copyOperandText(char* to, const char* from, std::size_t n) {
       taken += run;
     }
     for (; h != end && *h == '#'; ++h, ++taken) *h = taken < kOperand ? operand[taken] : ' ';
-    at = lineFind(line, '#', hashesEnd, static_cast<std::size_t>(h - line));
+    at = lineFind(line, '#', hashes.to, static_cast<std::size_t>(h - line));
   }
 }
 
@@ -303,13 +316,13 @@ inline bool blankBehind(const char* line, std::size_t p) {
 }
 
 // The fill pass of fillTemplate, inline where VKRK5 runs it for every
-// operand.
-inline void fillLine(char* line, const char* operand) {
-  bool hashes = false;
-  const std::size_t hashesEnd = firstPercent(line, &hashes);
-  if (hashes) fillHashes(line, operand, hashesEnd);
-  if (hashesEnd == kLine) return;
-  const std::size_t p = hashesEnd;
+// operand (forced: with its other callers the compiler keeps it out of
+// line, a call and a frame an operand).
+[[gnu::always_inline]] inline void fillLine(char* line, const char* operand) {
+  HashSpan hashes;
+  const std::size_t p = firstPercent(line, &hashes);
+  if (hashes.to != 0) fillHashes(line, operand, hashes);
+  if (p == kLine) return;
   // A "%" with only blanks behind it (the line's last operand, mostly)
   // takes the whole slot, whose blanks fall on the line's: nothing moves
   // and the operand's end is not needed.
