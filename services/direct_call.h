@@ -20,10 +20,12 @@ class DirectCall {
 
   // Calls the program with the caller's records; its return code.
   int16_t operator()(const GenLinkage& records) {
-    if (epoch_ != loader::resolutionEpoch() || program_ == nullptr) {
+    // One test a call: the epoch kept is 0, which the loader's never is,
+    // while no program is held.
+    if (epoch_ != loader::resolutionEpoch()) {
       program_ = loader::find(name_);
       // Loading a library for it changes the resolutions: taken after.
-      epoch_ = loader::resolutionEpoch();
+      epoch_ = program_ != nullptr ? loader::resolutionEpoch() : 0;
       if (program_ == nullptr) return loader::call(name_, records.params());
     }
     return program_->enter(records.params());
@@ -32,7 +34,7 @@ class DirectCall {
  private:
   std::string_view name_;
   Program* program_ = nullptr;
-  std::uint32_t epoch_ = 0;
+  std::uint32_t epoch_ = 0;  // the loader's epoch when program_ was found
 };
 
 }  // namespace vrx

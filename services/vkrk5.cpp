@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include "common/records.h"
@@ -83,6 +84,30 @@ std::uint64_t textKey(const char* text) {
     return wordKey(std::string_view(text, 5));
 }
 
+// The first two characters of a set of words: by the first, within
+// X'40'-X'7F' ("@", the letters), a bit for each second one within
+// X'20'-X'5F' (blank, digits, "@", the letters). A text that starts none
+// of the words (a blank, a hyphen, a name behind its prefix) is looked at
+// no further.
+class StartPairs {
+ public:
+  constexpr void add(std::string_view word) {
+    const unsigned first = static_cast<unsigned char>(word[0]) - unsigned{kFirstFrom};
+    const unsigned second = static_cast<unsigned char>(word[1]) - unsigned{kSecondFrom};
+    if (first >= 64 || second >= 64) throw "a word starts outside the characters kept";  // stops the compile
+    starts_[first] |= std::uint64_t{1} << second;
+  }
+  constexpr bool mayStartOne(const char* text) const {
+    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{kFirstFrom};
+    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{kSecondFrom};
+    return first < 64 && second < 64 && ((starts_[first] >> second) & 1u) != 0;
+  }
+
+ private:
+  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
+  std::array<std::uint64_t, 64> starts_{};
+};
+
 // A table's words by their five characters in an open-addressed table
 // built at compile time: every operand is looked up twice, and most are no
 // keyword, which the first empty slot says.
@@ -97,17 +122,12 @@ class KeywordIndex {
       for (; slots_[s].keyword != nullptr; s = (s + 1) % kSlots)
         if (slots_[s].key == key) throw "a keyword is in its table twice";  // stops the compile
       slots_[s] = {key, &k};
-      const unsigned first = static_cast<unsigned char>(k.word[0]) - unsigned{kFirstFrom};
-      const unsigned second = static_cast<unsigned char>(k.word[1]) - unsigned{kSecondFrom};
-      if (first >= 64 || second >= 64) throw "a keyword starts outside the characters kept";  // stops the compile
-      starts_[first] |= std::uint64_t{1} << second;
+      starts_.add(k.word);
     }
   }
   // The keyword that positions 1-5 of `text` spell, or null.
   const Keyword* find(const char* text) const {
-    // A text whose first two characters start no keyword of the table (a
-    // blank, a hyphen, a name behind its prefix) is looked up no further.
-    if (!mayStartOne(text)) return nullptr;
+    if (!starts_.mayStartOne(text)) return nullptr;
     const std::uint64_t key = textKey(text);
     for (std::size_t s = slotOf(key);; s = (s + 1) % kSlots) {
       const Slot& slot = slots_[s];
@@ -125,20 +145,22 @@ class KeywordIndex {
     const Keyword* keyword = nullptr;
   };
   std::array<Slot, kSlots> slots_{};
-  // The first two characters of the table's words: by the first, within
-  // X'40'-X'7F' ("@", the letters), a bit for each second one within
-  // X'20'-X'5F' (blank, digits, "@", the letters).
-  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
-  std::array<std::uint64_t, 64> starts_{};
-  constexpr bool mayStartOne(const char* text) const {
-    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{kFirstFrom};
-    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{kSecondFrom};
-    return first < 64 && second < 64 && ((starts_[first] >> second) & 1u) != 0;
-  }
+  StartPairs starts_;
 };
 
 constexpr KeywordIndex kFirstIndex(kFirstKeywords);
 constexpr KeywordIndex kSecondIndex(kSecondKeywords);
+
+// The words that the rarer steps ahead of the fill rewrite: "SPACE", the
+// data-name and value words and "NSIGN". An operand that starts none of
+// them (nearly all) skips those steps at one look.
+constexpr StartPairs rarerStarts() {
+  StartPairs pairs;
+  for (const std::string_view w : {"SPACE", "FLDM", "FLDF", "FLDFC", "CSIZE", "CENTBRK@", "MODNAME@", "WSCPY", "NSIGN"})
+    pairs.add(w);
+  return pairs;
+}
+constexpr StartPairs kRarerStarts = rarerStarts();
 
 // Whether the operand starts with one of the words the data-name and value
 // step rewrites (FLDM, FLDF, FLDFC, CSIZE, CENTBRK@, MODNAME@, WSCPY), by
@@ -165,32 +187,67 @@ inline bool namesDataOrValue(const char* operand) {
 
 namespace {
 
-// Where the line's first "%" is (132 when it has none), and whether a "#"
-// comes before it: one pass, sixteen characters a step (the last step
+// Bit i for lane i of a compare's result.
+inline unsigned laneBits(line_scan::Chunk lanes) {
+#if defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes)));
+#else
+  unsigned mask = 0;
+  for (int i = 0; i < 16; ++i) mask |= unsigned{lanes[i] != 0} << i;
+  return mask;
+#endif
+}
+
+// Where the "#" ahead of the first "%" lie: from the first to behind the
+// last (both 0 when there is none).
+struct HashSpan {
+  std::size_t from = 0, to = 0;
+};
+
+// Where the line's first "%" is (132 when it has none), and where the "#"
+// ahead of it lie: one pass, sixteen characters a step (the last step
 // moved back over the positions already looked at).
-std::size_t firstPercent(const char* line, bool* hashesBefore) {
-  bool hashes = false;
+inline std::size_t firstPercent(const char* line, HashSpan* hashes) {
+  HashSpan span;
+  // The "#" of a step, bit i for position from + i, widen the span.
+  const auto take = [&span](unsigned marks, std::size_t from) {
+    if (marks == 0) return;
+    if (span.to == 0) span.from = from + static_cast<std::size_t>(__builtin_ctz(marks));
+    span.to = from + 32 - static_cast<std::size_t>(__builtin_clz(marks));
+  };
   for (std::size_t at = 0; at < kLine; at += 16) {
     const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
     const unsigned ahead = ~0u << (at - from);
-    const unsigned percents = matches16(line + from, '%') & ahead;
-    const unsigned hashMarks = matches16(line + from, '#') & ahead;
+    const line_scan::Chunk v = line_scan::load(line + from);
+    const unsigned percents = laneBits(v == line_scan::splat('%')) & ahead;
+    const unsigned hashMarks = laneBits(v == line_scan::splat('#')) & ahead;
     if (percents != 0) {
       const unsigned first = static_cast<unsigned>(__builtin_ctz(percents));
-      *hashesBefore = hashes || (hashMarks & ((1u << first) - 1)) != 0;
+      take(hashMarks & ((1u << first) - 1), from);
+      *hashes = span;
       return from + first;
     }
-    hashes = hashes || hashMarks != 0;
+    take(hashMarks, from);
   }
-  *hashesBefore = hashes;
+  *hashes = span;
   return kLine;
 }
 
 // How many characters of the 72-character operand run up to its last one
-// that is not blank (0 for a blank operand): positions 1-64 and 65-72 as
-// two masks, whatever the operand's length.
-std::size_t operandTextEnd(const char* operand) {
+// that is not blank (0 for a blank operand).
+inline std::size_t operandTextEnd(const char* operand) {
   static_assert(kOperand == 72);
+  // Most operands are a name that ends within position 32: positions 33-72
+  // are found blank by one test of three steps, and the first 32 give the
+  // end by one mask.
+  using namespace line_scan;
+  const Chunk far = (load(operand + 32) == splat(' ')) & (load(operand + 48) == splat(' ')) &
+                    (load(operand + 56) == splat(' '));
+  if (laneBits(far) == 0xffffu) {
+    const unsigned head = nonBlanks16(operand) | nonBlanks16(operand + 16) << 16;
+    return head == 0 ? 0 : 32 - static_cast<std::size_t>(__builtin_clz(head));
+  }
+  // A longer one: positions 1-64 and 65-72 as two masks.
   const unsigned tail = nonBlanks16(operand + 56) >> 8;  // positions 65-72
   if (tail != 0) return 96 - static_cast<std::size_t>(__builtin_clz(tail));
   const std::uint64_t head = ~lineMask64(operand, ' ');
@@ -216,15 +273,12 @@ inline void copyOperandText(char* to, const char* from, std::size_t n) {
   }
 }
 
-// The fill pass of fillTemplate, inline where VKRK5 runs it for every
-// operand.
-inline void fillLine(char* line, const char* operand) {
-  // The "#" before the first "%" take the operand's characters in turn.
-  bool hashes = false;
-  const std::size_t hashesEnd = firstPercent(line, &hashes);
+// The "#" of the span (those ahead of the first "%") take the operand's
+// characters in turn. Out of line: few templates hold a "#".
+[[gnu::noinline]] void fillHashes(char* line, const char* operand, HashSpan hashes) {
   std::size_t taken = 0;
-  char* const end = line + hashesEnd;
-  for (std::size_t at = hashes ? lineFind(line, '#', hashesEnd) : hashesEnd; at < hashesEnd;) {
+  char* const end = line + hashes.to;
+  for (std::size_t at = hashes.from; at < hashes.to;) {
     // A run of "#" is taken at once. A template with more "#" ahead of its
     // "%" than the operand has characters is not supported; such "#"
     // become blanks. The search goes on behind the run: a "#" the operand
@@ -241,10 +295,41 @@ inline void fillLine(char* line, const char* operand) {
       taken += run;
     }
     for (; h != end && *h == '#'; ++h, ++taken) *h = taken < kOperand ? operand[taken] : ' ';
-    at = lineFind(line, '#', hashesEnd, static_cast<std::size_t>(h - line));
+    at = lineFind(line, '#', hashes.to, static_cast<std::size_t>(h - line));
   }
-  if (hashesEnd == kLine) return;
-  const std::size_t p = hashesEnd;
+}
+
+// Whether the line is blank behind position p (0-based): the sixteen
+// characters behind it first (a line with text there mostly has it
+// there), then the rest in steps gathered into one test.
+inline bool blankBehind(const char* line, std::size_t p) {
+  using namespace line_scan;
+  std::size_t at = p + 1;
+  if (at >= kLine) return true;
+  const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
+  if ((nonBlanks16(line + from) & (~0u << (at - from))) != 0) return false;
+  Chunk blanks = splat(static_cast<char>(-1));
+  // The last step, moved back to position 117, looks only behind p: it
+  // runs only when p + 17 is within the line.
+  for (at += 16; at < kLine; at += 16) blanks &= load(line + (at + 16 <= kLine ? at : kLine - 16)) == splat(' ');
+  return laneBits(blanks) == 0xffffu;
+}
+
+// The fill pass of fillTemplate, inline where VKRK5 runs it for every
+// operand (forced: with its other callers the compiler keeps it out of
+// line, a call and a frame an operand).
+[[gnu::always_inline]] inline void fillLine(char* line, const char* operand) {
+  HashSpan hashes;
+  const std::size_t p = firstPercent(line, &hashes);
+  if (hashes.to != 0) fillHashes(line, operand, hashes);
+  if (p == kLine) return;
+  // A "%" with only blanks behind it (the line's last operand, mostly)
+  // takes the whole slot, whose blanks fall on the line's: nothing moves
+  // and the operand's end is not needed.
+  if (p + kOperand <= kLine && blankBehind(line, p)) {
+    std::memcpy(line + p, operand, kOperand);
+    return;
+  }
   const std::size_t len = operandTextEnd(operand);
   if (len == 0) {
     line[p] = ' ';
@@ -328,19 +413,18 @@ void VKRK5::rewriteDataNameOrValue() {
   }
 }
 
-inline void VKRK5::rewriteSecondKeyword() {
-  char* op = lk().bytes(OPERAND_SLOT_1).data();
+inline void VKRK5::rewriteSecondKeyword(char* op) {
   if (const Keyword* k = kSecondIndex.find(op + 5)) {
     const std::string_view v = lk().text(k->value);
     for (std::size_t i = 0; i < 5; ++i) op[5 + i] = i < v.size() ? v[i] : ' ';
   }
 }
 
-inline void VKRK5::qualifyWName() {
+void VKRK5::qualifyWName() {
   const GenLinkage& l = lk();
   const std::string_view w = l.text(WNAME_PREFIX);
   const std::string_view name = l.text(W_QUALIFY_NAME);
-  if (l.text(W_TEST_NAME) != w || !l.blank(W_QUALIFY_OFF_SW) || isBlank(name)) return;
+  if (!l.blank(W_QUALIFY_OFF_SW) || isBlank(name)) return;
   if (name.substr(0, 5) == w || name.substr(0, 5) == "WNAME") return;
   l.move(W_QUALIFY_SAVE, W_QUALIFY_NAME);
   // The prefix, "-" and the name's first 24 characters fill the field.
@@ -366,24 +450,40 @@ void VKRK5::fillSubscripts() {
   }
 }
 
-void VKRK5::run() {
+void VKRK5::rewriteRarerWords() {
   const GenLinkage& l = lk();
-  // The steps below look at the operand's first character before anything
-  // else: most operands are plain names that none of them changes.
   const char* op = l.bytes(OPERAND_SLOT_1).data();
-  if (op[0] == 'V' && takeStoredLine()) return;
-  rewriteFirstKeyword();
-  if (op[0] == 'S' && l.is(OPERAND_SLOT_1, "SPACE")) l.set(OPERAND_SLOT_1, "SPACES");
+  // "SPACE" and blanks becomes "SPACES": its sixth character.
+  if (op[0] == 'S' && l.is(OPERAND_SLOT_1, "SPACE")) l.bytes(OPERAND_SLOT_1)[5] = 'S';
   if (namesDataOrValue(op)) rewriteDataNameOrValue();
   if (op[0] == 'N' && l.text(OPERAND_SLOT_1).substr(0, 5) == "NSIGN") {
     const char sign = l.ch(NSIGN_SW);
     l.set(OPERAND_SLOT_1, sign == 'N' || sign == 'Q' || sign == 'U' ? "N" : "Y");
   }
-  rewriteSecondKeyword();
-  qualifyWName();
-  fillLine(l.bytes(TEMPLATE_LINE).data(), l.bytes(OPERAND_SLOT_1).data());
+}
+
+void VKRK5::run() {
+  const GenLinkage& l = lk();
+  // The slot and the line are reached from their records' bases, taken
+  // once: the fill's stores through char pointers would otherwise make
+  // every field access load the record list again.
+  static_assert(W_TEST_NAME.rec == OPERAND_SLOT_1.rec && WNAME_PREFIX.rec == OPERAND_SLOT_1.rec);
+  char* const operands = l.record(OPERAND_SLOT_1.rec).data();
+  char* const op = operands + OPERAND_SLOT_1.off;
+  char* const line = l.record(TEMPLATE_LINE.rec).data() + TEMPLATE_LINE.off;
+  if (op[0] == 'V' && takeStoredLine()) return;
+  rewriteFirstKeyword();
+  // What the keyword left is looked at by the rarer steps only when its
+  // first two characters start one of their words.
+  if (kRarerStarts.mayStartOne(op)) rewriteRarerWords();
+  rewriteSecondKeyword(op);
+  // The W qualification is asked for by a W-TEST-NAME equal to the W
+  // prefix, which few operands meet: the rest of its test is out of line.
+  static_assert(W_TEST_NAME.len == WNAME_PREFIX.len);
+  if (std::memcmp(operands + W_TEST_NAME.off, operands + WNAME_PREFIX.off, WNAME_PREFIX.len) == 0) qualifyWName();
+  fillLine(line, op);
   if (!subscriptIsBlank(l)) fillSubscripts();
-  l.clear(OPERAND_SLOT_1);
+  std::memset(op, ' ', OPERAND_SLOT_1.len);
 }
 
 }  // namespace vrx

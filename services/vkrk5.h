@@ -16,11 +16,16 @@ class VKRK5 final : public GenProgram {
   void run() override;
 
  private:
-  bool takeStoredLine();
+  // "SPACE", the data-name and value words and "NSIGN" (out of line:
+  // nearly no operand is one).
+  [[gnu::noinline]] void rewriteRarerWords();
+  [[gnu::noinline]] bool takeStoredLine();
   void rewriteFirstKeyword();
   void rewriteDataNameOrValue();
-  void rewriteSecondKeyword();
-  void qualifyWName();
+  void rewriteSecondKeyword(char* op);
+  // Behind the test that W-TEST-NAME is the W prefix (out of line: few
+  // operands are qualified).
+  [[gnu::noinline]] void qualifyWName();
   void fillSubscripts();
 };
 

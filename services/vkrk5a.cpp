@@ -1,5 +1,6 @@
 #include "services/vkrk5a.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "common/records.h"
@@ -13,7 +14,11 @@ VRX_PROGRAM(VKRK5A, VKRK5A);
 // width. False when the slot is blank and nothing was filled.
 inline bool VKRK5A::fillNext(const Field& slot) {
   const GenLinkage& l = lk();
-  if (longFieldIsBlank(l.text(slot))) return false;
+  // A slot that holds an operand mostly has it at its start: its first
+  // eight characters, as one word, say so before the test of the whole.
+  std::uint64_t head;
+  std::memcpy(&head, l.bytes(slot).data(), sizeof head);
+  if (head == 0x2020202020202020ULL && longFieldIsBlank(l.text(slot))) return false;
   char* line = l.bytes(TEMPLATE_LINE).data();
   static_assert(TEMPLATE_LINE.len == line_scan::kLine);
   if (const std::size_t q = lineFind(line, '?'); q < TEMPLATE_LINE.len) line[q] = '%';

@@ -70,6 +70,25 @@ TEST_F(TemplateFiller, TheOperandRunsToItsLastCharacterWhereverThatIs) {
   }
 }
 
+TEST_F(TemplateFiller, TextAnywhereBehindThePercentMovesWithTheOperand) {
+  // A single character behind the "%" at every distance that matters: in
+  // the sixteen columns behind it, past them, at column 132 after the fill
+  // (kept) and pushed past it (lost).
+  for (const std::size_t gap : {0u, 1u, 15u, 16u, 17u, 40u, 119u, 120u, 125u}) {
+    const std::string blanks(gap, ' ');
+    const std::string filled = "MOVE WS-NAME" + blanks + "Z";
+    const std::string expected = filled.size() <= 132 ? filled : "MOVE WS-NAME";
+    EXPECT_EQ(fill("VKRK5", "MOVE %" + blanks + "Z", "WS-NAME"), expected) << gap;
+  }
+  // A "%" with only blanks behind it takes the operand to its end, or to
+  // column 132 when the operand would pass it.
+  const std::string op(70, 'X');
+  for (const std::size_t at : {0u, 59u, 60u, 61u, 62u, 100u, 131u}) {
+    const std::string head(at, 'A');
+    EXPECT_EQ(fill("VKRK5", head + "%", op + "YZ"), (head + op + "YZ").substr(0, 132)) << at;
+  }
+}
+
 TEST_F(TemplateFiller, AHashTheOperandWritesIsNoPlaceholder) {
   // Each run of "#" takes the operand's next characters, a "#" among them
   // included, and the search goes on behind the run.
@@ -78,6 +97,13 @@ TEST_F(TemplateFiller, AHashTheOperandWritesIsNoPlaceholder) {
   const std::string head(120, 'A');
   EXPECT_EQ(fill("VKRK5", head + "##%", "XY"), head + "XYXY");
   EXPECT_EQ(fill("VKRK5A", head + "% ?", "XY", "Z"), head + "XY Z");
+  // A run across columns 64 and 65, and one across 128 and 129.
+  EXPECT_EQ(fill("VKRK5", std::string(60, 'A') + "######## %", "ABCDEFGH"),
+            std::string(60, 'A') + "ABCDEFGH ABCDEFGH");
+  EXPECT_EQ(fill("VKRK5", std::string(124, 'A') + "######", "ABCDEF"), std::string(124, 'A') + "ABCDEF");
+  // More "#" than the slot's 72 characters: the rest become blanks.
+  const std::string op(72, 'X');
+  EXPECT_EQ(fill("VKRK5", std::string(80, '#') + "-B", op), op + std::string(8, ' ') + "-B");
 }
 
 TEST_F(TemplateFiller, SubscriptsAndStoredLines) {
