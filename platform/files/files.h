@@ -155,17 +155,18 @@ class File {
     // The block holds a line once the open has written one: the newline
     // of the last line is held, and goes in before this one.
     assert(b->newlineHeld && b->used <= LineBlock::kSize);
+    // An eighty-column record (the generated source's) goes into the
+    // block whole, a copy of a size known here, when the room allows:
+    // only its text counts as written, and the next line or the block's
+    // write goes over or leaves the rest. Its room is known first.
+    const bool whole = record.size() == kWholeCopy;
+    if (whole && b->used >= LineBlock::kSize - kWholeCopy) return false;
     const std::size_t end = textEnd < record.size() ? textEnd : record.size();
     // Most callers know the text's own end: a look at its last character
     // spares the scan for trailing blanks.
     const std::size_t n = end != 0 && record[end - 1] != ' ' ? end : textLength(record.data(), end);
     char* to = b->data + b->used;
-    // An eighty-column record (the generated source's) goes into the
-    // block whole, a copy of a size known here, when the room allows:
-    // only its text counts as written, and the next line or the block's
-    // write goes over or leaves the rest.
-    if (record.size() == kWholeCopy) {
-      if (b->used >= LineBlock::kSize - kWholeCopy) return false;
+    if (whole) {
       *to = '\n';
       std::memcpy(to + 1, record.data(), kWholeCopy);
     } else if (n < LineBlock::kSize - b->used) {
@@ -210,6 +211,7 @@ class File {
   static std::size_t textLength(const char* text, std::size_t size) {
     constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
     static_assert(std::endian::native == std::endian::little);
+#pragma GCC unroll 1
     for (; size >= 8; size -= 8) {
       std::uint64_t w;
       std::memcpy(&w, text + size - 8, 8);
