@@ -48,18 +48,22 @@ int digitRun(std::string_view s, std::size_t from) {
   return 0;
 }
 
-// JLGAZ-LINE-COUNT + 1: its four bytes (big-endian) stepped at once; the
-// highest count takes the whole read and write.
-void countLine(const GenLinkage& r) {
-  static_assert(JLGAZ_LINE_COUNT.len == 4 && JLGAZ_LINE_COUNT.enc == Enc::Binary);
-  char* b = r.bytes(JLGAZ_LINE_COUNT).data();
+// The line count past its highest: the whole read and write (out of line,
+// so that the common count below calls nothing).
+[[gnu::noinline, gnu::cold]] void countPastHighest(const GenLinkage& r) {
+  r.setNum(JLGAZ_LINE_COUNT, r.num(JLGAZ_LINE_COUNT) + 1);
+}
+
+// JLGAZ-LINE-COUNT + 1 in GEN-CONTROL-AREA `gen`: its four bytes
+// (big-endian) stepped at once.
+inline void countLine(const GenLinkage& r, char* gen) {
+  static_assert(JLGAZ_LINE_COUNT.len == 4 && JLGAZ_LINE_COUNT.enc == Enc::Binary &&
+                JLGAZ_LINE_COUNT.rec == Rec::GenControl);
+  char* b = gen + JLGAZ_LINE_COUNT.off;
   std::uint32_t n;
   std::memcpy(&n, b, 4);
   if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap32(n);
-  if (n == UINT32_MAX) {
-    r.setNum(JLGAZ_LINE_COUNT, r.num(JLGAZ_LINE_COUNT) + 1);
-    return;
-  }
+  if (n == UINT32_MAX) return countPastHighest(r);
   ++n;
   if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap32(n);
   std::memcpy(b, &n, 4);
@@ -126,7 +130,51 @@ inline bool VKIO::levelAdjustmentsApply() {
   return false;
 }
 
+// Whether the level step leaves the line and its section switches as they
+// are: once the PROCEDURE DIVISION header has passed (its switch is the
+// last set), or when the line is none of those it looks at: a level-01
+// line (columns 8-9, the Z record's too), a level-05 line (columns 12-13),
+// " LINKAGE SECTION." or " PROCEDURE DIVISION." (column 8 "L" or "P").
+inline bool VKIO::levelStepIdle(const char* line) const {
+  if (procedureSw_ == 'Y') return true;
+  return !(line[7] == '0' && line[8] == '1') && line[7] != 'L' && line[7] != 'P' &&
+         !(line[11] == '0' && line[12] == '5');
+}
+
+// The common line: its file open and staying open, in output mode blank or
+// "C" without a marker line, with no escape, nothing for the level step,
+// and no switch of period removal, debug display, working-storage copy or
+// listing on. Its only steps are the write and the count. The switches live
+// in the records, so they are read at every line: GEN-CONTROL-AREA `gen`
+// and NAME-TABLE-AREA `names`, each taken once.
+inline bool VKIO::lineNeedsOnlyTheWrite(const char* gen, const char* names, std::size_t escapeEnd) const {
+  static_assert(JLGAZ_OPEN_SW.rec == Rec::GenControl && JLGAZ_CLOSE_SW.rec == Rec::GenControl &&
+                DEBUG_WORD.rec == Rec::GenControl && LISTING_SW.rec == Rec::GenControl &&
+                JLGAZ_LINE.rec == Rec::GenControl);
+  static_assert(OUTPUT_MODE.rec == Rec::NameTable && MARKER_LINE_SW.rec == Rec::NameTable &&
+                AREA_OVERRIDE_SW.rec == Rec::NameTable && WS_COPY_SW.rec == Rec::NameTable);
+  const char mode = names[OUTPUT_MODE.off];
+  const char* line = gen + JLGAZ_LINE.off;
+  return (mode == ' ' || (mode == 'C' && names[MARKER_LINE_SW.off] != 'X')) && namesMade_ && mode == namesMode_ &&
+         gen[JLGAZ_OPEN_SW.off] == '1' && gen[JLGAZ_CLOSE_SW.off] != 'C' && levelStepIdle(line) &&
+         names[AREA_OVERRIDE_SW.off] != 'X' && gen[DEBUG_WORD.off] != 'D' && names[WS_COPY_SW.off] != 'X' &&
+         gen[LISTING_SW.off] != '1' && !lineMayHoldEscapes(line, escapeEnd);
+}
+
 void VKIO::writeLine(std::size_t escapeEnd, std::size_t textEnd) {
+  const GenLinkage& r = lk();
+  char* const gen = r.record(Rec::GenControl).data();
+  // In these modes the line goes to the generated source alone. A line the
+  // file's block has no room for takes the steps, whose write makes room.
+  if (lineNeedsOnlyTheWrite(gen, r.record(Rec::NameTable).data(), escapeEnd) &&
+      source_.putInBlock(std::span<const char>(gen + JLGAZ_LINE.off, 80), textEnd)) {
+    countLine(r, gen);
+    return;
+  }
+  writeLineInSteps(escapeEnd, textEnd);
+}
+
+void VKIO::writeLineInSteps(std::size_t escapeEnd, std::size_t textEnd) {
   constexpr std::size_t kLineEnd = 132;
   const GenLinkage& r = lk();
   const char mode = r.ch(OUTPUT_MODE);
@@ -154,7 +202,7 @@ void VKIO::writeLine(std::size_t escapeEnd, std::size_t textEnd) {
     r.set(JLGAZ_END, "E ");
     r.set(JLGAZ_OPEN_SW, '0');
     if (second && secondOutput_.isOpen()) files::checked(secondOutput_, "CLOSE", secondOutput_.close());
-    countLine(r);
+    countLine(r, r.record(Rec::GenControl).data());
     return;
   }
 
@@ -227,7 +275,7 @@ void VKIO::writeLine(std::size_t escapeEnd, std::size_t textEnd) {
     namesMade_ = false;  // the listing program has the copy by reference
   }
 
-  countLine(r);
+  countLine(r, r.record(Rec::GenControl).data());
 }
 
 void VKIO::adjustLevels() {

@@ -213,6 +213,13 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // escape test looks no further than `escapeEnd` (0: the caller knows the
   // line holds no escape).
   void writeLine(std::size_t escapeEnd = 132, std::size_t textEnd = 132);
+  // --- the line writer's common line (line_writer.cpp) ---
+  // Every step of the line writer in turn, for a line that needs more than
+  // the write and the count.
+  [[gnu::noinline]] void writeLineInSteps(std::size_t escapeEnd, std::size_t textEnd);
+  inline bool lineNeedsOnlyTheWrite(const char* gen, const char* names, std::size_t escapeEnd) const;
+  inline bool levelStepIdle(const char* line) const;
+  // --- end of the line writer's common line ---
   bool levelAdjustmentsApply();  // the section switches of the line writer
   void adjustLevels();
   void removeSentencePeriods();

@@ -30,6 +30,8 @@
 // interrupted run never leaves a half-written file.
 #pragma once
 
+#include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -141,27 +143,40 @@ class File {
   // generated source is written this way, a line at a time: once the open
   // has written a line, a line that fits the block goes into it here.
   Status writeLine(std::span<const char> record, std::size_t textEnd) {
-    if (LineBlock* b = lineBlock_; b != nullptr && record.size() <= recordLength_) {
-      const std::size_t n = trimmedLength(std::string_view(record.data(), textEnd < record.size() ? textEnd : record.size()));
-      char* to = b->data + b->used;
-      // An eighty-column record (the generated source's) goes into the
-      // block whole, a copy of a size known here, when the room allows:
-      // only its text counts as written, and the next line or the block's
-      // write goes over or leaves the rest.
-      if (record.size() == kWholeCopy && kWholeCopy < LineBlock::kSize - b->used) {
-        if (b->newlineHeld) *to++ = '\n';
-        std::memcpy(to, record.data(), kWholeCopy);
-      } else if (n < LineBlock::kSize - b->used) {
-        if (b->newlineHeld) *to++ = '\n';
-        std::memcpy(to, record.data(), n);
-      } else {
-        return writeLineOutOfBlock(record, textEnd);
-      }
-      b->used = static_cast<std::size_t>(to + n - b->data);
-      b->newlineHeld = true;
-      return Status{};
-    }
+    if (putInBlock(record, textEnd)) return Status{};
     return writeLineOutOfBlock(record, textEnd);
+  }
+  // The write above when it goes into the block: false, and nothing
+  // written, when it does not (no line written yet, a record too long, no
+  // room).
+  bool putInBlock(std::span<const char> record, std::size_t textEnd) {
+    LineBlock* b = lineBlock_;
+    if (b == nullptr || record.size() > recordLength_) return false;
+    // The block holds a line once the open has written one: the newline
+    // of the last line is held, and goes in before this one.
+    assert(b->newlineHeld && b->used <= LineBlock::kSize);
+    // An eighty-column record (the generated source's) goes into the
+    // block whole, a copy of a size known here, when the room allows:
+    // only its text counts as written, and the next line or the block's
+    // write goes over or leaves the rest. Its room is known first.
+    const bool whole = record.size() == kWholeCopy;
+    if (whole && b->used >= LineBlock::kSize - kWholeCopy) return false;
+    const std::size_t end = textEnd < record.size() ? textEnd : record.size();
+    // Most callers know the text's own end: a look at its last character
+    // spares the scan for trailing blanks.
+    const std::size_t n = end != 0 && record[end - 1] != ' ' ? end : textLength(record.data(), end);
+    char* to = b->data + b->used;
+    if (whole) {
+      *to = '\n';
+      std::memcpy(to + 1, record.data(), kWholeCopy);
+    } else if (n < LineBlock::kSize - b->used) {
+      *to = '\n';
+      std::memcpy(to + 1, record.data(), n);
+    } else {
+      return false;
+    }
+    b->used += 1 + n;
+    return true;
   }
   static constexpr std::size_t kWholeCopy = 80;
 
@@ -191,6 +206,22 @@ class File {
   // `lines` lines (0: over the line before).
   Status putLine(std::string_view text, int lines);
   Status writeLineOutOfBlock(std::span<const char> record, std::size_t textEnd);
+  // The first `size` characters of `text` less their trailing blanks, eight
+  // at a time: a short loop, since most lines need no scan at all.
+  static std::size_t textLength(const char* text, std::size_t size) {
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+    static_assert(std::endian::native == std::endian::little);
+#pragma GCC unroll 1
+    for (; size >= 8; size -= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, text + size - 8, 8);
+      // The last character that is not blank is the word's highest byte
+      // that differs.
+      if (w != kEightBlanks) return size - static_cast<std::size_t>(std::countl_zero(w ^ kEightBlanks) / 8);
+    }
+    while (size != 0 && text[size - 1] == ' ') --size;
+    return size;
+  }
   // The open's block once it has written a line (the write then needs no
   // more tests than the room), else null.
   LineBlock* lineBlock_ = nullptr;

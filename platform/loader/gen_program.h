@@ -100,6 +100,10 @@ class GenProgram : public Program {
 
  private:
   const GenLinkage* lk_ = nullptr;
+  // One activation on `linkage`; and the entry of a caller whose list is
+  // short of the twelve records (a copy with the missing ones empty).
+  inline int16_t runOn(const GenLinkage& linkage);
+  [[gnu::noinline, gnu::cold]] int16_t enterOnCopy(Params params);
   // The programs the call step last reached, by the eight bytes of their
   // call name: a program calls a few others, most of them on every call.
   // An empty slot holds no program; the slots are emptied when the

@@ -198,13 +198,16 @@ Program* findByName(std::string_view rawName, Registry::Recent* slot, std::uint6
 // The program of the name last looked up when `rawName` is that name, else
 // null; inline in `call` as well: the driver's requests are calls by name,
 // nearly all of one program.
-inline Program* lastAskedFor(std::string_view rawName) {
+// Whether `rawName` is the name last looked up: the name kept is emptied
+// (size 0) or names a program found, so a match has its program.
+inline bool isLastAsked(std::string_view rawName) {
   const std::size_t size = rawName.size();
-  if (size < 4 || size > 8) return nullptr;
+  if (size < 4 || size > 8) return false;
   const LastAsked asked = asAsked(rawName, nullptr);
   const LastAsked& last = lastAsked;
-  return last.size == size && last.head == asked.head && last.tail == asked.tail ? last.program : nullptr;
+  return last.size == size && last.head == asked.head && last.tail == asked.tail;
 }
+inline Program* lastAskedFor(std::string_view rawName) { return isLastAsked(rawName) ? lastAsked.program : nullptr; }
 
 // The look-up of a name other than the last, which it then is.
 [[gnu::noinline]] Program* findAskedAgain(std::string_view rawName) {
@@ -334,7 +337,7 @@ namespace {
 }  // namespace
 
 int16_t call(std::string_view name, Params params) {
-  if (Program* kept = lastAskedFor(name)) return kept->enter(params);
+  if (isLastAsked(name)) return lastAsked.program->enter(params);
   return callAskedAgain(name, params);
 }
 

@@ -132,6 +132,33 @@ TEST_F(CallStepTest, ReentryWhileActiveSharesWorkingStorage) {
   EXPECT_EQ(lk().text(FUNCTION_CODE), "OUTER ");
 }
 
+// Keeps the sizes of the records it was entered with.
+class RecordSizes final : public GenProgram {
+ public:
+  std::vector<std::size_t> sizes;
+
+ protected:
+  void run() override {
+    sizes.clear();
+    for (int rec = 1; rec <= static_cast<int>(GenLinkage::kRecords); ++rec)
+      sizes.push_back(lk().record(static_cast<Rec>(rec)).size());
+  }
+};
+
+TEST_F(CallStepTest, AShortListOfRecordsIsEnteredWithTheMissingOnesEmpty) {
+  RecordSizes program;
+  char first[3], second[5];
+  const Area two[] = {Area(first, 3), Area(second, 5)};
+  EXPECT_EQ(program.enter(Params(two, 2)), 0);
+  std::vector<std::size_t> expected(GenLinkage::kRecords, 0);
+  expected[0] = 3;
+  expected[1] = 5;
+  EXPECT_EQ(program.sizes, expected);
+  // A full list is the caller's own.
+  program.enter(records.params());
+  EXPECT_EQ(program.sizes[static_cast<int>(Rec::NameTable) - 1], kRecordSizes[static_cast<int>(Rec::NameTable)]);
+}
+
 // Meets the bound of a walk of design records.
 class Walker final : public GenProgram {
  protected:

@@ -1,6 +1,7 @@
 // The generated-source line writer (WJLJAZ): output files and modes,
 // escapes, level adjustments, period removal, marker line, listing, count.
 #include <filesystem>
+#include <functional>
 
 #include "platform/console/console.h"
 #include "tests/services/design_files_fixture.h"
@@ -176,6 +177,74 @@ TEST_F(LineWriter, DebugWordsShowTheLineOnTheConsole) {
   }
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_EQ(capture.lines()[0], padded(at7("SHOWN."), 132));
+}
+
+// Once the file is open and lines have gone out, every switch is still
+// read at each line: one set between two lines acts on the line after it.
+TEST_F(LineWriter, ASwitchSetBetweenLinesActsOnTheNextLine) {
+  const std::string first = at7("FIRST LINE."), second = at7("SECOND LINE.");
+  const std::string group = std::string(11, ' ') + "05 XXGAB-C.";
+  struct Case {
+    const char* what;
+    char mode;
+    std::function<void(const GenLinkage&)> set;
+    std::string line;
+    std::vector<std::string> after;  // what the source holds after the two lines
+  };
+  const Case cases[] = {
+      {"area override", ' ', [](const GenLinkage& r) { r.set(AREA_OVERRIDE_SW, 'X'); }, at7("    MOVE B TO A."),
+       {at7("    MOVE B TO A")}},
+      {"marker line", 'C',
+       [](const GenLinkage& r) {
+         r.set(MARKER_TEXT, "MARK TWO");
+         r.set(MARKER_LINE_SW, 'X');
+       },
+       at7("IGNORED."), {"SET   *MARK TWO", "SET   *MARK TWO"}},
+      {"escape", 'C', [](const GenLinkage&) {}, at7("A~B \x01."), {at7("A@B %.")}},
+      {"level 05 of a group", ' ', [](const GenLinkage&) {}, group, {std::string(11, ' ') + "02 XXGAB-C."}},
+      {"working-storage copy", ' ', [](const GenLinkage& r) { r.set(WS_COPY_SW, 'X'); },
+       at7(" WORKING-STORAGE SECTION."), {at7(" WORKING-STORAGE SECTION.")}},
+  };
+  for (const Case& c : cases) {
+    loader::resetInstances();
+    std::filesystem::remove(dir.file("PROG.CBL"));
+    lk().set(OUTPUT_MODE, c.mode);
+    lk().clear(JLGAZ_OPEN_SW);
+    lk().setNum(JLGAZ_LINE_COUNT, 0);
+    put(first);
+    put(second);
+    c.set(lk());
+    put(c.line);
+    EXPECT_EQ(lk().num(JLGAZ_LINE_COUNT), 3) << c.what;
+    lk().clear(AREA_OVERRIDE_SW);
+    lk().clear(MARKER_LINE_SW);
+    lk().clear(WS_COPY_SW);
+    close();
+    std::vector<std::string> expected{first, second};
+    expected.insert(expected.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(written("PROG.CBL"), expected) << c.what;
+    if (std::string_view(c.what) == "working-storage copy") {
+      EXPECT_EQ(lk().ch(WS_COPY_ACTIVE_SW), 'Y');
+    }
+  }
+}
+
+TEST_F(LineWriter, ADebugWordOrTheListingSetBetweenLinesTakesTheNextLine) {
+  put(at7("FIRST LINE."));
+  put(at7("SECOND LINE."));
+  console::Capture capture;
+  lk().set(CONTROL_CARD, " DEBUG3 ");
+  put(at7("SHOWN."));
+  lk().clear(CONTROL_CARD);
+  lk().set(LISTING_SW, '1');
+  put(at7("LISTED."));
+  lk().clear(LISTING_SW);
+  put(at7("NOT LISTED."));
+  close();
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0], padded(at7("SHOWN."), 132));
+  loader::callCloseEntries();
+  EXPECT_EQ(written("PROG.LST"), std::vector<std::string>{at7("LISTED.")});
 }
 
 TEST_F(LineWriter, CloseAndReopenCountsTheOpens) {
