@@ -42,16 +42,21 @@ bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 [[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
   r.setNum(f, (r.num(f) + 1) % 100000);
 }
-// Whether the five nibbles of `digits` are digits (0-9) and the last is
-// below 9: 6 added to each digit and 7 to the last carries out of a nibble
-// only from one that is not, and the first carry shows in the bit above it
-// (the sum's bit differs from the bits added there).
-constexpr bool stepsInItsLastDigit(std::uint32_t digits) {
-  constexpr std::uint32_t kAdd = 0x66667u;
-  return (((digits + kAdd) ^ digits ^ kAdd) & 0x111110u) == 0;
+// Whether a count of the three bytes read as `w` (the first in its low
+// byte) steps in its last digit: the plain sign (F) in the third byte's low
+// nibble, digits (0-9) in the four nibbles of the first two bytes and a last
+// digit (the third byte's high nibble) below 9. 6 added to each digit and 7
+// to the last carries out of a nibble only from one that is not, and the
+// first carry shows in the bit above it (the sum's bit differs from the
+// bits added there).
+constexpr bool stepsInItsLastDigit(std::uint32_t w) {
+  constexpr std::uint32_t kAdd = 0x706666u;
+  constexpr std::uint32_t kCarries = 0x1011110u;  // above each of the five digits
+  return (w & 0xf0000u) == 0xf0000u && (((w + kAdd) ^ w ^ kAdd) & kCarries) == 0;
 }
-static_assert(stepsInItsLastDigit(0x12345) && stepsInItsLastDigit(0x99998) && !stepsInItsLastDigit(0x00009) &&
-              !stepsInItsLastDigit(0x0a000) && !stepsInItsLastDigit(0xa0000) && !stepsInItsLastDigit(0x0000f));
+static_assert(stepsInItsLastDigit(0x5f3412) && stepsInItsLastDigit(0x8f9999) && !stepsInItsLastDigit(0x9f0000) &&
+              !stepsInItsLastDigit(0x0f000a) && !stepsInItsLastDigit(0x0f00a0) && !stepsInItsLastDigit(0x0fa000) &&
+              !stepsInItsLastDigit(0x0f0a00) && !stepsInItsLastDigit(0x0c0000) && !stepsInItsLastDigit(0xff0000));
 
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
@@ -60,16 +65,13 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
     addPackedInFull(r, f);
     return;
   }
-  // The common count: the plain sign, clean digits and a last digit below
-  // 9, tested on the five digits at once.
-  // The first two bytes as one word, the first in its high byte.
+  // The common count, tested on the three bytes at once.
   std::uint16_t firstTwo;
   std::memcpy(&firstTwo, b, 2);
-  if constexpr (std::endian::native == std::endian::little) firstTwo = __builtin_bswap16(firstTwo);
-  const unsigned last = b[2];
-  const std::uint32_t digits = std::uint32_t{firstTwo} << 4 | last >> 4;
-  if ((last & 0x0f) == 0x0f && stepsInItsLastDigit(digits)) {
-    b[2] = static_cast<unsigned char>(last + 0x10);
+  if constexpr (std::endian::native == std::endian::big) firstTwo = __builtin_bswap16(firstTwo);
+  const std::uint32_t w = firstTwo | std::uint32_t{b[2]} << 16;
+  if (stepsInItsLastDigit(w)) {
+    b[2] = static_cast<unsigned char>(b[2] + 0x10);
     return;
   }
   if ((b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
@@ -188,7 +190,11 @@ void VKIO::putJlgaz() {
   char* line = r.bytes(TEMPLATE_LINE).data();
 
   addPacked(r, SOURCE_LINES_TOTAL);
-  addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
+  // Each counter a constant field: its bytes' place is known in the code.
+  if (r.ch(DIVISION_SW) == 'D')
+    addPacked(r, SOURCE_LINES_DATA);
+  else
+    addPacked(r, SOURCE_LINES_PROC);
 
   if (!longFieldIsBlank(r.text(OPERAND_SLOT_2)))
     fillOperands();
@@ -226,13 +232,16 @@ void VKIO::putJlgaz() {
   // and it is found again only after a step that may move it.
   std::size_t end = lineTextEnd(line);
 
-  // Most lines hold no placeholder: one pass finds the "~" and "!" of this
-  // step and the "@" of the slot steps below (nothing between them writes
-  // or removes an "@").
-  const unsigned marks = lineMarks<'~', '!', '@'>(line, end);
-  if ((marks & 3u) != 0) {
+  // Most lines hold no placeholder and no escape: one pass finds the "!" of
+  // this step, the "@" of the slot steps below (nothing between them writes
+  // or removes an "@") and whether the text may hold an escape, "~" among
+  // them. The "~" is looked for only then.
+  constexpr unsigned kQuoteMark = 1u, kSlotMark = 2u, kMayEscape = 4u;
+  const unsigned marks = lineMarksAndEscapes(line, '!', '@', end);
+  const bool tilde = (marks & kMayEscape) != 0 && lineMarks<'~'>(line, end) != 0;
+  if (tilde || (marks & kQuoteMark) != 0) {
     lineReplace<'~', ' ', '!', '"'>(line, end);
-    if ((marks & 1u) != 0) end = lineTextEnd(line);
+    if (tilde) end = lineTextEnd(line);
   }
   if (apostropheTarget(r.text(SYSTEM_OPTION))) {
     quoteCharacter_ = '\'';
@@ -255,7 +264,7 @@ void VKIO::putJlgaz() {
 
   chooseFoldColumns();
 
-  if ((marks & 4u) != 0) {
+  if ((marks & kSlotMark) != 0) {
     std::size_t at = lineCount(line, kLine, '@');
     if (at >= 4) {
       nameClassSlotStep();
@@ -266,10 +275,13 @@ void VKIO::putJlgaz() {
   }
 
   // Whether the text may hold a template escape for the line writer to turn
-  // back: looked at here, on the text, and not again on each line written
-  // from it (the steps below move its characters and add "*" and family
-  // prefixes, whose step says so itself).
-  const bool escapes = lineMayHoldEscapes(line, end);
+  // back: known here, on the text, and not looked at again on each line
+  // written from it (the steps below move its characters and add "*" and
+  // family prefixes, whose step says so itself). The first pass told it,
+  // unless a "~" went or the slot steps wrote the line; a quote placed
+  // since is no escape.
+  const bool escapes =
+      tilde || (marks & kSlotMark) != 0 ? lineMayHoldEscapes(line, end) : (marks & kMayEscape) != 0;
 
   if (line[0] != '*') {
     // A line that fits is not folded; the fold would only note that it is

@@ -153,6 +153,31 @@ inline bool lineMayHoldEscapes(const char* line, std::size_t end = line_scan::kL
   return (lanes[0] | lanes[1]) != 0;
 }
 
+// Which of two marks the line holds in its first `end` characters (bits 1
+// and 2) and, in bit 4, whether it may hold a template escape (the test of
+// lineMayHoldEscapes), in one pass. A mark that is itself outside
+// X'20'-X'5F' ("~") needs no compare of its own: only a line with bit 4
+// can hold it.
+[[gnu::always_inline]] inline unsigned lineMarksAndEscapes(const char* line, char mark1, char mark2,
+                                                           std::size_t end = line_scan::kLine) {
+  using namespace line_scan;
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  using Signed = signed char __attribute__((vector_size(16)));
+  // As in lineMayHoldEscapes: X'20'-X'5F' moved to -128..-65.
+  constexpr Bytes kShift = Bytes{} + static_cast<unsigned char>(0x60);
+  constexpr Signed kTop = Signed{} + static_cast<signed char>(-65);
+  const Chunk m1 = splat(mark1), m2 = splat(mark2);
+  Chunk any1{}, any2{};
+  Signed outside{};
+  for (std::size_t at = 0; at < end; at += 16) {
+    const Chunk v = load(line + (at + 16 <= kLine ? at : kLine - 16));
+    any1 |= v == m1;
+    any2 |= v == m2;
+    outside |= reinterpret_cast<Signed>(reinterpret_cast<Bytes>(v) + kShift) > kTop;
+  }
+  return (anyLane(any1) ? 1u : 0u) | (anyLane(any2) ? 2u : 0u) | (anyLane(reinterpret_cast<Chunk>(outside)) ? 4u : 0u);
+}
+
 // Whether the line is blank from position `from` (0-based) to its end.
 inline bool lineIsBlankFrom(const char* line, std::size_t from) {
   return isBlank(std::string_view(line + from, line_scan::kLine - from));

@@ -24,6 +24,13 @@ TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
       EXPECT_EQ(lineIsBlankFrom(line.data(), from), from > at) << at << " from " << from;
     EXPECT_EQ((lineMarks<'~', '!', '@'>(line.data())), 1u) << at;
     EXPECT_EQ((lineMarks<'!', '@', '~'>(line.data())), 4u) << at;
+    // The one pass of marks and escapes: "~" is seen as a possible escape.
+    struct MarkCase { char c; unsigned found; };
+    for (const MarkCase mark : {MarkCase{'~', 4u}, MarkCase{'!', 1u}, MarkCase{'@', 2u}, MarkCase{'`', 4u}}) {
+      line[at] = mark.c;
+      EXPECT_EQ(lineMarksAndEscapes(line.data(), '!', '@'), mark.found) << at << " " << mark.c;
+    }
+    line[at] = '~';
     for (const char escape : {'`', '~', '\x01', '\x02'}) {
       line[at] = escape;
       EXPECT_TRUE(lineMayHoldEscapes(line.data())) << at;
@@ -55,8 +62,10 @@ TEST(LineScan, TheTextEndsAfterItsLastCharacterThatIsNotBlank) {
     // character.
     line[at] = '@';
     EXPECT_EQ((lineMarks<'~', '!', '@'>(line.data(), at + 1)), 4u) << at;
+    EXPECT_EQ(lineMarksAndEscapes(line.data(), '!', '@', at + 1), 2u) << at;
     line[at] = '`';
     EXPECT_TRUE(lineMayHoldEscapes(line.data(), at + 1)) << at;
+    EXPECT_EQ(lineMarksAndEscapes(line.data(), '!', '@', at + 1), 4u) << at;
   }
 }
 
@@ -104,6 +113,7 @@ TEST(LineScan, UpperCaseTextHoldsNoEscape) {
   const std::string_view text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 '\"+-*/=<>$,;:.()&_%?@#!";
   for (std::size_t at = 0; at + text.size() <= kLine; at += text.size()) line.replace(at, text.size(), text);
   EXPECT_FALSE(lineMayHoldEscapes(line.data()));
+  EXPECT_EQ(lineMarksAndEscapes(line.data(), '!', '@'), 3u);  // the marks, no escape
 }
 
 TEST(LineScan, TheMaskOfTheFirst64ColumnsHasABitForEach) {
