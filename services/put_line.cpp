@@ -344,8 +344,9 @@ inline void VKIO::chooseFoldColumns() {
 // numbering, the line writer and the contents entry.
 // `end`: the text is blank from there on (the family words that the step
 // below writes over never move it on); `escapes`: it may hold a template
-// escape.
-inline void VKIO::placeText(std::size_t end, bool escapes) {
+// escape. Inline in the request, its one caller: as a call of its own it
+// saved and restored its registers on every line.
+[[gnu::always_inline]] inline void VKIO::placeText(std::size_t end, bool escapes) {
   const GenLinkage& r = lk();
   const char* line = r.bytes(TEMPLATE_LINE).data();
   char* out = r.bytes(JLGAZ_LINE).data();
