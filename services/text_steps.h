@@ -161,21 +161,29 @@ inline bool lineMayHoldEscapes(const char* line, std::size_t end = line_scan::kL
 [[gnu::always_inline]] inline unsigned lineMarksAndEscapes(const char* line, char mark1, char mark2,
                                                            std::size_t end = line_scan::kLine) {
   using namespace line_scan;
-  using Bytes = unsigned char __attribute__((vector_size(16)));
-  using Signed = signed char __attribute__((vector_size(16)));
-  // As in lineMayHoldEscapes: X'20'-X'5F' moved to -128..-65.
-  constexpr Bytes kShift = Bytes{} + static_cast<unsigned char>(0x60);
-  constexpr Signed kTop = Signed{} + static_cast<signed char>(-65);
   const Chunk m1 = splat(mark1), m2 = splat(mark2);
   Chunk any1{}, any2{};
-  Signed outside{};
+#if defined(__SSE2__)
+  // X'20'-X'5F' moved to X'00'-X'3F', every other byte above: the highest
+  // of the moved bytes tells whether one lies outside.
+  const __m128i down = _mm_set1_epi8(-0x20);
+  __m128i highest = _mm_setzero_si128();
   for (std::size_t at = 0; at < end; at += 16) {
     const Chunk v = load(line + (at + 16 <= kLine ? at : kLine - 16));
     any1 |= v == m1;
     any2 |= v == m2;
-    outside |= reinterpret_cast<Signed>(reinterpret_cast<Bytes>(v) + kShift) > kTop;
+    highest = _mm_max_epu8(highest, _mm_add_epi8(reinterpret_cast<__m128i>(v), down));
   }
-  return (anyLane(any1) ? 1u : 0u) | (anyLane(any2) ? 2u : 0u) | (anyLane(reinterpret_cast<Chunk>(outside)) ? 4u : 0u);
+  const bool outside = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(highest, _mm_set1_epi8(0x3f)), highest)) != 0xffff;
+#else
+  for (std::size_t at = 0; at < end; at += 16) {
+    const Chunk v = load(line + (at + 16 <= kLine ? at : kLine - 16));
+    any1 |= v == m1;
+    any2 |= v == m2;
+  }
+  const bool outside = lineMayHoldEscapes(line, end);
+#endif
+  return (anyLane(any1) ? 1u : 0u) | (anyLane(any2) ? 2u : 0u) | (outside ? 4u : 0u);
 }
 
 // Whether the line is blank from position `from` (0-based) to its end.

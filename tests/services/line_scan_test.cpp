@@ -116,6 +116,23 @@ TEST(LineScan, UpperCaseTextHoldsNoEscape) {
   EXPECT_EQ(lineMarksAndEscapes(line.data(), '!', '@'), 3u);  // the marks, no escape
 }
 
+TEST(LineScan, OnePassTellsEachCharacterOutsideTheTextRange) {
+  // Every byte value, at the first column, within the text and at the
+  // last: only one outside X'20'-X'5F' sets the escape bit, as the escape
+  // test itself says.
+  for (int c = 0; c < 256; ++c) {
+    for (const std::size_t at : {std::size_t{0}, std::size_t{37}, kLine - 1}) {
+      std::string line(kLine, 'A');
+      line[at] = static_cast<char>(c);
+      const bool outside = c < 0x20 || c > 0x5f;
+      const unsigned found = lineMarksAndEscapes(line.data(), '!', '@');
+      EXPECT_EQ((found & 4u) != 0, outside) << c << " at " << at;
+      EXPECT_EQ(lineMayHoldEscapes(line.data()), outside) << c << " at " << at;
+      EXPECT_EQ(found & 3u, c == '!' ? 1u : c == '@' ? 2u : 0u) << c << " at " << at;
+    }
+  }
+}
+
 TEST(LineScan, TheMaskOfTheFirst64ColumnsHasABitForEach) {
   for (std::size_t at = 0; at < kLine; ++at) {
     std::string line(kLine, ' ');
