@@ -265,12 +265,10 @@ void VKIO::putJlgaz() {
   chooseFoldColumns();
 
   if ((marks & kSlotMark) != 0) {
-    std::size_t at = lineCount(line, kLine, '@');
-    if (at >= 4) {
-      nameClassSlotStep();
-      at = lineCount(line, kLine, '@');
-    }
-    if (at >= 1 && r.blank(PUT_CONTROL_SW)) nameReferenceExpansion();
+    // The slot step looks for its "@@@@" itself and leaves a line without
+    // one as it is; the references want an "@" that is left.
+    nameClassSlotStep();
+    if (r.blank(PUT_CONTROL_SW) && lineFind(line, '@') < kLine) nameReferenceExpansion();
     end = lineTextEnd(line);
   }
 
