@@ -333,9 +333,15 @@ inline void VKIO::chooseFoldColumns() {
     const unsigned entry = static_cast<unsigned>((count + 1) % 1000);
     if (entry >= 1 && entry <= 500) r.move(CONTENTS_ENTRY.entry(entry, CONTENTS_ENTRY.len), CONTENTS_ENTRY);
   }
-  r.set(LINE_SOURCE_SW, ' ');
-  r.set(CONTENTS_LEVEL, '0');
-  r.clear(CONTENTS_TITLE);
+  // The places of the three are taken before any is written: a store
+  // through a char* would make the compiler fetch them again.
+  char* const source = r.bytes(LINE_SOURCE_SW).data();
+  char* const contentsLevel = r.bytes(CONTENTS_LEVEL).data();
+  char* const title = r.bytes(CONTENTS_TITLE).data();
+  static_assert(LINE_SOURCE_SW.len == 1 && CONTENTS_LEVEL.len == 1);
+  *source = ' ';
+  *contentsLevel = '0';
+  std::memset(title, ' ', CONTENTS_TITLE.len);
 }
 
 // Columns of the text by the line's kind (step 13 of the request), then
