@@ -99,10 +99,10 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
 // when all are digits, stepped in it: the carry runs from the tens digit up
 // and off the top, and the word is stored whole into both places (reading
 // back bytes just stored one by one, as a copy of them would, stalls the
-// read). Anything else takes the whole read and write.
-inline void nextSequenceNumber(const GenLinkage& r, char* to) {
+// read). Anything else takes the whole read and write. `d` is LINE-SEQUENCE's
+// place, which a caller that writes the line first takes before it.
+inline void nextSequenceNumber(const GenLinkage& r, char* d, char* to) {
   static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
-  char* d = r.bytes(LINE_SEQUENCE).data();
   if constexpr (std::endian::native == std::endian::little) {
     std::uint32_t four;
     std::uint16_t two;
@@ -354,6 +354,7 @@ inline void VKIO::chooseFoldColumns() {
   const GenLinkage& r = lk();
   const char* line = r.bytes(TEMPLATE_LINE).data();
   char* out = r.bytes(JLGAZ_LINE).data();
+  char* const sequence = r.bytes(LINE_SEQUENCE).data();  // taken before the line is written
   std::size_t outEnd = kLine;  // where the placed text ends at the latest
   auto place = [&](std::size_t length, std::size_t column) {
     std::memcpy(out + column - 1, line, length);
@@ -407,7 +408,7 @@ inline void VKIO::chooseFoldColumns() {
     r.set(LINE_SOURCE_SW, ' ');
     return;
   }
-  nextSequenceNumber(r, out);
+  nextSequenceNumber(r, sequence, out);
   writeLine(escapes ? outEnd : 0, outEnd);
   recordContentsEntry();
 }
@@ -417,7 +418,7 @@ inline void VKIO::chooseFoldColumns() {
 void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool escapes) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
-  nextSequenceNumber(r, out);
+  nextSequenceNumber(r, r.bytes(LINE_SEQUENCE).data(), out);
   const std::size_t length = std::min<std::size_t>(text126.size(), kLine - 6);
   std::memcpy(out + 6, text126.data(), length);
   if (length < kLine - 6) std::memset(out + 6 + length, ' ', kLine - 6 - length);
@@ -432,7 +433,7 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool e
 inline void VKIO::placeNumberedHead(const char* head, std::size_t length) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
-  nextSequenceNumber(r, out);
+  nextSequenceNumber(r, r.bytes(LINE_SEQUENCE).data(), out);
   std::memset(out + 6, ' ', kLine - 6);
   const std::size_t at = indentColumn_ - 1;  // within the 126 columns from column 7
   if (at < kLine - 6) std::memcpy(out + 6 + at, head, std::min(length, kLine - 6 - at));
