@@ -183,6 +183,20 @@ constexpr FamilyWord kFamilyWords[] = {
     {"BNAME", BNAME_VALUE.part(1, 5)}, {"YNAME", YNAME_PREFIX},
 };
 
+// Copies the `n` characters of a folded line's head (at most a line's)
+// between places that do not overlap, in sixteen-character steps, the last
+// ending at the last character: a copy of a length known only here is
+// otherwise a string move, whose every step counts. The heads end at a
+// break column, far beyond sixteen; a shorter one is copied as it is.
+inline void copyHead(char* to, const char* from, std::size_t n) {
+  if (n < 16) {
+    std::memcpy(to, from, n);
+    return;
+  }
+  for (std::size_t at = 0; at + 16 < n; at += 16) std::memcpy(to + at, from + at, 16);
+  std::memcpy(to + n - 16, from + n - 16, 16);
+}
+
 }  // namespace
 
 void VKIO::putJlgaz() {
@@ -436,7 +450,7 @@ inline void VKIO::placeNumberedHead(const char* head, std::size_t length) {
   nextSequenceNumber(r, r.bytes(LINE_SEQUENCE).data(), out);
   std::memset(out + 6, ' ', kLine - 6);
   const std::size_t at = indentColumn_ - 1;  // within the 126 columns from column 7
-  if (at < kLine - 6) std::memcpy(out + 6 + at, head, std::min(length, kLine - 6 - at));
+  if (at < kLine - 6) copyHead(out + 6 + at, head, std::min(length, kLine - 6 - at));
 }
 
 // FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each
@@ -502,14 +516,18 @@ bool VKIO::foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemp
     placeNumberedHead(buf, headLength);
   }
 
-  // The rest moves to the front of the buffer in place (it only moves
-  // left), behind a "*" when the line is a comment.
+  // The rest moves to the front of the buffer (it only moves left), behind
+  // a "*" when the line is a comment. It goes through a copy of the line
+  // with blanks behind it, so that each copy is of the line's fixed length:
+  // a move of a length known only here is a string move, whose every step
+  // counts. The rest starts at `from` >= 1, its place at `to` <= 1.
   std::size_t from = p;
   while (from < kLine && buf[from] == ' ') ++from;
   const std::size_t to = commentFold_ ? 1 : 0;
-  const std::size_t rest = std::min(kLine - from, kLine - to);
-  std::memmove(buf + to, buf + from, rest);
-  std::memset(buf + to + rest, ' ', kLine - to - rest);
+  char moved[2 * kLine];
+  std::memcpy(moved, buf, kLine);
+  std::memset(moved + kLine, ' ', kLine);
+  std::memcpy(buf, moved + from - to, kLine);
   if (commentFold_) buf[0] = '*';
   // The text the rest leaves (a comment's at least its "*").
   end = end > from ? to + (end - from) : to;
