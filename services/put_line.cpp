@@ -595,8 +595,11 @@ inline void VKIO::nameClassSlotStep() {
     // (the four between are the "@@@@" found).
     const char* code = line + i - 1;
     const char letter = code[0], last = code[5];
-    // The qualifier: a prefix or a name, at least nine characters.
+    // The qualifier: a prefix or a name, blank behind it to the end of the
+    // buffer (its first nine characters are SLOT-QUALIFIER-WORK), so that it
+    // goes into its slot as one copy of the buffer's size.
     char qualifier[SECOND_NAME.len + 2];
+    std::memset(qualifier, ' ', sizeof qualifier);
     std::size_t qualifierLength = 0;
     const auto qualifyBy = [&](const Field& f) {
       std::memcpy(qualifier, r.bytes(f).data(), f.len);
@@ -632,10 +635,6 @@ inline void VKIO::nameClassSlotStep() {
     } else {
       return;
     }
-    if (qualifierLength < 9) {
-      std::memset(qualifier + qualifierLength, ' ', 9 - qualifierLength);
-      qualifierLength = 9;
-    }
     // A prefix of the C family is qualified by its "-C30" group.
     if (qualifier[2] == 'C') std::memcpy(qualifier + 5, "-C30", 4);
     std::memcpy(r.bytes(SLOT_QUALIFIER_WORK).data(), qualifier, 9);
@@ -645,7 +644,11 @@ inline void VKIO::nameClassSlotStep() {
     char* at = line + i - 1;
     at[0] = '%';
     std::memcpy(at + 1, suffix, suffixLength);
-    std::memcpy(at + 1 + suffixLength, " OF ?", std::min<std::size_t>(5, kLine - (i + suffixLength)));
+    // " OF ?" whole where it fits (nearly always: a copy of a size known here).
+    if (const std::size_t room = kLine - (i + suffixLength); room >= 5)
+      std::memcpy(at + 1 + suffixLength, " OF ?", 5);
+    else
+      std::memcpy(at + 1 + suffixLength, " OF ?", room);
     // Every name is thirty characters and every qualifier shorter than a
     // slot: copies of sizes known here.
     static_assert(RECORD_NAME.len == 30 && ZX_SLOT_NAME.len == 30 && SECOND_NAME.len == 30 && Z_SLOT_NAME.len == 30 &&
@@ -654,8 +657,8 @@ inline void VKIO::nameClassSlotStep() {
     std::memcpy(slot1, r.bytes(*name).data(), 30);
     std::memset(slot1 + 30, ' ', 72 - 30);
     char* const slot2 = r.bytes(OPERAND_SLOT_2).data();
-    std::memset(slot2, ' ', OPERAND_SLOT_2.len);
-    std::memcpy(slot2, qualifier, qualifierLength);
+    std::memcpy(slot2, qualifier, sizeof qualifier);
+    std::memset(slot2 + sizeof qualifier, ' ', OPERAND_SLOT_2.len - sizeof qualifier);
     fillOperands();
   }
 }
