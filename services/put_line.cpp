@@ -42,16 +42,21 @@ bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 [[gnu::noinline]] void addPackedInFull(const GenLinkage& r, const Field& f) {
   r.setNum(f, (r.num(f) + 1) % 100000);
 }
-// Whether the five nibbles of `digits` are digits (0-9) and the last is
-// below 9: 6 added to each digit and 7 to the last carries out of a nibble
-// only from one that is not, and the first carry shows in the bit above it
-// (the sum's bit differs from the bits added there).
-constexpr bool stepsInItsLastDigit(std::uint32_t digits) {
-  constexpr std::uint32_t kAdd = 0x66667u;
-  return (((digits + kAdd) ^ digits ^ kAdd) & 0x111110u) == 0;
+// Whether a count of the three bytes read as `w` (the first in its low
+// byte) steps in its last digit: the plain sign (F) in the third byte's low
+// nibble, digits (0-9) in the four nibbles of the first two bytes and a last
+// digit (the third byte's high nibble) below 9. 6 added to each digit and 7
+// to the last carries out of a nibble only from one that is not, and the
+// first carry shows in the bit above it (the sum's bit differs from the
+// bits added there).
+constexpr bool stepsInItsLastDigit(std::uint32_t w) {
+  constexpr std::uint32_t kAdd = 0x706666u;
+  constexpr std::uint32_t kCarries = 0x1011110u;  // above each of the five digits
+  return (w & 0xf0000u) == 0xf0000u && (((w + kAdd) ^ w ^ kAdd) & kCarries) == 0;
 }
-static_assert(stepsInItsLastDigit(0x12345) && stepsInItsLastDigit(0x99998) && !stepsInItsLastDigit(0x00009) &&
-              !stepsInItsLastDigit(0x0a000) && !stepsInItsLastDigit(0xa0000) && !stepsInItsLastDigit(0x0000f));
+static_assert(stepsInItsLastDigit(0x5f3412) && stepsInItsLastDigit(0x8f9999) && !stepsInItsLastDigit(0x9f0000) &&
+              !stepsInItsLastDigit(0x0f000a) && !stepsInItsLastDigit(0x0f00a0) && !stepsInItsLastDigit(0x0fa000) &&
+              !stepsInItsLastDigit(0x0f0a00) && !stepsInItsLastDigit(0x0c0000) && !stepsInItsLastDigit(0xff0000));
 
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
@@ -60,16 +65,13 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
     addPackedInFull(r, f);
     return;
   }
-  // The common count: the plain sign, clean digits and a last digit below
-  // 9, tested on the five digits at once.
-  // The first two bytes as one word, the first in its high byte.
+  // The common count, tested on the three bytes at once.
   std::uint16_t firstTwo;
   std::memcpy(&firstTwo, b, 2);
-  if constexpr (std::endian::native == std::endian::little) firstTwo = __builtin_bswap16(firstTwo);
-  const unsigned last = b[2];
-  const std::uint32_t digits = std::uint32_t{firstTwo} << 4 | last >> 4;
-  if ((last & 0x0f) == 0x0f && stepsInItsLastDigit(digits)) {
-    b[2] = static_cast<unsigned char>(last + 0x10);
+  if constexpr (std::endian::native == std::endian::big) firstTwo = __builtin_bswap16(firstTwo);
+  const std::uint32_t w = firstTwo | std::uint32_t{b[2]} << 16;
+  if (stepsInItsLastDigit(w)) {
+    b[2] = static_cast<unsigned char>(b[2] + 0x10);
     return;
   }
   if ((b[2] & 0x0f) != 0x0f || (b[2] >> 4) > 9 || !packedDigits(b[0]) || !packedDigits(b[1])) {
@@ -97,10 +99,10 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
 // when all are digits, stepped in it: the carry runs from the tens digit up
 // and off the top, and the word is stored whole into both places (reading
 // back bytes just stored one by one, as a copy of them would, stalls the
-// read). Anything else takes the whole read and write.
-inline void nextSequenceNumber(const GenLinkage& r, char* to) {
+// read). Anything else takes the whole read and write. `d` is LINE-SEQUENCE's
+// place, which a caller that writes the line first takes before it.
+inline void nextSequenceNumber(const GenLinkage& r, char* d, char* to) {
   static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
-  char* d = r.bytes(LINE_SEQUENCE).data();
   if constexpr (std::endian::native == std::endian::little) {
     std::uint32_t four;
     std::uint16_t two;
@@ -181,6 +183,20 @@ constexpr FamilyWord kFamilyWords[] = {
     {"BNAME", BNAME_VALUE.part(1, 5)}, {"YNAME", YNAME_PREFIX},
 };
 
+// Copies the `n` characters of a folded line's head (at most a line's)
+// between places that do not overlap, in sixteen-character steps, the last
+// ending at the last character: a copy of a length known only here is
+// otherwise a string move, whose every step counts. The heads end at a
+// break column, far beyond sixteen; a shorter one is copied as it is.
+inline void copyHead(char* to, const char* from, std::size_t n) {
+  if (n < 16) {
+    std::memcpy(to, from, n);
+    return;
+  }
+  for (std::size_t at = 0; at + 16 < n; at += 16) std::memcpy(to + at, from + at, 16);
+  std::memcpy(to + n - 16, from + n - 16, 16);
+}
+
 }  // namespace
 
 void VKIO::putJlgaz() {
@@ -188,7 +204,11 @@ void VKIO::putJlgaz() {
   char* line = r.bytes(TEMPLATE_LINE).data();
 
   addPacked(r, SOURCE_LINES_TOTAL);
-  addPacked(r, r.ch(DIVISION_SW) == 'D' ? SOURCE_LINES_DATA : SOURCE_LINES_PROC);
+  // Each counter a constant field: its bytes' place is known in the code.
+  if (r.ch(DIVISION_SW) == 'D')
+    addPacked(r, SOURCE_LINES_DATA);
+  else
+    addPacked(r, SOURCE_LINES_PROC);
 
   if (!longFieldIsBlank(r.text(OPERAND_SLOT_2)))
     fillOperands();
@@ -226,13 +246,16 @@ void VKIO::putJlgaz() {
   // and it is found again only after a step that may move it.
   std::size_t end = lineTextEnd(line);
 
-  // Most lines hold no placeholder: one pass finds the "~" and "!" of this
-  // step and the "@" of the slot steps below (nothing between them writes
-  // or removes an "@").
-  const unsigned marks = lineMarks<'~', '!', '@'>(line, end);
-  if ((marks & 3u) != 0) {
+  // Most lines hold no placeholder and no escape: one pass finds the "!" of
+  // this step, the "@" of the slot steps below (nothing between them writes
+  // or removes an "@") and whether the text may hold an escape, "~" among
+  // them. The "~" is looked for only then.
+  constexpr unsigned kQuoteMark = 1u, kSlotMark = 2u, kMayEscape = 4u;
+  const unsigned marks = lineMarksAndEscapes(line, '!', '@', end);
+  const bool tilde = (marks & kMayEscape) != 0 && lineMarks<'~'>(line, end) != 0;
+  if (tilde || (marks & kQuoteMark) != 0) {
     lineReplace<'~', ' ', '!', '"'>(line, end);
-    if ((marks & 1u) != 0) end = lineTextEnd(line);
+    if (tilde) end = lineTextEnd(line);
   }
   if (apostropheTarget(r.text(SYSTEM_OPTION))) {
     quoteCharacter_ = '\'';
@@ -255,21 +278,22 @@ void VKIO::putJlgaz() {
 
   chooseFoldColumns();
 
-  if ((marks & 4u) != 0) {
-    std::size_t at = lineCount(line, kLine, '@');
-    if (at >= 4) {
-      nameClassSlotStep();
-      at = lineCount(line, kLine, '@');
-    }
-    if (at >= 1 && r.blank(PUT_CONTROL_SW)) nameReferenceExpansion();
+  if ((marks & kSlotMark) != 0) {
+    // The slot step looks for its "@@@@" itself and leaves a line without
+    // one as it is; the references want an "@" that is left.
+    nameClassSlotStep();
+    if (r.blank(PUT_CONTROL_SW) && lineFind(line, '@') < kLine) nameReferenceExpansion();
     end = lineTextEnd(line);
   }
 
   // Whether the text may hold a template escape for the line writer to turn
-  // back: looked at here, on the text, and not again on each line written
-  // from it (the steps below move its characters and add "*" and family
-  // prefixes, whose step says so itself).
-  const bool escapes = lineMayHoldEscapes(line, end);
+  // back: known here, on the text, and not looked at again on each line
+  // written from it (the steps below move its characters and add "*" and
+  // family prefixes, whose step says so itself). The first pass told it,
+  // unless a "~" went or the slot steps wrote the line; a quote placed
+  // since is no escape.
+  const bool escapes =
+      tilde || (marks & kSlotMark) != 0 ? lineMayHoldEscapes(line, end) : (marks & kMayEscape) != 0;
 
   if (line[0] != '*') {
     // A line that fits is not folded; the fold would only note that it is
@@ -323,20 +347,28 @@ inline void VKIO::chooseFoldColumns() {
     const unsigned entry = static_cast<unsigned>((count + 1) % 1000);
     if (entry >= 1 && entry <= 500) r.move(CONTENTS_ENTRY.entry(entry, CONTENTS_ENTRY.len), CONTENTS_ENTRY);
   }
-  r.set(LINE_SOURCE_SW, ' ');
-  r.set(CONTENTS_LEVEL, '0');
-  r.clear(CONTENTS_TITLE);
+  // The places of the three are taken before any is written: a store
+  // through a char* would make the compiler fetch them again.
+  char* const source = r.bytes(LINE_SOURCE_SW).data();
+  char* const contentsLevel = r.bytes(CONTENTS_LEVEL).data();
+  char* const title = r.bytes(CONTENTS_TITLE).data();
+  static_assert(LINE_SOURCE_SW.len == 1 && CONTENTS_LEVEL.len == 1);
+  *source = ' ';
+  *contentsLevel = '0';
+  std::memset(title, ' ', CONTENTS_TITLE.len);
 }
 
 // Columns of the text by the line's kind (step 13 of the request), then
 // numbering, the line writer and the contents entry.
 // `end`: the text is blank from there on (the family words that the step
 // below writes over never move it on); `escapes`: it may hold a template
-// escape.
-inline void VKIO::placeText(std::size_t end, bool escapes) {
+// escape. Inline in the request, its one caller: as a call of its own it
+// saved and restored its registers on every line.
+[[gnu::always_inline]] inline void VKIO::placeText(std::size_t end, bool escapes) {
   const GenLinkage& r = lk();
   const char* line = r.bytes(TEMPLATE_LINE).data();
   char* out = r.bytes(JLGAZ_LINE).data();
+  char* const sequence = r.bytes(LINE_SEQUENCE).data();  // taken before the line is written
   std::size_t outEnd = kLine;  // where the placed text ends at the latest
   auto place = [&](std::size_t length, std::size_t column) {
     std::memcpy(out + column - 1, line, length);
@@ -390,7 +422,7 @@ inline void VKIO::placeText(std::size_t end, bool escapes) {
     r.set(LINE_SOURCE_SW, ' ');
     return;
   }
-  nextSequenceNumber(r, out);
+  nextSequenceNumber(r, sequence, out);
   writeLine(escapes ? outEnd : 0, outEnd);
   recordContentsEntry();
 }
@@ -400,7 +432,7 @@ inline void VKIO::placeText(std::size_t end, bool escapes) {
 void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool escapes) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
-  nextSequenceNumber(r, out);
+  nextSequenceNumber(r, r.bytes(LINE_SEQUENCE).data(), out);
   const std::size_t length = std::min<std::size_t>(text126.size(), kLine - 6);
   std::memcpy(out + 6, text126.data(), length);
   if (length < kLine - 6) std::memset(out + 6 + length, ' ', kLine - 6 - length);
@@ -415,10 +447,10 @@ void VKIO::putNumberedLine(std::string_view text126, std::size_t textEnd, bool e
 inline void VKIO::placeNumberedHead(const char* head, std::size_t length) {
   const GenLinkage& r = lk();
   char* out = r.bytes(JLGAZ_LINE).data();
-  nextSequenceNumber(r, out);
+  nextSequenceNumber(r, r.bytes(LINE_SEQUENCE).data(), out);
   std::memset(out + 6, ' ', kLine - 6);
   const std::size_t at = indentColumn_ - 1;  // within the 126 columns from column 7
-  if (at < kLine - 6) std::memcpy(out + 6 + at, head, std::min(length, kLine - 6 - at));
+  if (at < kLine - 6) copyHead(out + 6 + at, head, std::min(length, kLine - 6 - at));
 }
 
 // FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each
@@ -484,14 +516,18 @@ bool VKIO::foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemp
     placeNumberedHead(buf, headLength);
   }
 
-  // The rest moves to the front of the buffer in place (it only moves
-  // left), behind a "*" when the line is a comment.
+  // The rest moves to the front of the buffer (it only moves left), behind
+  // a "*" when the line is a comment. It goes through a copy of the line
+  // with blanks behind it, so that each copy is of the line's fixed length:
+  // a move of a length known only here is a string move, whose every step
+  // counts. The rest starts at `from` >= 1, its place at `to` <= 1.
   std::size_t from = p;
   while (from < kLine && buf[from] == ' ') ++from;
   const std::size_t to = commentFold_ ? 1 : 0;
-  const std::size_t rest = std::min(kLine - from, kLine - to);
-  std::memmove(buf + to, buf + from, rest);
-  std::memset(buf + to + rest, ' ', kLine - to - rest);
+  char moved[2 * kLine];
+  std::memcpy(moved, buf, kLine);
+  std::memset(moved + kLine, ' ', kLine);
+  std::memcpy(buf, moved + from - to, kLine);
   if (commentFold_) buf[0] = '*';
   // The text the rest leaves (a comment's at least its "*").
   end = end > from ? to + (end - from) : to;
@@ -559,8 +595,11 @@ inline void VKIO::nameClassSlotStep() {
     // (the four between are the "@@@@" found).
     const char* code = line + i - 1;
     const char letter = code[0], last = code[5];
-    // The qualifier: a prefix or a name, at least nine characters.
+    // The qualifier: a prefix or a name, blank behind it to the end of the
+    // buffer (its first nine characters are SLOT-QUALIFIER-WORK), so that it
+    // goes into its slot as one copy of the buffer's size.
     char qualifier[SECOND_NAME.len + 2];
+    std::memset(qualifier, ' ', sizeof qualifier);
     std::size_t qualifierLength = 0;
     const auto qualifyBy = [&](const Field& f) {
       std::memcpy(qualifier, r.bytes(f).data(), f.len);
@@ -596,10 +635,6 @@ inline void VKIO::nameClassSlotStep() {
     } else {
       return;
     }
-    if (qualifierLength < 9) {
-      std::memset(qualifier + qualifierLength, ' ', 9 - qualifierLength);
-      qualifierLength = 9;
-    }
     // A prefix of the C family is qualified by its "-C30" group.
     if (qualifier[2] == 'C') std::memcpy(qualifier + 5, "-C30", 4);
     std::memcpy(r.bytes(SLOT_QUALIFIER_WORK).data(), qualifier, 9);
@@ -609,7 +644,11 @@ inline void VKIO::nameClassSlotStep() {
     char* at = line + i - 1;
     at[0] = '%';
     std::memcpy(at + 1, suffix, suffixLength);
-    std::memcpy(at + 1 + suffixLength, " OF ?", std::min<std::size_t>(5, kLine - (i + suffixLength)));
+    // " OF ?" whole where it fits (nearly always: a copy of a size known here).
+    if (const std::size_t room = kLine - (i + suffixLength); room >= 5)
+      std::memcpy(at + 1 + suffixLength, " OF ?", 5);
+    else
+      std::memcpy(at + 1 + suffixLength, " OF ?", room);
     // Every name is thirty characters and every qualifier shorter than a
     // slot: copies of sizes known here.
     static_assert(RECORD_NAME.len == 30 && ZX_SLOT_NAME.len == 30 && SECOND_NAME.len == 30 && Z_SLOT_NAME.len == 30 &&
@@ -618,8 +657,8 @@ inline void VKIO::nameClassSlotStep() {
     std::memcpy(slot1, r.bytes(*name).data(), 30);
     std::memset(slot1 + 30, ' ', 72 - 30);
     char* const slot2 = r.bytes(OPERAND_SLOT_2).data();
-    std::memset(slot2, ' ', OPERAND_SLOT_2.len);
-    std::memcpy(slot2, qualifier, qualifierLength);
+    std::memcpy(slot2, qualifier, sizeof qualifier);
+    std::memset(slot2 + sizeof qualifier, ' ', OPERAND_SLOT_2.len - sizeof qualifier);
     fillOperands();
   }
 }

@@ -153,6 +153,39 @@ inline bool lineMayHoldEscapes(const char* line, std::size_t end = line_scan::kL
   return (lanes[0] | lanes[1]) != 0;
 }
 
+// Which of two marks the line holds in its first `end` characters (bits 1
+// and 2) and, in bit 4, whether it may hold a template escape (the test of
+// lineMayHoldEscapes), in one pass. A mark that is itself outside
+// X'20'-X'5F' ("~") needs no compare of its own: only a line with bit 4
+// can hold it.
+[[gnu::always_inline]] inline unsigned lineMarksAndEscapes(const char* line, char mark1, char mark2,
+                                                           std::size_t end = line_scan::kLine) {
+  using namespace line_scan;
+  const Chunk m1 = splat(mark1), m2 = splat(mark2);
+  Chunk any1{}, any2{};
+#if defined(__SSE2__)
+  // X'20'-X'5F' moved to X'00'-X'3F', every other byte above: the highest
+  // of the moved bytes tells whether one lies outside.
+  const __m128i down = _mm_set1_epi8(-0x20);
+  __m128i highest = _mm_setzero_si128();
+  for (std::size_t at = 0; at < end; at += 16) {
+    const Chunk v = load(line + (at + 16 <= kLine ? at : kLine - 16));
+    any1 |= v == m1;
+    any2 |= v == m2;
+    highest = _mm_max_epu8(highest, _mm_add_epi8(reinterpret_cast<__m128i>(v), down));
+  }
+  const bool outside = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(highest, _mm_set1_epi8(0x3f)), highest)) != 0xffff;
+#else
+  for (std::size_t at = 0; at < end; at += 16) {
+    const Chunk v = load(line + (at + 16 <= kLine ? at : kLine - 16));
+    any1 |= v == m1;
+    any2 |= v == m2;
+  }
+  const bool outside = lineMayHoldEscapes(line, end);
+#endif
+  return (anyLane(any1) ? 1u : 0u) | (anyLane(any2) ? 2u : 0u) | (outside ? 4u : 0u);
+}
+
 // Whether the line is blank from position `from` (0-based) to its end.
 inline bool lineIsBlankFrom(const char* line, std::size_t from) {
   return isBlank(std::string_view(line + from, line_scan::kLine - from));

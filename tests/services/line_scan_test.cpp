@@ -24,6 +24,13 @@ TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
       EXPECT_EQ(lineIsBlankFrom(line.data(), from), from > at) << at << " from " << from;
     EXPECT_EQ((lineMarks<'~', '!', '@'>(line.data())), 1u) << at;
     EXPECT_EQ((lineMarks<'!', '@', '~'>(line.data())), 4u) << at;
+    // The one pass of marks and escapes: "~" is seen as a possible escape.
+    struct MarkCase { char c; unsigned found; };
+    for (const MarkCase mark : {MarkCase{'~', 4u}, MarkCase{'!', 1u}, MarkCase{'@', 2u}, MarkCase{'`', 4u}}) {
+      line[at] = mark.c;
+      EXPECT_EQ(lineMarksAndEscapes(line.data(), '!', '@'), mark.found) << at << " " << mark.c;
+    }
+    line[at] = '~';
     for (const char escape : {'`', '~', '\x01', '\x02'}) {
       line[at] = escape;
       EXPECT_TRUE(lineMayHoldEscapes(line.data())) << at;
@@ -55,8 +62,10 @@ TEST(LineScan, TheTextEndsAfterItsLastCharacterThatIsNotBlank) {
     // character.
     line[at] = '@';
     EXPECT_EQ((lineMarks<'~', '!', '@'>(line.data(), at + 1)), 4u) << at;
+    EXPECT_EQ(lineMarksAndEscapes(line.data(), '!', '@', at + 1), 2u) << at;
     line[at] = '`';
     EXPECT_TRUE(lineMayHoldEscapes(line.data(), at + 1)) << at;
+    EXPECT_EQ(lineMarksAndEscapes(line.data(), '!', '@', at + 1), 4u) << at;
   }
 }
 
@@ -104,6 +113,24 @@ TEST(LineScan, UpperCaseTextHoldsNoEscape) {
   const std::string_view text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 '\"+-*/=<>$,;:.()&_%?@#!";
   for (std::size_t at = 0; at + text.size() <= kLine; at += text.size()) line.replace(at, text.size(), text);
   EXPECT_FALSE(lineMayHoldEscapes(line.data()));
+  EXPECT_EQ(lineMarksAndEscapes(line.data(), '!', '@'), 3u);  // the marks, no escape
+}
+
+TEST(LineScan, OnePassTellsEachCharacterOutsideTheTextRange) {
+  // Every byte value, at the first column, within the text and at the
+  // last: only one outside X'20'-X'5F' sets the escape bit, as the escape
+  // test itself says.
+  for (int c = 0; c < 256; ++c) {
+    for (const std::size_t at : {std::size_t{0}, std::size_t{37}, kLine - 1}) {
+      std::string line(kLine, 'A');
+      line[at] = static_cast<char>(c);
+      const bool outside = c < 0x20 || c > 0x5f;
+      const unsigned found = lineMarksAndEscapes(line.data(), '!', '@');
+      EXPECT_EQ((found & 4u) != 0, outside) << c << " at " << at;
+      EXPECT_EQ(lineMayHoldEscapes(line.data()), outside) << c << " at " << at;
+      EXPECT_EQ(found & 3u, c == '!' ? 1u : c == '@' ? 2u : 0u) << c << " at " << at;
+    }
+  }
 }
 
 TEST(LineScan, TheMaskOfTheFirst64ColumnsHasABitForEach) {
