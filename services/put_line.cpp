@@ -183,20 +183,6 @@ constexpr FamilyWord kFamilyWords[] = {
     {"BNAME", BNAME_VALUE.part(1, 5)}, {"YNAME", YNAME_PREFIX},
 };
 
-// Copies the `n` characters of a folded line's head (at most a line's)
-// between places that do not overlap, in sixteen-character steps, the last
-// ending at the last character: a copy of a length known only here is
-// otherwise a string move, whose every step counts. The heads end at a
-// break column, far beyond sixteen; a shorter one is copied as it is.
-inline void copyHead(char* to, const char* from, std::size_t n) {
-  if (n < 16) {
-    std::memcpy(to, from, n);
-    return;
-  }
-  for (std::size_t at = 0; at + 16 < n; at += 16) std::memcpy(to + at, from + at, 16);
-  std::memcpy(to + n - 16, from + n - 16, 16);
-}
-
 }  // namespace
 
 void VKIO::putJlgaz() {
@@ -450,7 +436,7 @@ inline void VKIO::placeNumberedHead(const char* head, std::size_t length) {
   nextSequenceNumber(r, r.bytes(LINE_SEQUENCE).data(), out);
   std::memset(out + 6, ' ', kLine - 6);
   const std::size_t at = indentColumn_ - 1;  // within the 126 columns from column 7
-  if (at < kLine - 6) copyHead(out + 6 + at, head, std::min(length, kLine - 6 - at));
+  if (at < kLine - 6) copyLineText(out + 6 + at, head, std::min(length, kLine - 6 - at));
 }
 
 // FOLD-LINE on the text in TEMPLATE-LINE, as often as it needs: each

@@ -259,6 +259,26 @@ void lineReplace(char* line, std::size_t end = line_scan::kLine) {
   }
 }
 
+// Copies `n` characters of a line's text (at most a line's) between places
+// that do not overlap: in sixteen-character steps, the last ending at the
+// last character, a short text in two overlapping halves. A copy of a
+// length known only here is otherwise a string move, whose every step
+// counts; most are a name or the head of a folded line.
+inline void copyLineText(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t at = 0; at + 16 < n; at += 16) std::memcpy(to + at, from + at, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+
 // Placeholders `word` in a line that start at positions 1 to lastStart, a
 // found one skipped as a whole; the 0-based start of the first in *first.
 std::size_t countPlaceholders(const char* line, std::string_view word, std::size_t lastStart,

@@ -254,25 +254,6 @@ inline std::size_t operandTextEnd(const char* operand) {
   return head == 0 ? 0 : 64 - static_cast<std::size_t>(__builtin_clzll(head));
 }
 
-// Copies `n` characters, at most an operand's, between places that do not
-// overlap: in sixteen-character steps, the last ending at the last
-// character (short texts in two overlapping halves). Most operands are a
-// name of a dozen or two characters.
-inline void copyOperandText(char* to, const char* from, std::size_t n) {
-  if (n >= 16) {
-    for (std::size_t at = 0; at + 16 < n; at += 16) std::memcpy(to + at, from + at, 16);
-    std::memcpy(to + n - 16, from + n - 16, 16);
-  } else if (n >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-  }
-}
-
 // The "#" of the span (those ahead of the first "%") take the operand's
 // characters in turn. Out of line: few templates hold a "#".
 [[gnu::noinline]] void fillHashes(char* line, const char* operand, HashSpan hashes) {
@@ -337,7 +318,7 @@ inline bool blankBehind(const char* line, std::size_t p) {
   }
   // Text behind the "%" moves right; what passes position 132 is lost.
   if (p + len < kLine) std::memmove(line + p + len, line + p + 1, kLine - p - len);
-  copyOperandText(line + p, operand, std::min(len, kLine - p));
+  copyLineText(line + p, operand, std::min(len, kLine - p));
 }
 
 // Whether SUBSCRIPT-TEXT is blank, as one eight- and one two-character
