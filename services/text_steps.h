@@ -194,22 +194,6 @@ inline bool lineIsBlankFrom(const char* line, std::size_t from) {
 // Whether the line is all blank.
 inline bool lineIsBlank(const char* line) { return lineIsBlankFrom(line, 0); }
 
-// How many of the first `n` characters of a line (at most 132) are `c`:
-// per lane counts of the sixteen-character steps, then the rest one by one.
-inline std::size_t lineCount(const char* p, std::size_t n, char c) {
-  using namespace line_scan;
-  Chunk counts{};
-  std::size_t i = 0;
-  for (; i + 16 <= n && i + 16 <= kLine; i += 16) counts -= load(p + i) == splat(c);  // a match is -1
-  // Each lane holds at most eight: the bytes of the two halves add up
-  // without a carry, and a multiply gathers their sum in the top byte.
-  std::uint64_t halves[2];
-  std::memcpy(halves, &counts, sizeof halves);
-  std::size_t k = static_cast<std::size_t>(((halves[0] + halves[1]) * 0x0101010101010101ULL) >> 56);
-  for (; i < n; ++i) k += p[i] == c;
-  return k;
-}
-
 // Which of the first 64 characters of a line are `c`, bit i for position i.
 inline std::uint64_t lineMask64(const char* line, char c) {
   std::uint64_t mask = 0;

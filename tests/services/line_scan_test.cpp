@@ -36,11 +36,7 @@ TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
       EXPECT_TRUE(lineMayHoldEscapes(line.data())) << at;
     }
     line[at] = '~';
-    line[kLine - 1 - at] = '~';
     const std::size_t other = kLine - 1 - at;
-    EXPECT_EQ(lineCount(line.data(), kLine, '~'), other == at ? 1u : 2u) << at;
-    EXPECT_EQ(lineCount(line.data() + at, kLine - at, '~'), other > at ? 2u : 1u) << at;
-    EXPECT_EQ(lineCount(line.data(), at, '~'), other < at ? 1u : 0u) << at;
 
     line[other] = '!';
     std::string expected(kLine, ' ');
@@ -140,11 +136,6 @@ TEST(LineScan, TheMaskOfTheFirst64ColumnsHasABitForEach) {
     line[kLine - 1] = 'N';
     EXPECT_EQ(lineMask64(line.data(), 'N'), at < 64 ? std::uint64_t{1} << at : 0u) << at;
   }
-}
-
-TEST(LineScan, ACountReachesEveryColumn) {
-  const std::string full(kLine, '@');
-  for (std::size_t n = 0; n <= kLine; ++n) EXPECT_EQ(lineCount(full.data(), n, '@'), n);
 }
 
 }  // namespace
