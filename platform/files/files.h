@@ -207,7 +207,9 @@ class File {
   Status putLine(std::string_view text, int lines);
   Status writeLineOutOfBlock(std::span<const char> record, std::size_t textEnd);
   // The first `size` characters of `text` less their trailing blanks, eight
-  // at a time: a short loop, since most lines need no scan at all.
+  // at a time: a short loop, since most lines need no scan at all (the
+  // sixteen-a-step `trimmedLength`, for long blank tails, costs 2 M more
+  // instructions in 300,000 lines here).
   static std::size_t textLength(const char* text, std::size_t size) {
     constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
     static_assert(std::endian::native == std::endian::little);
