@@ -5,6 +5,7 @@
 // a text that is too long, numbers each line, hands it to the line writer
 // and records contents entries.
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <bit>
 #include <cstdint>
@@ -182,6 +183,39 @@ constexpr FamilyWord kFamilyWords[] = {
     {"ENAME", ENAME_PREFIX},           {"HNAME", HNAME_PREFIX}, {"RNAME", RNAME_PREFIX},
     {"BNAME", BNAME_VALUE.part(1, 5)}, {"YNAME", YNAME_PREFIX},
 };
+
+// The family word of each class letter "A" to "Z": its place in
+// kFamilyWords, or -1 for a letter that starts none.
+constexpr std::array<std::int8_t, 26> kFamilyOfLetter = [] {
+  std::array<std::int8_t, 26> of{};
+  of.fill(-1);
+  for (std::size_t i = 0; i < std::size(kFamilyWords); ++i)
+    of[static_cast<std::size_t>(kFamilyWords[i].word[0] - 'A')] = static_cast<std::int8_t>(i);
+  return of;
+}();
+
+// Whether one of the four characters of `w` lies outside X'20'-X'5F'. A
+// character c lies inside when c + X'20' (modulo 256) is X'40'-X'7F': its
+// top bit clear and the next set. The four sums are taken at once on the
+// low seven bits of each, which cannot carry out of their byte; the top
+// bit of a sum is then that of the seven bits' sum flipped by c's own.
+constexpr bool fourOutsideTextRange(std::uint32_t w) {
+  const std::uint32_t sums = ((w & 0x7f7f7f7fu) + 0x20202020u) ^ (w & 0x80808080u);
+  return ((sums & 0x80808080u) | (~sums & 0x40404040u)) != 0;
+}
+static_assert([] {
+  for (unsigned c = 0; c < 256; ++c)
+    for (unsigned shift = 0; shift < 32; shift += 8)
+      if (fourOutsideTextRange((0x41414141u & ~(0xffu << shift)) | c << shift) != (c < 0x20 || c > 0x5f)) return false;
+  return true;
+}());
+
+// The same for the five characters at `p` (a family prefix).
+bool fiveOutsideTextRange(const char* p) {
+  std::uint32_t four;
+  std::memcpy(&four, p, 4);
+  return fourOutsideTextRange(four) || static_cast<unsigned char>(p[4] - 0x20) >= 0x40;
+}
 
 }  // namespace
 
@@ -662,42 +696,26 @@ inline bool VKIO::familyWordStep() {
     return false;
   }
   bool escapes = false;  // whether a prefix written may hold an escape
-  // The "N"s that can start the "NAME" of a window, up to position 58 where
-  // the walk ends. A replacement writes only before the next place looked
-  // at, so the positions stay those of the line as it came.
-  const std::uint64_t ns = lineMask64(line, 'N') & ((std::uint64_t{1} << 59) - 1);
-  std::size_t s = 1;  // window start, 1-based
-  while (s + 4 <= 65) {
+  // A word starts at positions 1 to 58 (1-based, its class letter), and
+  // its "NAME" one on: only the "N"s at positions 1 to 58 (0-based) are
+  // looked at, each being where its word starts. A replacement writes only
+  // its own word, never a character that a later word is told by: the
+  // character behind a word is a hyphen, a parenthesis or a blank, which is
+  // no class letter, so the word after it is looked at as it came.
+  for (std::uint64_t ns = lineMask64(line, 'N') & ((std::uint64_t{1} << 59) - 2); ns != 0; ns &= ns - 1) {
+    const auto s = static_cast<std::size_t>(std::countr_zero(ns));
+    if (!isName(line + s)) continue;
+    const unsigned letter = static_cast<unsigned char>(line[s - 1]) - unsigned{'A'};
+    if (letter >= kFamilyOfLetter.size() || kFamilyOfLetter[letter] < 0) continue;
     const char before = s == 1 ? ' ' : line[s - 2];
     const char after = line[s + 4];
-    bool replaced = false;
-    // Every family word ends in "NAME".
-    if (isName(line + s) && (before == ' ' || before == '(') &&
-        (after == '-' || after == ')' || after == ' ')) {
-      for (const FamilyWord& f : kFamilyWords) {
-        // "NAME" matched already: the class letter decides.
-        if (line[s - 1] == f.word[0]) {
-          const char* prefix = r.bytes(f.prefix).data();
-          std::memcpy(line + s - 1, prefix, 5);
-          replaced = true;
-          // A prefix within X'20'-X'5F' (upper-case letters, digits)
-          // writes no escape; any other character sends the line writer
-          // looking, as its own test would.
-          for (int i = 0; i < 5; ++i) escapes |= static_cast<unsigned char>(prefix[i] - 0x20) >= 0x40;
-          break;
-        }
-      }
-    }
-    if (replaced) {
-      s += 5;
-    } else {
-      if (s + 4 > 61) return escapes;
-      // Only a window whose second character is an "N" can hold a family
-      // word: the next one after this window's.
-      const std::uint64_t later = ns & ~((std::uint64_t{2} << s) - 1);
-      if (later == 0) return escapes;
-      s = static_cast<std::size_t>(std::countr_zero(later));
-    }
+    if ((before != ' ' && before != '(') || (after != '-' && after != ')' && after != ' ')) continue;
+    const char* prefix = r.bytes(kFamilyWords[kFamilyOfLetter[letter]].prefix).data();
+    std::memcpy(line + s - 1, prefix, 5);
+    // A prefix within X'20'-X'5F' (upper-case letters, digits) writes no
+    // escape; any other character sends the line writer looking, as its
+    // own test would.
+    escapes |= fiveOutsideTextRange(prefix);
   }
   return escapes;
 }

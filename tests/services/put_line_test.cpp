@@ -229,6 +229,34 @@ TEST_F(PutLine, NameClassSlotsAndFamilyWords) {
   EXPECT_EQ(lines[6].substr(11), "MOVE WNAME-A TO B");
 }
 
+// A family word is replaced where it stands as a word of its own and its
+// class letter lies within positions 1 to 58 of the text; the text is left
+// in TEMPLATE-LINE as the step wrote it. The long texts are comments, which
+// are not folded.
+struct FamilyWordCase {
+  std::string text, replaced;
+};
+const FamilyWordCase kFamilyWordCases[] = {
+    {"WNAME-A TO B", "WAB01-A TO B"},                              // at the first position
+    {"ADD JNAME) TO (CNAME-X", "ADD JAB01) TO (CAB01-X"},          // behind "(" and before ")"
+    {"MOVE WNAME CNAME TO X", "MOVE WAB01 CAB01 TO X"},            // two words, one blank apart
+    {"MOVE WNAME-CNAME TO X", "MOVE WAB01-CNAME TO X"},            // behind a hyphen: no word
+    {"MOVE WNAMEX XWNAME CUSTOMER-NAME QNAME", "MOVE WNAMEX XWNAME CUSTOMER-NAME QNAME"},
+    {"*" + std::string(55, 'C') + " WNAME-X", "*" + std::string(55, 'C') + " WAB01-X"},  // at 58
+    {"*" + std::string(56, 'C') + " WNAME-X", "*" + std::string(56, 'C') + " WNAME-X"},  // at 59
+};
+
+TEST_F(PutLine, FamilyWordsTakeTheirPrefixAsWordsOfTheirOwn) {
+  lk().set(FAMILY_WORD_SW, 'X');
+  lk().set(WNAME_PREFIX, "WAB01");
+  lk().set(JNAME_PREFIX, "JAB01");
+  lk().set(CNAME_PREFIX, "CAB01");
+  for (const auto& [text, replaced] : kFamilyWordCases) {
+    put(text);
+    EXPECT_EQ(lk().text(TEMPLATE_LINE), padded(replaced, 132)) << text;
+  }
+}
+
 TEST_F(PutLine, NameReferencesExpandThroughTheNameStore) {
   lk().set(GNAME_PREFIX, "GAB01");
   writeDesign("JLJEX.FIL",
