@@ -102,7 +102,8 @@ inline void addPacked(const GenLinkage& r, const Field& f) {
 // back bytes just stored one by one, as a copy of them would, stalls the
 // read). Anything else takes the whole read and write. `d` is LINE-SEQUENCE's
 // place, which a caller that writes the line first takes before it.
-inline void nextSequenceNumber(const GenLinkage& r, char* d, char* to) {
+// Inline in its callers: as a call it saved and restored registers each line.
+[[gnu::always_inline]] inline void nextSequenceNumber(const GenLinkage& r, char* d, char* to) {
   static_assert(LINE_SEQUENCE.len == 6 && LINE_SEQUENCE.enc == Enc::Digits);
   if constexpr (std::endian::native == std::endian::little) {
     std::uint32_t four;
@@ -110,13 +111,29 @@ inline void nextSequenceNumber(const GenLinkage& r, char* d, char* to) {
     std::memcpy(&four, d, 4);
     std::memcpy(&two, d + 4, 2);
     std::uint64_t six = four | std::uint64_t{two} << 32;
+    const auto put = [&](std::uint64_t number) {
+      four = static_cast<std::uint32_t>(number);
+      two = static_cast<std::uint16_t>(number >> 32);
+      std::memcpy(d, &four, 4);
+      std::memcpy(d + 4, &two, 2);
+      std::memcpy(to, &four, 4);
+      std::memcpy(to + 4, &two, 2);
+    };
     // All digits: no top bit set in the bytes, in "0" taken from them or in
     // 0x46 added to them. Where all are digits nothing borrows or carries;
     // otherwise the lowest byte that is not shows its top bit in one of the
     // three, as nothing below it borrows or carries into it.
     constexpr std::uint64_t kHigh = 0x808080808080ULL;
+    // Nine numbers in ten step in their tens digit (character 5) alone: the
+    // word with it stepped is all digits, that one "1"-"9" (so no carry ran
+    // out of it), exactly when all were digits and the tens below "9".
+    if (const std::uint64_t next = six + (std::uint64_t{1} << 32);
+        ((next | (next - 0x303130303030ULL) | (next + 0x464646464646ULL)) & kHigh) == 0) {
+      put(next);
+      return;
+    }
     if (((six | (six - 0x303030303030ULL) | (six + 0x464646464646ULL)) & kHigh) == 0) {
-      for (unsigned shift = 32;; shift -= 8) {  // the tens digit is character 5
+      for (unsigned shift = 32;; shift -= 8) {
         if (((six >> shift) & 0xff) != '9') {
           six += std::uint64_t{1} << shift;
           break;
@@ -124,12 +141,7 @@ inline void nextSequenceNumber(const GenLinkage& r, char* d, char* to) {
         six -= std::uint64_t{'9' - '0'} << shift;
         if (shift == 0) break;
       }
-      four = static_cast<std::uint32_t>(six);
-      two = static_cast<std::uint16_t>(six >> 32);
-      std::memcpy(d, &four, 4);
-      std::memcpy(d + 4, &two, 2);
-      std::memcpy(to, &four, 4);
-      std::memcpy(to + 4, &two, 2);
+      put(six);
       return;
     }
   } else {

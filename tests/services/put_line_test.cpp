@@ -52,6 +52,25 @@ TEST_F(PutLine, FillsNumbersAndPlacesByArea) {
   EXPECT_EQ(lk().num(SOURCE_LINES_PROC), 2);
 }
 
+TEST_F(PutLine, EachLineTakesTheSequenceNumberTenOn) {
+  // The number counts modulo 1000000; a character that is no digit (a
+  // blank among them) reads as 0.
+  struct Case {
+    std::string_view before, written;
+  };
+  const Case cases[] = {{"000010", "000020"}, {"000085", "000095"}, {"000095", "000105"},
+                        {"009990", "010000"}, {"999990", "000000"}, {"999999", "000009"},
+                        {"0000/0", "000010"}, {"0000:0", "000010"}, {"  1230", "001240"}};
+  for (const auto& [before, written] : cases) {
+    lk().set(LINE_SEQUENCE, before);
+    put("EXIT.");
+    EXPECT_EQ(lk().text(LINE_SEQUENCE), written) << before;
+  }
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(lines[i].substr(0, 6), cases[i].written);
+}
+
 TEST_F(PutLine, TheFillerInPlaceWhenTheLineIsPutIsTheOneCalled) {
   // The filler is called at most lines: a program put in place of it
   // between two lines is the one that fills the next, and its return code
