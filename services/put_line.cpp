@@ -55,22 +55,27 @@ constexpr bool stepsInItsLastDigit(std::uint32_t w) {
   constexpr std::uint32_t kCarries = 0x1011110u;  // above each of the five digits
   return (w & 0xf0000u) == 0xf0000u && (((w + kAdd) ^ w ^ kAdd) & kCarries) == 0;
 }
+// A fourth byte above the three changes no answer.
+static_assert(stepsInItsLastDigit(0xff5f3412) && !stepsInItsLastDigit(0xff9f0000) && !stepsInItsLastDigit(0x010f000a));
 static_assert(stepsInItsLastDigit(0x5f3412) && stepsInItsLastDigit(0x8f9999) && !stepsInItsLastDigit(0x9f0000) &&
               !stepsInItsLastDigit(0x0f000a) && !stepsInItsLastDigit(0x0f00a0) && !stepsInItsLastDigit(0x0fa000) &&
               !stepsInItsLastDigit(0x0f0a00) && !stepsInItsLastDigit(0x0c0000) && !stepsInItsLastDigit(0xff0000));
 
 inline void addPacked(const GenLinkage& r, const Field& f) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
+  static_assert(fits(Field{SOURCE_LINES_PROC.rec, SOURCE_LINES_PROC.off, 4}));  // the last of the three
   auto* b = reinterpret_cast<unsigned char*>(r.bytes(f).data());
   if (f.len != 3) {
     addPackedInFull(r, f);
     return;
   }
-  // The common count, tested on the three bytes at once.
-  std::uint16_t firstTwo;
-  std::memcpy(&firstTwo, b, 2);
-  if constexpr (std::endian::native == std::endian::big) firstTwo = __builtin_bswap16(firstTwo);
-  const std::uint32_t w = firstTwo | std::uint32_t{b[2]} << 16;
+  // The common count, tested on the three bytes at once. They are read as
+  // one word with the byte behind them, the next field's (each counter has
+  // one, within the record): the test looks no higher than the carry into
+  // that byte's lowest bit, which its own bits do not change.
+  std::uint32_t w;
+  std::memcpy(&w, b, 4);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
   if (stepsInItsLastDigit(w)) {
     b[2] = static_cast<unsigned char>(b[2] + 0x10);
     return;

@@ -71,6 +71,24 @@ TEST_F(PutLine, EachLineTakesTheSequenceNumberTenOn) {
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(lines[i].substr(0, 6), cases[i].written);
 }
 
+TEST_F(PutLine, TheLineCountersCountModulo100000WhateverFollowsThem) {
+  // The count of the division's lines steps beside the total, through each
+  // carry and the wrap, with the next field's bytes at any value.
+  lk().setNum(CODED_LINES_TOTAL, 0);
+  lk().bytes(CODED_LINES_TOTAL)[0] = '\xff';
+  lk().set(DIVISION_SW, 'D');
+  for (const long long count : {0LL, 8LL, 9LL, 99LL, 9999LL, 99998LL, 99999LL}) {
+    lk().setNum(SOURCE_LINES_TOTAL, count);
+    lk().setNum(SOURCE_LINES_DATA, count);
+    lk().setNum(SOURCE_LINES_PROC, 7);
+    put("01  A PIC X.");
+    EXPECT_EQ(lk().num(SOURCE_LINES_TOTAL), (count + 1) % 100000) << count;
+    EXPECT_EQ(lk().num(SOURCE_LINES_DATA), (count + 1) % 100000) << count;
+    EXPECT_EQ(lk().num(SOURCE_LINES_PROC), 7) << count;
+  }
+  EXPECT_EQ(lk().bytes(CODED_LINES_TOTAL)[0], '\xff');
+}
+
 TEST_F(PutLine, TheFillerInPlaceWhenTheLineIsPutIsTheOneCalled) {
   // The filler is called at most lines: a program put in place of it
   // between two lines is the one that fills the next, and its return code
