@@ -175,6 +175,10 @@ inline bool lineMayHoldEscapes(const char* line, std::size_t end = line_scan::kL
     highest = _mm_max_epu8(highest, _mm_add_epi8(reinterpret_cast<__m128i>(v), down));
   }
   const bool outside = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(highest, _mm_set1_epi8(0x3f)), highest)) != 0xffff;
+  // A lane of a mark's compare is all ones or all zeros: its top bit tells.
+  const unsigned seen1 = static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(any1)));
+  const unsigned seen2 = static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(any2)));
+  return (seen1 != 0 ? 1u : 0u) | (seen2 != 0 ? 2u : 0u) | (outside ? 4u : 0u);
 #else
   for (std::size_t at = 0; at < end; at += 16) {
     const Chunk v = load(line + (at + 16 <= kLine ? at : kLine - 16));
@@ -182,8 +186,8 @@ inline bool lineMayHoldEscapes(const char* line, std::size_t end = line_scan::kL
     any2 |= v == m2;
   }
   const bool outside = lineMayHoldEscapes(line, end);
-#endif
   return (anyLane(any1) ? 1u : 0u) | (anyLane(any2) ? 2u : 0u) | (outside ? 4u : 0u);
+#endif
 }
 
 // Whether the line is blank from position `from` (0-based) to its end.
