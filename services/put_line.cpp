@@ -46,15 +46,27 @@ bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 // Whether a count of the three bytes read as `w` (the first in its low
 // byte) steps in its last digit: the plain sign (F) in the third byte's low
 // nibble, digits (0-9) in the four nibbles of the first two bytes and a last
-// digit (the third byte's high nibble) below 9. 6 added to each digit and 7
-// to the last carries out of a nibble only from one that is not, and the
-// first carry shows in the bit above it (the sum's bit differs from the
-// bits added there).
+// digit (the third byte's high nibble) below 9. 6 added to each digit and 1
+// to the sign carries out of a nibble only from one that is not a digit, and
+// out of the sign only from F, which adds that carry to the last digit's 6;
+// the first carry shows in the bit above its nibble (the sum's bit differs
+// from the bits added there). So the sign's carry alone is the common count.
 constexpr bool stepsInItsLastDigit(std::uint32_t w) {
-  constexpr std::uint32_t kAdd = 0x706666u;
-  constexpr std::uint32_t kCarries = 0x1011110u;  // above each of the five digits
-  return (w & 0xf0000u) == 0xf0000u && (((w + kAdd) ^ w ^ kAdd) & kCarries) == 0;
+  constexpr std::uint32_t kAdd = 0x616666u;
+  constexpr std::uint32_t kCarries = 0x1111110u;  // above each nibble
+  constexpr std::uint32_t kSignCarry = 0x100000u;
+  return (((w + kAdd) ^ w ^ kAdd) & kCarries) == kSignCarry;
 }
+// Each nibble at each of its values, the others those of a common count.
+static_assert([] {
+  for (unsigned nibble = 0; nibble < 6; ++nibble)
+    for (std::uint32_t v = 0; v < 16; ++v) {
+      const std::uint32_t w = (0x5f3412u & ~(0xfu << 4 * nibble)) | v << 4 * nibble;
+      const bool common = nibble == 4 ? v == 0xf : nibble == 5 ? v < 9 : v <= 9;
+      if (stepsInItsLastDigit(w) != common) return false;
+    }
+  return true;
+}());
 // A fourth byte above the three changes no answer.
 static_assert(stepsInItsLastDigit(0xff5f3412) && !stepsInItsLastDigit(0xff9f0000) && !stepsInItsLastDigit(0x010f000a));
 static_assert(stepsInItsLastDigit(0x5f3412) && stepsInItsLastDigit(0x8f9999) && !stepsInItsLastDigit(0x9f0000) &&
