@@ -299,10 +299,10 @@ void VKIO::putJlgaz() {
   // this step, the "@" of the slot steps below (nothing between them writes
   // or removes an "@") and whether the text may hold an escape, "~" among
   // them. The "~" is looked for only then.
-  constexpr unsigned kQuoteMark = 1u, kSlotMark = 2u, kMayEscape = 4u;
-  const unsigned marks = lineMarksAndEscapes(line, '!', '@', end);
-  const bool tilde = (marks & kMayEscape) != 0 && lineMarks<'~'>(line, end) != 0;
-  if (tilde || (marks & kQuoteMark) != 0) {
+  const LineMarkMasks marks = lineMarkMasks(line, '!', '@', end);
+  const bool quoteMark = marks.mark1 != 0, slotMark = marks.mark2 != 0, mayEscape = marks.outside != 0;
+  const bool tilde = mayEscape && lineMarks<'~'>(line, end) != 0;
+  if (tilde || quoteMark) {
     lineReplace<'~', ' ', '!', '"'>(line, end);
     if (tilde) end = lineTextEnd(line);
   }
@@ -327,7 +327,7 @@ void VKIO::putJlgaz() {
 
   chooseFoldColumns();
 
-  if ((marks & kSlotMark) != 0) {
+  if (slotMark) {
     // The slot step looks for its "@@@@" itself and leaves a line without
     // one as it is; the references want an "@" that is left.
     nameClassSlotStep();
@@ -342,7 +342,7 @@ void VKIO::putJlgaz() {
   // unless a "~" went or the slot steps wrote the line; a quote placed
   // since is no escape.
   const bool escapes =
-      tilde || (marks & kSlotMark) != 0 ? lineMayHoldEscapes(line, end) : (marks & kMayEscape) != 0;
+      tilde || slotMark ? lineMayHoldEscapes(line, end) : mayEscape;
 
   if (line[0] != '*') {
     // A line that fits is not folded; the fold would only note that it is

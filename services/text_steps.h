@@ -153,13 +153,17 @@ inline bool lineMayHoldEscapes(const char* line, std::size_t end = line_scan::kL
   return (lanes[0] | lanes[1]) != 0;
 }
 
-// Which of two marks the line holds in its first `end` characters (bits 1
-// and 2) and, in bit 4, whether it may hold a template escape (the test of
-// lineMayHoldEscapes), in one pass. A mark that is itself outside
-// X'20'-X'5F' ("~") needs no compare of its own: only a line with bit 4
-// can hold it.
-[[gnu::always_inline]] inline unsigned lineMarksAndEscapes(const char* line, char mark1, char mark2,
-                                                           std::size_t end = line_scan::kLine) {
+// The two marks and the template escapes a line holds in its first `end`
+// characters, found in one pass: each answer is a mask, not zero when the
+// line holds it, so that a caller tests it as it stands. `outside`: the line
+// may hold a template escape (the test of lineMayHoldEscapes). A mark that
+// is itself outside X'20'-X'5F' ("~") needs no compare of its own: only a
+// line with `outside` can hold it.
+struct LineMarkMasks {
+  unsigned mark1, mark2, outside;
+};
+[[gnu::always_inline]] inline LineMarkMasks lineMarkMasks(const char* line, char mark1, char mark2,
+                                                          std::size_t end = line_scan::kLine) {
   using namespace line_scan;
   const Chunk m1 = splat(mark1), m2 = splat(mark2);
   Chunk any1{}, any2{};
@@ -174,20 +178,25 @@ inline bool lineMayHoldEscapes(const char* line, std::size_t end = line_scan::kL
     any2 |= v == m2;
     highest = _mm_max_epu8(highest, _mm_add_epi8(reinterpret_cast<__m128i>(v), down));
   }
-  const bool outside = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(highest, _mm_set1_epi8(0x3f)), highest)) != 0xffff;
   // A lane of a mark's compare is all ones or all zeros: its top bit tells.
-  const unsigned seen1 = static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(any1)));
-  const unsigned seen2 = static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(any2)));
-  return (seen1 != 0 ? 1u : 0u) | (seen2 != 0 ? 2u : 0u) | (outside ? 4u : 0u);
+  return {static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(any1))),
+          static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(any2))),
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(highest, _mm_set1_epi8(0x3f)), highest))) ^
+              0xffffu};
 #else
   for (std::size_t at = 0; at < end; at += 16) {
     const Chunk v = load(line + (at + 16 <= kLine ? at : kLine - 16));
     any1 |= v == m1;
     any2 |= v == m2;
   }
-  const bool outside = lineMayHoldEscapes(line, end);
-  return (anyLane(any1) ? 1u : 0u) | (anyLane(any2) ? 2u : 0u) | (outside ? 4u : 0u);
+  return {anyLane(any1) ? 1u : 0u, anyLane(any2) ? 2u : 0u, lineMayHoldEscapes(line, end) ? 4u : 0u};
 #endif
+}
+
+// The same answers as bits: 1 and 2 for the marks, 4 for an escape.
+inline unsigned lineMarksAndEscapes(const char* line, char mark1, char mark2, std::size_t end = line_scan::kLine) {
+  const LineMarkMasks m = lineMarkMasks(line, mark1, mark2, end);
+  return (m.mark1 != 0 ? 1u : 0u) | (m.mark2 != 0 ? 2u : 0u) | (m.outside != 0 ? 4u : 0u);
 }
 
 // Whether the line is blank from position `from` (0-based) to its end.
