@@ -330,9 +330,13 @@ void VKIO::putJlgaz() {
   if (slotMark) {
     // The slot step looks for its "@@@@" itself and leaves a line without
     // one as it is; the references want an "@" that is left.
+    // Each step may move the text's end; an "@" is looked for within it.
     nameClassSlotStep();
-    if (r.blank(PUT_CONTROL_SW) && lineFind(line, '@') < kLine) nameReferenceExpansion();
     end = lineTextEnd(line);
+    if (r.blank(PUT_CONTROL_SW) && lineFind(line, '@', end) < end) {
+      nameReferenceExpansion();
+      end = lineTextEnd(line);
+    }
   }
 
   // Whether the text may hold a template escape for the line writer to turn

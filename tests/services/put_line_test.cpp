@@ -322,6 +322,23 @@ TEST_F(PutLine, NameReferencesExpandThroughTheNameStore) {
   EXPECT_EQ(lines[3].substr(0, 6), "000040");
 }
 
+TEST_F(PutLine, AReferenceEndingTheTextExpands) {
+  // The "@" of a reference is looked for through the last word of the text,
+  // also after a name-class slot of the same line.
+  lk().set(RECORD_PREFIX, "GAB01");
+  lk().set(RECORD_NAME, "CUSTOMER");
+  writeDesign("JLJEX.FIL",
+              {nameStore("001", {{"00003", 'R', "FIELD-B"}, {"00003", 'P', "IX1"}, {"00003", 'T', "TAB1"}})},
+              3606, {0, 3});
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"MOVE X TO @00003001001", "MOVE X TO FIELD-B IX1 OF TAB1"},
+      {"MOVE A@@@@@-FLAG TO @00003001001", "MOVE CUSTOMER-FLAG OF GAB01 TO FIELD-B IX1 OF TAB1"}};
+  for (const auto& c : cases) put(c.first);
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(lines[i].substr(11), cases[i].second);
+}
+
 TEST_F(PutLine, ContentsTableHoldsEntries2To500) {
   lk().set(CONTENTS_KEYWORD, "SECTION");
   for (int i = 1; i <= 501; ++i) {
