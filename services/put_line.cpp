@@ -329,8 +329,8 @@ void VKIO::putJlgaz() {
 
   if (slotMark) {
     // The slot step looks for its "@@@@" itself and leaves a line without
-    // one as it is; the references want an "@" that is left.
-    // Each step may move the text's end; an "@" is looked for within it.
+    // one as it is; the references want an "@" that is left, looked for up
+    // to the text's end, which each step may move.
     nameClassSlotStep();
     end = lineTextEnd(line);
     if (r.blank(PUT_CONTROL_SW) && lineFind(line, '@', end) < end) {
