@@ -97,14 +97,12 @@ class StartPairs {
     if (first >= 64 || second >= 64) throw "a word starts outside the characters kept";  // stops the compile
     starts_[first] |= std::uint64_t{1} << second;
   }
-  constexpr bool mayStartOne(const char* text) const {
-    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{kFirstFrom};
-    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{kSecondFrom};
-    return first < 64 && second < 64 && ((starts_[first] >> second) & 1u) != 0;
-  }
+  // By the first character less X'40' and the second less X'20'.
+  constexpr bool has(unsigned first, unsigned second) const { return ((starts_[first] >> second) & 1u) != 0; }
+
+  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
 
  private:
-  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
   std::array<std::uint64_t, 64> starts_{};
 };
 
@@ -125,9 +123,10 @@ class KeywordIndex {
       starts_.add(k.word);
     }
   }
-  // The keyword that positions 1-5 of `text` spell, or null.
+  constexpr const StartPairs& starts() const { return starts_; }
+  // The keyword that positions 1-5 of `text` spell, or null. Asked only
+  // where the text's first two characters start one of the table's words.
   const Keyword* find(const char* text) const {
-    if (!starts_.mayStartOne(text)) return nullptr;
     const std::uint64_t key = textKey(text);
     for (std::size_t s = slotOf(key);; s = (s + 1) % kSlots) {
       const Slot& slot = slots_[s];
@@ -161,6 +160,37 @@ constexpr StartPairs rarerStarts() {
   return pairs;
 }
 constexpr StartPairs kRarerStarts = rarerStarts();
+
+// What a text's first two characters may start, one byte by the pair, so
+// that every test on them ahead of the fill is one load: a stored line's
+// name ("VR001"), a first or second keyword, one of the rarer words.
+enum StartBit : unsigned { kStoredLineStart = 1, kFirstKeywordStart = 2, kRarerWordStart = 4, kSecondKeywordStart = 8 };
+
+class StartTable {
+ public:
+  constexpr StartTable() {
+    constexpr unsigned kFrom1 = StartPairs::kFirstFrom, kFrom2 = StartPairs::kSecondFrom;
+    for (unsigned first = 0; first < 64; ++first)
+      for (unsigned second = 0; second < 64; ++second)
+        bits_[first * 64 + second] = static_cast<std::uint8_t>(
+            (first + kFrom1 == 'V' && second + kFrom2 == 'R' ? kStoredLineStart : 0u) |
+            (kFirstIndex.starts().has(first, second) ? kFirstKeywordStart : 0u) |
+            (kRarerStarts.has(first, second) ? kRarerWordStart : 0u) |
+            (kSecondIndex.starts().has(first, second) ? kSecondKeywordStart : 0u));
+  }
+  // The StartBit values of the words that `text` may start.
+  unsigned of(const char* text) const {
+    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{StartPairs::kFirstFrom};
+    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{StartPairs::kSecondFrom};
+    // Both are within their 64 characters exactly when their OR is.
+    return (first | second) < 64 ? bits_[first * 64 + second] : 0u;
+  }
+
+ private:
+  std::array<std::uint8_t, 64 * 64> bits_{};
+};
+
+constexpr StartTable kStarts;
 
 // Whether the operand starts with one of the words the data-name and value
 // step rewrites (FLDM, FLDF, FLDFC, CSIZE, CENTBRK@, MODNAME@, WSCPY), by
@@ -349,16 +379,15 @@ bool VKRK5::takeStoredLine() {
   return true;
 }
 
-inline void VKRK5::rewriteFirstKeyword() {
-  char* op = lk().bytes(OPERAND_SLOT_1).data();
-  if (const Keyword* found = kFirstIndex.find(op)) {
-    const Keyword& k = *found;
-    if (k.prefix)
-      std::memcpy(op, lk().bytes(k.value).data(), 5);
-    else
-      lk().move(OPERAND_SLOT_1, k.value);
-    return;
-  }
+inline bool VKRK5::rewriteFirstKeyword(char* op) {
+  const Keyword* found = kFirstIndex.find(op);
+  if (found == nullptr) return false;
+  const Keyword& k = *found;
+  if (k.prefix)
+    std::memcpy(op, lk().bytes(k.value).data(), 5);
+  else
+    lk().move(OPERAND_SLOT_1, k.value);
+  return true;
 }
 
 void VKRK5::rewriteDataNameOrValue() {
@@ -452,12 +481,13 @@ void VKRK5::run() {
   char* const operands = l.record(OPERAND_SLOT_1.rec).data();
   char* const op = operands + OPERAND_SLOT_1.off;
   char* const line = l.record(TEMPLATE_LINE.rec).data() + TEMPLATE_LINE.off;
-  if (op[0] == 'V' && takeStoredLine()) return;
-  rewriteFirstKeyword();
-  // What the keyword left is looked at by the rarer steps only when its
-  // first two characters start one of their words.
-  if (kRarerStarts.mayStartOne(op)) rewriteRarerWords();
-  rewriteSecondKeyword(op);
+  // Each step on the operand's first characters runs only where they may
+  // start one of its words; a keyword's value is looked at anew.
+  unsigned starts = kStarts.of(op);
+  if ((starts & kStoredLineStart) != 0 && takeStoredLine()) return;
+  if ((starts & kFirstKeywordStart) != 0 && rewriteFirstKeyword(op)) starts = kStarts.of(op);
+  if ((starts & kRarerWordStart) != 0) rewriteRarerWords();
+  if ((kStarts.of(op + 5) & kSecondKeywordStart) != 0) rewriteSecondKeyword(op);
   // The W qualification is asked for by a W-TEST-NAME equal to the W
   // prefix, which few operands meet: the rest of its test is out of line.
   static_assert(W_TEST_NAME.len == WNAME_PREFIX.len);

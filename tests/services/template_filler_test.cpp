@@ -138,6 +138,16 @@ TEST_F(TemplateFiller, WordValuesAndSign) {
   EXPECT_EQ(fill("VKRK5", "%", "SRBAX"), "SRBAX");
 }
 
+TEST_F(TemplateFiller, AKeywordsValueGoesThroughTheStepsBehindIt) {
+  // The value a whole keyword puts in the slot is an operand like any
+  // other: "SPACE" becomes "SPACES", a keyword at positions 6-10 its value.
+  lk().set(MNAME_VALUE, "SPACE");
+  lk().set(BNAME_VALUE, "XXXXXJNAME");
+  lk().set(JNAME_PREFIX, "JAB01");
+  EXPECT_EQ(fill("VKRK5", "MOVE % TO X", "MNAME"), "MOVE SPACES TO X");
+  EXPECT_EQ(fill("VKRK5", "MOVE % TO X", "BNAME"), "MOVE XXXXXJAB01 TO X");
+}
+
 TEST_F(TemplateFiller, WQualification) {
   lk().set(WNAME_PREFIX, "WAB01");
   lk().set(W_TEST_NAME, "WAB01");
