@@ -106,21 +106,34 @@ class StartPairs {
   std::array<std::uint64_t, 64> starts_{};
 };
 
-// A table's words by their five characters in an open-addressed table
-// built at compile time: every operand is looked up twice, and most are no
-// keyword, which the first empty slot says.
+// A table's words by their five characters, in a table built at compile
+// time where no two words share a slot (the hash's multiplier is searched
+// for there): an operand is looked up at one slot, and most are no keyword.
 class KeywordIndex {
  public:
   template <std::size_t N>
   constexpr explicit KeywordIndex(const Keyword (&table)[N]) {
-    static_assert(N < kSlots / 2);
-    for (const Keyword& k : table) {
-      const std::uint64_t key = wordKey(k.word);
-      std::size_t s = slotOf(key);
-      for (; slots_[s].keyword != nullptr; s = (s + 1) % kSlots)
-        if (slots_[s].key == key) throw "a keyword is in its table twice";  // stops the compile
-      slots_[s] = {key, &k};
-      starts_.add(k.word);
+    for (const Keyword& k : table) starts_.add(k.word);
+    // Odd multipliers from a linear congruential sequence, the golden
+    // ratio's first: for the tables here one comes within a few dozen.
+    std::uint64_t multiplier = 0x9E3779B97F4A7C15ULL;
+    for (int tries = 0;; ++tries) {
+      if (tries == kTries) throw "no multiplier spreads the keywords";  // stops the compile
+      multiplier_ = multiplier;
+      multiplier = (multiplier * 6364136223846793005ULL + 1442695040888963407ULL) | 1u;
+      slots_ = {};
+      bool spread = true;
+      for (const Keyword& k : table) {
+        const std::uint64_t key = wordKey(k.word);
+        Slot& slot = slots_[slotOf(key)];
+        if (slot.keyword != nullptr) {
+          if (slot.key == key) throw "a keyword is in its table twice";  // stops the compile
+          spread = false;
+          break;
+        }
+        slot = {key, &k};
+      }
+      if (spread) return;
     }
   }
   constexpr const StartPairs& starts() const { return starts_; }
@@ -128,21 +141,19 @@ class KeywordIndex {
   // where the text's first two characters start one of the table's words.
   const Keyword* find(const char* text) const {
     const std::uint64_t key = textKey(text);
-    for (std::size_t s = slotOf(key);; s = (s + 1) % kSlots) {
-      const Slot& slot = slots_[s];
-      if (slot.keyword == nullptr || slot.key == key) return slot.keyword;
-    }
+    const Slot& slot = slots_[slotOf(key)];
+    return slot.key == key ? slot.keyword : nullptr;
   }
 
  private:
-  static constexpr std::size_t kSlots = 128;
-  static constexpr std::size_t slotOf(std::uint64_t key) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 57);
-  }
+  static constexpr std::size_t kSlots = 256;
+  static constexpr int kTries = 1000;
+  constexpr std::size_t slotOf(std::uint64_t key) const { return static_cast<std::size_t>((key * multiplier_) >> 56); }
   struct Slot {
-    std::uint64_t key = 0;
+    std::uint64_t key = 0;  // an empty slot's 0 is no text's five characters
     const Keyword* keyword = nullptr;
   };
+  std::uint64_t multiplier_ = 0;
   std::array<Slot, kSlots> slots_{};
   StartPairs starts_;
 };
