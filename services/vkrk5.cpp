@@ -473,9 +473,13 @@ void VKRK5::fillSubscripts() {
 
 void VKRK5::rewriteRarerWords() {
   const GenLinkage& l = lk();
-  const char* op = l.bytes(OPERAND_SLOT_1).data();
-  // "SPACE" and blanks becomes "SPACES": its sixth character.
-  if (op[0] == 'S' && l.is(OPERAND_SLOT_1, "SPACE")) l.bytes(OPERAND_SLOT_1)[5] = 'S';
+  char* const op = l.bytes(OPERAND_SLOT_1).data();
+  // "SPACE" and blanks becomes "SPACES": its sixth character. The other
+  // words start otherwise.
+  if (textKey(op) == wordKey("SPACE")) {
+    if (longFieldIsBlank(std::string_view(op + 5, kOperand - 5))) op[5] = 'S';
+    return;
+  }
   if (namesDataOrValue(op)) rewriteDataNameOrValue();
   if (op[0] == 'N' && l.text(OPERAND_SLOT_1).substr(0, 5) == "NSIGN") {
     const char sign = l.ch(NSIGN_SW);

@@ -59,6 +59,15 @@ TEST_F(TemplateFiller, LongOperandIsCutAtColumn132) {
   EXPECT_EQ(line.substr(99), std::string(33, 'X'));
 }
 
+TEST_F(TemplateFiller, SpaceWithTextAnywhereBehindItIsNoKeyword) {
+  // "SPACE" becomes "SPACES" only when the rest of the slot is blank: a
+  // character at any column up to the slot's 72nd keeps it as it is.
+  for (const std::size_t column : {7u, 22u, 57u, 71u, 72u}) {
+    std::string op = "SPACE" + std::string(column - 6, ' ') + "Z";
+    EXPECT_EQ(fill("VKRK5", "MOVE % TO B", op), "MOVE " + op + " TO B") << column;
+  }
+}
+
 TEST_F(TemplateFiller, TheOperandRunsToItsLastCharacterWhereverThatIs) {
   // Operands of every length up to the slot's 72, a blank inside each: the
   // "%" takes the operand up to its last character, and the text behind
