@@ -337,6 +337,30 @@ inline bool blankBehind(const char* line, std::size_t p) {
   return laneBits(blanks) == 0xffffu;
 }
 
+// The rest of the line behind the "%" moved right over the operand's
+// place: mostly 64 to 128 characters (a "%" near the start of a template),
+// moved as its first and last 64, all loaded before any is stored, with no
+// call; a shorter or longer move as moveBytes does it.
+[[gnu::always_inline]] inline void moveTail(char* to, const char* from, std::size_t n) {
+  if (n < 64 || n > 128) {
+    moveBytes(to, from, n);
+    return;
+  }
+  using line_scan::load;
+  const line_scan::Chunk a0 = load(from), a1 = load(from + 16), a2 = load(from + 32), a3 = load(from + 48);
+  const char* const last = from + n - 64;
+  const line_scan::Chunk b0 = load(last), b1 = load(last + 16), b2 = load(last + 32), b3 = load(last + 48);
+  char* const lastTo = to + n - 64;
+  std::memcpy(to, &a0, 16);
+  std::memcpy(to + 16, &a1, 16);
+  std::memcpy(to + 32, &a2, 16);
+  std::memcpy(to + 48, &a3, 16);
+  std::memcpy(lastTo, &b0, 16);
+  std::memcpy(lastTo + 16, &b1, 16);
+  std::memcpy(lastTo + 32, &b2, 16);
+  std::memcpy(lastTo + 48, &b3, 16);
+}
+
 // The fill pass of fillTemplate, inline where VKRK5 runs it for every
 // operand (forced: with its other callers the compiler keeps it out of
 // line, a call and a frame an operand).
@@ -358,7 +382,7 @@ inline bool blankBehind(const char* line, std::size_t p) {
     return;
   }
   // Text behind the "%" moves right; what passes position 132 is lost.
-  if (p + len < kLine) std::memmove(line + p + len, line + p + 1, kLine - p - len);
+  if (p + len < kLine) moveTail(line + p + len, line + p + 1, kLine - p - len);
   copyLineText(line + p, operand, std::min(len, kLine - p));
 }
 

@@ -59,6 +59,23 @@ TEST_F(TemplateFiller, LongOperandIsCutAtColumn132) {
   EXPECT_EQ(line.substr(99), std::string(33, 'X'));
 }
 
+TEST_F(TemplateFiller, TheRestOfTheLineMovesWithTheOperandHoweverLongItIs) {
+  // A "%" near the start moves up to 131 characters behind it, one near
+  // the end a few: every character behind the "%" up to column 132
+  // follows the operand, and what passes column 132 is lost.
+  std::string digits;
+  for (int i = 0; i < 13; ++i) digits += "0123456789";
+  for (const std::size_t percent : {0u, 1u, 2u, 5u, 40u, 68u, 120u}) {
+    for (const std::size_t length : {1u, 2u, 3u, 30u}) {
+      const std::string head(percent, 'A');
+      const std::string rest = "B" + digits.substr(0, 129 - percent) + "Z";
+      const std::string op(length, 'X');
+      const std::string expected = (head + op + rest).substr(0, 132);
+      EXPECT_EQ(fill("VKRK5", head + "%" + rest, op), trimRight(expected)) << percent << " " << length;
+    }
+  }
+}
+
 TEST_F(TemplateFiller, SpaceWithTextAnywhereBehindItIsNoKeyword) {
   // "SPACE" becomes "SPACES" only when the rest of the slot is blank: a
   // character at any column up to the slot's 72nd keeps it as it is.
