@@ -239,41 +239,6 @@ inline unsigned laneBits(line_scan::Chunk lanes) {
 #endif
 }
 
-// Where the "#" ahead of the first "%" lie: from the first to behind the
-// last (both 0 when there is none).
-struct HashSpan {
-  std::size_t from = 0, to = 0;
-};
-
-// Where the line's first "%" is (132 when it has none), and where the "#"
-// ahead of it lie: one pass, sixteen characters a step (the last step
-// moved back over the positions already looked at).
-inline std::size_t firstPercent(const char* line, HashSpan* hashes) {
-  HashSpan span;
-  // The "#" of a step, bit i for position from + i, widen the span.
-  const auto take = [&span](unsigned marks, std::size_t from) {
-    if (marks == 0) return;
-    if (span.to == 0) span.from = from + static_cast<std::size_t>(__builtin_ctz(marks));
-    span.to = from + 32 - static_cast<std::size_t>(__builtin_clz(marks));
-  };
-  for (std::size_t at = 0; at < kLine; at += 16) {
-    const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
-    const unsigned ahead = ~0u << (at - from);
-    const line_scan::Chunk v = line_scan::load(line + from);
-    const unsigned percents = laneBits(v == line_scan::splat('%')) & ahead;
-    const unsigned hashMarks = laneBits(v == line_scan::splat('#')) & ahead;
-    if (percents != 0) {
-      const unsigned first = static_cast<unsigned>(__builtin_ctz(percents));
-      take(hashMarks & ((1u << first) - 1), from);
-      *hashes = span;
-      return from + first;
-    }
-    take(hashMarks, from);
-  }
-  *hashes = span;
-  return kLine;
-}
-
 // How many characters of the 72-character operand run up to its last one
 // that is not blank (0 for a blank operand).
 inline std::size_t operandTextEnd(const char* operand) {
@@ -295,30 +260,50 @@ inline std::size_t operandTextEnd(const char* operand) {
   return head == 0 ? 0 : 64 - static_cast<std::size_t>(__builtin_clzll(head));
 }
 
-// The "#" of the span (those ahead of the first "%") take the operand's
-// characters in turn. Out of line: few templates hold a "#".
-[[gnu::noinline]] void fillHashes(char* line, const char* operand, HashSpan hashes) {
-  std::size_t taken = 0;
-  char* const end = line + hashes.to;
-  for (std::size_t at = hashes.from; at < hashes.to;) {
+// The "#" of one step of the line (bit i for at[i]) take the operand's
+// characters in turn from its `taken`th; the count taken after them. Out
+// of line: few templates hold a "#".
+[[gnu::noinline]] std::size_t fillHashMarks(char* at, unsigned marks, const char* operand, std::size_t taken) {
+  while (marks != 0) {
     // A run of "#" is taken at once. A template with more "#" ahead of its
     // "%" than the operand has characters is not supported; such "#"
-    // become blanks. The search goes on behind the run: a "#" the operand
-    // wrote is no placeholder.
-    char* h = line + at;
-    // The run's length from one mask where sixteen characters fit before
-    // the line's end (a run of sixteen goes on a character at a time).
-    std::size_t run = 0;
-    if (at + 16 <= kLine) run = static_cast<std::size_t>(__builtin_ctz(~matches16(h, '#')));
-    run = std::min<std::size_t>(run, static_cast<std::size_t>(end - h));
-    if (taken + run <= kOperand) {
-      std::memcpy(h, operand + taken, run);
-      h += run;
-      taken += run;
-    }
-    for (; h != end && *h == '#'; ++h, ++taken) *h = taken < kOperand ? operand[taken] : ' ';
-    at = lineFind(line, '#', hashes.to, static_cast<std::size_t>(h - line));
+    // become blanks.
+    const unsigned first = static_cast<unsigned>(__builtin_ctz(marks));
+    const unsigned run = static_cast<unsigned>(__builtin_ctz(~(marks >> first)));
+    char* const h = at + first;
+    if (taken + run <= kOperand)
+      moveBytes(h, operand + taken, run);
+    else
+      for (unsigned i = 0; i < run; ++i) h[i] = taken + i < kOperand ? operand[taken + i] : ' ';
+    taken += run;
+    marks &= ~0u << (first + run);
   }
+  return taken;
+}
+
+// Every "#" ahead of the line's first "%" takes the operand's next
+// character; where that "%" is (132 when the line has none). One pass,
+// sixteen characters a step (the last moved back over positions already
+// looked at). A step's marks are found before its "#" are written, and a
+// later step reads none of them: a "#" or "%" the operand writes is no
+// placeholder.
+inline std::size_t fillHashesToPercent(char* line, const char* operand) {
+  std::size_t taken = 0;
+  for (std::size_t at = 0; at < kLine; at += 16) {
+    const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
+    const unsigned ahead = ~0u << (at - from);
+    const line_scan::Chunk v = line_scan::load(line + from);
+    const unsigned percents = laneBits(v == line_scan::splat('%')) & ahead;
+    unsigned hashMarks = laneBits(v == line_scan::splat('#')) & ahead;
+    if (percents != 0) {
+      const unsigned first = static_cast<unsigned>(__builtin_ctz(percents));
+      hashMarks &= (1u << first) - 1;
+      if (hashMarks != 0) fillHashMarks(line + from, hashMarks, operand, taken);
+      return from + first;
+    }
+    if (hashMarks != 0) taken = fillHashMarks(line + from, hashMarks, operand, taken);
+  }
+  return kLine;
 }
 
 // Whether the line is blank behind position p (0-based): the sixteen
@@ -365,9 +350,7 @@ inline bool blankBehind(const char* line, std::size_t p) {
 // operand (forced: with its other callers the compiler keeps it out of
 // line, a call and a frame an operand).
 [[gnu::always_inline]] inline void fillLine(char* line, const char* operand) {
-  HashSpan hashes;
-  const std::size_t p = firstPercent(line, &hashes);
-  if (hashes.to != 0) fillHashes(line, operand, hashes);
+  const std::size_t p = fillHashesToPercent(line, operand);
   if (p == kLine) return;
   // A "%" with only blanks behind it (the line's last operand, mostly)
   // takes the whole slot, whose blanks fall on the line's: nothing moves

@@ -119,6 +119,11 @@ TEST_F(TemplateFiller, AHashTheOperandWritesIsNoPlaceholder) {
   // Each run of "#" takes the operand's next characters, a "#" among them
   // included, and the search goes on behind the run.
   EXPECT_EQ(fill("VKRK5", "##-## %", "A#C#E"), "A#-C# A#C#E");
+  // A "%" the "#" take is no placeholder either: the first "%" of the
+  // template takes the operand, near the line's end as well.
+  EXPECT_EQ(fill("VKRK5", "## %", "%%"), "%% %%");
+  const std::string far(118, 'A');
+  EXPECT_EQ(fill("VKRK5", far + "##" + std::string(10, ' ') + "%", "%%"), far + "%%" + std::string(10, ' ') + "%%");
   // Placeholders in the last sixteen columns.
   const std::string head(120, 'A');
   EXPECT_EQ(fill("VKRK5", head + "##%", "XY"), head + "XYXY");
