@@ -172,9 +172,11 @@ constexpr StartPairs rarerStarts() {
 }
 constexpr StartPairs kRarerStarts = rarerStarts();
 
-// What a text's first two characters may start, one byte by the pair, so
-// that every test on them ahead of the fill is one load: a stored line's
-// name ("VR001"), a first or second keyword, one of the rarer words.
+// What a text's first two characters may start, one byte for each of the
+// 65,536 pairs, so that every test on them ahead of the fill is one load
+// (an operand asks two or three times): a stored line's name ("VR001"), a
+// first or second keyword, one of the rarer words. Only the few entries of
+// the pairs an operand holds are ever read.
 enum StartBit : unsigned { kStoredLineStart = 1, kFirstKeywordStart = 2, kRarerWordStart = 4, kSecondKeywordStart = 8 };
 
 class StartTable {
@@ -183,22 +185,20 @@ class StartTable {
     constexpr unsigned kFrom1 = StartPairs::kFirstFrom, kFrom2 = StartPairs::kSecondFrom;
     for (unsigned first = 0; first < 64; ++first)
       for (unsigned second = 0; second < 64; ++second)
-        bits_[first * 64 + second] = static_cast<std::uint8_t>(
+        bits_[(first + kFrom1) | (second + kFrom2) << 8] = static_cast<std::uint8_t>(
             (first + kFrom1 == 'V' && second + kFrom2 == 'R' ? kStoredLineStart : 0u) |
             (kFirstIndex.starts().has(first, second) ? kFirstKeywordStart : 0u) |
             (kRarerStarts.has(first, second) ? kRarerWordStart : 0u) |
             (kSecondIndex.starts().has(first, second) ? kSecondKeywordStart : 0u));
   }
-  // The StartBit values of the words that `text` may start.
+  // The StartBit values of the words that `text` may start: the two
+  // characters are the index, with no range to test.
   unsigned of(const char* text) const {
-    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{StartPairs::kFirstFrom};
-    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{StartPairs::kSecondFrom};
-    // Both are within their 64 characters exactly when their OR is.
-    return (first | second) < 64 ? bits_[first * 64 + second] : 0u;
+    return bits_[static_cast<unsigned char>(text[0]) | static_cast<unsigned>(static_cast<unsigned char>(text[1])) << 8];
   }
 
  private:
-  std::array<std::uint8_t, 64 * 64> bits_{};
+  std::array<std::uint8_t, 256 * 256> bits_{};
 };
 
 constexpr StartTable kStarts;
