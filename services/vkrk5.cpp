@@ -322,13 +322,18 @@ inline bool blankBehind(const char* line, std::size_t p) {
   return laneBits(blanks) == 0xffffu;
 }
 
-// The rest of the line behind the "%" moved right over the operand's
-// place: mostly 64 to 128 characters (a "%" near the start of a template),
-// moved as its first and last 64, all loaded before any is stored, with no
-// call; a shorter or longer move as moveBytes does it.
-[[gnu::always_inline]] inline void moveTail(char* to, const char* from, std::size_t n) {
+// The operand's `len` characters go in at `to - len` and the rest of the
+// line behind the "%" (`n` characters at `from`) moves right behind them.
+// The rest is mostly 64 to 128 characters (a "%" near the start of a
+// template): it moves as its first and last 64, all loaded before any is
+// stored, with no call, and an operand within 32 characters goes in
+// between as 32 at once, the rest then covering its blanks. A shorter or
+// longer rest moves as moveBytes does it.
+[[gnu::always_inline]] inline void placeBeforeTail(char* to, const char* from, std::size_t n, const char* operand,
+                                                   std::size_t len) {
   if (n < 64 || n > 128) {
     moveBytes(to, from, n);
+    copyLineText(to - len, operand, len);
     return;
   }
   using line_scan::load;
@@ -336,6 +341,10 @@ inline bool blankBehind(const char* line, std::size_t p) {
   const char* const last = from + n - 64;
   const line_scan::Chunk b0 = load(last), b1 = load(last + 16), b2 = load(last + 32), b3 = load(last + 48);
   char* const lastTo = to + n - 64;
+  if (len <= 32)
+    std::memcpy(to - len, operand, 32);
+  else
+    copyLineText(to - len, operand, len);
   std::memcpy(to, &a0, 16);
   std::memcpy(to + 16, &a1, 16);
   std::memcpy(to + 32, &a2, 16);
@@ -365,8 +374,10 @@ inline bool blankBehind(const char* line, std::size_t p) {
     return;
   }
   // Text behind the "%" moves right; what passes position 132 is lost.
-  if (p + len < kLine) moveTail(line + p + len, line + p + 1, kLine - p - len);
-  copyLineText(line + p, operand, std::min(len, kLine - p));
+  if (p + len < kLine)
+    placeBeforeTail(line + p + len, line + p + 1, kLine - p - len, operand, len);
+  else
+    copyLineText(line + p, operand, kLine - p);
 }
 
 // Whether SUBSCRIPT-TEXT is blank, as one eight- and one two-character

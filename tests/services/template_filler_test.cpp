@@ -66,7 +66,7 @@ TEST_F(TemplateFiller, TheRestOfTheLineMovesWithTheOperandHoweverLongItIs) {
   std::string digits;
   for (int i = 0; i < 13; ++i) digits += "0123456789";
   for (const std::size_t percent : {0u, 1u, 2u, 5u, 40u, 68u, 120u}) {
-    for (const std::size_t length : {1u, 2u, 3u, 30u}) {
+    for (const std::size_t length : {1u, 2u, 3u, 32u, 33u}) {
       const std::string head(percent, 'A');
       const std::string rest = "B" + digits.substr(0, 129 - percent) + "Z";
       const std::string op(length, 'X');
