@@ -158,6 +158,15 @@ class KeywordIndex {
   StartPairs starts_;
 };
 
+// Whether every prefix of a table is a field of OPERAND-AREA, the record
+// of the slot.
+template <std::size_t N>
+constexpr bool prefixesBesideTheSlot(const Keyword (&table)[N]) {
+  for (const Keyword& k : table)
+    if (k.prefix && k.value.rec != OPERAND_SLOT_1.rec) return false;
+  return true;
+}
+
 constexpr KeywordIndex kFirstIndex(kFirstKeywords);
 constexpr KeywordIndex kSecondIndex(kSecondKeywords);
 
@@ -408,12 +417,15 @@ bool VKRK5::takeStoredLine() {
   return true;
 }
 
-inline bool VKRK5::rewriteFirstKeyword(char* op) {
+inline bool VKRK5::rewriteFirstKeyword(char* operands) {
+  char* const op = operands + OPERAND_SLOT_1.off;
   const Keyword* found = kFirstIndex.find(op);
   if (found == nullptr) return false;
   const Keyword& k = *found;
+  // A prefix is in the slot's own record: reached from the base in hand.
+  static_assert(prefixesBesideTheSlot(kFirstKeywords));
   if (k.prefix)
-    std::memcpy(op, lk().bytes(k.value).data(), 5);
+    std::memcpy(op, operands + k.value.off, 5);
   else
     lk().move(OPERAND_SLOT_1, k.value);
   return true;
@@ -518,7 +530,7 @@ void VKRK5::run() {
   // start one of its words; a keyword's value is looked at anew.
   unsigned starts = kStarts.of(op);
   if ((starts & kStoredLineStart) != 0 && takeStoredLine()) return;
-  if ((starts & kFirstKeywordStart) != 0 && rewriteFirstKeyword(op)) starts = kStarts.of(op);
+  if ((starts & kFirstKeywordStart) != 0 && rewriteFirstKeyword(operands)) starts = kStarts.of(op);
   if ((starts & kRarerWordStart) != 0) rewriteRarerWords();
   if ((kStarts.of(op + 5) & kSecondKeywordStart) != 0) rewriteSecondKeyword(op);
   // The W qualification is asked for by a W-TEST-NAME equal to the W
