@@ -97,56 +97,75 @@ class StartPairs {
     if (first >= 64 || second >= 64) throw "a word starts outside the characters kept";  // stops the compile
     starts_[first] |= std::uint64_t{1} << second;
   }
-  constexpr bool mayStartOne(const char* text) const {
-    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{kFirstFrom};
-    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{kSecondFrom};
-    return first < 64 && second < 64 && ((starts_[first] >> second) & 1u) != 0;
-  }
+  // By the first character less X'40' and the second less X'20'.
+  constexpr bool has(unsigned first, unsigned second) const { return ((starts_[first] >> second) & 1u) != 0; }
+
+  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
 
  private:
-  static constexpr unsigned char kFirstFrom = 0x40, kSecondFrom = 0x20;
   std::array<std::uint64_t, 64> starts_{};
 };
 
-// A table's words by their five characters in an open-addressed table
-// built at compile time: every operand is looked up twice, and most are no
-// keyword, which the first empty slot says.
+// A table's words by their five characters, in a table built at compile
+// time where no two words share a slot (the hash's multiplier is searched
+// for there): an operand is looked up at one slot, and most are no keyword.
 class KeywordIndex {
  public:
   template <std::size_t N>
   constexpr explicit KeywordIndex(const Keyword (&table)[N]) {
-    static_assert(N < kSlots / 2);
-    for (const Keyword& k : table) {
-      const std::uint64_t key = wordKey(k.word);
-      std::size_t s = slotOf(key);
-      for (; slots_[s].keyword != nullptr; s = (s + 1) % kSlots)
-        if (slots_[s].key == key) throw "a keyword is in its table twice";  // stops the compile
-      slots_[s] = {key, &k};
-      starts_.add(k.word);
+    for (const Keyword& k : table) starts_.add(k.word);
+    // Odd multipliers from a linear congruential sequence, the golden
+    // ratio's first: for the tables here one comes within a few dozen.
+    std::uint64_t multiplier = 0x9E3779B97F4A7C15ULL;
+    for (int tries = 0;; ++tries) {
+      if (tries == kTries) throw "no multiplier spreads the keywords";  // stops the compile
+      multiplier_ = multiplier;
+      multiplier = (multiplier * 6364136223846793005ULL + 1442695040888963407ULL) | 1u;
+      slots_ = {};
+      bool spread = true;
+      for (const Keyword& k : table) {
+        const std::uint64_t key = wordKey(k.word);
+        Slot& slot = slots_[slotOf(key)];
+        if (slot.keyword != nullptr) {
+          if (slot.key == key) throw "a keyword is in its table twice";  // stops the compile
+          spread = false;
+          break;
+        }
+        slot = {key, &k};
+      }
+      if (spread) return;
     }
   }
-  // The keyword that positions 1-5 of `text` spell, or null.
+  constexpr const StartPairs& starts() const { return starts_; }
+  // The keyword that positions 1-5 of `text` spell, or null. Asked only
+  // where the text's first two characters start one of the table's words.
   const Keyword* find(const char* text) const {
-    if (!starts_.mayStartOne(text)) return nullptr;
     const std::uint64_t key = textKey(text);
-    for (std::size_t s = slotOf(key);; s = (s + 1) % kSlots) {
-      const Slot& slot = slots_[s];
-      if (slot.keyword == nullptr || slot.key == key) return slot.keyword;
-    }
+    const Slot& slot = slots_[slotOf(key)];
+    return slot.key == key ? slot.keyword : nullptr;
   }
 
  private:
-  static constexpr std::size_t kSlots = 128;
-  static constexpr std::size_t slotOf(std::uint64_t key) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 57);
-  }
+  static constexpr std::size_t kSlots = 256;
+  static constexpr int kTries = 1000;
+  constexpr std::size_t slotOf(std::uint64_t key) const { return static_cast<std::size_t>((key * multiplier_) >> 56); }
   struct Slot {
-    std::uint64_t key = 0;
+    std::uint64_t key = 0;  // an empty slot's 0 is no text's five characters
     const Keyword* keyword = nullptr;
   };
+  std::uint64_t multiplier_ = 0;
   std::array<Slot, kSlots> slots_{};
   StartPairs starts_;
 };
+
+// Whether every prefix of a table is a field of OPERAND-AREA, the record
+// of the slot.
+template <std::size_t N>
+constexpr bool prefixesBesideTheSlot(const Keyword (&table)[N]) {
+  for (const Keyword& k : table)
+    if (k.prefix && k.value.rec != OPERAND_SLOT_1.rec) return false;
+  return true;
+}
 
 constexpr KeywordIndex kFirstIndex(kFirstKeywords);
 constexpr KeywordIndex kSecondIndex(kSecondKeywords);
@@ -161,6 +180,37 @@ constexpr StartPairs rarerStarts() {
   return pairs;
 }
 constexpr StartPairs kRarerStarts = rarerStarts();
+
+// What a text's first two characters may start, one byte for each of the
+// 65,536 pairs, so that every test on them ahead of the fill is one load
+// (an operand asks two or three times): a stored line's name ("VR001"), a
+// first or second keyword, one of the rarer words. Only the few entries of
+// the pairs an operand holds are ever read.
+enum StartBit : unsigned { kStoredLineStart = 1, kFirstKeywordStart = 2, kRarerWordStart = 4, kSecondKeywordStart = 8 };
+
+class StartTable {
+ public:
+  constexpr StartTable() {
+    constexpr unsigned kFrom1 = StartPairs::kFirstFrom, kFrom2 = StartPairs::kSecondFrom;
+    for (unsigned first = 0; first < 64; ++first)
+      for (unsigned second = 0; second < 64; ++second)
+        bits_[(first + kFrom1) | (second + kFrom2) << 8] = static_cast<std::uint8_t>(
+            (first + kFrom1 == 'V' && second + kFrom2 == 'R' ? kStoredLineStart : 0u) |
+            (kFirstIndex.starts().has(first, second) ? kFirstKeywordStart : 0u) |
+            (kRarerStarts.has(first, second) ? kRarerWordStart : 0u) |
+            (kSecondIndex.starts().has(first, second) ? kSecondKeywordStart : 0u));
+  }
+  // The StartBit values of the words that `text` may start: the two
+  // characters are the index, with no range to test.
+  unsigned of(const char* text) const {
+    return bits_[static_cast<unsigned char>(text[0]) | static_cast<unsigned>(static_cast<unsigned char>(text[1])) << 8];
+  }
+
+ private:
+  std::array<std::uint8_t, 256 * 256> bits_{};
+};
+
+constexpr StartTable kStarts;
 
 // Whether the operand starts with one of the words the data-name and value
 // step rewrites (FLDM, FLDF, FLDFC, CSIZE, CENTBRK@, MODNAME@, WSCPY), by
@@ -198,41 +248,6 @@ inline unsigned laneBits(line_scan::Chunk lanes) {
 #endif
 }
 
-// Where the "#" ahead of the first "%" lie: from the first to behind the
-// last (both 0 when there is none).
-struct HashSpan {
-  std::size_t from = 0, to = 0;
-};
-
-// Where the line's first "%" is (132 when it has none), and where the "#"
-// ahead of it lie: one pass, sixteen characters a step (the last step
-// moved back over the positions already looked at).
-inline std::size_t firstPercent(const char* line, HashSpan* hashes) {
-  HashSpan span;
-  // The "#" of a step, bit i for position from + i, widen the span.
-  const auto take = [&span](unsigned marks, std::size_t from) {
-    if (marks == 0) return;
-    if (span.to == 0) span.from = from + static_cast<std::size_t>(__builtin_ctz(marks));
-    span.to = from + 32 - static_cast<std::size_t>(__builtin_clz(marks));
-  };
-  for (std::size_t at = 0; at < kLine; at += 16) {
-    const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
-    const unsigned ahead = ~0u << (at - from);
-    const line_scan::Chunk v = line_scan::load(line + from);
-    const unsigned percents = laneBits(v == line_scan::splat('%')) & ahead;
-    const unsigned hashMarks = laneBits(v == line_scan::splat('#')) & ahead;
-    if (percents != 0) {
-      const unsigned first = static_cast<unsigned>(__builtin_ctz(percents));
-      take(hashMarks & ((1u << first) - 1), from);
-      *hashes = span;
-      return from + first;
-    }
-    take(hashMarks, from);
-  }
-  *hashes = span;
-  return kLine;
-}
-
 // How many characters of the 72-character operand run up to its last one
 // that is not blank (0 for a blank operand).
 inline std::size_t operandTextEnd(const char* operand) {
@@ -254,30 +269,50 @@ inline std::size_t operandTextEnd(const char* operand) {
   return head == 0 ? 0 : 64 - static_cast<std::size_t>(__builtin_clzll(head));
 }
 
-// The "#" of the span (those ahead of the first "%") take the operand's
-// characters in turn. Out of line: few templates hold a "#".
-[[gnu::noinline]] void fillHashes(char* line, const char* operand, HashSpan hashes) {
-  std::size_t taken = 0;
-  char* const end = line + hashes.to;
-  for (std::size_t at = hashes.from; at < hashes.to;) {
+// The "#" of one step of the line (bit i for at[i]) take the operand's
+// characters in turn from its `taken`th; the count taken after them. Out
+// of line: few templates hold a "#".
+[[gnu::noinline]] std::size_t fillHashMarks(char* at, unsigned marks, const char* operand, std::size_t taken) {
+  while (marks != 0) {
     // A run of "#" is taken at once. A template with more "#" ahead of its
     // "%" than the operand has characters is not supported; such "#"
-    // become blanks. The search goes on behind the run: a "#" the operand
-    // wrote is no placeholder.
-    char* h = line + at;
-    // The run's length from one mask where sixteen characters fit before
-    // the line's end (a run of sixteen goes on a character at a time).
-    std::size_t run = 0;
-    if (at + 16 <= kLine) run = static_cast<std::size_t>(__builtin_ctz(~matches16(h, '#')));
-    run = std::min<std::size_t>(run, static_cast<std::size_t>(end - h));
-    if (taken + run <= kOperand) {
-      std::memcpy(h, operand + taken, run);
-      h += run;
-      taken += run;
-    }
-    for (; h != end && *h == '#'; ++h, ++taken) *h = taken < kOperand ? operand[taken] : ' ';
-    at = lineFind(line, '#', hashes.to, static_cast<std::size_t>(h - line));
+    // become blanks.
+    const unsigned first = static_cast<unsigned>(__builtin_ctz(marks));
+    const unsigned run = static_cast<unsigned>(__builtin_ctz(~(marks >> first)));
+    char* const h = at + first;
+    if (taken + run <= kOperand)
+      moveBytes(h, operand + taken, run);
+    else
+      for (unsigned i = 0; i < run; ++i) h[i] = taken + i < kOperand ? operand[taken + i] : ' ';
+    taken += run;
+    marks &= ~0u << (first + run);
   }
+  return taken;
+}
+
+// Every "#" ahead of the line's first "%" takes the operand's next
+// character; where that "%" is (132 when the line has none). One pass,
+// sixteen characters a step (the last moved back over positions already
+// looked at). A step's marks are found before its "#" are written, and a
+// later step reads none of them: a "#" or "%" the operand writes is no
+// placeholder.
+inline std::size_t fillHashesToPercent(char* line, const char* operand) {
+  std::size_t taken = 0;
+  for (std::size_t at = 0; at < kLine; at += 16) {
+    const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
+    const unsigned ahead = ~0u << (at - from);
+    const line_scan::Chunk v = line_scan::load(line + from);
+    const unsigned percents = laneBits(v == line_scan::splat('%')) & ahead;
+    unsigned hashMarks = laneBits(v == line_scan::splat('#')) & ahead;
+    if (percents != 0) {
+      const unsigned first = static_cast<unsigned>(__builtin_ctz(percents));
+      hashMarks &= (1u << first) - 1;
+      if (hashMarks != 0) fillHashMarks(line + from, hashMarks, operand, taken);
+      return from + first;
+    }
+    if (hashMarks != 0) taken = fillHashMarks(line + from, hashMarks, operand, taken);
+  }
+  return kLine;
 }
 
 // Whether the line is blank behind position p (0-based): the sixteen
@@ -296,13 +331,44 @@ inline bool blankBehind(const char* line, std::size_t p) {
   return laneBits(blanks) == 0xffffu;
 }
 
+// The operand's `len` characters go in at `to - len` and the rest of the
+// line behind the "%" (`n` characters at `from`) moves right behind them.
+// The rest is mostly 64 to 128 characters (a "%" near the start of a
+// template): it moves as its first and last 64, all loaded before any is
+// stored, with no call, and an operand within 32 characters goes in
+// between as 32 at once, the rest then covering its blanks. A shorter or
+// longer rest moves as moveBytes does it.
+[[gnu::always_inline]] inline void placeBeforeTail(char* to, const char* from, std::size_t n, const char* operand,
+                                                   std::size_t len) {
+  if (n < 64 || n > 128) {
+    moveBytes(to, from, n);
+    copyLineText(to - len, operand, len);
+    return;
+  }
+  using line_scan::load;
+  const line_scan::Chunk a0 = load(from), a1 = load(from + 16), a2 = load(from + 32), a3 = load(from + 48);
+  const char* const last = from + n - 64;
+  const line_scan::Chunk b0 = load(last), b1 = load(last + 16), b2 = load(last + 32), b3 = load(last + 48);
+  char* const lastTo = to + n - 64;
+  if (len <= 32)
+    std::memcpy(to - len, operand, 32);
+  else
+    copyLineText(to - len, operand, len);
+  std::memcpy(to, &a0, 16);
+  std::memcpy(to + 16, &a1, 16);
+  std::memcpy(to + 32, &a2, 16);
+  std::memcpy(to + 48, &a3, 16);
+  std::memcpy(lastTo, &b0, 16);
+  std::memcpy(lastTo + 16, &b1, 16);
+  std::memcpy(lastTo + 32, &b2, 16);
+  std::memcpy(lastTo + 48, &b3, 16);
+}
+
 // The fill pass of fillTemplate, inline where VKRK5 runs it for every
 // operand (forced: with its other callers the compiler keeps it out of
 // line, a call and a frame an operand).
 [[gnu::always_inline]] inline void fillLine(char* line, const char* operand) {
-  HashSpan hashes;
-  const std::size_t p = firstPercent(line, &hashes);
-  if (hashes.to != 0) fillHashes(line, operand, hashes);
+  const std::size_t p = fillHashesToPercent(line, operand);
   if (p == kLine) return;
   // A "%" with only blanks behind it (the line's last operand, mostly)
   // takes the whole slot, whose blanks fall on the line's: nothing moves
@@ -317,8 +383,10 @@ inline bool blankBehind(const char* line, std::size_t p) {
     return;
   }
   // Text behind the "%" moves right; what passes position 132 is lost.
-  if (p + len < kLine) std::memmove(line + p + len, line + p + 1, kLine - p - len);
-  copyLineText(line + p, operand, std::min(len, kLine - p));
+  if (p + len < kLine)
+    placeBeforeTail(line + p + len, line + p + 1, kLine - p - len, operand, len);
+  else
+    copyLineText(line + p, operand, kLine - p);
 }
 
 // Whether SUBSCRIPT-TEXT is blank, as one eight- and one two-character
@@ -349,16 +417,18 @@ bool VKRK5::takeStoredLine() {
   return true;
 }
 
-inline void VKRK5::rewriteFirstKeyword() {
-  char* op = lk().bytes(OPERAND_SLOT_1).data();
-  if (const Keyword* found = kFirstIndex.find(op)) {
-    const Keyword& k = *found;
-    if (k.prefix)
-      std::memcpy(op, lk().bytes(k.value).data(), 5);
-    else
-      lk().move(OPERAND_SLOT_1, k.value);
-    return;
-  }
+inline bool VKRK5::rewriteFirstKeyword(char* operands) {
+  char* const op = operands + OPERAND_SLOT_1.off;
+  const Keyword* found = kFirstIndex.find(op);
+  if (found == nullptr) return false;
+  const Keyword& k = *found;
+  // A prefix is in the slot's own record: reached from the base in hand.
+  static_assert(prefixesBesideTheSlot(kFirstKeywords));
+  if (k.prefix)
+    std::memcpy(op, operands + k.value.off, 5);
+  else
+    lk().move(OPERAND_SLOT_1, k.value);
+  return true;
 }
 
 void VKRK5::rewriteDataNameOrValue() {
@@ -433,9 +503,13 @@ void VKRK5::fillSubscripts() {
 
 void VKRK5::rewriteRarerWords() {
   const GenLinkage& l = lk();
-  const char* op = l.bytes(OPERAND_SLOT_1).data();
-  // "SPACE" and blanks becomes "SPACES": its sixth character.
-  if (op[0] == 'S' && l.is(OPERAND_SLOT_1, "SPACE")) l.bytes(OPERAND_SLOT_1)[5] = 'S';
+  char* const op = l.bytes(OPERAND_SLOT_1).data();
+  // "SPACE" and blanks becomes "SPACES": its sixth character. The other
+  // words start otherwise.
+  if (textKey(op) == wordKey("SPACE")) {
+    if (longFieldIsBlank(std::string_view(op + 5, kOperand - 5))) op[5] = 'S';
+    return;
+  }
   if (namesDataOrValue(op)) rewriteDataNameOrValue();
   if (op[0] == 'N' && l.text(OPERAND_SLOT_1).substr(0, 5) == "NSIGN") {
     const char sign = l.ch(NSIGN_SW);
@@ -452,12 +526,13 @@ void VKRK5::run() {
   char* const operands = l.record(OPERAND_SLOT_1.rec).data();
   char* const op = operands + OPERAND_SLOT_1.off;
   char* const line = l.record(TEMPLATE_LINE.rec).data() + TEMPLATE_LINE.off;
-  if (op[0] == 'V' && takeStoredLine()) return;
-  rewriteFirstKeyword();
-  // What the keyword left is looked at by the rarer steps only when its
-  // first two characters start one of their words.
-  if (kRarerStarts.mayStartOne(op)) rewriteRarerWords();
-  rewriteSecondKeyword(op);
+  // Each step on the operand's first characters runs only where they may
+  // start one of its words; a keyword's value is looked at anew.
+  unsigned starts = kStarts.of(op);
+  if ((starts & kStoredLineStart) != 0 && takeStoredLine()) return;
+  if ((starts & kFirstKeywordStart) != 0 && rewriteFirstKeyword(operands)) starts = kStarts.of(op);
+  if ((starts & kRarerWordStart) != 0) rewriteRarerWords();
+  if ((kStarts.of(op + 5) & kSecondKeywordStart) != 0) rewriteSecondKeyword(op);
   // The W qualification is asked for by a W-TEST-NAME equal to the W
   // prefix, which few operands meet: the rest of its test is out of line.
   static_assert(W_TEST_NAME.len == WNAME_PREFIX.len);

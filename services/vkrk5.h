@@ -20,7 +20,7 @@ class VKRK5 final : public GenProgram {
   // nearly no operand is one).
   [[gnu::noinline]] void rewriteRarerWords();
   [[gnu::noinline]] bool takeStoredLine();
-  void rewriteFirstKeyword();
+  bool rewriteFirstKeyword(char* operands);
   void rewriteDataNameOrValue();
   void rewriteSecondKeyword(char* op);
   // Behind the test that W-TEST-NAME is the W prefix (out of line: few

@@ -59,6 +59,32 @@ TEST_F(TemplateFiller, LongOperandIsCutAtColumn132) {
   EXPECT_EQ(line.substr(99), std::string(33, 'X'));
 }
 
+TEST_F(TemplateFiller, TheRestOfTheLineMovesWithTheOperandHoweverLongItIs) {
+  // A "%" near the start moves up to 131 characters behind it, one near
+  // the end a few: every character behind the "%" up to column 132
+  // follows the operand, and what passes column 132 is lost.
+  std::string digits;
+  for (int i = 0; i < 13; ++i) digits += "0123456789";
+  for (const std::size_t percent : {0u, 1u, 2u, 5u, 40u, 68u, 120u}) {
+    for (const std::size_t length : {1u, 2u, 3u, 32u, 33u}) {
+      const std::string head(percent, 'A');
+      const std::string rest = "B" + digits.substr(0, 129 - percent) + "Z";
+      const std::string op(length, 'X');
+      const std::string expected = (head + op + rest).substr(0, 132);
+      EXPECT_EQ(fill("VKRK5", head + "%" + rest, op), trimRight(expected)) << percent << " " << length;
+    }
+  }
+}
+
+TEST_F(TemplateFiller, SpaceWithTextAnywhereBehindItIsNoKeyword) {
+  // "SPACE" becomes "SPACES" only when the rest of the slot is blank: a
+  // character at any column up to the slot's 72nd keeps it as it is.
+  for (const std::size_t column : {7u, 22u, 57u, 71u, 72u}) {
+    std::string op = "SPACE" + std::string(column - 6, ' ') + "Z";
+    EXPECT_EQ(fill("VKRK5", "MOVE % TO B", op), "MOVE " + op + " TO B") << column;
+  }
+}
+
 TEST_F(TemplateFiller, TheOperandRunsToItsLastCharacterWhereverThatIs) {
   // Operands of every length up to the slot's 72, a blank inside each: the
   // "%" takes the operand up to its last character, and the text behind
@@ -93,6 +119,11 @@ TEST_F(TemplateFiller, AHashTheOperandWritesIsNoPlaceholder) {
   // Each run of "#" takes the operand's next characters, a "#" among them
   // included, and the search goes on behind the run.
   EXPECT_EQ(fill("VKRK5", "##-## %", "A#C#E"), "A#-C# A#C#E");
+  // A "%" the "#" take is no placeholder either: the first "%" of the
+  // template takes the operand, near the line's end as well.
+  EXPECT_EQ(fill("VKRK5", "## %", "%%"), "%% %%");
+  const std::string far(118, 'A');
+  EXPECT_EQ(fill("VKRK5", far + "##" + std::string(10, ' ') + "%", "%%"), far + "%%" + std::string(10, ' ') + "%%");
   // Placeholders in the last sixteen columns.
   const std::string head(120, 'A');
   EXPECT_EQ(fill("VKRK5", head + "##%", "XY"), head + "XYXY");
@@ -136,6 +167,16 @@ TEST_F(TemplateFiller, WordValuesAndSign) {
   lk().set(SRBA_VALUE, "RBA");
   EXPECT_EQ(fill("VKRK5", "%", "SRBA"), "RBA");
   EXPECT_EQ(fill("VKRK5", "%", "SRBAX"), "SRBAX");
+}
+
+TEST_F(TemplateFiller, AKeywordsValueGoesThroughTheStepsBehindIt) {
+  // The value a whole keyword puts in the slot is an operand like any
+  // other: "SPACE" becomes "SPACES", a keyword at positions 6-10 its value.
+  lk().set(MNAME_VALUE, "SPACE");
+  lk().set(BNAME_VALUE, "XXXXXJNAME");
+  lk().set(JNAME_PREFIX, "JAB01");
+  EXPECT_EQ(fill("VKRK5", "MOVE % TO X", "MNAME"), "MOVE SPACES TO X");
+  EXPECT_EQ(fill("VKRK5", "MOVE % TO X", "BNAME"), "MOVE XXXXXJAB01 TO X");
 }
 
 TEST_F(TemplateFiller, WQualification) {
