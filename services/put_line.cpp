@@ -170,6 +170,60 @@ bool isName(const char* p) {
   return word == name;
 }
 
+// The quotes and the blanks among the first 64 characters of a line, bit
+// i for position i: one read of each sixteen characters gives both.
+struct QuotesAndBlanks {
+  std::uint64_t quotes, blanks;
+};
+QuotesAndBlanks quotesAndBlanks64(const char* line, char q) {
+  std::uint64_t quotes = 0, blanks = 0;
+  for (int i = 0; i < 4; ++i) {
+    quotes |= std::uint64_t{matches16(line + 16 * i, q)} << (16 * i);
+    blanks |= std::uint64_t{matches16(line + 16 * i, ' ')} << (16 * i);
+  }
+  return {quotes, blanks};
+}
+
+// Where a line whose text ends at `end` is split for a break column `brk`
+// (1-based, within the first 64 positions): the 1-based position of the
+// last blank outside a literal at or before the break, or 0 when there is
+// none. The break lies inside a literal when a quote stands at it or an
+// odd count of quotes behind it (the line's text is looked at only up to
+// its end); the split then comes before the literal's opening quote.
+std::size_t splitWithinFirst64(const char* buf, std::size_t brk, std::size_t end, char q) {
+  const auto [quotes, blanks] = quotesAndBlanks64(buf, q);
+  const std::uint64_t upToBreak = brk == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << brk) - 1;
+  // The quotes behind the break, folded into one word whose parity is
+  // their count's.
+  std::uint64_t behind = quotes & ~upToBreak;
+  for (std::size_t at = 64; at < end; at += 16) {
+    // The step from position 128 takes the line's last sixteen.
+    const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
+    behind ^= matches16(buf + from, q) >> (at - from);
+  }
+  const bool inside = (buf[brk - 1] == q) != (__builtin_parityll(behind) != 0);
+  std::uint64_t before = upToBreak;
+  if (inside) {
+    const std::uint64_t opening = quotes & (upToBreak >> 1);
+    if (opening == 0) return 0;
+    before = (std::uint64_t{1} << (63 - std::countl_zero(opening))) - 1;
+  }
+  const std::uint64_t split = blanks & before;
+  return split == 0 ? 0 : static_cast<std::size_t>(64 - std::countl_zero(split));
+}
+
+// The same for a break column past position 64: a walk back from it.
+std::size_t splitByWalk(const char* buf, std::size_t brk, std::size_t end, char q) {
+  bool inside = (buf[brk - 1] == q) != oddCountFrom(buf, brk, q, end);
+  std::size_t p = brk;
+  for (; p >= 1; --p) {
+    const char c = buf[p - 1];
+    if (c == q && p < brk) inside = false;
+    if (!inside && c == ' ') break;
+  }
+  return p;
+}
+
 // Family placeholder words of template lines and the prefix fields that
 // replace them.
 struct FamilyWord {
@@ -460,38 +514,12 @@ bool VKIO::foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemp
   const std::size_t brk = breakColumn_;  // 1-based
   if (end <= brk) return false;
 
-  // Inside a literal when the break column lies in one that goes on past it.
+  // Every break column lies within the first 64 positions, where one read
+  // of them gives the quotes and the blanks as masks, a bit a character;
+  // the walk of the whole line stays for any other.
   const char q = quoteCharacter_;
-  bool inside = buf[brk - 1] == q;
-  std::size_t first = brk;
-  while (first < kLine && buf[first] == ' ') ++first;
-  if (oddCountFrom(buf, first, q, end)) inside = !inside;
-
-  // The split is the last blank outside a literal at or before the break:
-  // when inside, the last blank before the literal's opening quote. Every
-  // break column lies within the first 64 positions, where one mask a
-  // character finds both; the walk back stays for any other.
-  std::size_t p = brk;
-  if (brk <= 64) {
-    const std::uint64_t upToBreak = brk == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << brk) - 1;
-    std::uint64_t before = upToBreak;
-    if (inside) {
-      const std::uint64_t quotes = lineMask64(buf, q) & (upToBreak >> 1);
-      if (quotes == 0) return false;
-      before = (std::uint64_t{1} << (63 - std::countl_zero(quotes))) - 1;
-    }
-    const std::uint64_t blanks = lineMask64(buf, ' ') & before;
-    if (blanks == 0) return false;
-    p = static_cast<std::size_t>(64 - std::countl_zero(blanks));
-  } else {
-    while (p >= 1) {
-      const char c = buf[p - 1];
-      if (c == q && p < brk) inside = false;
-      if (!inside && c == ' ') break;
-      --p;
-    }
-    if (p < 1) return false;
-  }
+  const std::size_t p = brk <= 64 ? splitWithinFirst64(buf, brk, end, q) : splitByWalk(buf, brk, end, q);
+  if (p == 0) return false;
 
   const std::size_t headLength = std::min(p - 1, kLine - (indentColumn_ - 1));
   if (headInTemplate) {
@@ -503,20 +531,19 @@ bool VKIO::foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemp
   }
 
   // The rest moves to the front of the buffer (it only moves left), behind
-  // a "*" when the line is a comment. It goes through a copy of the line
-  // with blanks behind it, so that each copy is of the line's fixed length:
-  // a move of a length known only here is a string move, whose every step
-  // counts. The rest starts at `from` >= 1, its place at `to` <= 1.
+  // a "*" when the line is a comment, and the text it leaves becomes
+  // blanks: only the characters up to `end` move or change, the buffer
+  // being blank behind them. The rest starts at `from` >= 1, its place at
+  // `to` <= 1.
   std::size_t from = p;
-  while (from < kLine && buf[from] == ' ') ++from;
+  while (from < end && buf[from] == ' ') ++from;
   const std::size_t to = commentFold_ ? 1 : 0;
-  char moved[2 * kLine];
-  std::memcpy(moved, buf, kLine);
-  std::memset(moved + kLine, ' ', kLine);
-  std::memcpy(buf, moved + from - to, kLine);
+  const std::size_t restLength = end - from;
+  moveBytes(buf + to, buf + from, restLength);
+  padWithBlanks(buf + to + restLength, from - to);
   if (commentFold_) buf[0] = '*';
   // The text the rest leaves (a comment's at least its "*").
-  end = end > from ? to + (end - from) : to;
+  end = to + restLength;
 
   if (headInTemplate) {
     putNumberedLine(std::string_view(lk().bytes(TEMPLATE_LINE).data(), kLine - 6), indentColumn_ - 1 + headLength,

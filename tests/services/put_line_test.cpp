@@ -145,6 +145,24 @@ TEST_F(PutLine, LongStatementFoldsOutsideTheLiteral) {
   EXPECT_EQ(lines[1], "000020     \"LITERAL WITH  BLANKS INSIDE\"");
 }
 
+
+TEST_F(PutLine, AQuoteAnywhereBehindTheBreakLeavesItInTheLiteral) {
+  // A literal opens at column 54 and holds a blank at 57, before the break
+  // at 59; it closes at column `close`, as far as the line's last. The
+  // fold comes before the literal, never at the blank inside it.
+  for (const std::size_t close : {64u, 65u, 100u, 128u, 129u, 132u}) {
+    const std::string head = "DISPLAY " + std::string(44, 'A');
+    const std::string literal = "!LL " + std::string(close - 58, 'L') + "!";
+    put(head + " " + literal);
+    const auto lines = source();
+    ASSERT_EQ(lines.size(), 2u) << close;
+    EXPECT_EQ(lines[0], "000010     " + head) << close;
+    // The rest starts at the area's column and keeps its 60 columns.
+    const std::string rest = "\"LL " + std::string(close - 58, 'L') + "\"";
+    EXPECT_EQ(lines[1], "000020     " + rest.substr(0, 60)) << close;
+    lk().setNum(LINE_SEQUENCE, 0);
+  }
+}
 TEST_F(PutLine, EscapesAreTurnedBackOnEveryLineWrittenFromTheText) {
   // On a line that fits, on both lines of a folded one, and in a family
   // prefix the family-word step writes.
