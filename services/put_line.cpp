@@ -32,6 +32,20 @@ std::size_t findSlotMarks(const char* line) {
   return 0;
 }
 
+// How many characters of the suffix behind a name-class slot stand at `p`,
+// with `room` characters left on the line: up to a blank or a period, at
+// most eleven, and none behind a closing parenthesis. Where the line holds
+// sixteen characters from `p` on, one look at them finds the stop.
+std::size_t slotSuffixLength(const char* p, std::size_t room) {
+  constexpr std::size_t kLongest = 11;
+  if (room == 0 || p[0] == ')') return 0;
+  if (room >= 16)
+    return static_cast<std::size_t>(std::countr_zero(matches16(p, ' ') | matches16(p, '.') | 1u << kLongest));
+  std::size_t n = 0;
+  while (n < kLongest && n < room && p[n] != ' ' && p[n] != '.') ++n;
+  return n;
+}
+
 bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 
 // The line counters are three-byte packed fields counted modulo 100000.
@@ -585,21 +599,12 @@ inline void VKIO::nameClassSlotStep() {
     static_assert(SLOT_CODE.len == 6 && SLOT_SUFFIX.len == 11 && SLOT_QUALIFIER_WORK.len == 9);
     std::memcpy(r.bytes(SLOT_CODE).data(), line + i - 1, 6);
 
-    // The suffix goes into its field as it is found.
+    // The suffix behind the slot, into its field.
     char* const suffix = r.bytes(SLOT_SUFFIX).data();
-    std::memset(suffix, ' ', 11);
-    std::size_t suffixLength = 0;
     const std::size_t after = i + 6;  // 1-based position after the slot
-    if (after <= kLine) {
-      const char c = line[after - 1];
-      if (c != ' ' && c != '.' && c != ')') {
-        while (suffixLength < 11 && after + suffixLength <= kLine) {
-          const char s = line[after + suffixLength - 1];
-          if (s == ' ' || s == '.') break;
-          suffix[suffixLength++] = s;
-        }
-      }
-    }
+    const std::size_t suffixLength = slotSuffixLength(line + after - 1, kLine + 1 - after);
+    std::memset(suffix, ' ', 11);
+    copyLineText(suffix, line + after - 1, suffixLength);
 
     if (r.is(RECORD_PREFIX, "WNAME")) r.move(RECORD_PREFIX, WNAME_PREFIX);
     if (r.is(SECOND_PREFIX, "WNAME")) r.move(SECOND_PREFIX, WNAME_PREFIX);
@@ -656,7 +661,7 @@ inline void VKIO::nameClassSlotStep() {
     // the line keeps its length.
     char* at = line + i - 1;
     at[0] = '%';
-    std::memcpy(at + 1, suffix, suffixLength);
+    copyLineText(at + 1, suffix, suffixLength);
     // " OF ?" whole where it fits (nearly always: a copy of a size known here).
     if (const std::size_t room = kLine - (i + suffixLength); room >= 5)
       std::memcpy(at + 1 + suffixLength, " OF ?", 5);
@@ -673,6 +678,9 @@ inline void VKIO::nameClassSlotStep() {
     std::memcpy(slot2, qualifier, sizeof qualifier);
     std::memset(slot2 + sizeof qualifier, ' ', OPERAND_SLOT_2.len - sizeof qualifier);
     fillOperands();
+    // Most lines hold one slot: a line the fill left with no "@" is done,
+    // which one pass over it tells, without the search for the next.
+    if (lineMarks<'@'>(line) == 0) return;
   }
 }
 

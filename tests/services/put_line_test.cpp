@@ -247,6 +247,35 @@ TEST_F(PutLine, NameClassSlotsAndFamilyWords) {
   EXPECT_EQ(lines[6].substr(11), "MOVE WNAME-A TO B");
 }
 
+TEST_F(PutLine, ASlotSuffixEndsAtABlankAPeriodOrItsEleventhCharacter) {
+  lk().set(RECORD_PREFIX, "GAB01");
+  lk().set(RECORD_NAME, "CUSTOMER");
+  struct SuffixCase {
+    std::string tmpl, suffix, text;  // text: the line from column 12, when it shows
+  };
+  const std::string blanks110(110, ' ');
+  const SuffixCase kCases[] = {
+      {"MOVE A@@@@@-FLAG. TO B.", "-FLAG", "MOVE CUSTOMER-FLAG OF GAB01. TO B."},
+      {"MOVE A@@@@@-ABCDEFGHIJKLM TO B.", "-ABCDEFGHIJ", "MOVE CUSTOMER-ABCDEFGHIJ OF GAB01KLM TO B."},
+      {"MOVE X TO (A@@@@@).", "", "MOVE X TO (CUSTOMER OF GAB01)."},
+      // Suffixes that run to the line's last column, from column 117, 122
+      // and 127.
+      {blanks110 + "A@@@@@-ABCDEFGHIJKLMNO", "-ABCDEFGHIJ", ""},
+      {blanks110 + "     A@@@@@-ABCDEFGHIJ", "-ABCDEFGHIJ", ""},
+      {blanks110 + "          A@@@@@-ABCDE", "-ABCDE", ""},
+  };
+  for (const SuffixCase& c : kCases) {
+    ASSERT_EQ(c.tmpl.size() <= 132, true);
+    put(c.tmpl);
+    EXPECT_EQ(lk().text(SLOT_SUFFIX), padded(c.suffix, 11)) << c.tmpl;
+    if (c.text.empty()) continue;
+    const auto lines = source();
+    ASSERT_EQ(lines.size(), 1u) << c.tmpl;
+    EXPECT_EQ(lines[0].substr(11), c.text);
+    lk().setNum(LINE_SEQUENCE, 0);
+  }
+}
+
 TEST_F(PutLine, NameReferencesExpandThroughTheNameStore) {
   lk().set(GNAME_PREFIX, "GAB01");
   writeDesign("JLJEX.FIL",
