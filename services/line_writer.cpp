@@ -155,7 +155,9 @@ inline bool VKIO::lineNeedsOnlyTheWrite(const char* gen, const char* names, std:
                 AREA_OVERRIDE_SW.rec == Rec::NameTable && WS_COPY_SW.rec == Rec::NameTable);
   const char mode = names[OUTPUT_MODE.off];
   const char* line = gen + JLGAZ_LINE.off;
-  return (mode == ' ' || (mode == 'C' && names[MARKER_LINE_SW.off] != 'X')) && namesMade_ && mode == namesMode_ &&
+  // While no names are made the mode kept is none a line can have (see
+  // forgetting them below and at the run's set-up): its compare tells both.
+  return (mode == ' ' || (mode == 'C' && names[MARKER_LINE_SW.off] != 'X')) && mode == namesMode_ &&
          gen[JLGAZ_OPEN_SW.off] == '1' && gen[JLGAZ_CLOSE_SW.off] != 'C' && levelStepIdle(line) &&
          names[AREA_OVERRIDE_SW.off] != 'X' && gen[DEBUG_WORD.off] != 'D' && names[WS_COPY_SW.off] != 'X' &&
          gen[LISTING_SW.off] != '1' && !lineMayHoldEscapes(line, escapeEnd);
@@ -272,7 +274,10 @@ void VKIO::writeLineInSteps(std::size_t escapeEnd, std::size_t textEnd) {
   if (r.ch(LISTING_SW) == '1') {
     std::array<Area, 2> params{r.bytes(JLGAZ_LINE), Area(sourcePathCopy_.data(), sourcePathCopy_.size())};
     returnCode_ = loader::call("VRXLC", Params(params.data(), params.size()));
-    namesMade_ = false;  // the listing program has the copy by reference
+    // The listing program has the copy by reference: the names are made
+    // again, and no mode is kept for them.
+    namesMade_ = false;
+    namesMode_ = '\0';
   }
 
   countLine(r, r.record(Rec::GenControl).data());
