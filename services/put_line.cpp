@@ -613,13 +613,15 @@ inline void VKIO::nameClassSlotStep() {
     // (the four between are the "@@@@" found).
     const char* code = line + i - 1;
     const char letter = code[0], last = code[5];
-    // The qualifier: a prefix or a name, blank behind it to the end of the
-    // buffer (its first nine characters are SLOT-QUALIFIER-WORK), so that it
-    // goes into its slot as one copy of the buffer's size.
-    char qualifier[SECOND_NAME.len + 2];
-    std::memset(qualifier, ' ', sizeof qualifier);
+    // The qualifier, a prefix or a name, is built in the second operand
+    // slot itself, blank behind it (its first nine characters are
+    // SLOT-QUALIFIER-WORK as well). The slot is written only once the code
+    // is known to be one of the classes.
+    static_assert(OPERAND_SLOT_2.len == 72 && SECOND_NAME.len + 2 < OPERAND_SLOT_2.len);
+    char* const qualifier = r.bytes(OPERAND_SLOT_2).data();
     std::size_t qualifierLength = 0;
     const auto qualifyBy = [&](const Field& f) {
+      std::memset(qualifier, ' ', OPERAND_SLOT_2.len);
       std::memcpy(qualifier, r.bytes(f).data(), f.len);
       qualifierLength = f.len;
     };
@@ -667,16 +669,12 @@ inline void VKIO::nameClassSlotStep() {
       std::memcpy(at + 1 + suffixLength, " OF ?", 5);
     else
       std::memcpy(at + 1 + suffixLength, " OF ?", room);
-    // Every name is thirty characters and every qualifier shorter than a
-    // slot: copies of sizes known here.
+    // Every name is thirty characters: a copy of a size known here.
     static_assert(RECORD_NAME.len == 30 && ZX_SLOT_NAME.len == 30 && SECOND_NAME.len == 30 && Z_SLOT_NAME.len == 30 &&
-                  X_SLOT_NAME.len == 30 && OPERAND_SLOT_1.len == 72 && sizeof qualifier < OPERAND_SLOT_2.len);
+                  X_SLOT_NAME.len == 30 && OPERAND_SLOT_1.len == 72);
     char* const slot1 = r.bytes(OPERAND_SLOT_1).data();
     std::memcpy(slot1, r.bytes(*name).data(), 30);
     std::memset(slot1 + 30, ' ', 72 - 30);
-    char* const slot2 = r.bytes(OPERAND_SLOT_2).data();
-    std::memcpy(slot2, qualifier, sizeof qualifier);
-    std::memset(slot2 + sizeof qualifier, ' ', OPERAND_SLOT_2.len - sizeof qualifier);
     fillOperands();
     // Most lines hold one slot: a line the fill left with no "@" is done,
     // which one pass over it tells, without the search for the next.
