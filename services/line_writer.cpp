@@ -55,11 +55,18 @@ int digitRun(std::string_view s, std::size_t from) {
 }
 
 // JLGAZ-LINE-COUNT + 1 in GEN-CONTROL-AREA `gen`: its four bytes
-// (big-endian) stepped at once.
+// (big-endian) stepped at once when the last one carries.
 inline void countLine(const GenLinkage& r, char* gen) {
   static_assert(JLGAZ_LINE_COUNT.len == 4 && JLGAZ_LINE_COUNT.enc == Enc::Binary &&
                 JLGAZ_LINE_COUNT.rec == Rec::GenControl);
   char* b = gen + JLGAZ_LINE_COUNT.off;
+  // Nearly every count steps in its last byte, the lowest of the four:
+  // only one that carries out of it takes the whole word.
+  auto& lowest = reinterpret_cast<unsigned char&>(b[3]);
+  if (lowest != 0xff) {
+    ++lowest;
+    return;
+  }
   std::uint32_t n;
   std::memcpy(&n, b, 4);
   if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap32(n);
