@@ -144,8 +144,15 @@ inline bool VKIO::levelAdjustmentsApply() {
 // " LINKAGE SECTION." or " PROCEDURE DIVISION." (column 8 "L" or "P").
 inline bool VKIO::levelStepIdle(const char* line) const {
   if (procedureSw_ == 'Y') return true;
-  return !(line[7] == '0' && line[8] == '1') && line[7] != 'L' && line[7] != 'P' &&
-         !(line[11] == '0' && line[12] == '5');
+  // Column 8 of nearly every line is none of "0", "L" and "P": one look
+  // in a table of the three tells, and only a "0" looks at column 9.
+  static constexpr auto kColumn8Looked = [] {
+    std::array<bool, 256> looked{};
+    looked['0'] = looked['L'] = looked['P'] = true;
+    return looked;
+  }();
+  const bool column8 = kColumn8Looked[static_cast<unsigned char>(line[7])];
+  return !(column8 && (line[7] != '0' || line[8] == '1')) && !(line[11] == '0' && line[12] == '5');
 }
 
 // The common line: its file open and staying open, in output mode blank or
