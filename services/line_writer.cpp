@@ -55,11 +55,18 @@ int digitRun(std::string_view s, std::size_t from) {
 }
 
 // JLGAZ-LINE-COUNT + 1 in GEN-CONTROL-AREA `gen`: its four bytes
-// (big-endian) stepped at once.
+// (big-endian) stepped at once when the last one carries.
 inline void countLine(const GenLinkage& r, char* gen) {
   static_assert(JLGAZ_LINE_COUNT.len == 4 && JLGAZ_LINE_COUNT.enc == Enc::Binary &&
                 JLGAZ_LINE_COUNT.rec == Rec::GenControl);
   char* b = gen + JLGAZ_LINE_COUNT.off;
+  // Nearly every count steps in its last byte, the lowest of the four:
+  // only one that carries out of it takes the whole word.
+  auto& lowest = reinterpret_cast<unsigned char&>(b[3]);
+  if (lowest != 0xff) {
+    ++lowest;
+    return;
+  }
   std::uint32_t n;
   std::memcpy(&n, b, 4);
   if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap32(n);
@@ -137,8 +144,15 @@ inline bool VKIO::levelAdjustmentsApply() {
 // " LINKAGE SECTION." or " PROCEDURE DIVISION." (column 8 "L" or "P").
 inline bool VKIO::levelStepIdle(const char* line) const {
   if (procedureSw_ == 'Y') return true;
-  return !(line[7] == '0' && line[8] == '1') && line[7] != 'L' && line[7] != 'P' &&
-         !(line[11] == '0' && line[12] == '5');
+  // Column 8 of nearly every line is none of "0", "L" and "P": one look
+  // in a table of the three tells, and only a "0" looks at column 9.
+  static constexpr auto kColumn8Looked = [] {
+    std::array<bool, 256> looked{};
+    looked['0'] = looked['L'] = looked['P'] = true;
+    return looked;
+  }();
+  const bool column8 = kColumn8Looked[static_cast<unsigned char>(line[7])];
+  return !(column8 && (line[7] != '0' || line[8] == '1')) && !(line[11] == '0' && line[12] == '5');
 }
 
 // The common line: its file open and staying open, in output mode blank or
@@ -155,7 +169,9 @@ inline bool VKIO::lineNeedsOnlyTheWrite(const char* gen, const char* names, std:
                 AREA_OVERRIDE_SW.rec == Rec::NameTable && WS_COPY_SW.rec == Rec::NameTable);
   const char mode = names[OUTPUT_MODE.off];
   const char* line = gen + JLGAZ_LINE.off;
-  return (mode == ' ' || (mode == 'C' && names[MARKER_LINE_SW.off] != 'X')) && namesMade_ && mode == namesMode_ &&
+  // While no names are made the mode kept is none a line can have (see
+  // forgetting them below and at the run's set-up): its compare tells both.
+  return (mode == ' ' || (mode == 'C' && names[MARKER_LINE_SW.off] != 'X')) && mode == namesMode_ &&
          gen[JLGAZ_OPEN_SW.off] == '1' && gen[JLGAZ_CLOSE_SW.off] != 'C' && levelStepIdle(line) &&
          names[AREA_OVERRIDE_SW.off] != 'X' && gen[DEBUG_WORD.off] != 'D' && names[WS_COPY_SW.off] != 'X' &&
          gen[LISTING_SW.off] != '1' && !lineMayHoldEscapes(line, escapeEnd);
@@ -272,7 +288,10 @@ void VKIO::writeLineInSteps(std::size_t escapeEnd, std::size_t textEnd) {
   if (r.ch(LISTING_SW) == '1') {
     std::array<Area, 2> params{r.bytes(JLGAZ_LINE), Area(sourcePathCopy_.data(), sourcePathCopy_.size())};
     returnCode_ = loader::call("VRXLC", Params(params.data(), params.size()));
-    namesMade_ = false;  // the listing program has the copy by reference
+    // The listing program has the copy by reference: the names are made
+    // again, and no mode is kept for them.
+    namesMade_ = false;
+    namesMode_ = '\0';
   }
 
   countLine(r, r.record(Rec::GenControl).data());

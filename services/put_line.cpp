@@ -33,6 +33,20 @@ std::size_t findSlotMarks(const char* line) {
   return 0;
 }
 
+// How many characters of the suffix behind a name-class slot stand at `p`,
+// with `room` characters left on the line: up to a blank or a period, at
+// most eleven, and none behind a closing parenthesis. Where the line holds
+// sixteen characters from `p` on, one look at them finds the stop.
+std::size_t slotSuffixLength(const char* p, std::size_t room) {
+  constexpr std::size_t kLongest = 11;
+  if (room == 0 || p[0] == ')') return 0;
+  if (room >= 16)
+    return static_cast<std::size_t>(std::countr_zero(matches16(p, ' ') | matches16(p, '.') | 1u << kLongest));
+  std::size_t n = 0;
+  while (n < kLongest && n < room && p[n] != ' ' && p[n] != '.') ++n;
+  return n;
+}
+
 bool packedDigits(unsigned char b) { return (b >> 4) <= 9 && (b & 0x0f) <= 9; }
 
 // The line counters are three-byte packed fields counted modulo 100000.
@@ -198,6 +212,60 @@ bool isName(const char* p) {
   std::memcpy(&word, p, 4);
   std::memcpy(&name, "NAME", 4);
   return word == name;
+}
+
+// The quotes and the blanks among the first 64 characters of a line, bit
+// i for position i: one read of each sixteen characters gives both.
+struct QuotesAndBlanks {
+  std::uint64_t quotes, blanks;
+};
+QuotesAndBlanks quotesAndBlanks64(const char* line, char q) {
+  std::uint64_t quotes = 0, blanks = 0;
+  for (int i = 0; i < 4; ++i) {
+    quotes |= std::uint64_t{matches16(line + 16 * i, q)} << (16 * i);
+    blanks |= std::uint64_t{matches16(line + 16 * i, ' ')} << (16 * i);
+  }
+  return {quotes, blanks};
+}
+
+// Where a line whose text ends at `end` is split for a break column `brk`
+// (1-based, within the first 64 positions): the 1-based position of the
+// last blank outside a literal at or before the break, or 0 when there is
+// none. The break lies inside a literal when a quote stands at it or an
+// odd count of quotes behind it (the line's text is looked at only up to
+// its end); the split then comes before the literal's opening quote.
+std::size_t splitWithinFirst64(const char* buf, std::size_t brk, std::size_t end, char q) {
+  const auto [quotes, blanks] = quotesAndBlanks64(buf, q);
+  const std::uint64_t upToBreak = brk == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << brk) - 1;
+  // The quotes behind the break, folded into one word whose parity is
+  // their count's.
+  std::uint64_t behind = quotes & ~upToBreak;
+  for (std::size_t at = 64; at < end; at += 16) {
+    // The step from position 128 takes the line's last sixteen.
+    const std::size_t from = at + 16 <= kLine ? at : kLine - 16;
+    behind ^= matches16(buf + from, q) >> (at - from);
+  }
+  const bool inside = (buf[brk - 1] == q) != (__builtin_parityll(behind) != 0);
+  std::uint64_t before = upToBreak;
+  if (inside) {
+    const std::uint64_t opening = quotes & (upToBreak >> 1);
+    if (opening == 0) return 0;
+    before = (std::uint64_t{1} << (63 - std::countl_zero(opening))) - 1;
+  }
+  const std::uint64_t split = blanks & before;
+  return split == 0 ? 0 : static_cast<std::size_t>(64 - std::countl_zero(split));
+}
+
+// The same for a break column past position 64: a walk back from it.
+std::size_t splitByWalk(const char* buf, std::size_t brk, std::size_t end, char q) {
+  bool inside = (buf[brk - 1] == q) != oddCountFrom(buf, brk, q, end);
+  std::size_t p = brk;
+  for (; p >= 1; --p) {
+    const char c = buf[p - 1];
+    if (c == q && p < brk) inside = false;
+    if (!inside && c == ' ') break;
+  }
+  return p;
 }
 
 // Family placeholder words of template lines and the prefix fields that
@@ -527,38 +595,12 @@ bool VKIO::foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemp
   const std::size_t brk = breakColumn_;  // 1-based
   if (end <= brk) return false;
 
-  // Inside a literal when the break column lies in one that goes on past it.
+  // Every break column lies within the first 64 positions, where one read
+  // of them gives the quotes and the blanks as masks, a bit a character;
+  // the walk of the whole line stays for any other.
   const char q = quoteCharacter_;
-  bool inside = buf[brk - 1] == q;
-  std::size_t first = brk;
-  while (first < kLine && buf[first] == ' ') ++first;
-  if (oddCountFrom(buf, first, q, end)) inside = !inside;
-
-  // The split is the last blank outside a literal at or before the break:
-  // when inside, the last blank before the literal's opening quote. Every
-  // break column lies within the first 64 positions, where one mask a
-  // character finds both; the walk back stays for any other.
-  std::size_t p = brk;
-  if (brk <= 64) {
-    const std::uint64_t upToBreak = brk == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << brk) - 1;
-    std::uint64_t before = upToBreak;
-    if (inside) {
-      const std::uint64_t quotes = lineMask64(buf, q) & (upToBreak >> 1);
-      if (quotes == 0) return false;
-      before = (std::uint64_t{1} << (63 - std::countl_zero(quotes))) - 1;
-    }
-    const std::uint64_t blanks = lineMask64(buf, ' ') & before;
-    if (blanks == 0) return false;
-    p = static_cast<std::size_t>(64 - std::countl_zero(blanks));
-  } else {
-    while (p >= 1) {
-      const char c = buf[p - 1];
-      if (c == q && p < brk) inside = false;
-      if (!inside && c == ' ') break;
-      --p;
-    }
-    if (p < 1) return false;
-  }
+  const std::size_t p = brk <= 64 ? splitWithinFirst64(buf, brk, end, q) : splitByWalk(buf, brk, end, q);
+  if (p == 0) return false;
 
   const std::size_t headLength = std::min(p - 1, kLine - (indentColumn_ - 1));
   if (headInTemplate) {
@@ -570,20 +612,19 @@ bool VKIO::foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemp
   }
 
   // The rest moves to the front of the buffer (it only moves left), behind
-  // a "*" when the line is a comment. It goes through a copy of the line
-  // with blanks behind it, so that each copy is of the line's fixed length:
-  // a move of a length known only here is a string move, whose every step
-  // counts. The rest starts at `from` >= 1, its place at `to` <= 1.
+  // a "*" when the line is a comment, and the text it leaves becomes
+  // blanks: only the characters up to `end` move or change, the buffer
+  // being blank behind them. The rest starts at `from` >= 1, its place at
+  // `to` <= 1.
   std::size_t from = p;
-  while (from < kLine && buf[from] == ' ') ++from;
+  while (from < end && buf[from] == ' ') ++from;
   const std::size_t to = commentFold_ ? 1 : 0;
-  char moved[2 * kLine];
-  std::memcpy(moved, buf, kLine);
-  std::memset(moved + kLine, ' ', kLine);
-  std::memcpy(buf, moved + from - to, kLine);
+  const std::size_t restLength = end - from;
+  moveBytes(buf + to, buf + from, restLength);
+  padWithBlanks(buf + to + restLength, from - to);
   if (commentFold_) buf[0] = '*';
   // The text the rest leaves (a comment's at least its "*").
-  end = end > from ? to + (end - from) : to;
+  end = to + restLength;
 
   if (headInTemplate) {
     putNumberedLine(std::string_view(lk().bytes(TEMPLATE_LINE).data(), kLine - 6), indentColumn_ - 1 + headLength,
@@ -625,21 +666,12 @@ inline void VKIO::nameClassSlotStep() {
     static_assert(SLOT_CODE.len == 6 && SLOT_SUFFIX.len == 11 && SLOT_QUALIFIER_WORK.len == 9);
     std::memcpy(r.bytes(SLOT_CODE).data(), line + i - 1, 6);
 
-    // The suffix goes into its field as it is found.
+    // The suffix behind the slot, into its field.
     char* const suffix = r.bytes(SLOT_SUFFIX).data();
-    std::memset(suffix, ' ', 11);
-    std::size_t suffixLength = 0;
     const std::size_t after = i + 6;  // 1-based position after the slot
-    if (after <= kLine) {
-      const char c = line[after - 1];
-      if (c != ' ' && c != '.' && c != ')') {
-        while (suffixLength < 11 && after + suffixLength <= kLine) {
-          const char s = line[after + suffixLength - 1];
-          if (s == ' ' || s == '.') break;
-          suffix[suffixLength++] = s;
-        }
-      }
-    }
+    const std::size_t suffixLength = slotSuffixLength(line + after - 1, kLine + 1 - after);
+    std::memset(suffix, ' ', 11);
+    copyLineText(suffix, line + after - 1, suffixLength);
 
     if (r.is(RECORD_PREFIX, "WNAME")) r.move(RECORD_PREFIX, WNAME_PREFIX);
     if (r.is(SECOND_PREFIX, "WNAME")) r.move(SECOND_PREFIX, WNAME_PREFIX);
@@ -648,13 +680,15 @@ inline void VKIO::nameClassSlotStep() {
     // (the four between are the "@@@@" found).
     const char* code = line + i - 1;
     const char letter = code[0], last = code[5];
-    // The qualifier: a prefix or a name, blank behind it to the end of the
-    // buffer (its first nine characters are SLOT-QUALIFIER-WORK), so that it
-    // goes into its slot as one copy of the buffer's size.
-    char qualifier[SECOND_NAME.len + 2];
-    std::memset(qualifier, ' ', sizeof qualifier);
+    // The qualifier, a prefix or a name, is built in the second operand
+    // slot itself, blank behind it (its first nine characters are
+    // SLOT-QUALIFIER-WORK as well). The slot is written only once the code
+    // is known to be one of the classes.
+    static_assert(OPERAND_SLOT_2.len == 72 && SECOND_NAME.len + 2 < OPERAND_SLOT_2.len);
+    char* const qualifier = r.bytes(OPERAND_SLOT_2).data();
     std::size_t qualifierLength = 0;
     const auto qualifyBy = [&](const Field& f) {
+      std::memset(qualifier, ' ', OPERAND_SLOT_2.len);
       std::memcpy(qualifier, r.bytes(f).data(), f.len);
       qualifierLength = f.len;
     };
@@ -696,23 +730,22 @@ inline void VKIO::nameClassSlotStep() {
     // the line keeps its length.
     char* at = line + i - 1;
     at[0] = '%';
-    std::memcpy(at + 1, suffix, suffixLength);
+    copyLineText(at + 1, suffix, suffixLength);
     // " OF ?" whole where it fits (nearly always: a copy of a size known here).
     if (const std::size_t room = kLine - (i + suffixLength); room >= 5)
       std::memcpy(at + 1 + suffixLength, " OF ?", 5);
     else
       std::memcpy(at + 1 + suffixLength, " OF ?", room);
-    // Every name is thirty characters and every qualifier shorter than a
-    // slot: copies of sizes known here.
+    // Every name is thirty characters: a copy of a size known here.
     static_assert(RECORD_NAME.len == 30 && ZX_SLOT_NAME.len == 30 && SECOND_NAME.len == 30 && Z_SLOT_NAME.len == 30 &&
-                  X_SLOT_NAME.len == 30 && OPERAND_SLOT_1.len == 72 && sizeof qualifier < OPERAND_SLOT_2.len);
+                  X_SLOT_NAME.len == 30 && OPERAND_SLOT_1.len == 72);
     char* const slot1 = r.bytes(OPERAND_SLOT_1).data();
     std::memcpy(slot1, r.bytes(*name).data(), 30);
     std::memset(slot1 + 30, ' ', 72 - 30);
-    char* const slot2 = r.bytes(OPERAND_SLOT_2).data();
-    std::memcpy(slot2, qualifier, sizeof qualifier);
-    std::memset(slot2 + sizeof qualifier, ' ', OPERAND_SLOT_2.len - sizeof qualifier);
     fillOperands();
+    // Most lines hold one slot: a line the fill left with no "@" is done,
+    // which one pass over it tells, without the search for the next.
+    if (lineMarks<'@'>(line) == 0) return;
   }
 }
 

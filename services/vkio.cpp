@@ -145,7 +145,10 @@ inline void VKIO::runSetUp() {
   const auto last = source.find_last_of("\\/");
   if (last != std::string_view::npos) lk().set(SOURCE_DIRECTORY, source.substr(0, last + 1));
   sourcePathCopy_ = std::string(source);
+  // No names made, and no mode kept for them (the line writer's common line
+  // compares the mode alone).
   namesMade_ = false;
+  namesMode_ = '\0';
 }
 
 void VKIO::unknownRequest() { printMessage("INVALID I/O OPERATION - ABORTING VRXAG."); }

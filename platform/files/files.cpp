@@ -587,6 +587,7 @@ Status File::close() {
   if (!open_) return kNotOpen;
   open_ = false;
   lineBlock_ = nullptr;
+  blockRecordLength_ = 0;
   Status result = kOk;
   if (impl_->stream && impl_->appending) {
     // An extend that wrote nothing leaves the file as it was.
@@ -921,7 +922,10 @@ Status File::writeLineOutOfBlock(std::span<const char> record, std::size_t textE
   const Status s = putLine(std::string_view(record.data(), trimmedLength(std::string_view(record.data(), end))), 1);
   // The output is marked written now: the next lines may go straight into
   // the block.
-  if (impl_->stream) lineBlock_ = &impl_->gathered;
+  if (impl_->stream) {
+    lineBlock_ = &impl_->gathered;
+    blockRecordLength_ = recordLength_;
+  }
   return s;
 }
 

@@ -150,32 +150,37 @@ class File {
   // written, when it does not (no line written yet, a record too long, no
   // room).
   bool putInBlock(std::span<const char> record, std::size_t textEnd) {
+    // One compare tells whether the block is in use and takes a record of
+    // this size (an empty record, whose size less one wraps, never does).
+    if (record.size() - 1 >= blockRecordLength_) return false;
     LineBlock* b = lineBlock_;
-    if (b == nullptr || record.size() > recordLength_) return false;
     // The block holds a line once the open has written one: the newline
     // of the last line is held, and goes in before this one.
-    assert(b->newlineHeld && b->used <= LineBlock::kSize);
+    assert(b != nullptr && b->newlineHeld && b->used <= LineBlock::kSize);
     // An eighty-column record (the generated source's) goes into the
     // block whole, a copy of a size known here, when the room allows:
     // only its text counts as written, and the next line or the block's
     // write goes over or leaves the rest. Its room is known first.
     const bool whole = record.size() == kWholeCopy;
-    if (whole && b->used >= LineBlock::kSize - kWholeCopy) return false;
+    // Taken once: the copies below could write it, for all the compiler
+    // knows, and would have it read again.
+    const std::size_t used = b->used;
+    if (whole && used >= LineBlock::kSize - kWholeCopy) return false;
     const std::size_t end = textEnd < record.size() ? textEnd : record.size();
     // Most callers know the text's own end: a look at its last character
     // spares the scan for trailing blanks.
     const std::size_t n = end != 0 && record[end - 1] != ' ' ? end : textLength(record.data(), end);
-    char* to = b->data + b->used;
+    char* to = b->data + used;
     if (whole) {
       *to = '\n';
       std::memcpy(to + 1, record.data(), kWholeCopy);
-    } else if (n < LineBlock::kSize - b->used) {
+    } else if (n < LineBlock::kSize - used) {
       *to = '\n';
       std::memcpy(to + 1, record.data(), n);
     } else {
       return false;
     }
-    b->used += 1 + n;
+    b->used = used + 1 + n;
     return true;
   }
   static constexpr std::size_t kWholeCopy = 80;
@@ -227,6 +232,8 @@ class File {
   // The open's block once it has written a line (the write then needs no
   // more tests than the room), else null.
   LineBlock* lineBlock_ = nullptr;
+  // The record length while the block is in use, else 0.
+  std::size_t blockRecordLength_ = 0;
 };
 
 // For files whose status no program tests (control cards, generated

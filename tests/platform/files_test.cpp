@@ -446,6 +446,23 @@ TEST_F(FilesTest, PrintAdvancingForms) {
   EXPECT_EQ(f.writeAdvancing(std::string(11, 'X'), 1).text(), "34");
 }
 
+TEST_F(FilesTest, ALineWriteOnceLinesGoOutRefusesALongRecordAndWritesAnEmptyOne) {
+  // After the first line the writes go into the open's block: a record
+  // longer than the file's is refused there as well, and an empty one is
+  // an empty line, before the first line or after it.
+  const std::string path = dir.file("lines.txt");
+  File f(Org::LineSequential, 10);
+  ASSERT_TRUE(f.open(path, OpenMode::Output).ok());
+  ASSERT_TRUE(f.writeLine(std::span<const char>(), 0).ok());
+  ASSERT_TRUE(f.writeLine(padded("FIRST", 10), 5).ok());
+  ASSERT_TRUE(f.writeLine(padded("SECOND", 10), 10).ok());
+  EXPECT_EQ(f.writeLine(std::string(11, 'X'), 11).text(), "34");
+  ASSERT_TRUE(f.writeLine(std::span<const char>(), 0).ok());
+  ASSERT_TRUE(f.writeLine(padded("LAST", 10), 4).ok());
+  ASSERT_TRUE(f.close().ok());
+  EXPECT_EQ(contents(path), "\nFIRST\nSECOND\n\nLAST\n");
+}
+
 TEST_F(FilesTest, RelativeFilesByRecordNumber) {
   const std::string path = dir.file("rel.dat");
   File out(Org::Relative, kLen);

@@ -256,6 +256,15 @@ TEST_F(LineWriter, CloseAndReopenCountsTheOpens) {
   EXPECT_EQ(written("PROG.CBL"), std::vector<std::string>{at7("TWO.")});
 }
 
+TEST_F(LineWriter, TheLineCountCarriesThroughItsFourBytes) {
+  put(at7("FIRST."));  // the open starts the count at 0
+  for (const long long before : {0LL, 254LL, 255LL, 256LL, 511LL, 65535LL, 16777215LL, 16777471LL}) {
+    lk().setNum(JLGAZ_LINE_COUNT, before);
+    put(at7("NEXT."));
+    EXPECT_EQ(lk().num(JLGAZ_LINE_COUNT), before + 1) << before;
+  }
+}
+
 TEST_F(LineWriter, ListingSwitchHandsEveryLineToTheListing) {
   lk().set(LISTING_SW, '1');
   lk().set(OUTPUT_MODE, 'X');  // nothing written, still listed and counted

@@ -182,6 +182,24 @@ TEST_F(PutLine, LongStatementFoldsOutsideTheLiteral) {
   EXPECT_EQ(lines[1], "000020     \"LITERAL WITH  BLANKS INSIDE\"");
 }
 
+
+TEST_F(PutLine, AQuoteAnywhereBehindTheBreakLeavesItInTheLiteral) {
+  // A literal opens at column 54 and holds a blank at 57, before the break
+  // at 59; it closes at column `close`, as far as the line's last. The
+  // fold comes before the literal, never at the blank inside it.
+  for (const std::size_t close : {64u, 65u, 100u, 128u, 129u, 132u}) {
+    const std::string head = "DISPLAY " + std::string(44, 'A');
+    const std::string literal = "!LL " + std::string(close - 58, 'L') + "!";
+    put(head + " " + literal);
+    const auto lines = source();
+    ASSERT_EQ(lines.size(), 2u) << close;
+    EXPECT_EQ(lines[0], "000010     " + head) << close;
+    // The rest starts at the area's column and keeps its 60 columns.
+    const std::string rest = "\"LL " + std::string(close - 58, 'L') + "\"";
+    EXPECT_EQ(lines[1], "000020     " + rest.substr(0, 60)) << close;
+    lk().setNum(LINE_SEQUENCE, 0);
+  }
+}
 TEST_F(PutLine, EscapesAreTurnedBackOnEveryLineWrittenFromTheText) {
   // On a line that fits, on both lines of a folded one, and in a family
   // prefix the family-word step writes.
@@ -291,6 +309,35 @@ TEST_F(PutLine, FamilyWordsTakeTheirPrefixAsWordsOfTheirOwn) {
   for (const auto& [text, replaced] : kFamilyWordCases) {
     put(text);
     EXPECT_EQ(lk().text(TEMPLATE_LINE), padded(replaced, 132)) << text;
+  }
+}
+
+TEST_F(PutLine, ASlotSuffixEndsAtABlankAPeriodOrItsEleventhCharacter) {
+  lk().set(RECORD_PREFIX, "GAB01");
+  lk().set(RECORD_NAME, "CUSTOMER");
+  struct SuffixCase {
+    std::string tmpl, suffix, text;  // text: the line from column 12, when it shows
+  };
+  const std::string blanks110(110, ' ');
+  const SuffixCase kCases[] = {
+      {"MOVE A@@@@@-FLAG. TO B.", "-FLAG", "MOVE CUSTOMER-FLAG OF GAB01. TO B."},
+      {"MOVE A@@@@@-ABCDEFGHIJKLM TO B.", "-ABCDEFGHIJ", "MOVE CUSTOMER-ABCDEFGHIJ OF GAB01KLM TO B."},
+      {"MOVE X TO (A@@@@@).", "", "MOVE X TO (CUSTOMER OF GAB01)."},
+      // Suffixes that run to the line's last column, from column 117, 122
+      // and 127.
+      {blanks110 + "A@@@@@-ABCDEFGHIJKLMNO", "-ABCDEFGHIJ", ""},
+      {blanks110 + "     A@@@@@-ABCDEFGHIJ", "-ABCDEFGHIJ", ""},
+      {blanks110 + "          A@@@@@-ABCDE", "-ABCDE", ""},
+  };
+  for (const SuffixCase& c : kCases) {
+    ASSERT_EQ(c.tmpl.size() <= 132, true);
+    put(c.tmpl);
+    EXPECT_EQ(lk().text(SLOT_SUFFIX), padded(c.suffix, 11)) << c.tmpl;
+    if (c.text.empty()) continue;
+    const auto lines = source();
+    ASSERT_EQ(lines.size(), 1u) << c.tmpl;
+    EXPECT_EQ(lines[0].substr(11), c.text);
+    lk().setNum(LINE_SEQUENCE, 0);
   }
 }
 
