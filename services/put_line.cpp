@@ -398,10 +398,11 @@ void VKIO::putJlgaz() {
   if (slotMark) {
     // The slot step looks for its "@@@@" itself and leaves a line without
     // one as it is; the references want an "@" that is left, looked for up
-    // to the text's end, which each step may move.
-    nameClassSlotStep();
+    // to the text's end, which each step may move (the slot step says when
+    // it left none).
+    const bool slotMarkLeft = nameClassSlotStep();
     end = lineTextEnd(line);
-    if (r.blank(PUT_CONTROL_SW) && lineFind(line, '@', end) < end) {
+    if (slotMarkLeft && r.blank(PUT_CONTROL_SW) && lineFind(line, '@', end) < end) {
       nameReferenceExpansion();
       end = lineTextEnd(line);
     }
@@ -651,17 +652,17 @@ bool VKIO::itSubscriptStep() {
 
 // Name-class slots: a class letter and "@@@@@" (or "ZX@@@@") become the
 // class's name, the suffix that follows the slot, OF and the record prefix.
-inline void VKIO::nameClassSlotStep() {
+inline bool VKIO::nameClassSlotStep() {
   const GenLinkage& r = lk();
   char* line = r.bytes(TEMPLATE_LINE).data();
   // A line holds at most 26 slots; the bound also stops a name that
   // itself holds "@@@@".
   for (int round = 0; round < 27; ++round) {
     const std::size_t found = findSlotMarks(line);
-    if (found < 2) return;
+    if (found < 2) return true;
     std::size_t i = found - 1;  // 1-based position of the class letter
     if (i >= 2 && line[i - 1] == 'X' && line[i - 2] == 'Z') --i;
-    if (i + 5 > kLine) return;
+    if (i + 5 > kLine) return true;
     // The slot's fields are written in place, at the sizes they have.
     static_assert(SLOT_CODE.len == 6 && SLOT_SUFFIX.len == 11 && SLOT_QUALIFIER_WORK.len == 9);
     std::memcpy(r.bytes(SLOT_CODE).data(), line + i - 1, 6);
@@ -720,7 +721,7 @@ inline void VKIO::nameClassSlotStep() {
       name = letter == 'Z' ? &Z_SLOT_NAME : &X_SLOT_NAME;
       qualifyBy(RECORD_PREFIX);
     } else {
-      return;
+      return true;
     }
     // A prefix of the C family is qualified by its "-C30" group.
     if (qualifier[2] == 'C') std::memcpy(qualifier + 5, "-C30", 4);
@@ -745,8 +746,9 @@ inline void VKIO::nameClassSlotStep() {
     fillOperands();
     // Most lines hold one slot: a line the fill left with no "@" is done,
     // which one pass over it tells, without the search for the next.
-    if (lineMarks<'@'>(line) == 0) return;
+    if (lineMarks<'@'>(line) == 0) return false;
   }
+  return true;
 }
 
 // Family placeholder words standing as words of their own (after a blank

@@ -287,10 +287,11 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // output mode "G" for the put-line work.
   std::string nameSource_, nameSecondOutput_, nameJljcx4_, nameJljx4o_;
   // The output mode the names were last made for (made again on a change,
-  // or when the source copy may have changed).
+  // or when the source copy may have changed); while none are made, no
+  // mode a line can have.
   void nameOutputs(char mode);
   bool namesMade_ = false;
-  char namesMode_ = ' ';
+  char namesMode_ = '\0';
   // Section switches of the level adjustments: "N" at load, "Y" once the
   // level-01 line of the Z record, the LINKAGE SECTION header and the
   // PROCEDURE DIVISION header have passed.
@@ -329,7 +330,8 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // works in TEMPLATE-LINE.
   bool foldOnceIn(char* buf, std::size_t& end, bool escapes, bool headInTemplate);
   bool itSubscriptStep();  // true while "Q-IT-Q-SUB" placeholders remain
-  void nameClassSlotStep();
+  // False when the line is left with no "@" at all.
+  bool nameClassSlotStep();
   void nameReferenceExpansion();
   std::size_t expandReference(std::string_view input, std::size_t& in, std::size_t out);
   std::size_t appendToBuffer(std::size_t out, std::string_view text);
