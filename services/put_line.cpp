@@ -246,45 +246,94 @@ bool fiveOutsideTextRange(const char* p) {
   return fourOutsideTextRange(four) || static_cast<unsigned char>(p[4] - 0x20) >= 0x40;
 }
 
+// The places of the four records the request reads its switches from,
+// taken once. The line is written through char pointers, which may point
+// anywhere: a field reached through the linkage after such a store has its
+// record's place loaded anew (two loads), one reached from a place held
+// here does not (the records stay where they are for the whole call).
+class HeldRecords {
+ public:
+  explicit HeldRecords(const GenLinkage& r)
+      : r_(r),
+        genControl_(r.record(Rec::GenControl).data()),
+        genWork_(r.record(Rec::GenWork).data()),
+        operand_(r.record(Rec::Operand).data()),
+        nameTable_(r.record(Rec::NameTable).data()) {}
+
+  // Where the field starts; a field of another record is reached through
+  // the linkage. Inline, with the field known, this is one add.
+  [[gnu::always_inline]] char* at(const Field& f) const {
+    assert(f.end() <= r_.record(f.rec).size());
+    switch (f.rec) {
+      case Rec::GenControl:
+        return genControl_ + f.off;
+      case Rec::GenWork:
+        return genWork_ + f.off;
+      case Rec::Operand:
+        return operand_ + f.off;
+      case Rec::NameTable:
+        return nameTable_ + f.off;
+      default:
+        return r_.bytes(f).data();
+    }
+  }
+  [[gnu::always_inline]] char ch(const Field& f) const { return *at(f); }
+  [[gnu::always_inline]] std::string_view text(const Field& f) const { return {at(f), f.len}; }
+  // A one-character switch set.
+  [[gnu::always_inline]] void set(const Field& f, char c) const {
+    char* p = at(f);
+    p[0] = c;
+    if (f.len > 1) std::memset(p + 1, ' ', f.len - 1);
+  }
+
+ private:
+  const GenLinkage& r_;
+  char* genControl_;
+  char* genWork_;
+  char* operand_;
+  char* nameTable_;
+};
+
 }  // namespace
 
 void VKIO::putJlgaz() {
   const GenLinkage& r = lk();
-  char* line = r.bytes(TEMPLATE_LINE).data();
+  const HeldRecords h(r);
+  char* line = h.at(TEMPLATE_LINE);
 
   addPacked(r, SOURCE_LINES_TOTAL);
   // Each counter a constant field: its bytes' place is known in the code.
-  if (r.ch(DIVISION_SW) == 'D')
+  if (h.ch(DIVISION_SW) == 'D')
     addPacked(r, SOURCE_LINES_DATA);
   else
     addPacked(r, SOURCE_LINES_PROC);
 
-  if (!longFieldIsBlank(r.text(OPERAND_SLOT_2)))
+  if (!longFieldIsBlank(h.text(OPERAND_SLOT_2)))
     fillOperands();
-  else if (!longFieldIsBlank(r.text(OPERAND_SLOT_1)))
+  else if (!longFieldIsBlank(h.text(OPERAND_SLOT_1)))
     fillOperand();
-  if (!longFieldIsBlank(r.text(PENDING_OPERAND))) {
+  if (!longFieldIsBlank(h.text(PENDING_OPERAND))) {
     r.move(OPERAND_SLOT_2, PENDING_OPERAND);
     fillOperands();
   }
 
-  const char area = r.ch(LINE_AREA_CODE);
-  if (area >= '5' && area <= '9' && r.ch(INDENT_CAP_SW) == 'X') {
-    r.set(INDENT_CAP_SW, ' ');
-    r.set(LINE_AREA_CODE, '4');
+  const char area = h.ch(LINE_AREA_CODE);
+  if (area >= '5' && area <= '9' && h.ch(INDENT_CAP_SW) == 'X') {
+    h.set(INDENT_CAP_SW, ' ');
+    h.set(LINE_AREA_CODE, '4');
   }
 
-  const char source = r.ch(LINE_SOURCE_SW);
+  const char source = h.ch(LINE_SOURCE_SW);
   if (source == 'J' || source == 'K') {
     if (source == 'J')
       call("VKRJX         ");
     else
       removeBlanks(r);
-    std::memcpy(line, r.bytes(TEXT_WORK).data(), kLine);
+    std::memcpy(line, h.at(TEXT_WORK), kLine);
   }
-  r.set(LINE_SOURCE_SW, ' ');
+  h.set(LINE_SOURCE_SW, ' ');
 
-  if (r.ch(IT_SUBSCRIPT_SW) == 'Y') {
+  if (h.ch(IT_SUBSCRIPT_SW) == 'Y') {
     // Each round replaces one placeholder; the bound stops a name that
     // itself reads "Q-IT-Q-SUB".
     for (int round = 0; round < 14 && itSubscriptStep(); ++round) {
@@ -306,23 +355,23 @@ void VKIO::putJlgaz() {
     lineReplace<'~', ' ', '!', '"'>(line, end);
     if (tilde) end = lineTextEnd(line);
   }
-  if (apostropheTarget(r.text(SYSTEM_OPTION))) {
+  if (apostropheTarget(h.text(SYSTEM_OPTION))) {
     quoteCharacter_ = '\'';
     // Mark to mark: most lines hold none or a pair.
     for (std::size_t q = lineFind(line, '"', end); q < end; q = lineFind(line, '"', end, q + 1)) line[q] = '\'';
   }
 
-  char* out = r.bytes(JLGAZ_LINE).data();
+  char* out = h.at(JLGAZ_LINE);
   std::memset(out, ' ', kLine);
-  if (r.ch(CONTINUATION_SW) != ' ') {
+  if (h.ch(CONTINUATION_SW) != ' ') {
     out[6] = '-';
-    r.set(CONTINUATION_SW, ' ');
+    h.set(CONTINUATION_SW, ' ');
   }
 
-  if (r.ch(AREA_OVERRIDE_SW) == 'X') {
-    const char code = r.ch(AREA_OVERRIDE_CODE);
-    if (code < '3') r.set(AREA_OVERRIDE_CODE, '2');
-    if (line[0] != '*') r.move(LINE_AREA_CODE, AREA_OVERRIDE_CODE);
+  if (h.ch(AREA_OVERRIDE_SW) == 'X') {
+    const char code = h.ch(AREA_OVERRIDE_CODE);
+    if (code < '3') h.set(AREA_OVERRIDE_CODE, '2');
+    if (line[0] != '*') h.set(LINE_AREA_CODE, h.ch(AREA_OVERRIDE_CODE));
   }
 
   chooseFoldColumns();
@@ -333,7 +382,7 @@ void VKIO::putJlgaz() {
     // to the text's end, which each step may move.
     nameClassSlotStep();
     end = lineTextEnd(line);
-    if (r.blank(PUT_CONTROL_SW) && lineFind(line, '@', end) < end) {
+    if (h.ch(PUT_CONTROL_SW) == ' ' && lineFind(line, '@', end) < end) {
       nameReferenceExpansion();
       end = lineTextEnd(line);
     }
