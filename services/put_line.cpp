@@ -73,10 +73,11 @@ static_assert(stepsInItsLastDigit(0x5f3412) && stepsInItsLastDigit(0x8f9999) && 
               !stepsInItsLastDigit(0x0f000a) && !stepsInItsLastDigit(0x0f00a0) && !stepsInItsLastDigit(0x0fa000) &&
               !stepsInItsLastDigit(0x0f0a00) && !stepsInItsLastDigit(0x0c0000) && !stepsInItsLastDigit(0xff0000));
 
-inline void addPacked(const GenLinkage& r, const Field& f) {
+// `at`: the counter's place, which the caller holds.
+inline void addPacked(const GenLinkage& r, const Field& f, char* at) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
   static_assert(fits(Field{SOURCE_LINES_PROC.rec, SOURCE_LINES_PROC.off, 4}));  // the last of the three
-  auto* b = reinterpret_cast<unsigned char*>(r.bytes(f).data());
+  auto* b = reinterpret_cast<unsigned char*>(at);
   if (f.len != 3) {
     addPackedInFull(r, f);
     return;
@@ -301,12 +302,12 @@ void VKIO::putJlgaz() {
   const HeldRecords h(r);
   char* line = h.at(TEMPLATE_LINE);
 
-  addPacked(r, SOURCE_LINES_TOTAL);
+  addPacked(r, SOURCE_LINES_TOTAL, h.at(SOURCE_LINES_TOTAL));
   // Each counter a constant field: its bytes' place is known in the code.
   if (h.ch(DIVISION_SW) == 'D')
-    addPacked(r, SOURCE_LINES_DATA);
+    addPacked(r, SOURCE_LINES_DATA, h.at(SOURCE_LINES_DATA));
   else
-    addPacked(r, SOURCE_LINES_PROC);
+    addPacked(r, SOURCE_LINES_PROC, h.at(SOURCE_LINES_PROC));
 
   if (!longFieldIsBlank(h.text(OPERAND_SLOT_2)))
     fillOperands();
@@ -374,7 +375,7 @@ void VKIO::putJlgaz() {
     if (line[0] != '*') h.set(LINE_AREA_CODE, h.ch(AREA_OVERRIDE_CODE));
   }
 
-  chooseFoldColumns();
+  chooseFoldColumns(h.ch(LINE_AREA_CODE), h.ch(FIXED_INDENT_SW));
 
   if (slotMark) {
     // The slot step looks for its "@@@@" itself and leaves a line without
@@ -418,11 +419,12 @@ void VKIO::toApostrophes(char* text, std::size_t len) const {
     *p = '\'';
 }
 
-inline void VKIO::chooseFoldColumns() {
+// `area` and `fixedIndent`: LINE-AREA-CODE and FIXED-INDENT-SW, as the
+// caller reads them from the places it holds.
+inline void VKIO::chooseFoldColumns(char area, char fixedIndent) {
   static constexpr std::pair<std::size_t, std::size_t> kByArea[] = {
       {64, 2}, {63, 2}, {59, 6}, {55, 10}, {51, 12}};
-  const char area = lk().ch(LINE_AREA_CODE);
-  if (lk().ch(FIXED_INDENT_SW) != ' ') {
+  if (fixedIndent != ' ') {
     breakColumn_ = 60;
     indentColumn_ = 6;
   } else if (area >= '0' && area <= '4') {
