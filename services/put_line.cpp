@@ -352,9 +352,11 @@ void VKIO::putJlgaz() {
   const LineMarkMasks marks = lineMarkMasks(line, '!', '@', end);
   const bool quoteMark = marks.mark1 != 0, slotMark = marks.mark2 != 0, mayEscape = marks.outside != 0;
   const bool tilde = mayEscape && lineMarks<'~'>(line, end) != 0;
-  if (tilde || quoteMark) {
+  if (tilde) {
     lineReplace<'~', ' ', '!', '"'>(line, end);
-    if (tilde) end = lineTextEnd(line);
+    end = lineTextEnd(line);
+  } else if (quoteMark) {
+    lineReplace<'!', '"'>(line, end);
   }
   if (apostropheTarget(h.text(SYSTEM_OPTION))) {
     quoteCharacter_ = '\'';
