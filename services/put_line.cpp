@@ -87,10 +87,11 @@ static_assert(stepsInItsLastDigit(0x5f3412) && stepsInItsLastDigit(0x8f9999) && 
               !stepsInItsLastDigit(0x0f000a) && !stepsInItsLastDigit(0x0f00a0) && !stepsInItsLastDigit(0x0fa000) &&
               !stepsInItsLastDigit(0x0f0a00) && !stepsInItsLastDigit(0x0c0000) && !stepsInItsLastDigit(0xff0000));
 
-inline void addPacked(const GenLinkage& r, const Field& f) {
+// `at`: the counter's place, which the caller holds.
+inline void addPacked(const GenLinkage& r, const Field& f, char* at) {
   static_assert(SOURCE_LINES_TOTAL.len == 3 && SOURCE_LINES_DATA.len == 3 && SOURCE_LINES_PROC.len == 3);
   static_assert(fits(Field{SOURCE_LINES_PROC.rec, SOURCE_LINES_PROC.off, 4}));  // the last of the three
-  auto* b = reinterpret_cast<unsigned char*>(r.bytes(f).data());
+  auto* b = reinterpret_cast<unsigned char*>(at);
   if (f.len != 3) {
     addPackedInFull(r, f);
     return;
@@ -314,45 +315,94 @@ bool fiveOutsideTextRange(const char* p) {
   return fourOutsideTextRange(four) || static_cast<unsigned char>(p[4] - 0x20) >= 0x40;
 }
 
+// The places of the four records the request reads its switches from,
+// taken once. The line is written through char pointers, which may point
+// anywhere: a field reached through the linkage after such a store has its
+// record's place loaded anew (two loads), one reached from a place held
+// here does not (the records stay where they are for the whole call).
+class HeldRecords {
+ public:
+  explicit HeldRecords(const GenLinkage& r)
+      : r_(r),
+        genControl_(r.record(Rec::GenControl).data()),
+        genWork_(r.record(Rec::GenWork).data()),
+        operand_(r.record(Rec::Operand).data()),
+        nameTable_(r.record(Rec::NameTable).data()) {}
+
+  // Where the field starts; a field of another record is reached through
+  // the linkage. Inline, with the field known, this is one add.
+  [[gnu::always_inline]] char* at(const Field& f) const {
+    assert(f.end() <= r_.record(f.rec).size());
+    switch (f.rec) {
+      case Rec::GenControl:
+        return genControl_ + f.off;
+      case Rec::GenWork:
+        return genWork_ + f.off;
+      case Rec::Operand:
+        return operand_ + f.off;
+      case Rec::NameTable:
+        return nameTable_ + f.off;
+      default:
+        return r_.bytes(f).data();
+    }
+  }
+  [[gnu::always_inline]] char ch(const Field& f) const { return *at(f); }
+  [[gnu::always_inline]] std::string_view text(const Field& f) const { return {at(f), f.len}; }
+  // A one-character switch set.
+  [[gnu::always_inline]] void set(const Field& f, char c) const {
+    char* p = at(f);
+    p[0] = c;
+    if (f.len > 1) std::memset(p + 1, ' ', f.len - 1);
+  }
+
+ private:
+  const GenLinkage& r_;
+  char* genControl_;
+  char* genWork_;
+  char* operand_;
+  char* nameTable_;
+};
+
 }  // namespace
 
 void VKIO::putJlgaz() {
   const GenLinkage& r = lk();
-  char* line = r.bytes(TEMPLATE_LINE).data();
+  const HeldRecords h(r);
+  char* line = h.at(TEMPLATE_LINE);
 
-  addPacked(r, SOURCE_LINES_TOTAL);
+  addPacked(r, SOURCE_LINES_TOTAL, h.at(SOURCE_LINES_TOTAL));
   // Each counter a constant field: its bytes' place is known in the code.
-  if (r.ch(DIVISION_SW) == 'D')
-    addPacked(r, SOURCE_LINES_DATA);
+  if (h.ch(DIVISION_SW) == 'D')
+    addPacked(r, SOURCE_LINES_DATA, h.at(SOURCE_LINES_DATA));
   else
-    addPacked(r, SOURCE_LINES_PROC);
+    addPacked(r, SOURCE_LINES_PROC, h.at(SOURCE_LINES_PROC));
 
-  if (!longFieldIsBlank(r.text(OPERAND_SLOT_2)))
+  if (!longFieldIsBlank(h.text(OPERAND_SLOT_2)))
     fillOperands();
-  else if (!longFieldIsBlank(r.text(OPERAND_SLOT_1)))
+  else if (!longFieldIsBlank(h.text(OPERAND_SLOT_1)))
     fillOperand();
-  if (!longFieldIsBlank(r.text(PENDING_OPERAND))) {
+  if (!longFieldIsBlank(h.text(PENDING_OPERAND))) {
     r.move(OPERAND_SLOT_2, PENDING_OPERAND);
     fillOperands();
   }
 
-  const char area = r.ch(LINE_AREA_CODE);
-  if (area >= '5' && area <= '9' && r.ch(INDENT_CAP_SW) == 'X') {
-    r.set(INDENT_CAP_SW, ' ');
-    r.set(LINE_AREA_CODE, '4');
+  const char area = h.ch(LINE_AREA_CODE);
+  if (area >= '5' && area <= '9' && h.ch(INDENT_CAP_SW) == 'X') {
+    h.set(INDENT_CAP_SW, ' ');
+    h.set(LINE_AREA_CODE, '4');
   }
 
-  const char source = r.ch(LINE_SOURCE_SW);
+  const char source = h.ch(LINE_SOURCE_SW);
   if (source == 'J' || source == 'K') {
     if (source == 'J')
       call("VKRJX         ");
     else
       removeBlanks(r);
-    std::memcpy(line, r.bytes(TEXT_WORK).data(), kLine);
+    std::memcpy(line, h.at(TEXT_WORK), kLine);
   }
-  r.set(LINE_SOURCE_SW, ' ');
+  h.set(LINE_SOURCE_SW, ' ');
 
-  if (r.ch(IT_SUBSCRIPT_SW) == 'Y') {
+  if (h.ch(IT_SUBSCRIPT_SW) == 'Y') {
     // Each round replaces one placeholder; the bound stops a name that
     // itself reads "Q-IT-Q-SUB".
     for (int round = 0; round < 14 && itSubscriptStep(); ++round) {
@@ -370,30 +420,32 @@ void VKIO::putJlgaz() {
   const LineMarkMasks marks = lineMarkMasks(line, '!', '@', end);
   const bool quoteMark = marks.mark1 != 0, slotMark = marks.mark2 != 0, mayEscape = marks.outside != 0;
   const bool tilde = mayEscape && lineMarks<'~'>(line, end) != 0;
-  if (tilde || quoteMark) {
+  if (tilde) {
     lineReplace<'~', ' ', '!', '"'>(line, end);
-    if (tilde) end = lineTextEnd(line);
+    end = lineTextEnd(line);
+  } else if (quoteMark) {
+    lineReplace<'!', '"'>(line, end);
   }
-  if (apostropheTarget(r.text(SYSTEM_OPTION))) {
+  if (apostropheTarget(h.text(SYSTEM_OPTION))) {
     quoteCharacter_ = '\'';
     // Mark to mark: most lines hold none or a pair.
     for (std::size_t q = lineFind(line, '"', end); q < end; q = lineFind(line, '"', end, q + 1)) line[q] = '\'';
   }
 
-  char* out = r.bytes(JLGAZ_LINE).data();
+  char* out = h.at(JLGAZ_LINE);
   std::memset(out, ' ', kLine);
-  if (r.ch(CONTINUATION_SW) != ' ') {
+  if (h.ch(CONTINUATION_SW) != ' ') {
     out[6] = '-';
-    r.set(CONTINUATION_SW, ' ');
+    h.set(CONTINUATION_SW, ' ');
   }
 
-  if (r.ch(AREA_OVERRIDE_SW) == 'X') {
-    const char code = r.ch(AREA_OVERRIDE_CODE);
-    if (code < '3') r.set(AREA_OVERRIDE_CODE, '2');
-    if (line[0] != '*') r.move(LINE_AREA_CODE, AREA_OVERRIDE_CODE);
+  if (h.ch(AREA_OVERRIDE_SW) == 'X') {
+    const char code = h.ch(AREA_OVERRIDE_CODE);
+    if (code < '3') h.set(AREA_OVERRIDE_CODE, '2');
+    if (line[0] != '*') h.set(LINE_AREA_CODE, h.ch(AREA_OVERRIDE_CODE));
   }
 
-  chooseFoldColumns();
+  chooseFoldColumns(h.ch(LINE_AREA_CODE), h.ch(FIXED_INDENT_SW));
 
   if (slotMark) {
     // The slot step looks for its "@@@@" itself and leaves a line without
@@ -402,7 +454,7 @@ void VKIO::putJlgaz() {
     // it left none).
     const bool slotMarkLeft = nameClassSlotStep();
     end = lineTextEnd(line);
-    if (slotMarkLeft && r.blank(PUT_CONTROL_SW) && lineFind(line, '@', end) < end) {
+    if (slotMarkLeft && h.ch(PUT_CONTROL_SW) == ' ' && lineFind(line, '@', end) < end) {
       nameReferenceExpansion();
       end = lineTextEnd(line);
     }
@@ -438,11 +490,12 @@ void VKIO::toApostrophes(char* text, std::size_t len) const {
     *p = '\'';
 }
 
-inline void VKIO::chooseFoldColumns() {
+// `area` and `fixedIndent`: LINE-AREA-CODE and FIXED-INDENT-SW, as the
+// caller reads them from the places it holds.
+inline void VKIO::chooseFoldColumns(char area, char fixedIndent) {
   static constexpr std::pair<std::size_t, std::size_t> kByArea[] = {
       {64, 2}, {63, 2}, {59, 6}, {55, 10}, {51, 12}};
-  const char area = lk().ch(LINE_AREA_CODE);
-  if (lk().ch(FIXED_INDENT_SW) != ' ') {
+  if (fixedIndent != ' ') {
     breakColumn_ = 60;
     indentColumn_ = 6;
   } else if (area >= '0' && area <= '4') {

@@ -238,20 +238,28 @@ inline bool oddCountFrom(const char* line, std::size_t from, char c, std::size_t
 }
 
 // Every `from` in the first `end` characters of the line (the whole line
-// by default) becomes `to` (each pair in turn). A character a pair wrote is
-// never the `from` of that pair or a later one, so the overlapping last
-// step changes nothing twice.
-template <char From1, char To1, char From2, char To2>
+// by default) becomes `to`, for each pair (from, to) in turn. A character a
+// pair wrote is never the `from` of that pair or a later one, so the
+// overlapping last step changes nothing twice.
+template <char... FromTo>
 void lineReplace(char* line, std::size_t end = line_scan::kLine) {
-  static_assert(To1 != From1 && To1 != From2 && To2 != From1 && To2 != From2);
   using namespace line_scan;
+  constexpr char pairs[] = {FromTo...};
+  constexpr std::size_t kPairs = sizeof pairs / 2;
+  // No `to` is any pair's `from`.
+  static_assert(sizeof pairs % 2 == 0 && [] {
+    for (std::size_t i = 0; i < kPairs; ++i)
+      for (std::size_t j = 0; j < kPairs; ++j)
+        if (pairs[2 * i + 1] == pairs[2 * j]) return false;
+    return true;
+  }());
   for (std::size_t step = 0; step < end; step += 16) {
     const std::size_t at = step + 16 <= kLine ? step : kLine - 16;
     Chunk v = load(line + at);
-    const Chunk m1 = v == splat(From1);
-    v = (v & ~m1) | (splat(To1) & m1);
-    const Chunk m2 = v == splat(From2);
-    v = (v & ~m2) | (splat(To2) & m2);
+    // Where v is `from`, flipping the bits in which `from` and `to` differ
+    // gives `to`.
+    for (std::size_t i = 0; i < kPairs; ++i)
+      v ^= (v == splat(pairs[2 * i])) & splat(static_cast<char>(pairs[2 * i] ^ pairs[2 * i + 1]));
     std::memcpy(line + at, &v, sizeof v);
   }
 }

@@ -310,7 +310,7 @@ class VKIO final : public GenProgram, public DesignRecordSkim {
   // --- storage of the put-line request, name services and trace outputs ---
 
   // Put-line request (put_line.cpp) and its steps.
-  void chooseFoldColumns();
+  void chooseFoldColumns(char area, char fixedIndent);
   // Folds TEMPLATE-LINE, whose text ends at `end` (and may hold a template
   // escape when `escapes`); returns where the text left in it ends.
   std::size_t foldTemplateLine(std::size_t end, bool escapes);

@@ -14,7 +14,7 @@ class VKRK5A final : public GenProgram {
   void run() override;
 
  private:
-  bool fillNext(const Field& slot);
+  bool fillNext(char* operands, const Field& slot, char* line);
   // VKRK5 on the records, called for every operand filled.
   void fillOne() { returnCode_ = vkrk5_(lk()); }
   DirectCall vkrk5_{"VKRK5"};

@@ -43,6 +43,15 @@ TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
     expected[other] = '"';
     lineReplace<'~', ' ', '!', '"'>(line.data());
     EXPECT_EQ(line, expected) << at;
+    // A pair alone leaves every other character as it is.
+    line.assign(kLine, ' ');
+    line[at] = '!';
+    line[other] = '~';
+    expected.assign(kLine, ' ');
+    expected[at] = '"';
+    expected[other] = '~';
+    lineReplace<'!', '"'>(line.data());
+    EXPECT_EQ(line, expected) << at;
   }
 }
 
