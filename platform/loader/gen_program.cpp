@@ -11,23 +11,13 @@
 
 namespace vrx {
 
-// Calls nest and a program may be re-entered while active; each activation
-// works on its caller's records.
-inline int16_t GenProgram::runOn(const GenLinkage& linkage) {
-  const GenLinkage* outer = lk_;
-  lk_ = &linkage;
-  run();
-  lk_ = outer;
-  return returnCode_;
-}
-
 int16_t GenProgram::enter(Params params) {
   // A full list is only viewed; the copy of a short one is out of line.
   if (params.size() < GenLinkage::kRecords) return enterOnCopy(params);
-  return runOn(GenLinkage(params));
+  return enterOn(GenLinkage(params));
 }
 
-int16_t GenProgram::enterOnCopy(Params params) { return runOn(GenLinkage(params)); }
+int16_t GenProgram::enterOnCopy(Params params) { return enterOn(GenLinkage(params)); }
 
 void GenProgram::callStep(CallName& cn) {
   // The function string, characters 9-14, taken as one four- and one

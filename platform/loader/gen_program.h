@@ -59,6 +59,18 @@ class DesignRecordInHand {
 class GenProgram : public Program {
  public:
   int16_t enter(Params params) final;
+  // The entry of a caller that holds its twelve records as a linkage (the
+  // list is then always full): what `enter` does on the same records,
+  // without the test of the list and a new view of it. Calls nest and a
+  // program may be re-entered while active; each activation works on its
+  // caller's records.
+  int16_t enterOn(const GenLinkage& records) {
+    const GenLinkage* outer = lk_;
+    lk_ = &records;
+    run();
+    lk_ = outer;
+    return returnCode_;
+  }
 
  protected:
   // One call of the program on the records of `lk` (also reachable as lk()).
@@ -100,9 +112,8 @@ class GenProgram : public Program {
 
  private:
   const GenLinkage* lk_ = nullptr;
-  // One activation on `linkage`; and the entry of a caller whose list is
-  // short of the twelve records (a copy with the missing ones empty).
-  inline int16_t runOn(const GenLinkage& linkage);
+  // The entry of a caller whose list is short of the twelve records (a
+  // copy with the missing ones empty).
   [[gnu::noinline, gnu::cold]] int16_t enterOnCopy(Params params);
   // The programs the call step last reached, by the eight bytes of their
   // call name: a program calls a few others, most of them on every call.
