@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/loader/gen_program.h"
 #include "tests/services/design_files_fixture.h"
 
 namespace vrx::test {
@@ -110,6 +111,41 @@ TEST_F(PutLine, TheFillerInPlaceWhenTheLineIsPutIsTheOneCalled) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "000010     MOVE SPACES TO WS-A");
   EXPECT_EQ(lines[1], "000020     DISPLAY 'STAND-IN'");
+  EXPECT_EQ(lines[2], "000030     MOVE ZERO TO WS-C");
+}
+
+// A generator program put in place of the filler: it works on the records
+// it is called with and sets its own return code.
+class FillerInPlace : public GenProgram {
+ public:
+  int calls = 0;
+
+ protected:
+  void run() override {
+    ++calls;
+    lk().set(TEMPLATE_LINE, "DISPLAY 'IN PLACE'");
+    returnCode_ = 9;
+  }
+};
+
+TEST_F(PutLine, AGeneratorProgramInPlaceOfTheFillerIsTheOneCalled) {
+  // Entered as a generator program, the one in place still gets the
+  // request's records, and its return code is the request's.
+  put("MOVE % TO ?", "SPACE", "WS-A");
+  {
+    FillerInPlace inPlace;
+    loader::registerTestProgram("VKRK5A", &inPlace);
+    lk().set(TEMPLATE_LINE, "MOVE % TO ?");
+    lk().set(OPERAND_SLOT_1, "SPACE");
+    lk().set(OPERAND_SLOT_2, "WS-B");
+    EXPECT_EQ(vkio("PJLGAZ"), 9);
+    EXPECT_EQ(inPlace.calls, 1);
+    loader::unregisterTestProgram("VKRK5A");
+  }
+  put("MOVE % TO ?", "ZERO", "WS-C");
+  const auto lines = source();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "000020     DISPLAY 'IN PLACE'");
   EXPECT_EQ(lines[2], "000030     MOVE ZERO TO WS-C");
 }
 
