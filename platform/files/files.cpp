@@ -938,7 +938,8 @@ Status File::putLine(std::string_view text, int lines) {
       // with one test for room.
       char* to = m.block.get() + m.used;
       if (m.newlineHeld) *to++ = '\n';
-      std::memcpy(to, text.data(), text.size());
+      // An empty line may come with no text at all (a null place).
+      if (!text.empty()) std::memcpy(to, text.data(), text.size());
       m.used = static_cast<std::size_t>(to + text.size() - m.block.get());
       m.newlineHeld = true;
       return kOk;
