@@ -193,12 +193,6 @@ struct LineMarkMasks {
 #endif
 }
 
-// The same answers as bits: 1 and 2 for the marks, 4 for an escape.
-inline unsigned lineMarksAndEscapes(const char* line, char mark1, char mark2, std::size_t end = line_scan::kLine) {
-  const LineMarkMasks m = lineMarkMasks(line, mark1, mark2, end);
-  return (m.mark1 != 0 ? 1u : 0u) | (m.mark2 != 0 ? 2u : 0u) | (m.outside != 0 ? 4u : 0u);
-}
-
 // Whether the line is blank from position `from` (0-based) to its end.
 inline bool lineIsBlankFrom(const char* line, std::size_t from) {
   return isBlank(std::string_view(line + from, line_scan::kLine - from));

@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::size_t kLine = 132;
 
+// The one pass's three answers as bits: 1 and 2 for the marks, 4 for an
+// escape.
+unsigned lineMarksAndEscapes(const char* line, char mark1, char mark2, std::size_t end = kLine) {
+  const LineMarkMasks m = lineMarkMasks(line, mark1, mark2, end);
+  return (m.mark1 != 0 ? 1u : 0u) | (m.mark2 != 0 ? 2u : 0u) | (m.outside != 0 ? 4u : 0u);
+}
+
 TEST(LineScan, AMarkIsSeenCountedAndRewrittenAtEveryColumn) {
   for (std::size_t at = 0; at < kLine; ++at) {
     std::string line(kLine, ' ');
